@@ -1,0 +1,129 @@
+#include "platform/sqlite.h"
+
+SqliteConnection::~SqliteConnection() { close(); }
+
+bool SqliteConnection::open(const QString& path, int flags) {
+    close();
+    m_openError.clear();
+    const QByteArray file = path.toUtf8();
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(file.constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        m_openError = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        sqlite3_close(db);
+        return false;
+    }
+    m_db = db;
+    return true;
+}
+
+void SqliteConnection::close() {
+    if (m_db) {
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+    }
+}
+
+int SqliteConnection::exec(const QString& sql) {
+    if (!m_db) return SQLITE_MISUSE;
+    return sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+}
+
+QString SqliteConnection::lastError() const {
+    if (!m_db) return m_openError;
+    return QString::fromUtf8(sqlite3_errmsg(m_db));
+}
+
+qint64 SqliteConnection::lastInsertRowId() const { return m_db ? sqlite3_last_insert_rowid(m_db) : 0; }
+
+SqlStatement::SqlStatement(sqlite3* db, const QString& sql) {
+    if (db) sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &m_stmt, nullptr);
+}
+
+SqlStatement::~SqlStatement() { sqlite3_finalize(m_stmt); }
+
+SqlStatement& SqlStatement::bind(int position, const QString& value) {
+    if (m_stmt) {
+        const QByteArray utf8 = value.toUtf8();
+        sqlite3_bind_text(m_stmt, position, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    }
+    return *this;
+}
+
+SqlStatement& SqlStatement::bind(int position, int value) {
+    if (m_stmt) sqlite3_bind_int(m_stmt, position, value);
+    return *this;
+}
+
+SqlStatement& SqlStatement::bind(int position, qint64 value) {
+    if (m_stmt) sqlite3_bind_int64(m_stmt, position, value);
+    return *this;
+}
+
+SqlStatement& SqlStatement::bind(int position, double value) {
+    if (m_stmt) sqlite3_bind_double(m_stmt, position, value);
+    return *this;
+}
+
+SqlStatement& SqlStatement::bindNull(int position) {
+    if (m_stmt) sqlite3_bind_null(m_stmt, position);
+    return *this;
+}
+
+bool SqlStatement::next() {
+    if (!m_stmt) return false;
+    m_lastStep = sqlite3_step(m_stmt);
+    return m_lastStep == SQLITE_ROW;
+}
+
+bool SqlStatement::execute() {
+    if (!m_stmt) return false;
+    do {
+        m_lastStep = sqlite3_step(m_stmt);
+    } while (m_lastStep == SQLITE_ROW);
+    return m_lastStep == SQLITE_DONE;
+}
+
+void SqlStatement::reset() {
+    if (m_stmt) sqlite3_reset(m_stmt);
+}
+
+QString SqlStatement::text(int column) const {
+    if (!m_stmt || m_lastStep != SQLITE_ROW) return {};
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
+    if (!bytes) return {};
+    return QString::fromUtf8(bytes, sqlite3_column_bytes(m_stmt, column));
+}
+
+int SqlStatement::integer(int column) const {
+    return (m_stmt && m_lastStep == SQLITE_ROW) ? sqlite3_column_int(m_stmt, column) : 0;
+}
+
+qint64 SqlStatement::integer64(int column) const {
+    return (m_stmt && m_lastStep == SQLITE_ROW) ? sqlite3_column_int64(m_stmt, column) : 0;
+}
+
+double SqlStatement::real(int column) const {
+    return (m_stmt && m_lastStep == SQLITE_ROW) ? sqlite3_column_double(m_stmt, column) : 0.0;
+}
+
+bool SqlStatement::isNull(int column) const {
+    return !m_stmt || m_lastStep != SQLITE_ROW || sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
+}
+
+int SqlStatement::columnCount() const { return m_stmt ? sqlite3_column_count(m_stmt) : 0; }
+
+SqlTransaction::SqlTransaction(SqliteConnection& db) : m_db(db) {
+    m_active = m_db.exec(QStringLiteral("BEGIN IMMEDIATE;")) == SQLITE_OK;
+}
+
+SqlTransaction::~SqlTransaction() {
+    if (m_active) m_db.exec(QStringLiteral("ROLLBACK;"));
+}
+
+bool SqlTransaction::commit() {
+    if (!m_active) return false;
+    if (m_db.exec(QStringLiteral("COMMIT;")) != SQLITE_OK) return false;
+    m_active = false;
+    return true;
+}

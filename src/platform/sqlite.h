@@ -1,0 +1,86 @@
+#pragma once
+
+#include <QString>
+#include <sqlite3.h>
+
+// Owning holders over the SQLite C API. Text crosses the interface as UTF-8.
+
+// One connection to a database file; closed on destruction.
+class SqliteConnection {
+public:
+    SqliteConnection() = default;
+    ~SqliteConnection();
+    SqliteConnection(const SqliteConnection&) = delete;
+    SqliteConnection& operator=(const SqliteConnection&) = delete;
+
+    // Opens the file with the given flags (an existing file read-write by default, never created).
+    // Returns false, with lastError() set, when SQLite refuses it; the connection is then closed.
+    bool open(const QString& path, int flags = SQLITE_OPEN_READWRITE);
+    void close();
+    bool isOpen() const { return m_db != nullptr; }
+    sqlite3* handle() const { return m_db; }
+
+    // Runs one or more statements without reading rows; returns SQLite's result code.
+    int exec(const QString& sql);
+    QString lastError() const;
+    qint64 lastInsertRowId() const;
+
+private:
+    sqlite3* m_db = nullptr;
+    QString m_openError;
+};
+
+// One prepared statement, finalized on destruction. A statement whose preparation failed is
+// invalid: stepping it gives no row, reading gives 0 or the empty text, writing reports failure.
+class SqlStatement {
+public:
+    SqlStatement(sqlite3* db, const QString& sql);
+    SqlStatement(const SqliteConnection& db, const QString& sql) : SqlStatement(db.handle(), sql) {}
+    ~SqlStatement();
+    SqlStatement(const SqlStatement&) = delete;
+    SqlStatement& operator=(const SqlStatement&) = delete;
+
+    bool isValid() const { return m_stmt != nullptr; }
+
+    // Binding by position, counted from 1.
+    SqlStatement& bind(int position, const QString& value);
+    SqlStatement& bind(int position, const char* value) { return bind(position, QString::fromUtf8(value)); }
+    SqlStatement& bind(int position, int value);
+    SqlStatement& bind(int position, qint64 value);
+    SqlStatement& bind(int position, double value);
+    SqlStatement& bindNull(int position);
+
+    // Steps once; true while a row is available.
+    bool next();
+    // Steps a writing statement to its end; true when it succeeded.
+    bool execute();
+    void reset();
+
+    // Reading columns of the current row, counted from 0; NULL reads as the empty text or 0.
+    QString text(int column) const;
+    int integer(int column) const;
+    qint64 integer64(int column) const;
+    double real(int column) const;
+    bool isNull(int column) const;
+    int columnCount() const;
+
+private:
+    sqlite3_stmt* m_stmt = nullptr;
+    int m_lastStep = SQLITE_OK;
+};
+
+// Opens a transaction on the connection; rolls it back unless commit() succeeded.
+class SqlTransaction {
+public:
+    explicit SqlTransaction(SqliteConnection& db);
+    ~SqlTransaction();
+    SqlTransaction(const SqlTransaction&) = delete;
+    SqlTransaction& operator=(const SqlTransaction&) = delete;
+
+    bool isActive() const { return m_active; }
+    bool commit();
+
+private:
+    SqliteConnection& m_db;
+    bool m_active = false;
+};

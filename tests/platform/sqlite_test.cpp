@@ -1,0 +1,65 @@
+#include "platform/sqlite.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SqliteTest : ::testing::Test {
+    QTemporaryDir dir;
+    QString path(const QString& name) const { return dir.filePath(name); }
+};
+
+TEST_F(SqliteTest, OpeningAMissingFileNeverCreatesIt) {
+    SqliteConnection db;
+    EXPECT_FALSE(db.open(path("absent.vl4")));
+    EXPECT_FALSE(db.isOpen());
+    EXPECT_FALSE(QFile::exists(path("absent.vl4")));
+    EXPECT_FALSE(db.lastError().isEmpty());
+}
+
+TEST_F(SqliteTest, StatementsBindReadAndReportFailedWrites) {
+    SqliteConnection db;
+    ASSERT_TRUE(db.open(path("a.db"), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
+    ASSERT_EQ(db.exec("CREATE TABLE t (id INTEGER PRIMARY KEY, label VARCHAR, amount REAL);"), SQLITE_OK);
+
+    SqlStatement insert(db, "INSERT INTO t (label, amount) VALUES (?, ?);");
+    EXPECT_TRUE(insert.bind(1, QString::fromUtf8("Chef d'orchestre <é>")).bind(2, 45.5).execute());
+    EXPECT_EQ(db.lastInsertRowId(), 1);
+
+    SqlStatement select(db, "SELECT label, amount, NULL FROM t;");
+    ASSERT_TRUE(select.next());
+    EXPECT_EQ(select.text(0), QString::fromUtf8("Chef d'orchestre <é>"));
+    EXPECT_DOUBLE_EQ(select.real(1), 45.5);
+    EXPECT_EQ(select.text(2), QString());
+    EXPECT_TRUE(select.isNull(2));
+    EXPECT_FALSE(select.next());
+
+    SqlStatement broken(db, "INSERT INTO missing VALUES (1);");
+    EXPECT_FALSE(broken.isValid());
+    EXPECT_FALSE(broken.execute());
+    EXPECT_FALSE(broken.next());
+    EXPECT_EQ(broken.integer(0), 0);
+}
+
+TEST_F(SqliteTest, TransactionRollsBackUnlessCommitted) {
+    SqliteConnection db;
+    ASSERT_TRUE(db.open(path("t.db"), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
+    db.exec("CREATE TABLE t (id INTEGER PRIMARY KEY);");
+    {
+        SqlTransaction tx(db);
+        ASSERT_TRUE(tx.isActive());
+        db.exec("INSERT INTO t VALUES (1);");
+    }
+    {
+        SqlTransaction tx(db);
+        db.exec("INSERT INTO t VALUES (2);");
+        EXPECT_TRUE(tx.commit());
+    }
+    SqlStatement count(db, "SELECT COUNT(*), MAX(id) FROM t;");
+    ASSERT_TRUE(count.next());
+    EXPECT_EQ(count.integer(0), 1);
+    EXPECT_EQ(count.integer(1), 2);
+}
+
+} // namespace
