@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+// The settings file: Windows-ini behaviour over SimpleIni. Sections and keys are compared without
+// regard to case and keep their order; every write is saved to the file at once; keys may be full
+// paths (section "Files"). Booleans are stored "1" or "0"; readers always take a default.
+class SettingsFile {
+public:
+    // Loads the file when it exists; a missing file starts empty and is created at the first write.
+    explicit SettingsFile(const QString& path);
+    ~SettingsFile();
+    SettingsFile(const SettingsFile&) = delete;
+    SettingsFile& operator=(const SettingsFile&) = delete;
+
+    const QString& path() const;
+
+    QString readString(const QString& section, const QString& key, const QString& defaultValue) const;
+    int readInteger(const QString& section, const QString& key, int defaultValue) const;
+    bool readBool(const QString& section, const QString& key, bool defaultValue) const;
+
+    // Each write saves the file; false when the file could not be written (the value stays in memory).
+    bool writeString(const QString& section, const QString& key, const QString& value);
+    bool writeInteger(const QString& section, const QString& key, int value);
+    bool writeBool(const QString& section, const QString& key, bool value);
+
+    bool sectionExists(const QString& section) const;
+    bool valueExists(const QString& section, const QString& key) const;
+    // The keys of a section, in file order (empty for a missing section).
+    QStringList sectionKeys(const QString& section) const;
+    QStringList sections() const;
+    bool deleteKey(const QString& section, const QString& key);
+    bool eraseSection(const QString& section);
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
