@@ -6,14 +6,23 @@
 
 // The program's own French formats, independent of the machine's locale.
 
-// "dd/MM/yyyy", always zero-padded.
+// "dd/MM/yyyy", always zero-padded; the empty text for an invalid date.
 QString formatDate(const QDate& date);
 // Reads a display date "dd/MM/yyyy" (also "d/M/yyyy"); nullopt when it names no real date.
 std::optional<QDate> parseDate(const QString& text);
 
-// An amount in the French currency form: "1 234,50 €" (negative "-1 234,50 €").
+// An amount in the French currency form, two decimals: "1 234,50 €" (negative "-1 234,50 €"). The
+// thousands are grouped with a narrow no-break space and "€" follows a no-break space. An amount
+// that shows as zero never carries a minus sign.
 QString formatMoney(double amount);
+// Reads back an amount written by formatMoney; also accepts plain blanks, no currency sign, a "." as
+// decimal separator and an accounting form in parentheses. nullopt when the text is not an amount.
+std::optional<double> parseMoney(const QString& text);
 
 // The general number form used inside sentences and captions: shortest form, up to 15 significant
-// digits, decimal comma, no grouping ("22,5792", "63", "-0,5").
+// digits, decimal comma, no grouping ("22,5792", "63", "-0,5"). Values from 1E15 up and below 0,00001
+// take the exponent form ("1,5E20", "2E-6").
 QString formatNumber(double value);
+
+// A distance with two decimals followed by " km": "12,50 km".
+QString formatKilometres(double distance);

@@ -1,0 +1,117 @@
+#include "platform/french_format.h"
+
+#include <QLocale>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Qt's French data groups thousands with a narrow no-break space and puts a no-break space before "€".
+QString french(const char* utf8) {
+    return QString::fromUtf8(utf8).replace(u'_', QChar(0x202F)).replace(u'~', QChar(0x00A0));
+}
+
+TEST(FrenchFormat, MoneyUsesTheFrenchCurrencyFormWithALeadingMinus) {
+    const struct {
+        double amount;
+        const char* expected;
+    } cases[] = {
+        {1234.5, "1_234,50~€"}, {-1234.5, "-1_234,50~€"},        {-0.5, "-0,50~€"}, {0.0, "0,00~€"},
+        {-0.001, "0,00~€"},     {1234567.891, "1_234_567,89~€"}, {45.0, "45,00~€"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatMoney(c.amount), french(c.expected)) << c.amount;
+}
+
+TEST(FrenchFormat, MoneyIgnoresTheDefaultLocale) {
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const QString money = formatMoney(-1234.5);
+    const QString number = formatNumber(22.5792);
+    QLocale::setDefault(saved);
+    EXPECT_EQ(money, french("-1_234,50~€"));
+    EXPECT_EQ(number, "22,5792");
+}
+
+TEST(FrenchFormat, MoneyReadsBackWhatItWrites) {
+    for (const double amount : {1234.5, -1234.5, -0.5, 0.0, 1234567.89, 0.07}) {
+        const std::optional<double> read = parseMoney(formatMoney(amount));
+        ASSERT_TRUE(read.has_value()) << amount;
+        EXPECT_DOUBLE_EQ(*read, amount);
+    }
+    const struct {
+        const char* text;
+        std::optional<double> expected;
+    } cases[] = {
+        {"45.5", 45.5},          {"1 234,50 €", 1234.5}, {"(0,50~€)", -0.5},
+        {"-12", -12.0},          {"", std::nullopt},     {"abc", std::nullopt},
+        {"1,2,3", std::nullopt}, {"€", std::nullopt},    {"-(1,00 €)", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(parseMoney(french(c.text)), c.expected) << c.text;
+}
+
+TEST(FrenchFormat, NumbersTakeTheShortestFormUpToFifteenDigits) {
+    const struct {
+        double value;
+        const char* expected;
+    } cases[] = {
+        {22.5792, "22,5792"},
+        {63.0, "63"},
+        {0.1 + 0.2, "0,3"},
+        {-0.5, "-0,5"},
+        {1234567.5, "1234567,5"},
+        {1.0 / 3.0, "0,333333333333333"},
+        {2.0 / 3.0, "0,666666666666667"},
+        {9.9999999999999999, "10"},
+        {100.0, "100"},
+        {123456789012345.0, "123456789012345"},
+        {1e15, "1E15"},
+        {-1.5e20, "-1,5E20"},
+        {0.00001, "0,00001"},
+        {0.000123, "0,000123"},
+        {2e-6, "2E-6"},
+        {0.0, "0"},
+        {-0.0, "0"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatNumber(c.value), c.expected) << c.expected;
+}
+
+TEST(FrenchFormat, KilometresHaveTwoDecimals) {
+    EXPECT_EQ(formatKilometres(12.5), "12,50 km");
+    EXPECT_EQ(formatKilometres(1234.567), "1234,57 km");
+    EXPECT_EQ(formatKilometres(0.0), "0,00 km");
+    EXPECT_EQ(formatKilometres(-0.001), "0,00 km");
+    EXPECT_EQ(formatKilometres(-25.0), "-25,00 km");
+}
+
+TEST(FrenchFormat, DatesAreZeroPadded) {
+    EXPECT_EQ(formatDate(QDate(2021, 3, 5)), "05/03/2021");
+    EXPECT_EQ(formatDate(QDate(2020, 12, 31)), "31/12/2020");
+    EXPECT_EQ(formatDate(QDate(999, 1, 9)), "09/01/0999");
+    EXPECT_EQ(formatDate(QDate()), QString());
+}
+
+TEST(FrenchFormat, ParseDateAcceptsRealDatesOnly) {
+    const struct {
+        const char* text;
+        std::optional<QDate> expected;
+    } cases[] = {
+        {"05/03/2021", QDate(2021, 3, 5)},
+        {"5/3/2021", QDate(2021, 3, 5)},
+        {" 31/12/2020 ", QDate(2020, 12, 31)},
+        {"29/02/2020", QDate(2020, 2, 29)},
+        {"31/02/2021", std::nullopt},
+        {"29/02/2021", std::nullopt},
+        {"00/01/2021", std::nullopt},
+        {"abc", std::nullopt},
+        {"", std::nullopt},
+        {"05-03-2021", std::nullopt},
+        {"05/03/21", std::nullopt},
+        {"05/03/2021 10:00", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(parseDate(c.text), c.expected) << c.text;
+}
+
+} // namespace
