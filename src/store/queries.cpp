@@ -1,0 +1,70 @@
+#include "store/queries.h"
+
+#include "mainwindow/tform1.h"
+#include "platform/errors.h"
+#include "platform/sqlite.h"
+#include "store/text_helpers.h"
+#include "store/variables.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+// Table names are pasted into SQL, so only plain identifiers are accepted.
+bool isPlainIdentifier(const QString& name) {
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z0-9_]+\\z"));
+    return identifier.match(name).hasMatch();
+}
+
+} // namespace
+
+bool workFileIsOpen() {
+    return Form1 && Form1->db_path != extensionFichierTravail;
+}
+
+bool executeSql(const QString& sql) {
+    if (!Form1) return false;
+    return Form1->DB.exec(sql) == SQLITE_OK;
+}
+
+int compteLignes(const QString& table) {
+    if (!workFileIsOpen() || !isPlainIdentifier(table)) return 0;
+    SqlStatement count(Form1->DB, QStringLiteral("SELECT COUNT(*) AS lignes FROM \"%1\";").arg(table));
+    return count.next() ? count.integer(0) : 0;
+}
+
+int dernierIdInsere(const QString& table) {
+    if (!Form1 || !Form1->DB.isOpen() || !isPlainIdentifier(table)) return 0;
+    // A failed INSERT leaves the previous row's id in LAST_INSERT_ROWID() but sets the change count
+    // to 0; checking both keeps a dependent row from being attached to an older parent.
+    if (sqlite3_changes(Form1->DB.handle()) <= 0) return 0;
+    const qint64 lastId = Form1->DB.lastInsertRowId();
+    if (lastId <= 0) return 0;
+    SqlStatement row(Form1->DB, QStringLiteral("SELECT rowid FROM \"%1\" WHERE rowid = ?;").arg(table));
+    row.bind(1, lastId);
+    return row.next() ? int(row.integer64(0)) : 0;
+}
+
+QString dateTexteVersSql(const QString& dateAffichee) {
+    const QString slash = QStringLiteral("/");
+    return extraitChamp(slash, dateAffichee, 2) + u'-' + extraitChamp(slash, dateAffichee, 1) + u'-' +
+           extraitChamp(slash, dateAffichee, 0) + QStringLiteral(" 00:00:00.000");
+}
+
+QString dateVersSql(const QDate& date) {
+    if (!date.isValid()) return {};
+    return QStringLiteral("%1-%2-%3 00:00:00.000")
+        .arg(date.year(), 4, 10, QChar(u'0'))
+        .arg(date.month(), 2, 10, QChar(u'0'))
+        .arg(date.day(), 2, 10, QChar(u'0'));
+}
+
+QDate dateSqlVersDate(const QString& dateStockee) {
+    const std::optional<int> year = parseUnsignedInteger(dateStockee.mid(0, 4));
+    const std::optional<int> month = parseUnsignedInteger(dateStockee.mid(5, 2));
+    const std::optional<int> day = parseUnsignedInteger(dateStockee.mid(8, 2));
+    const QDate date = (year && month && day) ? QDate(*year, *month, *day) : QDate();
+    if (!date.isValid())
+        throw ConversionError(QStringLiteral("« %1 » n'est pas une date valide.").arg(dateStockee));
+    return date;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+class QComboBox;
+
+// Program version, folders, file copy and a combo-box helper.
+
+// The four numbers of the program's version: major, minor, release, build.
+void lireVersionFichier(quint16& major, quint16& minor, quint16& release, quint16& build);
+// The program's version text, "major.minor.release.build" (for example "4.3.1.0").
+QString versionLogiciel();
+
+// The absolute path of the folder that holds the file or folder; the empty text for an empty path.
+QString dossierParent(const QString& path);
+
+// The major version of the operating system, as the start-up expects it of Windows.
+int versionWindowsMajeure();
+
+// The path of a special folder given its Windows folder number: 0 desktop, 5 documents,
+// 26 roaming application data, 28 local application data, 39 pictures, 40 home. The path has no
+// trailing separator; the empty text for any other number or a folder the system does not know.
+QString dossierSpecial(int csidl);
+
+// Copies the file `source` to `destination`; returns true when the copy succeeded. With
+// `failIfExists` an existing destination is left alone and false returned. An existing destination
+// is only replaced once the new copy is complete, so a failed copy never damages it.
+bool copieFichier(const QString& source, const QString& destination, bool failIfExists);
+
+// Widens the box's drop-down list to its widest item plus 8 pixels (plus a scroll bar's width when
+// the list scrolls); a box that is already that wide is left alone.
+void ajusteLargeurListeCombo(QComboBox* combo);
