@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/clock.h"
+
+#include <QDate>
+
+// Legal values that change over time, as far as the program knows them. Each dated routine gives the
+// value in force on a date: a table row applies from its date until the day before the next row's date;
+// dates before the second row get the first row's value, dates after the last row get the last value.
+// An invalid date gets the first row's value.
+
+// Hourly minimum wage (SMIC) in euros.
+double smicHoraireALaDate(const QDate& date);
+// Daily-allowance threshold in euros above which the CSG and CRDS deductions apply.
+double seuilCsgCrdsALaDate(const QDate& date);
+// Percentage of the daily allowance withheld for the Alsace-Moselle local health scheme.
+double tauxAlsaceMoselleALaDate(const QDate& date);
+// Maximum daily allowance in euros.
+double plafondAllocationJournaliereALaDate(const QDate& date);
+
+// Monthly social-security ceiling in euros for a calendar year: 0 before 2014, the 2017 value from 2017.
+double plafondMensuelSecuriteSocialePourAnnee(int year);
+// Monthly social-security ceiling in euros for the current year of the program's clock.
+inline double plafondMensuelSecuriteSociale() {
+    return plafondMensuelSecuriteSocialePourAnnee(currentDate().year());
+}

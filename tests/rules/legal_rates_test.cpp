@@ -1,0 +1,103 @@
+#include "rules/legal_rates.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using DatedRoutine = double (*)(const QDate&);
+
+struct Switch {
+    const char* routine;
+    DatedRoutine rate;
+    QDate from;
+    double before;
+    double after;
+};
+
+// Every change of every table: the day before it keeps the old value, the day itself has the new one.
+const Switch switches[] = {
+    {"smic", smicHoraireALaDate, {2005, 7, 1}, 7.61, 8.03},
+    {"smic", smicHoraireALaDate, {2006, 7, 1}, 8.03, 8.27},
+    {"smic", smicHoraireALaDate, {2007, 7, 1}, 8.27, 8.44},
+    {"smic", smicHoraireALaDate, {2008, 5, 1}, 8.44, 8.63},
+    {"smic", smicHoraireALaDate, {2008, 7, 1}, 8.63, 8.71},
+    {"smic", smicHoraireALaDate, {2009, 7, 1}, 8.71, 8.82},
+    {"smic", smicHoraireALaDate, {2010, 1, 1}, 8.82, 8.86},
+    {"smic", smicHoraireALaDate, {2011, 1, 1}, 8.86, 9.00},
+    {"smic", smicHoraireALaDate, {2011, 12, 1}, 9.00, 9.19},
+    {"smic", smicHoraireALaDate, {2012, 1, 1}, 9.19, 9.22},
+    {"smic", smicHoraireALaDate, {2012, 7, 1}, 9.22, 9.40},
+    {"smic", smicHoraireALaDate, {2013, 1, 1}, 9.40, 9.43},
+    {"smic", smicHoraireALaDate, {2014, 1, 1}, 9.43, 9.53},
+    {"smic", smicHoraireALaDate, {2015, 1, 1}, 9.53, 9.61},
+    {"smic", smicHoraireALaDate, {2016, 1, 1}, 9.61, 9.67},
+    {"smic", smicHoraireALaDate, {2017, 1, 1}, 9.67, 9.76},
+    {"smic", smicHoraireALaDate, {2018, 1, 1}, 9.76, 9.88},
+    {"smic", smicHoraireALaDate, {2019, 1, 1}, 9.88, 10.03},
+    {"smic", smicHoraireALaDate, {2020, 1, 1}, 10.03, 10.15},
+    {"csg", seuilCsgCrdsALaDate, {2007, 7, 1}, 42, 43},
+    {"csg", seuilCsgCrdsALaDate, {2008, 7, 1}, 43, 44},
+    {"csg", seuilCsgCrdsALaDate, {2009, 7, 1}, 44, 45},
+    {"csg", seuilCsgCrdsALaDate, {2012, 1, 1}, 45, 47},
+    {"csg", seuilCsgCrdsALaDate, {2014, 1, 1}, 47, 48},
+    {"csg", seuilCsgCrdsALaDate, {2015, 1, 1}, 48, 49},
+    {"alsace", tauxAlsaceMoselleALaDate, {2012, 1, 1}, 1.8, 1.5},
+    {"plafond", plafondAllocationJournaliereALaDate, {2009, 1, 1}, 121.33, 129.34},
+    {"plafond", plafondAllocationJournaliereALaDate, {2010, 1, 1}, 129.34, 130.51},
+    {"plafond", plafondAllocationJournaliereALaDate, {2011, 1, 1}, 130.51, 133.27},
+    {"plafond", plafondAllocationJournaliereALaDate, {2012, 7, 1}, 133.27, 137.12},
+    {"plafond", plafondAllocationJournaliereALaDate, {2013, 7, 1}, 137.12, 139.61},
+    {"plafond", plafondAllocationJournaliereALaDate, {2014, 7, 1}, 139.61, 141.55},
+    {"plafond", plafondAllocationJournaliereALaDate, {2016, 1, 1}, 141.55, 145.58},
+};
+
+TEST(LegalRates, EachChangeAppliesFromItsDayOn) {
+    for (const Switch& s : switches) {
+        const QString at = s.from.toString(Qt::ISODate);
+        EXPECT_EQ(s.rate(s.from.addDays(-1)), s.before)
+            << s.routine << " the day before " << at.toStdString();
+        EXPECT_EQ(s.rate(s.from), s.after) << s.routine << " on " << at.toStdString();
+    }
+}
+
+TEST(LegalRates, FirstAndLastRowsCoverEverythingOutsideTheTable) {
+    const struct {
+        const char* routine;
+        DatedRoutine rate;
+        double first;
+        double last;
+    } tables[] = {
+        {"smic", smicHoraireALaDate, 7.61, 10.15},
+        {"csg", seuilCsgCrdsALaDate, 42, 49},
+        {"alsace", tauxAlsaceMoselleALaDate, 1.8, 1.5},
+        {"plafond", plafondAllocationJournaliereALaDate, 121.33, 145.58},
+    };
+    for (const auto& t : tables) {
+        EXPECT_EQ(t.rate({1990, 3, 15}), t.first) << t.routine;
+        EXPECT_EQ(t.rate({1, 1, 1}), t.first) << t.routine;
+        EXPECT_EQ(t.rate({2030, 6, 1}), t.last) << t.routine;
+        EXPECT_EQ(t.rate({9999, 12, 31}), t.last) << t.routine;
+        EXPECT_EQ(t.rate(QDate()), t.first) << t.routine << " of an invalid date";
+    }
+}
+
+TEST(LegalRates, ValuesInsideARowHoldUntilTheNextChange) {
+    EXPECT_EQ(smicHoraireALaDate({2008, 6, 15}), 8.63);  // the two-month row of 2008
+    EXPECT_EQ(smicHoraireALaDate({2011, 12, 31}), 9.19); // the one-month row of 2011
+    EXPECT_EQ(seuilCsgCrdsALaDate({2010, 12, 31}), 45);
+    EXPECT_EQ(seuilCsgCrdsALaDate({2011, 6, 30}), 45);
+}
+
+TEST(LegalRates, MonthlySocialSecurityCeilingByYear) {
+    const struct {
+        int year;
+        double ceiling;
+    } cases[] = {
+        {1900, 0},    {2013, 0},    {2014, 3129}, {2015, 3170},
+        {2016, 3218}, {2017, 3269}, {2025, 3269}, {2100, 3269},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(plafondMensuelSecuriteSocialePourAnnee(c.year), c.ceiling) << c.year;
+}
+
+} // namespace
