@@ -25,9 +25,8 @@ bool isStorableSection(const QString& section) {
 }
 
 bool isStorableKey(const QString& key) {
-    return !key.trimmed().isEmpty() && key == key.trimmed() && !key.contains(u'=') &&
-           !key.contains(u'\n') && !key.contains(u'\r') && !key.startsWith(u'[') &&
-           !key.startsWith(u';') && !key.startsWith(u'#');
+    return !key.trimmed().isEmpty() && key == key.trimmed() && !key.contains(u'=') && !key.contains(u'\n') &&
+           !key.contains(u'\r') && !key.startsWith(u'[') && !key.startsWith(u';') && !key.startsWith(u'#');
 }
 
 QStringList inLoadOrder(CSimpleIniA::TNamesDepend names) {
@@ -47,12 +46,10 @@ struct SettingsFile::Impl {
 
     bool save() {
         std::string content;
-        if (ini.Save(content) < 0)
-            return false;
+        if (ini.Save(content) < 0) return false;
         QDir().mkpath(QFileInfo(path).absolutePath());
         QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return false;
+        if (!file.open(QIODevice::WriteOnly)) return false;
         if (file.write(content.data(), qint64(content.size())) != qint64(content.size())) {
             file.cancelWriting();
             return false;
@@ -92,16 +89,13 @@ int SettingsFile::readInteger(const QString& section, const QString& key, int de
 
 bool SettingsFile::readBool(const QString& section, const QString& key, bool defaultValue) const {
     const QString value = readString(section, key, QString()).trimmed();
-    if (value == u"1" || value.compare(u"true", Qt::CaseInsensitive) == 0)
-        return true;
-    if (value == u"0" || value.compare(u"false", Qt::CaseInsensitive) == 0)
-        return false;
+    if (value == u"1" || value.compare(u"true", Qt::CaseInsensitive) == 0) return true;
+    if (value == u"0" || value.compare(u"false", Qt::CaseInsensitive) == 0) return false;
     return defaultValue;
 }
 
 bool SettingsFile::writeString(const QString& section, const QString& key, const QString& value) {
-    if (!isStorableSection(section) || !isStorableKey(key))
-        return false;
+    if (!isStorableSection(section) || !isStorableKey(key)) return false;
     d->ini.SetValue(utf8(section).c_str(), utf8(key).c_str(), utf8(value).c_str());
     return d->save();
 }
@@ -135,13 +129,11 @@ QStringList SettingsFile::sections() const {
 }
 
 bool SettingsFile::deleteKey(const QString& section, const QString& key) {
-    if (!d->ini.Delete(utf8(section).c_str(), utf8(key).c_str(), false))
-        return true;
+    if (!d->ini.Delete(utf8(section).c_str(), utf8(key).c_str(), false)) return true;
     return d->save();
 }
 
 bool SettingsFile::eraseSection(const QString& section) {
-    if (!d->ini.Delete(utf8(section).c_str(), nullptr))
-        return true;
+    if (!d->ini.Delete(utf8(section).c_str(), nullptr)) return true;
     return d->save();
 }

@@ -144,7 +144,8 @@ TEST_F(SettingsFileTest, AnExistingFileIsReadAndRewrittenWithoutLeftovers) {
 
     SettingsFile settings(iniPath);
     EXPECT_EQ(settings.readString("fichier", "path", ""), "C:\\Users\\x\\Documents\\Velmora\\a.vl4");
-    ASSERT_TRUE(settings.writeInteger("LAUNCHES", "Counter", settings.readInteger("LAUNCHES", "Counter", 1) + 1));
+    ASSERT_TRUE(
+        settings.writeInteger("LAUNCHES", "Counter", settings.readInteger("LAUNCHES", "Counter", 1) + 1));
     EXPECT_EQ(SettingsFile(iniPath).readInteger("LAUNCHES", "Counter", 0), 5);
     EXPECT_EQ(QDir(QFileInfo(iniPath).absolutePath()).entryList(QDir::Files), QStringList{"preferences.ini"});
 }
