@@ -1,12 +1,16 @@
 #pragma once
 
 #include "platform/sqlite.h"
+#include "platform/user_interaction.h"
 
+#include <QColor>
 #include <QList>
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
+class QTabWidget;
 class SettingsFile;
 
 // The main window: it holds the state every subsystem works on (the open work file, the settings
@@ -17,15 +21,58 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
+    // Runs inside the window's creation and touches no other window: sets the initial state, creates
+    // the data folder "Velmora" in the documents folder when missing and opens the settings file
+    // "preferences.ini" in the "Velmora" folder of the local application data.
+    void FormCreate();
+
     // The open work file and the short-lived second connection.
     SqliteConnection DB;
     SqliteConnection DB_Preview;
     // Path of the open work file; the bare extension ".vl4" while none is open.
     QString db_path;
-    // The settings file, open for the whole run.
+    // The settings file, open for the whole run (owned by the window).
     SettingsFile* fichierPreferences = nullptr;
     // Editing state of the page panels: empty, "ajout" or "modif".
     QString etatEditionDonnees;
+    // Days by which the current reference period was extended; written, read by nobody.
+    int allongementPeriodeDeReference = 0;
+    // Days and hours of the contract template applied to the contract being entered.
+    int contratModeleActifNbreJours = 0;
+    int contratModeleActifNbreHeures = 0;
+    // Id of the employee being dragged from the staff grid; 0 when none.
+    int employeIdDnd = 0;
+    // Rows of cells that feed the report data sets, and the name of the report being printed.
+    QList<QStringList> Master;
+    QList<QStringList> Master2;
+    QString typeExport;
+    // Highlight colours of the themes; nothing assigns them, so they stay black.
+    QColor texteSurbrillanceOK = Qt::black;
+    QColor texteSurbrillanceHS = Qt::black;
+
+    // The open dialog, whose file name names the open work file; the save dialog; the colour dialog.
+    FileDialogState OpenDialog;
+    FileDialogState SaveDialog;
+    ColorDialogState ColorDialog;
+
+    // The page control (tabs hidden; pages are switched by code) and its pages, indices 0 to 10.
+    QTabWidget* pageControl = nullptr;
+    QWidget* pageFichiers = nullptr;
+    QWidget* pageTableauDeBord = nullptr;
+    QWidget* pageEmployeurs = nullptr;
+    QWidget* pageContrats = nullptr;
+    QWidget* pageFrais = nullptr;
+    QWidget* pageSecuriteSociale = nullptr;
+    QWidget* pageConges = nullptr;
+    QWidget* pageFiscalite = nullptr;
+    QWidget* pagePoleEmploi = nullptr;
+    QWidget* pageManager = nullptr;
+    QWidget* pageDroitsVoisins = nullptr;
+
+private:
+    void createPages();
+
+    std::unique_ptr<SettingsFile> m_preferences;
 };
 
 extern TForm1* Form1;

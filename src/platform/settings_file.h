@@ -21,7 +21,9 @@ public:
     int readInteger(const QString& section, const QString& key, int defaultValue) const;
     bool readBool(const QString& section, const QString& key, bool defaultValue) const;
 
-    // Each write saves the file; false when the file could not be written (the value stays in memory).
+    // Each write saves the file; false when the file could not be written (the value stays in memory)
+    // or when the section or key is one the ini format cannot hold (line break, "=" in a key, "]" in a
+    // section, leading or trailing blanks), which is then not stored.
     bool writeString(const QString& section, const QString& key, const QString& value);
     bool writeInteger(const QString& section, const QString& key, int value);
     bool writeBool(const QString& section, const QString& key, bool value);
@@ -31,6 +33,7 @@ public:
     // The keys of a section, in file order (empty for a missing section).
     QStringList sectionKeys(const QString& section) const;
     QStringList sections() const;
+    // Removing saves the file; false when it could not be written. Removing what is absent succeeds.
     bool deleteKey(const QString& section, const QString& key);
     bool eraseSection(const QString& section);
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QObject>
+
+// The module holding the image list of the grids' check and kind icons.
+class TdmSQLite : public QObject {
+    Q_OBJECT
+public:
+    explicit TdmSQLite(QObject* parent = nullptr);
+};
+
+extern TdmSQLite* dmSQLite;

@@ -1,0 +1,8 @@
+#include "dialogs/form_progression.h"
+
+TformProgression* formProgression = nullptr;
+
+TformProgression::TformProgression(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("formProgression"));
+    setWindowFlag(Qt::FramelessWindowHint);
+}

@@ -1,0 +1,139 @@
+#include "platform/settings_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#define SI_NO_CONVERSION
+#define SI_IMPLEMENTATION
+#include <SimpleIni.h>
+
+#include <string>
+
+namespace {
+
+std::string utf8(const QString& text) {
+    return text.toStdString();
+}
+
+// A name the ini format cannot hold would come back as another name (or as several lines) at the
+// next load, so writes refuse it instead of corrupting the file.
+bool isStorableSection(const QString& section) {
+    return !section.trimmed().isEmpty() && section == section.trimmed() && !section.contains(u']') &&
+           !section.contains(u'\n') && !section.contains(u'\r');
+}
+
+bool isStorableKey(const QString& key) {
+    return !key.trimmed().isEmpty() && key == key.trimmed() && !key.contains(u'=') && !key.contains(u'\n') &&
+           !key.contains(u'\r') && !key.startsWith(u'[') && !key.startsWith(u';') && !key.startsWith(u'#');
+}
+
+QStringList inLoadOrder(CSimpleIniA::TNamesDepend names) {
+    names.sort(CSimpleIniA::Entry::LoadOrder());
+    QStringList result;
+    for (const auto& entry : names)
+        result.append(QString::fromUtf8(entry.pItem));
+    return result;
+}
+
+} // namespace
+
+struct SettingsFile::Impl {
+    QString path;
+    // UTF-8, one value per key, values with line breaks kept whole.
+    CSimpleIniA ini{true, false, true};
+
+    bool save() {
+        std::string content;
+        if (ini.Save(content) < 0) return false;
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly)) return false;
+        if (file.write(content.data(), qint64(content.size())) != qint64(content.size())) {
+            file.cancelWriting();
+            return false;
+        }
+        return file.commit();
+    }
+};
+
+SettingsFile::SettingsFile(const QString& path) : d(std::make_unique<Impl>()) {
+    d->path = path;
+    d->ini.SetUnicode(true);
+    d->ini.SetSpaces(false);
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        const QByteArray content = file.readAll();
+        d->ini.LoadData(content.constData(), size_t(content.size()));
+    }
+}
+
+SettingsFile::~SettingsFile() = default;
+
+const QString& SettingsFile::path() const {
+    return d->path;
+}
+
+QString SettingsFile::readString(const QString& section, const QString& key,
+                                 const QString& defaultValue) const {
+    const char* value = d->ini.GetValue(utf8(section).c_str(), utf8(key).c_str(), nullptr);
+    return value ? QString::fromUtf8(value) : defaultValue;
+}
+
+int SettingsFile::readInteger(const QString& section, const QString& key, int defaultValue) const {
+    bool ok = false;
+    const int value = readString(section, key, QString()).trimmed().toInt(&ok);
+    return ok ? value : defaultValue;
+}
+
+bool SettingsFile::readBool(const QString& section, const QString& key, bool defaultValue) const {
+    const QString value = readString(section, key, QString()).trimmed();
+    if (value == u"1" || value.compare(u"true", Qt::CaseInsensitive) == 0) return true;
+    if (value == u"0" || value.compare(u"false", Qt::CaseInsensitive) == 0) return false;
+    return defaultValue;
+}
+
+bool SettingsFile::writeString(const QString& section, const QString& key, const QString& value) {
+    if (!isStorableSection(section) || !isStorableKey(key)) return false;
+    d->ini.SetValue(utf8(section).c_str(), utf8(key).c_str(), utf8(value).c_str());
+    return d->save();
+}
+
+bool SettingsFile::writeInteger(const QString& section, const QString& key, int value) {
+    return writeString(section, key, QString::number(value));
+}
+
+bool SettingsFile::writeBool(const QString& section, const QString& key, bool value) {
+    return writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool SettingsFile::sectionExists(const QString& section) const {
+    return d->ini.GetSection(utf8(section).c_str()) != nullptr;
+}
+
+bool SettingsFile::valueExists(const QString& section, const QString& key) const {
+    return d->ini.GetValue(utf8(section).c_str(), utf8(key).c_str(), nullptr) != nullptr;
+}
+
+QStringList SettingsFile::sectionKeys(const QString& section) const {
+    CSimpleIniA::TNamesDepend keys;
+    d->ini.GetAllKeys(utf8(section).c_str(), keys);
+    return inLoadOrder(std::move(keys));
+}
+
+QStringList SettingsFile::sections() const {
+    CSimpleIniA::TNamesDepend names;
+    d->ini.GetAllSections(names);
+    return inLoadOrder(std::move(names));
+}
+
+bool SettingsFile::deleteKey(const QString& section, const QString& key) {
+    if (!d->ini.Delete(utf8(section).c_str(), utf8(key).c_str(), false)) return true;
+    return d->save();
+}
+
+bool SettingsFile::eraseSection(const QString& section) {
+    if (!d->ini.Delete(utf8(section).c_str(), nullptr)) return true;
+    return d->save();
+}

@@ -1,0 +1,153 @@
+#include "platform/settings_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SettingsFileTest : ::testing::Test {
+    QTemporaryDir dir;
+    QString iniPath = dir.filePath(QStringLiteral("Velmora/preferences.ini"));
+
+    QString fileContent() const {
+        QFile file(iniPath);
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+};
+
+TEST_F(SettingsFileTest, SectionsAndKeysIgnoreCaseAndEveryWriteReachesTheFile) {
+    SettingsFile settings(iniPath);
+    EXPECT_FALSE(QFile::exists(iniPath));
+
+    ASSERT_TRUE(settings.writeString("CONFIGURATION", "LastTabUsed", "3"));
+    ASSERT_TRUE(settings.writeBool("Configuration", "OpenLastTab", true));
+    EXPECT_EQ(settings.readString("configuration", "LASTTABUSED", "0"), "3");
+    EXPECT_TRUE(settings.readBool("CONFIGURATION", "openlasttab", false));
+    EXPECT_EQ(settings.sections(), QStringList{"CONFIGURATION"});
+
+    SettingsFile reopened(iniPath);
+    EXPECT_EQ(reopened.readInteger("CONFIGURATION", "LastTabUsed", 0), 3);
+    EXPECT_TRUE(reopened.readBool("CONFIGURATION", "OpenLastTab", false));
+    EXPECT_EQ(fileContent(), "[CONFIGURATION]\nLastTabUsed=3\nOpenLastTab=1\n");
+
+    ASSERT_TRUE(settings.writeString("configuration", "lasttabused", "5"));
+    EXPECT_EQ(SettingsFile(iniPath).readInteger("CONFIGURATION", "LastTabUsed", 0), 5);
+}
+
+TEST_F(SettingsFileTest, FullPathsAreKeysOfTheirOwn) {
+    const QString unixPath = QString::fromUtf8("/home/x/Documents/Velmora/Élise 2026.vl4");
+    const QString windowsPath = QStringLiteral("C:\\Users\\x\\a.vl4");
+    {
+        SettingsFile settings(iniPath);
+        ASSERT_TRUE(settings.writeString("Files", unixPath, unixPath));
+        ASSERT_TRUE(settings.writeString("Files", windowsPath, windowsPath));
+    }
+    SettingsFile settings(iniPath);
+    EXPECT_EQ(settings.sectionKeys("files"), (QStringList{unixPath, windowsPath}));
+    EXPECT_EQ(settings.readString("Files", windowsPath, ""), windowsPath);
+    EXPECT_TRUE(settings.valueExists("FILES", unixPath));
+    EXPECT_FALSE(settings.valueExists("Files", "/home/x/Documents/Velmora/autre.vl4"));
+}
+
+TEST_F(SettingsFileTest, ReadersFallBackToTheirDefault) {
+    SettingsFile settings(iniPath);
+    settings.writeString("S", "texte", "abc");
+    settings.writeString("S", "vide", "");
+    settings.writeString("S", "nombre", " -12 ");
+    settings.writeString("S", "vrai", "TRUE");
+    settings.writeString("S", "faux", "false");
+    settings.writeString("S", "deux", "2");
+
+    EXPECT_EQ(settings.readString("S", "absent", "défaut"), "défaut");
+    EXPECT_EQ(settings.readString("Absente", "texte", "défaut"), "défaut");
+    EXPECT_EQ(settings.readString("S", "vide", "défaut"), "");
+    EXPECT_EQ(settings.readInteger("S", "nombre", 7), -12);
+    EXPECT_EQ(settings.readInteger("S", "texte", 7), 7);
+    EXPECT_EQ(settings.readInteger("S", "vide", 7), 7);
+    EXPECT_EQ(settings.readInteger("S", "absent", 7), 7);
+    EXPECT_TRUE(settings.readBool("S", "vrai", false));
+    EXPECT_FALSE(settings.readBool("S", "faux", true));
+    EXPECT_TRUE(settings.readBool("S", "texte", true));
+    EXPECT_FALSE(settings.readBool("S", "deux", false));
+    EXPECT_TRUE(settings.readBool("S", "absent", true));
+}
+
+TEST_F(SettingsFileTest, KeysKeepTheirOrderAndRemovalsAreSaved) {
+    SettingsFile settings(iniPath);
+    for (const char* key : {"Zeta", "Alpha", "Mu"})
+        settings.writeString("MENU", key, "x");
+    settings.writeString("AUTRE", "k", "v");
+    settings.writeString("MENU", "alpha", "y");
+    EXPECT_EQ(settings.sectionKeys("MENU"), (QStringList{"Zeta", "Alpha", "Mu"}));
+    EXPECT_EQ(settings.sections(), (QStringList{"MENU", "AUTRE"}));
+
+    EXPECT_TRUE(settings.deleteKey("menu", "ALPHA"));
+    EXPECT_TRUE(settings.deleteKey("MENU", "absent"));
+    EXPECT_TRUE(settings.eraseSection("autre"));
+    EXPECT_TRUE(settings.eraseSection("absente"));
+
+    SettingsFile reopened(iniPath);
+    EXPECT_EQ(reopened.sectionKeys("MENU"), (QStringList{"Zeta", "Mu"}));
+    EXPECT_TRUE(reopened.sectionExists("Menu"));
+    EXPECT_FALSE(reopened.sectionExists("AUTRE"));
+    EXPECT_TRUE(reopened.sectionKeys("AUTRE").isEmpty());
+}
+
+TEST_F(SettingsFileTest, ValuesWithLineBreaksComeBackWhole) {
+    SettingsFile(iniPath).writeString("S", "note", "ligne 1\nAutre=injectée");
+    SettingsFile reopened(iniPath);
+    EXPECT_EQ(reopened.readString("S", "note", ""), "ligne 1\nAutre=injectée");
+    EXPECT_EQ(reopened.sectionKeys("S"), QStringList{"note"});
+}
+
+TEST_F(SettingsFileTest, NamesTheFormatCannotHoldAreRefusedAndLeaveTheFileAlone) {
+    SettingsFile settings(iniPath);
+    ASSERT_TRUE(settings.writeString("Files", "/home/x/a.vl4", "/home/x/a.vl4"));
+    const QString before = fileContent();
+
+    struct Case {
+        const char* section;
+        const char* key;
+    };
+    for (const Case& c : {Case{"Files", "/home/x/a=b.vl4"}, Case{"Files", "/home/x/a\nb.vl4"},
+                          Case{"Files", " /home/x/a.vl4"}, Case{"Files", ""}, Case{"Fi]les", "k"},
+                          Case{"", "k"}, Case{"Files", "[S]"}, Case{"Files", ";commentaire"}}) {
+        SCOPED_TRACE(std::string(c.section) + " / " + c.key);
+        EXPECT_FALSE(settings.writeString(c.section, c.key, "v"));
+        EXPECT_FALSE(settings.valueExists(c.section, c.key));
+    }
+    EXPECT_EQ(fileContent(), before);
+    EXPECT_EQ(SettingsFile(iniPath).sectionKeys("Files"), QStringList{"/home/x/a.vl4"});
+}
+
+TEST_F(SettingsFileTest, AWriteThatCannotBeSavedReportsFailure) {
+    QFile blocker(dir.filePath("fichier"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    SettingsFile settings(dir.filePath("fichier/preferences.ini"));
+
+    EXPECT_FALSE(settings.writeString("S", "k", "v"));
+    EXPECT_FALSE(settings.writeBool("S", "b", true));
+    EXPECT_EQ(settings.readString("S", "k", ""), "v");
+    EXPECT_FALSE(settings.deleteKey("S", "k"));
+}
+
+TEST_F(SettingsFileTest, AnExistingFileIsReadAndRewrittenWithoutLeftovers) {
+    QDir().mkpath(QFileInfo(iniPath).absolutePath());
+    QFile file(iniPath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("; écrit à la main\r\n[FICHIER]\r\nPath=C:\\Users\\x\\Documents\\Velmora\\a.vl4\r\n"
+               "[LAUNCHES]\r\nCounter=4\r\n");
+    file.close();
+
+    SettingsFile settings(iniPath);
+    EXPECT_EQ(settings.readString("fichier", "path", ""), "C:\\Users\\x\\Documents\\Velmora\\a.vl4");
+    ASSERT_TRUE(
+        settings.writeInteger("LAUNCHES", "Counter", settings.readInteger("LAUNCHES", "Counter", 1) + 1));
+    EXPECT_EQ(SettingsFile(iniPath).readInteger("LAUNCHES", "Counter", 0), 5);
+    EXPECT_EQ(QDir(QFileInfo(iniPath).absolutePath()).entryList(QDir::Files), QStringList{"preferences.ini"});
+}
+
+} // namespace
