@@ -1,8 +1,12 @@
+#include "support/scripted_interaction.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 // Every test program runs offscreen, with a temporary home so that nothing outside it is touched.
+// A scripted interaction with no answers stands for the whole run: a dialog that a test did not
+// expect fails that test instead of waiting for a user.
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
@@ -10,7 +14,9 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", (home.path() + "/.config").toUtf8());
     qputenv("XDG_DATA_HOME", (home.path() + "/.local/share").toUtf8());
     qputenv("XDG_CACHE_HOME", (home.path() + "/.cache").toUtf8());
+    qputenv("XDG_RUNTIME_DIR", (home.path() + "/.runtime").toUtf8());
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    ScriptedInteraction noDialogExpected;
     return RUN_ALL_TESTS();
 }
