@@ -2,6 +2,19 @@
 
 #include "store/schema.h"
 
+void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+void PrintTo(const QStringList& texts, std::ostream* out) {
+    *out << '{';
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        if (i > 0) *out << ", ";
+        PrintTo(texts[i], out);
+    }
+    *out << '}';
+}
+
 const QDateTime StoreFixture::fixedNow(QDate(2024, 5, 17), QTime(14, 30, 5));
 
 namespace {

@@ -6,9 +6,15 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
+
+// Failure messages show texts, not code units.
+void PrintTo(const QString& text, std::ostream* out);
+void PrintTo(const QStringList& texts, std::ostream* out);
 
 // A main window, set as Form1, whose connection holds a small work file in a temporary folder: the
 // creation script, the columns the opening adds, and a handful of dossier rows (listed in the .cpp).
