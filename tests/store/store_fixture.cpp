@@ -1,0 +1,105 @@
+#include "store_fixture.h"
+
+#include "store/schema.h"
+
+void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
+
+void PrintTo(const QStringList& texts, std::ostream* out) {
+    *out << '{';
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        if (i > 0) *out << ", ";
+        PrintTo(texts[i], out);
+    }
+    *out << '}';
+}
+
+const QDateTime StoreFixture::fixedNow(QDate(2024, 5, 17), QTime(14, 30, 5));
+
+namespace {
+
+// The columns that the opening adds to a file built by the creation script.
+const char* const upgradeColumns = R"(
+ALTER TABLE contrats ADD COLUMN c_aem_fp INTEGER DEFAULT 1;
+ALTER TABLE contrats ADD COLUMN c_pas REAL DEFAULT 0;
+ALTER TABLE utilisateur ADD COLUMN u_rib_iban VARCHAR DEFAULT '';
+ALTER TABLE utilisateur ADD COLUMN u_pas REAL DEFAULT 0;
+ALTER TABLE contratsmodeles ADD COLUMN cm_salaire_net_a_payer REAL DEFAULT 0;
+)";
+
+// Labels with quotes, apostrophes and markup are there on purpose: lookups must match them as values.
+const char* const dossierRows = R"(
+INSERT INTO utilisateur (u_id, u_nom, u_prenom, u_naissance, u_codepostal, u_emploi_id, u_civilite_id, u_photo,
+ u_taux_valide, u_abattement, u_periode_en_cours, u_pas)
+ VALUES (1, 'Durand', 'Élise', '1980-06-15 00:00:00.000', '75011', 1, 1, '/images/élise.png', 56.78, 2, 2, 7.5);
+INSERT INTO periodes (p_date_debut, p_date_fin, p_libelle, p_notes, p_conges, p_franchise_salaires)
+ VALUES ('2022-01-01 00:00:00.000', '2022-12-31 00:00:00.000', 'Période du 01/01/2022 au 31/12/2022',
+ 'Période initiale', 5, 3);
+INSERT INTO periodes (p_date_debut, p_date_fin, p_libelle, p_conges, p_franchise_salaires)
+ VALUES ('2023-03-01 00:00:00.000', '2024-02-29 00:00:00.000', 'Période d''hiver', 12, 7);
+INSERT INTO employeurs (e_raison_sociale, e_couleur) VALUES ('L''Olympia', '0,128,255');
+INSERT INTO employeurs (e_raison_sociale, e_couleur) VALUES ('Théâtre "Le Rond-Point" <b>', -1);
+INSERT INTO structures (s_nom) VALUES ('Compagnie l''Envol');
+INSERT INTO structures (s_nom) VALUES ('Atelier');
+INSERT INTO propositionslibelles (pl_libelle, pl_employeur_id, pl_statut) VALUES ('Gala d''hiver', 2, 2);
+INSERT INTO propositionslibelles (pl_libelle, pl_employeur_id, pl_statut) VALUES ('Soirée "jazz" <i>', 3, -1);
+INSERT INTO contratsmodeles (cm_libelle) VALUES ('Modèle d''été');
+INSERT INTO frais (f_categorie, f_montant) VALUES (4, 60);
+INSERT INTO frais (f_categorie, f_montant) VALUES (4, 45.5);
+INSERT INTO frais (f_categorie, f_montant) VALUES (1, 120);
+)";
+
+const char* const rememberedDateSlots[] = {
+    "contrats_debut",
+    "contrats_fin",
+    "frais_debut",
+    "frais_fin",
+    "conges_debut",
+    "conges_fin",
+    "fiscalite_debut",
+    "fiscalite_fin",
+    "simulation_debut",
+    "simulation_fin",
+    "securite_sociale_verification",
+    "securite_sociale_debut",
+    "securite_sociale_fin",
+    "assedichistorique_debut",
+    "assedichistorique_fin",
+};
+
+} // namespace
+
+void StoreFixture::SetUp() {
+    ASSERT_TRUE(dir.isValid());
+    installClock(&clock);
+    window = std::make_unique<TForm1>();
+    Form1 = window.get();
+    settings = std::make_unique<SettingsFile>(dir.filePath("velmora.ini"));
+    window->fichierPreferences = settings.get();
+
+    const QString path = dir.filePath("essai.vl4");
+    ASSERT_TRUE(window->DB.open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
+    ASSERT_EQ(runCreationScript(window->DB), SQLITE_OK);
+    window->db_path = path;
+    sql(upgradeColumns);
+    sql(dossierRows);
+    for (const char* slot : rememberedDateSlots)
+        sql(QStringLiteral("INSERT INTO datesPeriodesPreferees (dpp_element, dpp_date) "
+                           "VALUES ('%1', '2023-09-01 00:00:00.000');")
+                .arg(slot));
+}
+
+void StoreFixture::TearDown() {
+    Form1 = nullptr;
+    window.reset();
+    installClock(nullptr);
+}
+
+void StoreFixture::sql(const QString& statements) {
+    ASSERT_EQ(window->DB.exec(statements), SQLITE_OK) << window->DB.lastError().toStdString();
+}
+
+void StoreFixture::closeWorkFile() {
+    window->db_path = QStringLiteral(".vl4");
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "mainwindow/tform1.h"
+#include "platform/clock.h"
+#include "platform/settings_file.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
+
+// Failure messages show texts, not code units.
+void PrintTo(const QString& text, std::ostream* out);
+void PrintTo(const QStringList& texts, std::ostream* out);
+
+// A main window, set as Form1, whose connection holds a small work file in a temporary folder: the
+// creation script, the columns the opening adds, and a handful of dossier rows (listed in the .cpp).
+// A settings file in the same folder is set as Form1->fichierPreferences and a fixed clock is
+// installed. Everything is undone when the test ends.
+class StoreFixture : public ::testing::Test {
+protected:
+    // The moment the fixed clock answers.
+    static const QDateTime fixedNow;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // Runs SQL on the work file; the test fails when a statement does not run.
+    void sql(const QString& statements);
+    // Marks the work file as closed, as the main window does (db_path back to ".vl4").
+    void closeWorkFile();
+
+    QTemporaryDir dir;
+    std::unique_ptr<TForm1> window;
+    std::unique_ptr<SettingsFile> settings;
+    FixedClock clock{fixedNow};
+};
