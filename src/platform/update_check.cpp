@@ -1,0 +1,127 @@
+#include "platform/update_check.h"
+
+#include "store/system_helpers.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QStringList>
+#include <QTimer>
+#include <algorithm>
+#include <memory>
+
+#ifndef VELMORA_DEFAULT_UPDATE_URL
+#define VELMORA_DEFAULT_UPDATE_URL ""
+#endif
+
+namespace {
+
+// A control file is a few lines; anything much larger is not one and is not worth downloading.
+constexpr qint64 maximumControlFileSize = 64 * 1024;
+
+std::optional<QList<qulonglong>> parseVersion(const QString& text) {
+    const QStringList parts = text.trimmed().split(u'.');
+    QList<qulonglong> numbers;
+    for (const QString& part : parts) {
+        bool ok = false;
+        const qulonglong number = part.toULongLong(&ok);
+        // toULongLong accepts surrounding spaces and a sign; a version part is digits only.
+        if (!ok || part.isEmpty() || !part.front().isDigit() || !part.back().isDigit()) return std::nullopt;
+        numbers.append(number);
+    }
+    return numbers;
+}
+
+bool isWebAddress(const QUrl& url) {
+    return url.isValid() && (url.scheme() == u"http" || url.scheme() == u"https") && !url.host().isEmpty();
+}
+
+QUrl configuredControlFileUrl() {
+    const QString fromEnvironment = qEnvironmentVariable("VELMORA_UPDATE_URL").trimmed();
+    if (!fromEnvironment.isEmpty()) return QUrl(fromEnvironment, QUrl::StrictMode);
+    return QUrl(QStringLiteral(VELMORA_DEFAULT_UPDATE_URL), QUrl::StrictMode);
+}
+
+} // namespace
+
+std::optional<int> compareVersions(const QString& a, const QString& b) {
+    const auto left = parseVersion(a);
+    const auto right = parseVersion(b);
+    if (!left || !right) return std::nullopt;
+    for (qsizetype i = 0; i < std::max(left->size(), right->size()); ++i) {
+        const qulonglong l = left->value(i, 0);
+        const qulonglong r = right->value(i, 0);
+        if (l != r) return l < r ? -1 : 1;
+    }
+    return 0;
+}
+
+std::optional<UpdateOffer> readUpdateControlFile(const QByteArray& content, const QString& runningVersion) {
+    QString text = QString::fromUtf8(content);
+    if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
+
+    UpdateOffer offer;
+    QStringList notes;
+    for (const QString& rawLine : text.split(u'\n')) {
+        const QString line = rawLine.trimmed();
+        if (line.isEmpty() || line.startsWith(u'#') || line.startsWith(u';') || line.startsWith(u'['))
+            continue;
+        const qsizetype equals = line.indexOf(u'=');
+        if (equals < 0) continue;
+        const QString key = line.left(equals).trimmed().toLower();
+        const QString value = line.mid(equals + 1).trimmed();
+        if (key == u"version")
+            offer.version = value;
+        else if (key == u"url")
+            offer.downloadUrl = QUrl(value, QUrl::StrictMode);
+        else if (key == u"notes")
+            notes.append(value);
+    }
+    offer.notes = notes.join(u'\n');
+
+    // Only an http(s) address may reach the desktop's opener: anything else could start a local program.
+    if (!isWebAddress(offer.downloadUrl)) return std::nullopt;
+    const std::optional<int> order = compareVersions(offer.version, runningVersion);
+    if (!order || *order <= 0) return std::nullopt;
+    return offer;
+}
+
+UpdateCheck::UpdateCheck() : m_url(configuredControlFileUrl()), m_runningVersion(versionLogiciel()) {}
+
+void UpdateCheck::setTimeout(std::chrono::milliseconds timeout) {
+    m_timeout = std::clamp(timeout, std::chrono::milliseconds{0}, maximumTimeout);
+}
+
+std::optional<UpdateOffer> UpdateCheck::run(bool enabled) const {
+    if (!enabled || !isWebAddress(m_url)) return std::nullopt;
+
+    QNetworkAccessManager network;
+    QNetworkRequest request(m_url);
+    request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Velmora/") + m_runningVersion);
+
+    QEventLoop loop;
+    const std::unique_ptr<QNetworkReply> reply(network.get(request));
+    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QObject::connect(reply.get(), &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64) {
+        if (received > maximumControlFileSize) reply->abort();
+    });
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    deadline.start(m_timeout);
+
+    // The start-up waits here before the main window shows; user input must not reach other windows.
+    if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
+
+    if (!reply->isFinished()) {
+        reply->abort();
+        return std::nullopt;
+    }
+    if (reply->error() != QNetworkReply::NoError) return std::nullopt;
+    if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200) return std::nullopt;
+    // An answer that was complete before the abort above could take effect is refused here.
+    const QByteArray content = reply->read(maximumControlFileSize + 1);
+    if (content.size() > maximumControlFileSize) return std::nullopt;
+    return readUpdateControlFile(content, m_runningVersion);
+}
