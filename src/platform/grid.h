@@ -1,0 +1,156 @@
+#pragma once
+
+#include "platform/grid_model.h"
+#include "platform/grid_painting.h"
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class QTableView;
+class ImageList;
+class PictureContainer;
+
+// The program's string grid: cells addressed column first, then row, holding the small HTML-like
+// texts of grid_cell_html.h, which it renders. Row 0 is the header row while the grid has fixed rows.
+// Changes made from code never emit the user signals below.
+class Grid : public QWidget {
+    Q_OBJECT
+public:
+    explicit Grid(QWidget* parent = nullptr);
+
+    // Rows, the header row included (at least 1; a new grid has 2). Growing keeps the cells and
+    // adds empty rows at the end; shrinking drops the last rows.
+    int rowCount() const;
+    void setRowCount(int rows);
+    // Columns (at least 1; a new grid has 5). Growing keeps the cells; shrinking drops the last ones.
+    int columnCount() const;
+    void setColumnCount(int columns);
+    // Rows from the top painted and clicked as titles (default 1). Grid row 0 stays in view as the
+    // header while there is at least one; 0 makes row 0 an ordinary row.
+    int fixedRows() const;
+    void setFixedRows(int rows);
+    // Columns from the left painted and clicked as titles (default 0).
+    int fixedColumns() const;
+    void setFixedColumns(int columns);
+
+    // The text of a cell; empty out of range.
+    QString cell(int col, int row) const;
+    // Writes a cell; ignored out of range.
+    void setCell(int col, int row, const QString& text);
+    // Empties every cell, the header row included, with its look and node level; keeps the sizes.
+    void clearCells();
+    // Removes one row; the rows below move up. The only row left is emptied instead.
+    void removeRow(int row);
+    // Inserts an empty row before `row` (rowCount() appends one).
+    void insertRow(int row);
+
+    // Starts a batch of changes: no per-cell refresh until the matching endUpdate(). Calls nest.
+    // Setting a column width or the selection inside a batch shows the changes made so far first.
+    void beginUpdate();
+    void endUpdate();
+
+    // Look of single cells and columns (markup in the cell text wins over these).
+    bool cellBold(int col, int row) const;
+    void setCellBold(int col, int row, bool bold);
+    QColor cellBackground(int col, int row) const;
+    // An invalid colour gives back the grid's own background.
+    void setCellBackground(int col, int row, const QColor& color);
+    Qt::Alignment cellAlignment(int col, int row) const;
+    void setCellAlignment(int col, int row, Qt::Alignment alignment);
+    Qt::Alignment columnAlignment(int col) const;
+    void setColumnAlignment(int col, Qt::Alignment alignment);
+
+    // Column widths in pixels; a width of 0 hides the column, whose cells keep their text.
+    int columnWidth(int col) const;
+    void setColumnWidth(int col, int width);
+    QList<int> columnWidths() const;
+    // Sets the widths of the first columns.size() columns.
+    void setColumnWidths(const QList<int>& widths);
+
+    // Pictures for <IMG src="NAME"> (containers are searched in the order added) and for
+    // <IMG src="idx:N">. The grid does not own them; they must outlive it.
+    void addPictureContainer(const PictureContainer* container);
+    void setImageList(const ImageList* icons);
+
+    // The current row (the whole row is selected), -1 when there is none.
+    int currentRow() const;
+    // Makes `row` the current and only selected row and scrolls to it; a fixed or out-of-range row
+    // clears the selection.
+    void setCurrentRow(int row);
+    // The selected rows, in ascending order.
+    QList<int> selectedRows() const;
+    // Clears the selection and the current row.
+    void clearSelection();
+    // Lets the user select several rows (Shift/Ctrl); default off.
+    void setMultiRowSelection(bool multi);
+
+    // Sorts the rows below the fixed rows by a column, dates, numbers and money by value and other
+    // texts without case; shows the sort indicator on that column.
+    void sortByColumn(int col, Qt::SortOrder order);
+    // Shows the sort indicator without sorting; -1 hides it.
+    void setSortIndicator(int col, Qt::SortOrder order);
+    // The column and order shown by the sort indicator; -1 when none. A new grid shows none with
+    // the descending order, so that its first header click sorts ascending.
+    int sortColumn() const;
+    Qt::SortOrder sortOrder() const;
+    // When on, a click on a header cell sorts by its column in the order opposite to the one shown,
+    // after fixedCellClicked has been emitted. Default off.
+    void setSortOnHeaderClick(bool enabled);
+
+    // Tree levels: node rows have a level >= 0, other rows -1 (the default).
+    int nodeLevel(int row) const;
+    void setNodeLevel(int row, int level);
+    // Makes `row` a top-level node whose children are the next span - 1 rows.
+    void addNode(int row, int span);
+    bool isNode(int row) const { return nodeLevel(row) >= 0; }
+    // The node row above that `row` belongs to; -1 when none.
+    int parentRow(int row) const;
+
+    // The table view inside, for what this class does not offer (tests send it mouse events).
+    QTableView* view() const { return m_view; }
+
+Q_SIGNALS:
+    // A user's click on a data cell.
+    void cellClicked(int col, int row);
+    // A user's click on a fixed cell, the header row included.
+    void fixedCellClicked(int col, int row);
+    // A user's double click on any cell.
+    void cellDoubleClicked(int col, int row);
+    // The user moved the current row (mouse or keyboard).
+    void currentRowChangedByUser(int row);
+    // The user changed the selected rows.
+    void selectionChangedByUser();
+    // The user resized a column by dragging.
+    void columnResizedByUser(int col, int width);
+
+private:
+    void onClicked(const QModelIndex& index);
+    void onHeaderClicked(int col);
+    void applyFixedRows();
+
+    GridModel* m_model;
+    QTableView* m_view;
+    GridHeader* m_header;
+    GridPictures m_pictures;
+    CellHtmlCache m_htmlCache;
+    int m_sortColumn = -1;
+    Qt::SortOrder m_sortOrder = Qt::DescendingOrder;
+    bool m_sortOnHeaderClick = false;
+    bool m_programmatic = false;
+    // Selection kept across the reset that ends a batch.
+    QList<int> m_rowsBeforeReset;
+    int m_currentBeforeReset = -1;
+};
+
+// Batches the changes of one scope on a grid (Grid::beginUpdate / endUpdate).
+class GridUpdateBatch {
+public:
+    explicit GridUpdateBatch(Grid& grid) : m_grid(grid) { m_grid.beginUpdate(); }
+    ~GridUpdateBatch() { m_grid.endUpdate(); }
+    GridUpdateBatch(const GridUpdateBatch&) = delete;
+    GridUpdateBatch& operator=(const GridUpdateBatch&) = delete;
+
+private:
+    Grid& m_grid;
+};

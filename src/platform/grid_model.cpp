@@ -1,0 +1,290 @@
+#include "platform/grid_model.h"
+
+#include "platform/grid_sort.h"
+
+#include <algorithm>
+
+GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent) {
+    m_columnAlignments.resize(m_columnCount);
+    m_rows.resize(2, emptyRow());
+}
+
+GridModel::Row GridModel::emptyRow() const {
+    Row row;
+    row.cells.resize(m_columnCount);
+    return row;
+}
+
+bool GridModel::contains(int col, int row) const {
+    return col >= 0 && col < m_columnCount && row >= 0 && row < gridRowCount();
+}
+
+bool GridModel::signalsChange() {
+    if (m_batchDepth == 0) return true;
+    if (!m_resetOpen) {
+        beginResetModel();
+        m_resetOpen = true;
+    }
+    return false;
+}
+
+void GridModel::cellChanged(int col, int row) {
+    if (!signalsChange()) return;
+    if (row < headerRows()) {
+        Q_EMIT headerDataChanged(Qt::Horizontal, col, col);
+    } else {
+        const QModelIndex changed = index(modelRow(row), col);
+        Q_EMIT dataChanged(changed, changed);
+    }
+}
+
+void GridModel::setGridRowCount(int rows) {
+    rows = std::max(rows, 1);
+    const int old = gridRowCount();
+    if (rows == old) return;
+    const bool signal = signalsChange();
+    if (rows > old) {
+        if (signal) beginInsertRows({}, modelRow(old), modelRow(rows) - 1);
+        m_rows.resize(rows, emptyRow());
+        if (signal) endInsertRows();
+    } else {
+        if (signal) beginRemoveRows({}, modelRow(rows), modelRow(old) - 1);
+        m_rows.resize(rows);
+        if (signal) endRemoveRows();
+    }
+}
+
+void GridModel::setGridColumnCount(int columns) {
+    columns = std::max(columns, 1);
+    const int old = m_columnCount;
+    if (columns == old) return;
+    const bool signal = signalsChange();
+    if (signal) {
+        if (columns > old)
+            beginInsertColumns({}, old, columns - 1);
+        else
+            beginRemoveColumns({}, columns, old - 1);
+    }
+    m_columnCount = columns;
+    m_columnAlignments.resize(columns);
+    for (Row& row : m_rows)
+        row.cells.resize(columns);
+    if (signal) {
+        if (columns > old)
+            endInsertColumns();
+        else
+            endRemoveColumns();
+    }
+}
+
+void GridModel::setFixedRows(int rows) {
+    rows = std::max(rows, 0);
+    if (rows == m_fixedRows) return;
+    const bool signal = signalsChange();
+    if (signal) beginResetModel();
+    m_fixedRows = rows;
+    if (signal) endResetModel();
+}
+
+void GridModel::setFixedColumns(int columns) {
+    columns = std::max(columns, 0);
+    if (columns == m_fixedColumns) return;
+    m_fixedColumns = columns;
+    if (signalsChange() && rowCount() > 0)
+        Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, m_columnCount - 1));
+}
+
+QString GridModel::cell(int col, int row) const {
+    return contains(col, row) ? m_rows[row].cells[col].text : QString();
+}
+
+void GridModel::setCell(int col, int row, const QString& text) {
+    if (!contains(col, row)) return;
+    QString& current = m_rows[row].cells[col].text;
+    if (current == text) return;
+    current = text;
+    cellChanged(col, row);
+}
+
+void GridModel::clearCells() {
+    for (Row& row : m_rows)
+        row = emptyRow();
+    if (!signalsChange()) return;
+    Q_EMIT headerDataChanged(Qt::Horizontal, 0, m_columnCount - 1);
+    if (rowCount() > 0) Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, m_columnCount - 1));
+}
+
+void GridModel::removeGridRow(int row) {
+    if (row < 0 || row >= gridRowCount()) return;
+    if (gridRowCount() == 1) {
+        m_rows[0] = emptyRow();
+        if (!signalsChange()) return;
+        Q_EMIT headerDataChanged(Qt::Horizontal, 0, m_columnCount - 1);
+        if (rowCount() > 0) Q_EMIT dataChanged(index(0, 0), index(0, m_columnCount - 1));
+        return;
+    }
+    // Removing the header row brings row 1 up into the header: model row 0 goes.
+    const int removedModelRow = std::max(modelRow(row), 0);
+    const bool signal = signalsChange();
+    if (signal) beginRemoveRows({}, removedModelRow, removedModelRow);
+    m_rows.erase(m_rows.begin() + row);
+    if (signal) {
+        endRemoveRows();
+        if (row < headerRows()) Q_EMIT headerDataChanged(Qt::Horizontal, 0, m_columnCount - 1);
+    }
+}
+
+void GridModel::insertGridRow(int row) {
+    if (row < 0 || row > gridRowCount()) return;
+    // Inserting before the header row moves the old header down into model row 0.
+    const int insertedModelRow = std::max(modelRow(row), 0);
+    const bool signal = signalsChange();
+    if (signal) beginInsertRows({}, insertedModelRow, insertedModelRow);
+    m_rows.insert(m_rows.begin() + row, emptyRow());
+    if (signal) {
+        endInsertRows();
+        if (row < headerRows()) Q_EMIT headerDataChanged(Qt::Horizontal, 0, m_columnCount - 1);
+    }
+}
+
+bool GridModel::cellBold(int col, int row) const {
+    return contains(col, row) && m_rows[row].cells[col].bold;
+}
+
+void GridModel::setCellBold(int col, int row, bool bold) {
+    if (!contains(col, row) || m_rows[row].cells[col].bold == bold) return;
+    m_rows[row].cells[col].bold = bold;
+    cellChanged(col, row);
+}
+
+QColor GridModel::cellBackground(int col, int row) const {
+    return contains(col, row) ? m_rows[row].cells[col].background : QColor();
+}
+
+void GridModel::setCellBackground(int col, int row, const QColor& color) {
+    if (!contains(col, row) || m_rows[row].cells[col].background == color) return;
+    m_rows[row].cells[col].background = color;
+    cellChanged(col, row);
+}
+
+Qt::Alignment GridModel::cellAlignment(int col, int row) const {
+    return contains(col, row) ? m_rows[row].cells[col].alignment : Qt::Alignment();
+}
+
+void GridModel::setCellAlignment(int col, int row, Qt::Alignment alignment) {
+    alignment &= Qt::AlignHorizontal_Mask;
+    if (!contains(col, row) || m_rows[row].cells[col].alignment == alignment) return;
+    m_rows[row].cells[col].alignment = alignment;
+    cellChanged(col, row);
+}
+
+Qt::Alignment GridModel::columnAlignment(int col) const {
+    return col >= 0 && col < m_columnCount ? m_columnAlignments[col] : Qt::Alignment();
+}
+
+void GridModel::setColumnAlignment(int col, Qt::Alignment alignment) {
+    alignment &= Qt::AlignHorizontal_Mask;
+    if (col < 0 || col >= m_columnCount || m_columnAlignments[col] == alignment) return;
+    m_columnAlignments[col] = alignment;
+    if (signalsChange()) {
+        Q_EMIT headerDataChanged(Qt::Horizontal, col, col);
+        if (rowCount() > 0) Q_EMIT dataChanged(index(0, col), index(rowCount() - 1, col));
+    }
+}
+
+int GridModel::nodeLevel(int row) const {
+    return row >= 0 && row < gridRowCount() ? m_rows[row].nodeLevel : -1;
+}
+
+void GridModel::setNodeLevel(int row, int level) {
+    if (row < 0 || row >= gridRowCount()) return;
+    m_rows[row].nodeLevel = std::max(level, -1);
+    if (level < 0) m_rows[row].nodeSpan = 0;
+}
+
+void GridModel::addNode(int row, int span) {
+    if (row < 0 || row >= gridRowCount()) return;
+    m_rows[row].nodeLevel = 0;
+    m_rows[row].nodeSpan = std::max(span, 1);
+}
+
+int GridModel::parentRow(int row) const {
+    if (row <= 0 || row >= gridRowCount()) return -1;
+    const int ownLevel = m_rows[row].nodeLevel;
+    for (int above = row - 1; above >= 0; --above) {
+        const Row& candidate = m_rows[above];
+        if (candidate.nodeLevel < 0) continue;
+        if (ownLevel >= 0 && candidate.nodeLevel >= ownLevel) continue;
+        if (candidate.nodeSpan > 0 && row >= above + candidate.nodeSpan) continue;
+        return above;
+    }
+    return -1;
+}
+
+void GridModel::sortRows(int col, Qt::SortOrder order) {
+    const int first = std::min(m_fixedRows, gridRowCount());
+    if (col < 0 || col >= m_columnCount || gridRowCount() - first < 2) return;
+    QList<QString> values;
+    values.reserve(gridRowCount() - first);
+    for (int row = first; row < gridRowCount(); ++row)
+        values.append(gridSortText(m_rows[row].cells[col].text));
+    const QList<int> permutation = gridSortOrder(values, order);
+
+    const bool signal = signalsChange();
+    if (signal) Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::vector<Row> sorted;
+    sorted.reserve(permutation.size());
+    std::vector<int> newGridRow(gridRowCount());
+    for (int row = 0; row < first; ++row)
+        newGridRow[row] = row;
+    for (int position = 0; position < permutation.size(); ++position) {
+        sorted.push_back(std::move(m_rows[first + permutation[position]]));
+        newGridRow[first + permutation[position]] = first + position;
+    }
+    std::move(sorted.begin(), sorted.end(), m_rows.begin() + first);
+    if (!signal) return;
+    const QModelIndexList before = persistentIndexList();
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (const QModelIndex& old : before)
+        after.append(index(modelRow(newGridRow[gridRow(old)]), old.column()));
+    changePersistentIndexList(before, after);
+    Q_EMIT layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void GridModel::beginUpdate() {
+    ++m_batchDepth;
+}
+
+void GridModel::endUpdate() {
+    if (m_batchDepth == 0) return;
+    if (--m_batchDepth == 0) flushUpdate();
+}
+
+void GridModel::flushUpdate() {
+    if (!m_resetOpen) return;
+    m_resetOpen = false;
+    endResetModel();
+}
+
+int GridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : gridRowCount() - headerRows();
+}
+
+int GridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_columnCount;
+}
+
+QVariant GridModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::DisplayRole || !index.isValid()) return {};
+    return cell(index.column(), gridRow(index));
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal || headerRows() == 0) return {};
+    return cell(section, 0);
+}
+
+Qt::ItemFlags GridModel::flags(const QModelIndex& index) const {
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <vector>
+
+// The cells of a grid, addressed column first, then row, as the program addresses them. Grid row 0 is
+// the header row when the grid has fixed rows: the view shows it in its horizontal header, so model
+// row = grid row - headerRows(). Out-of-range reads give empty values; out-of-range writes are ignored.
+//
+// Changes made between beginUpdate() and endUpdate() send no per-cell signal: the views are reset once
+// at the end, which keeps large fills quick.
+class GridModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit GridModel(QObject* parent = nullptr);
+
+    // Grid rows, the header row included; at least 1.
+    int gridRowCount() const { return static_cast<int>(m_rows.size()); }
+    // Growing adds empty rows at the end, shrinking drops the last rows. Values below 1 give 1.
+    void setGridRowCount(int rows);
+    int gridColumnCount() const { return m_columnCount; }
+    // Growing adds empty columns at the right, shrinking drops the last ones. Values below 1 give 1.
+    void setGridColumnCount(int columns);
+
+    // Rows (from the top) and columns (from the left) painted and clicked as titles. Default 1 and 0.
+    int fixedRows() const { return m_fixedRows; }
+    void setFixedRows(int rows);
+    int fixedColumns() const { return m_fixedColumns; }
+    void setFixedColumns(int columns);
+    // 1 when grid row 0 is shown as the view's header (the grid has fixed rows), else 0.
+    int headerRows() const { return m_fixedRows > 0 ? 1 : 0; }
+    // The grid row of a model index, and the model row of a grid row (-1 for the header row).
+    int gridRow(const QModelIndex& index) const { return index.row() + headerRows(); }
+    int modelRow(int gridRow) const { return gridRow - headerRows(); }
+
+    QString cell(int col, int row) const;
+    void setCell(int col, int row, const QString& text);
+    // Empties every cell, the header row included, with its look and node level; keeps the sizes.
+    void clearCells();
+    // Removes one row; the rows below move up. The only row left is emptied instead.
+    void removeGridRow(int row);
+    // Inserts an empty row before `row` (gridRowCount() appends).
+    void insertGridRow(int row);
+
+    bool cellBold(int col, int row) const;
+    void setCellBold(int col, int row, bool bold);
+    // Background of one cell; an invalid colour gives back the grid's own.
+    QColor cellBackground(int col, int row) const;
+    void setCellBackground(int col, int row, const QColor& color);
+    // Horizontal alignment of one cell; empty: the column's alignment applies.
+    Qt::Alignment cellAlignment(int col, int row) const;
+    void setCellAlignment(int col, int row, Qt::Alignment alignment);
+    // Horizontal alignment of a column; empty (the default) means left.
+    Qt::Alignment columnAlignment(int col) const;
+    void setColumnAlignment(int col, Qt::Alignment alignment);
+
+    // Tree levels: a node row has a level >= 0 (0 at the top); any other row has level -1.
+    int nodeLevel(int row) const;
+    void setNodeLevel(int row, int level);
+    // Makes `row` a top-level node whose children are the next span - 1 rows.
+    void addNode(int row, int span);
+    // The node row a row belongs to: the nearest node row above with a lower level (any level for a
+    // row that is no node) whose span, when it has one, covers the row. -1 when there is none.
+    int parentRow(int row) const;
+
+    // Sorts the rows below the fixed rows by one column (see grid_sort.h); rows keep their look and
+    // node levels. Views keep their selection on the same rows.
+    void sortRows(int col, Qt::SortOrder order);
+
+    // Batches changes; calls nest. The views are reset once when the outermost batch ends.
+    void beginUpdate();
+    void endUpdate();
+    bool isUpdating() const { return m_batchDepth > 0; }
+    // Shows the views the changes made so far in a batch; the batch goes on.
+    void flushUpdate();
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    // Qt::DisplayRole gives the raw cell text (markup included).
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+private:
+    struct Cell {
+        QString text;
+        QColor background;
+        Qt::Alignment alignment;
+        bool bold = false;
+    };
+    struct Row {
+        std::vector<Cell> cells;
+        int nodeLevel = -1;
+        int nodeSpan = 0;
+    };
+
+    bool contains(int col, int row) const;
+    Row emptyRow() const;
+    // Opens the pending reset inside a batch; true when the caller must signal the change itself.
+    bool signalsChange();
+    void cellChanged(int col, int row);
+
+    std::vector<Row> m_rows;
+    std::vector<Qt::Alignment> m_columnAlignments;
+    int m_columnCount = 5;
+    int m_fixedRows = 1;
+    int m_fixedColumns = 0;
+    int m_batchDepth = 0;
+    bool m_resetOpen = false;
+};

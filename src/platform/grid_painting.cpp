@@ -1,0 +1,194 @@
+#include "platform/grid_painting.h"
+
+#include "platform/grid_model.h"
+#include "platform/picture_container.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+QImage GridPictures::pictureFor(const CellHtml& cell) const {
+    if (cell.iconIndex >= 0) return icons ? icons->icon(cell.iconIndex) : QImage();
+    if (cell.pictureName.isEmpty()) return {};
+    for (const PictureContainer* container : containers) {
+        if (container && container->contains(cell.pictureName)) return container->picture(cell.pictureName);
+    }
+    return {};
+}
+
+namespace {
+
+QFont runFont(const QFont& base, const CellTextRun& run) {
+    QFont font = base;
+    if (run.bold) font.setBold(true);
+    if (run.italic) font.setItalic(true);
+    if (run.underline) font.setUnderline(true);
+    if (run.pointSize > 0) font.setPointSize(run.pointSize);
+    return font;
+}
+
+struct LaidOutRun {
+    const CellTextRun* run;
+    QFont font;
+    int width;
+};
+
+struct LaidOutLine {
+    QList<LaidOutRun> runs;
+    int width = 0;
+    int textHeight = 0;
+    int height = 0; // the text's, or the picture's when taller
+    int ascent = 0;
+};
+
+LaidOutLine layOutLine(const QList<CellTextRun>& runs, const QFont& base, const QFontMetrics& baseMetrics) {
+    LaidOutLine line;
+    line.textHeight = baseMetrics.height();
+    line.ascent = baseMetrics.ascent();
+    for (const CellTextRun& run : runs) {
+        const QFont font = runFont(base, run);
+        const QFontMetrics metrics(font);
+        line.runs.append({&run, font, metrics.horizontalAdvance(run.text)});
+        line.width += line.runs.last().width;
+        line.textHeight = std::max(line.textHeight, metrics.height());
+        line.ascent = std::max(line.ascent, metrics.ascent());
+    }
+    line.height = line.textHeight;
+    return line;
+}
+
+int alignedLeft(const QRect& area, int width, Qt::Alignment alignment) {
+    if (alignment & Qt::AlignHCenter) return area.left() + (area.width() - width) / 2;
+    if (alignment & Qt::AlignRight) return area.right() + 1 - width;
+    return area.left();
+}
+
+} // namespace
+
+void paintCellHtml(QPainter& painter, const QRect& rect, const CellHtml& cell, const CellLook& look,
+                   const GridPictures& pictures) {
+    const QRect area = rect.adjusted(3, 1, -3, -1);
+    const Qt::Alignment alignment = cell.alignment ? cell.alignment : look.alignment;
+    QImage picture = pictures.pictureFor(cell);
+    if (!picture.isNull() && picture.height() > area.height() && area.height() > 0)
+        picture = picture.scaledToHeight(area.height(), Qt::SmoothTransformation);
+
+    // A cell showing only a picture has no line of text to reserve room for.
+    const bool pictureOnly = !picture.isNull() && cell.lines.size() == 1 && cell.lines.first().isEmpty();
+    QList<LaidOutLine> lines;
+    int totalHeight = 0;
+    const QFontMetrics baseMetrics(look.font);
+    for (const QList<CellTextRun>& runs : cell.lines) {
+        lines.append(pictureOnly ? LaidOutLine{} : layOutLine(runs, look.font, baseMetrics));
+        totalHeight += lines.last().height;
+    }
+    if (lines.isEmpty()) { // a CellHtml built by hand may have no line
+        lines.append(layOutLine({}, look.font, baseMetrics));
+        totalHeight = lines.last().height;
+    }
+    const int pictureGap = lines.first().runs.isEmpty() ? 0 : 2;
+    if (!picture.isNull()) {
+        LaidOutLine& first = lines.first();
+        first.width += picture.width() + pictureGap;
+        totalHeight += std::max(0, picture.height() - first.height);
+        first.height = std::max(first.height, picture.height());
+    }
+
+    painter.save();
+    painter.setClipRect(rect, Qt::IntersectClip);
+    int top = area.top() + std::max(0, (area.height() - totalHeight) / 2);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const LaidOutLine& line = lines[i];
+        int x = alignedLeft(area, line.width, alignment);
+        if (i == 0 && !picture.isNull()) {
+            painter.drawImage(QPoint(x, top + (line.height - picture.height()) / 2), picture);
+            x += picture.width() + pictureGap;
+        }
+        const int baseline = top + (line.height - line.textHeight) / 2 + line.ascent;
+        for (const LaidOutRun& run : line.runs) {
+            painter.setFont(run.font);
+            painter.setPen(run.run->color.isValid() ? run.run->color : look.textColor);
+            painter.drawText(QPoint(x, baseline), run.run->text);
+            x += run.width;
+        }
+        top += line.height;
+    }
+    painter.restore();
+}
+
+CellHtml CellHtmlCache::parsed(const QString& text) {
+    if (const CellHtml* known = m_cache.object(text)) return *known;
+    const CellHtml cell = parseCellHtml(text);
+    m_cache.insert(text, new CellHtml(cell));
+    return cell;
+}
+
+GridDelegate::GridDelegate(const GridModel& model, const GridPictures& pictures, CellHtmlCache& cache,
+                           QObject* parent)
+    : QStyledItemDelegate(parent), m_model(model), m_pictures(pictures), m_cache(cache) {}
+
+void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                         const QModelIndex& index) const {
+    const int col = index.column();
+    const int row = m_model.gridRow(index);
+    const bool fixed = row < m_model.fixedRows() || col < m_model.fixedColumns();
+    const bool selected = !fixed && (option.state & QStyle::State_Selected);
+    const QPalette::ColorGroup group =
+        (option.state & QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
+    const CellHtml cell = m_cache.parsed(m_model.cell(col, row));
+
+    const QColor background = cell.background.isValid() ? cell.background : m_model.cellBackground(col, row);
+    if (background.isValid())
+        painter->fillRect(option.rect, background);
+    else if (fixed)
+        painter->fillRect(option.rect, option.palette.brush(group, QPalette::Button));
+    else if (selected)
+        painter->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
+
+    CellLook look;
+    look.font = option.font;
+    look.font.setBold(m_model.cellBold(col, row));
+    look.textColor = option.palette.color(group, fixed      ? QPalette::ButtonText
+                                                 : selected ? QPalette::HighlightedText
+                                                            : QPalette::Text);
+    const Qt::Alignment cellAlignment = m_model.cellAlignment(col, row);
+    look.alignment = cellAlignment ? cellAlignment : m_model.columnAlignment(col);
+    if (!look.alignment) look.alignment = Qt::AlignLeft;
+    paintCellHtml(*painter, option.rect, cell, look, m_pictures);
+}
+
+GridHeader::GridHeader(const GridModel& model, const GridPictures& pictures, CellHtmlCache& cache,
+                       QWidget* parent)
+    : QHeaderView(Qt::Horizontal, parent), m_model(model), m_pictures(pictures), m_cache(cache) {}
+
+void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
+    if (!rect.isValid()) return;
+    QStyleOptionHeader option;
+    initStyleOption(&option);
+    option.rect = rect;
+    option.section = logicalIndex;
+    if (isEnabled()) option.state |= QStyle::State_Enabled;
+    if (window()->isActiveWindow()) option.state |= QStyle::State_Active;
+    const bool sorted = isSortIndicatorShown() && sortIndicatorSection() == logicalIndex;
+    if (sorted) {
+        // The same mapping as Qt's own header: an ascending sort shows the "down" indicator.
+        option.sortIndicator = sortIndicatorOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown
+                                                                          : QStyleOptionHeader::SortUp;
+    }
+    painter->save();
+    style()->drawControl(QStyle::CE_Header, &option, painter, this);
+    painter->restore();
+
+    const QRect content = sorted ? style()->subElementRect(QStyle::SE_HeaderLabel, &option, this) : rect;
+    CellLook look;
+    look.font = font();
+    look.font.setBold(m_model.cellBold(logicalIndex, 0));
+    look.textColor = palette().color(QPalette::ButtonText);
+    const Qt::Alignment cellAlignment = m_model.cellAlignment(logicalIndex, 0);
+    look.alignment = cellAlignment ? cellAlignment : m_model.columnAlignment(logicalIndex);
+    if (!look.alignment) look.alignment = Qt::AlignLeft;
+    const CellHtml cell = m_cache.parsed(m_model.cell(logicalIndex, 0));
+    const QColor background =
+        cell.background.isValid() ? cell.background : m_model.cellBackground(logicalIndex, 0);
+    if (background.isValid()) painter->fillRect(rect.adjusted(1, 1, -1, -1), background);
+    paintCellHtml(*painter, content, cell, look, m_pictures);
+}

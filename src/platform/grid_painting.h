@@ -1,0 +1,72 @@
+#pragma once
+
+#include "platform/grid_cell_html.h"
+
+#include <QCache>
+#include <QFont>
+#include <QHeaderView>
+#include <QImage>
+#include <QList>
+#include <QStyledItemDelegate>
+
+class GridModel;
+class ImageList;
+class PictureContainer;
+
+// Where a grid finds the pictures its cells name: named pictures in its containers (first match
+// wins), "idx:N" icons in its image list.
+struct GridPictures {
+    QList<const PictureContainer*> containers;
+    const ImageList* icons = nullptr;
+
+    // The picture a cell shows; a null image when it names none or an unknown one.
+    QImage pictureFor(const CellHtml& cell) const;
+};
+
+// How a cell is painted where its markup says nothing.
+struct CellLook {
+    QFont font;
+    QColor textColor;
+    Qt::Alignment alignment = Qt::AlignLeft; // horizontal
+};
+
+// Paints a parsed cell (picture first, then its lines of text) inside `rect`, clipped to it.
+void paintCellHtml(QPainter& painter, const QRect& rect, const CellHtml& cell, const CellLook& look,
+                   const GridPictures& pictures);
+
+// Parses cell texts once and keeps the results of the texts seen last.
+class CellHtmlCache {
+public:
+    CellHtml parsed(const QString& text);
+
+private:
+    QCache<QString, CellHtml> m_cache{4096};
+};
+
+// Paints the grid's data cells: fixed cells as titles, selected rows highlighted, cell markup rendered.
+class GridDelegate : public QStyledItemDelegate {
+public:
+    GridDelegate(const GridModel& model, const GridPictures& pictures, CellHtmlCache& cache, QObject* parent);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
+
+private:
+    const GridModel& m_model;
+    const GridPictures& m_pictures;
+    CellHtmlCache& m_cache;
+};
+
+// The horizontal header showing grid row 0 with its markup rendered and the sort indicator.
+class GridHeader : public QHeaderView {
+public:
+    GridHeader(const GridModel& model, const GridPictures& pictures, CellHtmlCache& cache, QWidget* parent);
+
+protected:
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
+
+private:
+    const GridModel& m_model;
+    const GridPictures& m_pictures;
+    CellHtmlCache& m_cache;
+};

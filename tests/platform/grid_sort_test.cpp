@@ -1,0 +1,54 @@
+#include "platform/grid_sort.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QList<QString> sorted(const QList<QString>& values, Qt::SortOrder order) {
+    QList<QString> result;
+    for (const int index : gridSortOrder(values, order))
+        result.append(values[index]);
+    return result;
+}
+
+TEST(GridSort, ReadsNumbersAsTheGridShowsThem) {
+    const QString narrowBlank(QChar(0x202F));
+    const QString noBreakBlank(QChar(0x00A0));
+    EXPECT_EQ(parseGridNumber("1" + narrowBlank + "234,50" + noBreakBlank + "€"), 1234.5);
+    EXPECT_EQ(parseGridNumber("-1 234,50 €"), -1234.5);
+    EXPECT_EQ(parseGridNumber("12,5 km"), 12.5);
+    EXPECT_EQ(parseGridNumber("45.50"), 45.5);
+    EXPECT_EQ(parseGridNumber("507 h"), 507);
+    EXPECT_EQ(parseGridNumber("0"), 0);
+    for (const char* text : {"", "abc", "12/03/2020", "1,2,3", "€", "12 abc", "--3"})
+        EXPECT_FALSE(parseGridNumber(text).has_value()) << text;
+}
+
+TEST(GridSort, OrdersDatesMoneyAndTextByTheirKind) {
+    EXPECT_EQ(sorted({"15/03/2021", "01/12/2020", "", "2/1/2021"}, Qt::AscendingOrder),
+              (QList<QString>{"", "01/12/2020", "2/1/2021", "15/03/2021"}));
+    EXPECT_EQ(sorted({"15/03/2021", "01/12/2020", "", "2/1/2021"}, Qt::DescendingOrder),
+              (QList<QString>{"15/03/2021", "2/1/2021", "01/12/2020", ""}));
+    EXPECT_EQ(sorted({"1 234,50 €", "99,00 €", "-5,00 €", "1 000,00 €"}, Qt::AscendingOrder),
+              (QList<QString>{"-5,00 €", "99,00 €", "1 000,00 €", "1 234,50 €"}));
+    EXPECT_EQ(sorted({"zèbre", "Émile", "abeille", "Eric", "éa"}, Qt::AscendingOrder),
+              (QList<QString>{"abeille", "éa", "Émile", "Eric", "zèbre"}));
+    // One value that is no date makes the whole column text.
+    EXPECT_EQ(sorted({"15/03/2021", "01/12/2020", "à venir"}, Qt::AscendingOrder),
+              (QList<QString>{"01/12/2020", "15/03/2021", "à venir"}));
+}
+
+TEST(GridSort, KeepsEqualValuesInTheirOrder) {
+    const QList<QString> values = {"b", "A", "a", "B", "a"};
+    EXPECT_EQ(gridSortOrder(values, Qt::AscendingOrder), (QList<int>{1, 2, 4, 0, 3}));
+    EXPECT_EQ(gridSortOrder(values, Qt::DescendingOrder), (QList<int>{0, 3, 1, 2, 4}));
+}
+
+TEST(GridSort, SortsCellsByTheirVisibleText) {
+    EXPECT_EQ(gridSortText("<FONT color=\"#000000\">Zénith</FONT>"), "Zénith");
+    EXPECT_EQ(gridSortText("<P align=\"center\"><IMG src=\"UNCHECKED\"></P>"), "UNCHECKED");
+    EXPECT_EQ(gridSortText("<P align=\"center\"><IMG src=\"idx:14\"></P>"), "14");
+    EXPECT_EQ(gridSortText(""), "");
+}
+
+} // namespace

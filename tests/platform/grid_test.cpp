@@ -1,0 +1,373 @@
+#include "platform/grid.h"
+#include "platform/picture_container.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QTableView>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Counts every user signal of a grid.
+struct UserSignals {
+    explicit UserSignals(Grid& grid) {
+        QObject::connect(&grid, &Grid::cellClicked,
+                         [this](int col, int row) { record("cellClicked", col, row); });
+        QObject::connect(&grid, &Grid::fixedCellClicked,
+                         [this](int col, int row) { record("fixedCellClicked", col, row); });
+        QObject::connect(&grid, &Grid::cellDoubleClicked,
+                         [this](int col, int row) { record("cellDoubleClicked", col, row); });
+        QObject::connect(&grid, &Grid::currentRowChangedByUser,
+                         [this](int row) { record("currentRowChangedByUser", -1, row); });
+        QObject::connect(&grid, &Grid::selectionChangedByUser,
+                         [this] { record("selectionChangedByUser", -1, -1); });
+        QObject::connect(&grid, &Grid::columnResizedByUser,
+                         [this](int col, int width) { record("columnResizedByUser", col, width); });
+    }
+    void record(const char* name, int a, int b) {
+        calls.append(QString("%1(%2,%3)").arg(name).arg(a).arg(b));
+    }
+    QStringList calls;
+};
+
+void click(QWidget* target, const QPoint& pos) {
+    const QPointF global = target->mapToGlobal(QPointF(pos));
+    QMouseEvent press(QEvent::MouseButtonPress, pos, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, pos, global, Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+}
+
+void clickCell(Grid& grid, int col, int row) {
+    const QModelIndex index = grid.view()->model()->index(row - 1, col);
+    click(grid.view()->viewport(), grid.view()->visualRect(index).center());
+}
+
+void clickHeader(Grid& grid, int col) {
+    QHeaderView* header = grid.view()->horizontalHeader();
+    click(header->viewport(),
+          QPoint(header->sectionViewportPosition(col) + header->sectionSize(col) / 2, header->height() / 2));
+}
+
+QStringList column(const Grid& grid, int col) {
+    QStringList texts;
+    for (int row = 0; row < grid.rowCount(); ++row)
+        texts.append(grid.cell(col, row));
+    return texts;
+}
+
+// A list grid: header row and one row per given line of cells.
+void fill(Grid& grid, const QStringList& header, const QList<QStringList>& rows) {
+    GridUpdateBatch batch(grid);
+    grid.setColumnCount(static_cast<int>(header.size()));
+    grid.setRowCount(static_cast<int>(rows.size()) + 1);
+    for (int col = 0; col < header.size(); ++col)
+        grid.setCell(col, 0, header[col]);
+    for (int row = 0; row < rows.size(); ++row)
+        for (int col = 0; col < rows[row].size(); ++col)
+            grid.setCell(col, row + 1, rows[row][col]);
+}
+
+TEST(Grid, GrowsAndShrinksKeepingCells) {
+    Grid grid;
+    EXPECT_EQ(grid.rowCount(), 2);
+    EXPECT_EQ(grid.columnCount(), 5);
+    grid.setColumnCount(3);
+    grid.setRowCount(3);
+    grid.setCell(0, 0, "Date");
+    grid.setCell(2, 2, "c2");
+    grid.setCell(1, 1, "b1");
+
+    grid.setRowCount(6);
+    grid.setColumnCount(4);
+    EXPECT_EQ(grid.cell(0, 0), "Date");
+    EXPECT_EQ(grid.cell(2, 2), "c2");
+    EXPECT_EQ(grid.cell(3, 5), "");
+
+    grid.setRowCount(2);
+    grid.setColumnCount(2);
+    EXPECT_EQ(grid.cell(1, 1), "b1");
+    grid.setRowCount(3);
+    grid.setColumnCount(3);
+    EXPECT_EQ(grid.cell(2, 2), "") << "shrinking drops the cells";
+
+    grid.setCell(7, 1, "lost");
+    grid.setCell(1, 9, "lost");
+    EXPECT_EQ(grid.cell(7, 1), "");
+    EXPECT_EQ(grid.cell(-1, 0), "");
+    grid.setRowCount(0);
+    grid.setColumnCount(0);
+    EXPECT_EQ(grid.rowCount(), 1);
+    EXPECT_EQ(grid.columnCount(), 1);
+    EXPECT_EQ(grid.view()->model()->rowCount(), 0) << "a header alone shows no data row";
+}
+
+TEST(Grid, ClearCellsEmptiesTheHeaderTooAndKeepsTheSizes) {
+    Grid grid;
+    fill(grid, {"Nom", "Id"}, {{"<B>A</B>", "1"}, {"B", "2"}});
+    grid.setCellBold(0, 2, true);
+    grid.addNode(1, 2);
+    grid.clearCells();
+    EXPECT_EQ(grid.rowCount(), 3);
+    EXPECT_EQ(grid.columnCount(), 2);
+    EXPECT_EQ(column(grid, 0), (QStringList{"", "", ""}));
+    EXPECT_FALSE(grid.cellBold(0, 2));
+    EXPECT_EQ(grid.nodeLevel(1), -1);
+}
+
+TEST(Grid, RemovesAndInsertsRows) {
+    Grid grid;
+    fill(grid, {"Nom"}, {{"a"}, {"b"}, {"c"}});
+    grid.setCellBold(0, 3, true);
+    grid.removeRow(2);
+    EXPECT_EQ(column(grid, 0), (QStringList{"Nom", "a", "c"}));
+    EXPECT_TRUE(grid.cellBold(0, 2)) << "the look moves with its row";
+    grid.insertRow(1);
+    grid.insertRow(grid.rowCount());
+    EXPECT_EQ(column(grid, 0), (QStringList{"Nom", "", "a", "c", ""}));
+    grid.removeRow(0);
+    EXPECT_EQ(column(grid, 0), (QStringList{"", "a", "c", ""}));
+    EXPECT_EQ(grid.view()->model()->headerData(0, Qt::Horizontal).toString(), "")
+        << "row 1 became the header";
+    grid.removeRow(9);
+    EXPECT_EQ(grid.rowCount(), 4);
+
+    grid.setRowCount(1);
+    grid.setCell(0, 0, "seul");
+    grid.removeRow(0);
+    EXPECT_EQ(grid.rowCount(), 1);
+    EXPECT_EQ(grid.cell(0, 0), "");
+}
+
+TEST(Grid, ZeroWidthColumnsKeepTheirTextAndWidthsSurviveARefill) {
+    Grid grid;
+    fill(grid, {"Début", "Employeur", ""}, {{"01/03/2021", "A", "42"}});
+    grid.setColumnWidth(0, 100);
+    grid.setColumnWidth(1, 150);
+    grid.setColumnWidth(2, 0);
+    EXPECT_EQ(grid.columnWidth(2), 0);
+    EXPECT_TRUE(grid.view()->isColumnHidden(2));
+    EXPECT_EQ(grid.cell(2, 1), "42");
+
+    fill(grid, {"Début", "Employeur", ""}, {{"02/03/2021", "B", "43"}, {"03/03/2021", "C", "44"}});
+    EXPECT_EQ(grid.columnWidths(), (QList<int>{100, 150, 0}));
+    EXPECT_TRUE(grid.view()->isColumnHidden(2));
+    EXPECT_EQ(grid.cell(2, 2), "44");
+
+    grid.setColumnWidth(2, 40);
+    EXPECT_FALSE(grid.view()->isColumnHidden(2));
+    EXPECT_EQ(grid.columnWidth(2), 40);
+
+    // A layout that adds columns and hides one of them in the same batch.
+    {
+        GridUpdateBatch batch(grid);
+        grid.setColumnCount(5);
+        grid.setRowCount(6);
+        EXPECT_EQ(grid.columnWidth(4), 64);
+        grid.setColumnWidth(4, 0);
+        grid.setCell(4, 5, "id");
+        grid.setCurrentRow(5);
+    }
+    EXPECT_TRUE(grid.view()->isColumnHidden(4));
+    EXPECT_EQ(grid.cell(4, 5), "id");
+    EXPECT_EQ(grid.currentRow(), 5);
+}
+
+TEST(Grid, SortsRowsBelowTheHeaderByKindOfColumn) {
+    Grid grid;
+    fill(grid, {"Début", "Brut", "Employeur", "Id"},
+         {{"15/03/2021", "1 234,50 €", "<FONT color=\"#000000\">zénith</FONT>", "1"},
+          {"01/12/2020", "99,00 €", "<FONT color=\"#CCCCCC\">Alhambra</FONT>", "2"},
+          {"02/01/2021", "-5,00 €", "<FONT color=\"#000000\">Émeraude</FONT>", "3"},
+          {"", "1 000,00 €", "bataclan", "4"}});
+    grid.setCellBold(1, 1, true);
+    grid.addNode(1, 1);
+
+    const QList<std::tuple<int, Qt::SortOrder, QStringList>> cases = {
+        {0, Qt::AscendingOrder, {"Id", "4", "2", "3", "1"}},
+        {0, Qt::DescendingOrder, {"Id", "1", "3", "2", "4"}},
+        {1, Qt::AscendingOrder, {"Id", "3", "2", "4", "1"}},
+        {2, Qt::AscendingOrder, {"Id", "2", "4", "3", "1"}},
+        {2, Qt::DescendingOrder, {"Id", "1", "3", "4", "2"}},
+    };
+    for (const auto& [col, order, ids] : cases) {
+        grid.sortByColumn(col, order);
+        EXPECT_EQ(column(grid, 3), ids) << "column " << col << " order " << order;
+        EXPECT_EQ(grid.sortColumn(), col);
+        EXPECT_EQ(grid.sortOrder(), order);
+    }
+    const int rowOfId1 = static_cast<int>(column(grid, 3).indexOf("1"));
+    EXPECT_TRUE(grid.cellBold(1, rowOfId1));
+    EXPECT_EQ(grid.nodeLevel(rowOfId1), 0);
+
+    grid.setSortIndicator(1, Qt::AscendingOrder);
+    EXPECT_EQ(column(grid, 3), (QStringList{"Id", "1", "3", "4", "2"}))
+        << "the indicator alone sorts nothing";
+    EXPECT_EQ(grid.view()->horizontalHeader()->sortIndicatorSection(), 1);
+}
+
+TEST(Grid, WithoutFixedRowsRowZeroIsData) {
+    Grid grid;
+    grid.setFixedRows(0);
+    grid.setColumnCount(1);
+    grid.setRowCount(3);
+    grid.setCell(0, 0, "c");
+    grid.setCell(0, 1, "a");
+    grid.setCell(0, 2, "b");
+    EXPECT_TRUE(grid.view()->horizontalHeader()->isHidden());
+    grid.sortByColumn(0, Qt::AscendingOrder);
+    EXPECT_EQ(column(grid, 0), (QStringList{"a", "b", "c"}));
+    grid.setCurrentRow(0);
+    EXPECT_EQ(grid.currentRow(), 0);
+    grid.setRowCount(1);
+    EXPECT_EQ(grid.view()->model()->rowCount(), 1);
+}
+
+TEST(Grid, KeepsTheSelectionOnItsRecord) {
+    Grid grid;
+    fill(grid, {"Nom"}, {{"c"}, {"a"}, {"b"}});
+    grid.setCurrentRow(1);
+    grid.sortByColumn(0, Qt::AscendingOrder);
+    EXPECT_EQ(grid.currentRow(), 3);
+    EXPECT_EQ(grid.cell(0, grid.currentRow()), "c");
+
+    fill(grid, {"Nom"}, {{"x"}, {"y"}, {"z"}});
+    EXPECT_EQ(grid.currentRow(), 3) << "a refill keeps the row number";
+    EXPECT_EQ(grid.selectedRows(), QList<int>{3});
+
+    grid.setCurrentRow(0);
+    EXPECT_EQ(grid.currentRow(), -1) << "the header row cannot be current";
+    grid.setCurrentRow(2);
+    grid.clearSelection();
+    EXPECT_EQ(grid.currentRow(), -1);
+    EXPECT_TRUE(grid.selectedRows().isEmpty());
+}
+
+TEST(Grid, ProgrammaticChangesEmitNoUserSignal) {
+    Grid grid;
+    grid.resize(400, 200);
+    grid.show();
+    UserSignals user(grid);
+    grid.setSortOnHeaderClick(true);
+    fill(grid, {"Nom", "Id"}, {{"b", "1"}, {"a", "2"}, {"c", "3"}});
+    grid.setCurrentRow(2);
+    grid.setCurrentRow(3);
+    grid.sortByColumn(0, Qt::DescendingOrder);
+    grid.removeRow(grid.currentRow());
+    grid.insertRow(1);
+    grid.setColumnWidth(0, 90);
+    grid.setColumnWidth(1, 0);
+    grid.setFixedRows(0);
+    grid.setFixedRows(1);
+    fill(grid, {"Nom", "Id"}, {{"d", "4"}});
+    grid.clearCells();
+    grid.setRowCount(1);
+    grid.clearSelection();
+    EXPECT_TRUE(user.calls.isEmpty()) << user.calls.join(", ").toStdString();
+}
+
+TEST(Grid, UserClicksEmitTheirSignals) {
+    Grid grid;
+    grid.setFixedColumns(1);
+    fill(grid, {"Titre", "Nom"}, {{"x", "b"}, {"y", "a"}, {"z", "c"}});
+    grid.resize(400, 200);
+    grid.show();
+    UserSignals user(grid);
+
+    clickCell(grid, 1, 2);
+    EXPECT_EQ(grid.currentRow(), 2);
+    EXPECT_TRUE(user.calls.contains("cellClicked(1,2)")) << user.calls.join(", ").toStdString();
+    EXPECT_TRUE(user.calls.contains("currentRowChangedByUser(-1,2)"));
+    user.calls.clear();
+    clickCell(grid, 0, 3);
+    EXPECT_TRUE(user.calls.contains("fixedCellClicked(0,3)")) << user.calls.join(", ").toStdString();
+    EXPECT_FALSE(user.calls.contains("cellClicked(0,3)"));
+
+    // A header click is reported first, while the grid still shows the order the click will reverse.
+    QList<Qt::SortOrder> orderSeenByHandler;
+    QObject::connect(&grid, &Grid::fixedCellClicked,
+                     [&](int, int) { orderSeenByHandler.append(grid.sortOrder()); });
+    clickHeader(grid, 1);
+    EXPECT_EQ(column(grid, 1), (QStringList{"Nom", "b", "a", "c"})) << "no sort unless asked";
+    grid.setSortOnHeaderClick(true);
+    clickHeader(grid, 1);
+    EXPECT_EQ(column(grid, 1), (QStringList{"Nom", "a", "b", "c"}));
+    clickHeader(grid, 1);
+    EXPECT_EQ(column(grid, 1), (QStringList{"Nom", "c", "b", "a"}));
+    EXPECT_EQ(orderSeenByHandler,
+              (QList<Qt::SortOrder>{Qt::DescendingOrder, Qt::DescendingOrder, Qt::AscendingOrder}));
+    EXPECT_EQ(grid.sortColumn(), 1);
+    EXPECT_EQ(grid.sortOrder(), Qt::DescendingOrder);
+    EXPECT_EQ(grid.view()->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+}
+
+TEST(Grid, FindsTheParentRowsOfATree) {
+    Grid grid;
+    grid.setRowCount(10);
+    grid.addNode(1, 3); // rows 2 and 3 are its children
+    grid.addNode(4, 1); // a node without children
+    grid.addNode(5, 2);
+    grid.setNodeLevel(7, 0);
+    grid.setNodeLevel(8, 1);
+    const QList<std::pair<int, int>> parents = {{0, -1}, {1, -1}, {2, 1},  {3, 1}, {4, -1},
+                                                {5, -1}, {6, 5},  {7, -1}, {8, 7}, {9, 8}};
+    for (const auto& [row, parent] : parents)
+        EXPECT_EQ(grid.parentRow(row), parent) << "row " << row;
+    EXPECT_EQ(grid.nodeLevel(2), -1);
+    EXPECT_TRUE(grid.isNode(4));
+    EXPECT_FALSE(grid.isNode(6));
+    EXPECT_EQ(grid.nodeLevel(8), 1);
+}
+
+int pixelsLike(const QImage& image, const QRect& rect, const QColor& colour, int tolerance = 24) {
+    int count = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.red() - colour.red()) <= tolerance &&
+                std::abs(pixel.green() - colour.green()) <= tolerance &&
+                std::abs(pixel.blue() - colour.blue()) <= tolerance)
+                ++count;
+        }
+    }
+    return count;
+}
+
+TEST(Grid, PaintsPicturesIconsColoursAndBackgrounds) {
+    Grid grid;
+    grid.addPictureContainer(&checkedPictures());
+    grid.setImageList(&checkIcons());
+    fill(grid, {"Payé", "Type", "Employeur"},
+         {{"<P align=\"center\"><IMG src=\"CHECKED\"></P>",
+           "<P align=\"center\" bgcolor=\"#0080C0\"><IMG src=\"idx:2\"></P>",
+           "<FONT color=\"#FF0000\"><B>MMMM</B></FONT>"},
+          {"<P align=\"center\"><IMG src=\"UNCHECKED\"></P>", "<P align=\"center\"><IMG src=\"NOWHERE\"></P>",
+           "plain"}});
+    for (int col = 0; col < 3; ++col)
+        grid.setColumnWidth(col, 80);
+    grid.resize(300, 150);
+    grid.show();
+    QImage shot(grid.size(), QImage::Format_ARGB32);
+    shot.fill(Qt::white);
+    grid.render(&shot);
+
+    const auto cellRect = [&](int col, int row) {
+        const QRect rect = grid.view()->visualRect(grid.view()->model()->index(row - 1, col));
+        return QRect(grid.view()->viewport()->mapTo(&grid, rect.topLeft()), rect.size())
+            .adjusted(1, 1, -1, -1);
+    };
+    const QColor tickGreen(0x2E, 0x9E, 0x3E);
+    const QColor starGold(0xF2, 0xB7, 0x05);
+    EXPECT_GT(pixelsLike(shot, cellRect(0, 1), tickGreen), 4);
+    EXPECT_EQ(pixelsLike(shot, cellRect(0, 2), tickGreen), 0);
+    EXPECT_GT(pixelsLike(shot, cellRect(1, 1), QColor(0x00, 0x80, 0xC0), 2), cellRect(1, 1).width() * 4);
+    EXPECT_GT(pixelsLike(shot, cellRect(1, 1), starGold), 4);
+    EXPECT_EQ(pixelsLike(shot, cellRect(1, 2), starGold), 0);
+    EXPECT_GT(pixelsLike(shot, cellRect(2, 1), QColor(Qt::red), 60), 4);
+    EXPECT_EQ(pixelsLike(shot, cellRect(2, 2), QColor(Qt::red), 60), 0);
+}
+
+} // namespace
