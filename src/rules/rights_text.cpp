@@ -1,0 +1,12 @@
+#include "rules/rights_text.h"
+
+#include "mainwindow/tform1.h"
+#include "platform/rich_text_log.h"
+
+void ajouteLigneAssedic(const QColor& couleur, const QString& texte) {
+    RichTextLog* rightsText = Form1->reAssedic;
+    rightsText->setSelectionAttributes({couleur, 8, {}});
+    // Numbering goes off before the line goes in, so that this line carries none either.
+    rightsText->setNumbering(false);
+    rightsText->appendLine(texte);
+}
