@@ -1,6 +1,7 @@
 #include "mainwindow/tform1.h"
 
 #include "platform/settings_file.h"
+#include "store/settings_defaults.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -10,13 +11,18 @@
 TForm1* Form1 = nullptr;
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), db_path(QStringLiteral(".vl4")) {
+    // The global reference names the window from the start of its creation, so that the routines its
+    // creation runs (the settings defaults) reach it.
+    Form1 = this;
     setObjectName(QStringLiteral("Form1"));
     createPages();
     createRightsTextPanel(pagePoleEmploi);
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    if (Form1 == this) Form1 = nullptr;
+}
 
 void TForm1::createPages() {
     pageControl = new QTabWidget(this);
@@ -63,4 +69,10 @@ void TForm1::FormCreate() {
     QDir().mkpath(settingsFolder);
     m_preferences = std::make_unique<SettingsFile>(settingsFolder + QStringLiteral("/preferences.ini"));
     fichierPreferences = m_preferences.get();
+
+    preferencesParDefaut();
+    // The counter is 1 during the first run: the grid layouts give their first widths only then.
+    fichierPreferences->writeInteger(QStringLiteral("LAUNCHES"), QStringLiteral("Counter"),
+                                     fichierPreferences->readInteger(QStringLiteral("LAUNCHES"),
+                                                                     QStringLiteral("Counter"), 0) + 1);
 }

@@ -4,6 +4,7 @@
 #include "store/ui_helpers.h"
 #include "support/app_fixture.h"
 
+#include <QFile>
 #include <QFrame>
 
 namespace {
@@ -51,25 +52,31 @@ TEST_F(UiHelpers, ColourPanelsWriteTheirKeyOnlyWhenConfirmed) {
         QFrame panel;
         panel.setObjectName(c.panel);
 
+        const QString before = Form1->fichierPreferences->readString(c.section, c.key, "absent");
+        ASSERT_NE(before, "123456");
         scripted.expectCancel(InteractionKind::Color);
         choisitCouleurPanneau(&panel);
-        EXPECT_FALSE(Form1->fichierPreferences->valueExists(c.section, c.key));
+        EXPECT_EQ(Form1->fichierPreferences->readString(c.section, c.key, "absent"), before);
 
-        scripted.expectColor(QColor(0, 0x80, 0xC0));
+        scripted.expectColor(QColor(0x12, 0x34, 0x56));
         choisitCouleurPanneau(&panel);
-        EXPECT_EQ(Form1->fichierPreferences->readString(c.section, c.key, ""), "0080C0");
-        EXPECT_EQ(panel.palette().color(QPalette::Window), QColor(0, 0x80, 0xC0));
+        EXPECT_EQ(Form1->fichierPreferences->readString(c.section, c.key, ""), "123456");
+        EXPECT_EQ(panel.palette().color(QPalette::Window), QColor(0x12, 0x34, 0x56));
     }
 
     // Another panel is only coloured.
-    const QStringList before = Form1->fichierPreferences->sections();
+    const auto settingsText = [] {
+        QFile file(Form1->fichierPreferences->path());
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    };
+    const QByteArray before = settingsText();
     QFrame employerColour;
     employerColour.setObjectName("pnlEmployeursCouleur");
     scripted.expectColor(QColor(255, 0, 0));
     choisitCouleurPanneau(&employerColour);
     EXPECT_EQ(employerColour.palette().color(QPalette::Window), QColor(255, 0, 0));
-    EXPECT_EQ(Form1->fichierPreferences->sections(), before);
-    EXPECT_EQ(Form1->fichierPreferences->sectionKeys("COULEURS").size(), 4);
+    EXPECT_EQ(settingsText(), before);
 }
 
 } // namespace
