@@ -177,6 +177,8 @@ TEST_F(MonthlyFranchisesTest, ResultsDoNotDependOnTheTimeZone) {
     const TimeZone farFromParis("Pacific/Kiritimati");
     // Just after midnight there, while it is still the day before in UTC and in Paris.
     clock.set(QDateTime(QDate(2015, 4, 10), QTime(0, 30)));
+    EXPECT_EQ(dateReferenceActualisation(1), QDate(2015, 4, 10));
+    EXPECT_EQ(dateReferenceActualisation(0), QDate(2015, 3, 10));
     EXPECT_EQ(joursIndemnisesDepuisDebutPeriode(), 26);
     EXPECT_EQ(dateFinDeDroits(), QDate(2015, 11, 12));
     EXPECT_EQ(franchiseCongesPayesDuMois(dateReferenceActualisation(1)), 2);

@@ -22,7 +22,7 @@ namespace {
 class RuleAggregatesTest : public StoreFixture {
 protected:
     void add(const ContractRow& row) { insertContract(window->DB, row); }
-    void add(const SocialSecurityRow& row) { insertSocialSecurityPeriod(window->DB, row); }
+    void addSocialSecurity(const SocialSecurityRow& row) { insertSocialSecurityPeriod(window->DB, row); }
 };
 
 TEST_F(RuleAggregatesTest, PeriodStartAndExtendedEnd) {
@@ -47,7 +47,7 @@ TEST_F(RuleAggregatesTest, PeriodStartAndExtendedEnd) {
     for (const auto& c : cases) {
         sql("DELETE FROM securitesociale;");
         for (const SocialSecurityRow& periode : c.periodes)
-            add(periode);
+            addSocialSecurity(periode);
         window->allongementPeriodeDeReference = 99;
         const std::optional<PeriodeAllongee> periode = calculeFinPeriodeEnCoursAllongee();
         ASSERT_TRUE(periode);
@@ -95,9 +95,9 @@ TEST_F(RuleAggregatesTest, HoursPerJobAndKind) {
     add({.debut = before, .emploi = 1, .type = 1, .heures = 50});
     add({.debut = before, .emploi = 1, .type = 2, .heures = 5, .employeur = 3});
     // Social-security days credited at five hours each; the last one is outside the window.
-    add(SocialSecurityRow{QDate(2023, 3, 1), 0, 2});
-    add(SocialSecurityRow{QDate(2024, 2, 29), 0, 1});
-    add(SocialSecurityRow{before, 0, 4});
+    addSocialSecurity({QDate(2023, 3, 1), 0, 2});
+    addSocialSecurity({QDate(2024, 2, 29), 0, 1});
+    addSocialSecurity({before, 0, 4});
 
     const QString done = QStringLiteral("(c_effectue=1)");
     const struct {
@@ -128,9 +128,9 @@ TEST_F(RuleAggregatesTest, HoursPerJobAndKind) {
 }
 
 TEST_F(RuleAggregatesTest, ExtensionDaysOfAWindow) {
-    add(SocialSecurityRow{QDate(2023, 3, 1), 5});
-    add(SocialSecurityRow{QDate(2023, 3, 31), 7});
-    add(SocialSecurityRow{QDate(2023, 4, 1), 100});
+    addSocialSecurity({QDate(2023, 3, 1), 5});
+    addSocialSecurity({QDate(2023, 3, 31), 7});
+    addSocialSecurity({QDate(2023, 4, 1), 100});
     EXPECT_EQ(calculeAllongementEnJours(QDate(2023, 3, 1), QDate(2023, 3, 31)), 12);
     EXPECT_EQ(calculeAllongementEnJours(QDate(2023, 3, 2), QDate(2023, 3, 30)), 0);
 }
