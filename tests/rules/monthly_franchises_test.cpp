@@ -91,9 +91,12 @@ TEST(MonthlyFranchises, MonthsOfTheSchedule) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(moisEcheancierFranchise(c.debut, c.reference), c.mois) << c.name;
-    // 487 days are exactly 16 months of 30.4375 days.
-    EXPECT_EQ(moisEcheancierFranchise(QDate(2017, 1, 1), QDate(2017, 1, 1).addDays(487)).size(), 17u);
-    EXPECT_EQ(moisEcheancierFranchise(QDate(2017, 1, 1), QDate(2017, 1, 1).addDays(486)).size(), 16u);
+    // Whole months of 30.4375 days (487/16): the list holds one month more than their number.
+    const int spans[][2] = {{30, 1}, {31, 2}, {304, 10}, {305, 11}, {486, 16}, {487, 17}};
+    for (const auto& [jours, taille] : spans)
+        EXPECT_EQ(moisEcheancierFranchise(QDate(2017, 1, 1), QDate(2017, 1, 1).addDays(jours)).size(),
+                  std::size_t(taille))
+            << jours;
 }
 
 class MonthlyFranchisesTest : public RulesFixture {
