@@ -101,7 +101,7 @@ TEST(MonthlyFranchises, MonthsOfTheSchedule) {
 
 class MonthlyFranchisesTest : public RulesFixture {
 protected:
-    // A 2016 period with both franchise totals; today is well after the months asked about.
+    // Today is well after the months asked about, so that every contract of them counts.
     void SetUp() override {
         RulesFixture::SetUp();
         setToday(QDate(2018, 1, 15));
