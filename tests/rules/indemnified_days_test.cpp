@@ -14,11 +14,9 @@ TEST(IndemnifiedDays, NonIndemnifiableDaysRoundDownWholeProductsKept) {
         double heures;
         int jours;
     } cases[] = {
-        {"Artiste", 30, 3},   // 3.9
-        {"Artiste", 100, 13}, // 13.000000000000002 in binary
-        {"Artiste", 20.0 / 3 * 2, 1}, {"Artiste", 0, 0}, {"Technicien", 40, 7},
-        {"Technicien", 360, 63}, // 62.99999999999999 in binary      {"Ouvrier", 8, 1}, {"Ouvrier", 5, 0},
-        {"Régime Général", 300, 0},   {"", 300, 0},
+        {"Artiste", 30, 3},    {"Artiste", 100, 13},    {"Artiste", 20.0 / 3 * 2, 1}, {"Artiste", 0, 0},
+        {"Technicien", 40, 7}, {"Technicien", 360, 63}, // 62.99999999999999 in binary
+        {"Ouvrier", 8, 1},     {"Ouvrier", 5, 0},       {"Régime Général", 300, 0},   {"", 300, 0},
     };
     for (const auto& c : cases)
         EXPECT_EQ(joursNonIndemnisables(c.emploi, c.heures), c.jours) << c.emploi << ' ' << c.heures;
