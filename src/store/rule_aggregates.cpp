@@ -1,0 +1,258 @@
+#include "store/rule_aggregates.h"
+
+#include "mainwindow/tform1.h"
+#include "platform/clock.h"
+#include "platform/errors.h"
+#include "platform/french_format.h"
+#include "platform/sqlite.h"
+#include "rules/rounding.h"
+#include "store/profile_accessors.h"
+#include "store/queries.h"
+#include "store/text_helpers.h"
+#include "store/variables.h"
+
+namespace {
+
+// A bound of the current reference period (p_date_debut or p_date_fin); nullopt without a readable one.
+std::optional<QDate> bornePeriodeEnCours(const char* colonne) {
+    SqlStatement query(Form1->DB, QStringLiteral("SELECT %1 FROM periodes JOIN utilisateur ON "
+                                                 "u_periode_en_cours = p_id WHERE utilisateur.u_id=1;")
+                                      .arg(QLatin1String(colonne)));
+    if (!query.next()) return std::nullopt;
+    try {
+        return dateSqlVersDate(query.text(0));
+    } catch (const ConversionError&) {
+        return std::nullopt;
+    }
+}
+
+// Binds the two window dates as stored-date texts to ?1 and ?2.
+void bindWindow(SqlStatement& query, const QDate& debut, const QDate& fin) {
+    query.bind(1, dateVersSql(debut)).bind(2, dateVersSql(fin));
+}
+
+// Column 0 of the first row of a query over the window; 0 without a row or for NULL.
+int integerOverWindow(const QString& sql, const QDate& debut, const QDate& fin) {
+    SqlStatement query(Form1->DB, sql);
+    bindWindow(query, debut, fin);
+    return query.next() ? query.integer(0) : 0;
+}
+
+bool isDatedMode(const QString& mode) {
+    return mode == QLatin1String("analyses") || mode == QLatin1String("simulation") ||
+           mode == QLatin1String("cumulDesHeures");
+}
+
+void ajouteHeures(std::vector<HeuresDuMois>& tally, int annee, int mois, int heures) {
+    for (HeuresDuMois& entree : tally) {
+        if (entree.annee == annee && entree.mois == mois) {
+            entree.heures += heures;
+            return;
+        }
+    }
+    tally.push_back({annee, mois, heures});
+}
+
+// Items of a day-of-month list counted in the start month and in the next one: the start month takes
+// every item up to the first one followed by a smaller number. Items that are not numbers are skipped.
+std::pair<int, int> joursAvantEtApresChute(const QString& liste) {
+    std::vector<int> jours;
+    for (const QString& item : liste.split(u','))
+        if (const std::optional<int> jour = parseUnsignedInteger(item.trimmed())) jours.push_back(*jour);
+    int avant = 0;
+    while (avant < int(jours.size())) {
+        ++avant;
+        if (avant < int(jours.size()) && jours[avant] < jours[avant - 1]) break;
+    }
+    return {avant, int(jours.size()) - avant};
+}
+
+} // namespace
+
+QDate debutPeriodeEnCours() {
+    if (!workFileIsOpen()) return currentDate();
+    return bornePeriodeEnCours("p_date_debut").value_or(currentDate());
+}
+
+std::optional<PeriodeAllongee> calculeFinPeriodeEnCoursAllongee() {
+    if (!workFileIsOpen()) return std::nullopt;
+    const std::optional<QDate> debut = bornePeriodeEnCours("p_date_debut");
+    const std::optional<QDate> fin = bornePeriodeEnCours("p_date_fin");
+    if (!debut || !fin) return std::nullopt;
+    const int allongement = calculeAllongementEnJours(*debut, *fin);
+    return PeriodeAllongee{allongement > 0 ? fin->addDays(allongement) : *fin, allongement};
+}
+
+QString libelleAllongement(const PeriodeAllongee& periode) {
+    if (periode.allongement > 0) return QStringLiteral("Allongement jusqu'au ") + formatDate(periode.fin);
+    return QStringLiteral("Aucun allongement.");
+}
+
+QDate finPeriodeEnCoursAllongee() {
+    const std::optional<PeriodeAllongee> periode = calculeFinPeriodeEnCoursAllongee();
+    if (!periode) return currentDate();
+    Form1->allongementPeriodeDeReference = periode->allongement;
+    return periode->fin;
+}
+
+TTableauHeures heuresParEmploiEtType(const QString& mode, const QString& filtre, const QDate& debut,
+                                     const QDate& fin) {
+    TTableauHeures heures{};
+    const bool dated = isDatedMode(mode);
+    if (!workFileIsOpen() || (!dated && mode != QLatin1String("contrats"))) return heures;
+
+    const QString nonConventionneesSql =
+        QStringLiteral("SELECT SUM(c_nbre_heures) AS totalHeures FROM contrats JOIN employeurs ON "
+                       "c_employeur_id = e_id WHERE (c_debut_contrat BETWEEN ?1 AND ?2) AND %1 AND "
+                       "(c_emploi_id = ?3) AND c_type = 2 AND e_conventionne = 0")
+            .arg(filtre);
+    const QString parTypeSql =
+        QStringLiteral("SELECT c_type, SUM(c_nbre_heures) AS totalHeures FROM "
+                       "contrats WHERE %1%2 AND (c_emploi_id=?3) GROUP BY c_type")
+            .arg(dated ? QStringLiteral("(c_debut_contrat BETWEEN ?1 AND ?2) AND ") : QString(), filtre);
+    for (int emploi = 1; emploi <= 3; ++emploi) {
+        SqlStatement nonConventionnees(Form1->DB, nonConventionneesSql);
+        bindWindow(nonConventionnees, debut, fin);
+        nonConventionnees.bind(3, emploi);
+        const int heuresNonConventionnees = nonConventionnees.next() ? nonConventionnees.integer(0) : 0;
+
+        SqlStatement parType(Form1->DB, parTypeSql);
+        if (dated) bindWindow(parType, debut, fin);
+        parType.bind(3, emploi);
+        const int premier = 3 * (emploi - 1);
+        while (parType.next()) {
+            const int total = parType.integer(1);
+            switch (parType.integer(0)) {
+            case 1:
+                heures[premier] = total;
+                break;
+            case 2:
+                heures[premier + 1] = total - heuresNonConventionnees;
+                break;
+            case 3:
+                heures[premier + 2] = total;
+                break;
+            default:
+                break;
+            }
+        }
+    }
+
+    const QString secuSql = dated ? QStringLiteral("SELECT SUM(ss_incidence_heures) AS incidenceHeures FROM "
+                                                   "securitesociale WHERE (ss_debut BETWEEN ?1 AND ?2)")
+                                  : QStringLiteral("SELECT SUM(ss_incidence_heures) AS incidenceHeures FROM "
+                                                   "securitesociale");
+    SqlStatement secu(Form1->DB, secuSql);
+    if (dated) bindWindow(secu, debut, fin);
+    heures[9] = (secu.next() ? secu.integer(0) : 0) * heuresParJourSecu;
+    return heures;
+}
+
+int calculeAllongementEnJours(const QDate& debut, const QDate& fin) {
+    if (!workFileIsOpen()) return 0;
+    return integerOverWindow(QStringLiteral("SELECT SUM(ss_incidence_periode) AS allongementEnJours FROM "
+                                            "securitesociale WHERE (ss_debut BETWEEN ?1 AND ?2);"),
+                             debut, fin);
+}
+
+double excedentSalairesPlafondJournalier(const QString& filtre, const QDate& debut, const QDate& fin) {
+    if (!workFileIsOpen()) return 0.0;
+    SqlStatement groupes(
+        Form1->DB,
+        QStringLiteral(
+            "SELECT a_pourcentage, strftime('%Y', c_debut_contrat) AS annee, strftime('%m', c_debut_contrat) "
+            "AS mois, SUM(c_salaire_brut - (c_salaire_brut * a_pourcentage) / 100) AS salairesBrutsAbattus, "
+            "SUM(c_nbre_jours) AS jours, e_raison_sociale FROM contrats JOIN abattements ON c_abattement = "
+            "a_id JOIN employeurs ON c_employeur_id = e_id WHERE (c_debut_contrat BETWEEN ?1 AND ?2) AND %1 "
+            "AND ((c_type = 2 AND e_conventionne = 1) OR c_type = 1 OR c_type = 3) AND (c_type <> 4) "
+            "GROUP BY annee, mois, e_raison_sociale;")
+            .arg(filtre.isEmpty() ? QStringLiteral("(c_effectue=1)") : filtre));
+    bindWindow(groupes, debut, fin);
+    double excedent = 0.0;
+    while (groupes.next()) {
+        const double salaires = groupes.real(3);
+        const int jours = groupes.integer(4);
+        // A group without days has no daily wage to compare with the ceiling.
+        if (jours <= 0) continue;
+        if (salaires / jours >= plafondSalaireJournalier)
+            excedent += salaires - jours * plafondSalaireJournalier;
+    }
+    return excedent;
+}
+
+std::vector<HeuresDuMois> heuresPrestationsParMois(const QDate& debut, const QDate& fin) {
+    std::vector<HeuresDuMois> tally;
+    if (!workFileIsOpen()) return tally;
+
+    SqlStatement unMois(
+        Form1->DB, QStringLiteral("SELECT SUM(c_nbre_heures) AS totalHeures, strftime('%Y', c_debut_contrat) "
+                                  "AS annee, strftime('%m', c_debut_contrat) AS mois FROM contrats WHERE "
+                                  "((c_debut_contrat BETWEEN ?1 AND ?2) AND (strftime('%m', "
+                                  "c_debut_contrat) = strftime('%m', c_fin_contrat)) AND (c_type=1)) "
+                                  "GROUP BY annee, mois ORDER BY annee ASC, mois ASC;"));
+    bindWindow(unMois, debut, fin);
+    while (unMois.next())
+        ajouteHeures(tally, unMois.text(1).toInt(), unMois.text(2).toInt(), unMois.integer(0));
+
+    SqlStatement deuxMois(
+        Form1->DB, QStringLiteral("SELECT c_debut_contrat, c_liste_dates, c_nbre_heures, c_nbre_jours, "
+                                  "strftime('%Y', c_debut_contrat) AS annee, strftime('%m', "
+                                  "c_debut_contrat) AS mois FROM contrats WHERE ((c_debut_contrat "
+                                  "BETWEEN ?1 AND ?2) AND (strftime('%m', c_debut_contrat) != "
+                                  "strftime('%m', c_fin_contrat)) AND (c_type=1)) ORDER BY "
+                                  "c_debut_contrat;"));
+    bindWindow(deuxMois, debut, fin);
+    while (deuxMois.next()) {
+        const int jours = deuxMois.integer(3);
+        // Without days the contract has no hours per day to spread.
+        if (jours <= 0) continue;
+        const int heuresParJour = int(roundHalfToEven(double(deuxMois.integer(2)) / jours));
+        const auto [avant, apres] = joursAvantEtApresChute(deuxMois.text(1));
+        const int annee = deuxMois.text(4).toInt();
+        const int mois = deuxMois.text(5).toInt();
+        ajouteHeures(tally, annee, mois, avant * heuresParJour);
+        if (mois == 12)
+            ajouteHeures(tally, annee + 1, 1, apres * heuresParJour);
+        else
+            ajouteHeures(tally, annee, mois + 1, apres * heuresParJour);
+    }
+    return tally;
+}
+
+std::vector<LigneTexteDroits> avertissementsPlafondHeuresMensuelles(const QString& mode,
+                                                                    const std::vector<HeuresDuMois>& tally,
+                                                                    const QString& emploi,
+                                                                    const QDate& aujourdhui) {
+    std::vector<LigneTexteDroits> lignes;
+    if (mode != QLatin1String("analyses") && mode != QLatin1String("simulation")) return lignes;
+    if (emploi != libellesEmplois[1] && emploi != libellesEmplois[2]) return lignes;
+    if (aujourdhui > finPlafondHeuresMensuelles) return lignes;
+
+    const QColor bleu(0, 0, 255);
+    for (const HeuresDuMois& entree : tally) {
+        if (entree.heures <= plafondHeuresMensuelles || entree.mois < 1 || entree.mois > 12) continue;
+        if (lignes.empty()) lignes.push_back({QStringLiteral("ATTENTION :"), bleu});
+        lignes.push_back({QStringLiteral("En %1 %2, vous dépassez le plafond d'heures mensuelles (%3 heures "
+                                         "au lieu de %4 heures).")
+                              .arg(moisMinuscules[entree.mois - 1])
+                              .arg(entree.annee)
+                              .arg(entree.heures)
+                              .arg(plafondHeuresMensuelles),
+                          bleu});
+    }
+    if (!lignes.empty()) {
+        lignes.push_back({QStringLiteral("Notez que ce plafond peut être élevé jusqu'à %1 heures mensuelles "
+                                         "par dérogation.")
+                              .arg(plafondHeuresMensuellesDerogation),
+                          bleu});
+        lignes.push_back({QString(), QColor(), true});
+    }
+    return lignes;
+}
+
+std::vector<LigneTexteDroits> lignesPlafondHeuresMensuelles(const QString& mode, const QDate& debut,
+                                                            const QDate& fin) {
+    if (!workFileIsOpen()) return {};
+    return avertissementsPlafondHeuresMensuelles(mode, heuresPrestationsParMois(debut, fin), profilEmploi(),
+                                                 currentDate());
+}

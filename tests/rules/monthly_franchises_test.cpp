@@ -1,0 +1,191 @@
+#include "rules/monthly_franchises.h"
+
+#include "rules/indemnified_days.h"
+#include "rules_fixture.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Months = std::vector<int>;
+
+TEST(MonthlyFranchises, PaidLeaveFranchiseOfTheDaysWorked) {
+    const struct {
+        int joursTravailles;
+        int franchise;
+        int tauxAnnonce;
+    } cases[] = {
+        {230, 24, 3},               // 23.96 rounded up
+        {220, 23, 2}, {300, 30, 3}, // 31.25, capped
+        {48, 5, 2},                 // exactly 5
+        {24, 3, 2},                 // 2.5 rounded up
+        {0, 0, 2},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(paidLeaveFranchiseDays(c.joursTravailles), c.franchise) << c.joursTravailles;
+        EXPECT_EQ(announcedPaidLeaveRate(c.franchise), c.tauxAnnonce) << c.joursTravailles;
+    }
+}
+
+TEST(MonthlyFranchises, MonthlyRates) {
+    // Deliberate: the schedule retains 2 a month at exactly 24 days, while the analyses announce 3.
+    EXPECT_EQ(tauxFranchiseCongesPayes(24), 2);
+    EXPECT_EQ(announcedPaidLeaveRate(24), 3);
+    EXPECT_EQ(tauxFranchiseCongesPayes(25), 3);
+    EXPECT_EQ(tauxFranchiseCongesPayes(10), 2);
+    EXPECT_EQ(tauxFranchiseCongesPayes(0), 2);
+
+    const int salaires[][2] = {{20, 3}, {16, 2}, {17, 3}, {8, 1}, {1, 1}, {0, 0}};
+    for (const auto& [total, taux] : salaires)
+        EXPECT_EQ(tauxFranchiseSalaires(total), taux) << total;
+}
+
+TEST(MonthlyFranchises, Schedules) {
+    const struct {
+        const char* name;
+        int total;
+        int taux;
+        Months joursIndemnisables;
+        Months retenues;
+    } cases[] = {
+        {"every month indemnifiable", 10, 2, {30, 31, 30, 31, 31, 28}, {2, 2, 2, 2, 2, 0}},
+        // Deliberate: deferred days leave the total when deferred and again when retained.
+        {"second month without indemnifiable days", 10, 2, {30, 0, 30, 31, 31}, {2, 0, 4, 2, 0}},
+        {"first month without indemnifiable days", 5, 2, {0, 30, 31, 30}, {0, 2, 1, 0}},
+        {"a last day below the rate is dropped", 3, 2, {30, 0, 31}, {2, 0, 0}},
+        {"30 days at 3", 30, 3, Months(11, 30), {3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 0}},
+        {"salary franchise of 20", 20, 3, Months(8, 30), {3, 3, 3, 3, 3, 3, 2, 0}},
+        {"negative indemnifiable days defer like none", 6, 1, {-2, 5, 5}, {0, 2, 1}},
+        {"a total of 0", 0, 2, {30, 31}, {0, 0}},
+        {"a negative total", -4, 2, {30, 0, 31}, {0, 0, 0}},
+        {"no month", 10, 2, {}, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(echeancierFranchise(c.total, c.taux, c.joursIndemnisables), c.retenues) << c.name;
+}
+
+TEST(MonthlyFranchises, MonthsOfTheSchedule) {
+    const struct {
+        const char* name;
+        QDate debut;
+        QDate reference;
+        std::vector<QDate> mois;
+    } cases[] = {
+        {"30.4375-day months end before the reference's month",
+         QDate(2016, 8, 15),
+         QDate(2016, 10, 14),
+         {QDate(2016, 8, 15), QDate(2016, 9, 15)}},
+        {"less than one month", QDate(2016, 8, 15), QDate(2016, 9, 13), {QDate(2016, 8, 15)}},
+        {"the day clamped to each month, never carried",
+         QDate(2016, 8, 31),
+         QDate(2016, 12, 5),
+         {QDate(2016, 8, 31), QDate(2016, 9, 30), QDate(2016, 10, 31), QDate(2016, 11, 30)}},
+        {"a reference before the start counts months all the same",
+         QDate(2016, 9, 1),
+         QDate(2016, 8, 1),
+         {QDate(2016, 9, 1), QDate(2016, 10, 1)}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(moisEcheancierFranchise(c.debut, c.reference), c.mois) << c.name;
+    // Whole months of 30.4375 days (487/16): the list holds one month more than their number.
+    const int spans[][2] = {{30, 1}, {31, 2}, {304, 10}, {305, 11}, {486, 16}, {487, 17}};
+    for (const auto& [jours, taille] : spans)
+        EXPECT_EQ(moisEcheancierFranchise(QDate(2017, 1, 1), QDate(2017, 1, 1).addDays(jours)).size(),
+                  std::size_t(taille))
+            << jours;
+}
+
+class MonthlyFranchisesTest : public RulesFixture {
+protected:
+    // Today is well after the months asked about, so that every contract of them counts.
+    void SetUp() override {
+        RulesFixture::SetUp();
+        setToday(QDate(2018, 1, 15));
+    }
+};
+
+TEST_F(MonthlyFranchisesTest, DeclaredMonthOfTheMonthCombo) {
+    setToday(QDate(2024, 3, 31));
+    EXPECT_EQ(dateReferenceActualisation(0), QDate(2024, 2, 29));
+    EXPECT_EQ(dateReferenceActualisation(1), QDate(2024, 3, 31));
+}
+
+TEST_F(MonthlyFranchisesTest, PaidLeaveFranchiseOfTheDeclaredMonth) {
+    setPeriod(QDate(2016, 9, 1), QDate(2017, 8, 31), 10, 0);
+    const int septembre[] = {2, 2, 2, 2, 2, 0, 0};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(franchiseCongesPayesDuMois(QDate(2016, 9, 20).addMonths(i)), septembre[i]) << i;
+
+    // An artist's 300 hours leave no indemnifiable day in October: its 2 days are deferred.
+    add({.debut = QDate(2016, 10, 3), .heures = 300, .datesTravaillees = "3/10/2016"});
+    ASSERT_EQ(joursIndemnisablesDuMois(10, 2016), 0);
+    const int avecReport[] = {2, 0, 4, 2, 0};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(franchiseCongesPayesDuMois(QDate(2016, 9, 20).addMonths(i)), avecReport[i]) << i;
+
+    setPeriod(QDate(2016, 9, 1), QDate(2017, 8, 31), 0, 0);
+    EXPECT_EQ(franchiseCongesPayesDuMois(QDate(2016, 9, 20)), 0);
+}
+
+TEST_F(MonthlyFranchisesTest, SalaryFranchiseOfTheDeclaredMonth) {
+    setPeriod(QDate(2016, 9, 1), QDate(2017, 8, 31), 0, 20);
+    const int retenues[] = {3, 3, 3, 3, 3, 3, 2, 0};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(franchiseSalairesDuMois(QDate(2016, 9, 20).addMonths(i)), retenues[i]) << i;
+
+    // October keeps 2 indemnifiable days (225 hours: 29 days not indemnified), both taken by the
+    // paid-leave franchise in October and November: the salary franchise is deferred in October.
+    setPeriod(QDate(2016, 9, 1), QDate(2017, 8, 31), 10, 20);
+    add({.debut = QDate(2016, 10, 3), .heures = 225, .datesTravaillees = "3/10/2016"});
+    ASSERT_EQ(joursIndemnisablesDuMois(10, 2016), 2);
+    EXPECT_EQ(franchiseCongesPayesDuMois(QDate(2016, 10, 20)), 2);
+    EXPECT_EQ(franchiseSalairesDuMois(QDate(2016, 10, 20)), 0);
+    EXPECT_EQ(franchiseSalairesDuMois(QDate(2016, 11, 20)), 6);
+
+    setPeriod(QDate(2016, 9, 1), QDate(2017, 8, 31), 10, 0);
+    EXPECT_EQ(franchiseSalairesDuMois(QDate(2016, 11, 20)), 0);
+}
+
+// Restores the process time zone when the test ends.
+class TimeZone {
+public:
+    explicit TimeZone(const char* zone) {
+        if (const char* current = std::getenv("TZ")) m_saved = std::string(current);
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~TimeZone() {
+        if (m_saved)
+            setenv("TZ", m_saved->c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+
+private:
+    std::optional<std::string> m_saved;
+};
+
+TEST_F(MonthlyFranchisesTest, ResultsDoNotDependOnTheTimeZone) {
+    setPeriod(QDate(2015, 3, 15), QDate(2016, 3, 14), 10, 20);
+    add({.debut = QDate(2015, 3, 20),
+         .fin = QDate(2015, 3, 25),
+         .heures = 10,
+         .jours = 6,
+         .datesTravaillees = "20/3/2015,21/3/2015,22/3/2015,23/3/2015,24/3/2015,25/3/2015"});
+    const TimeZone farFromParis("Pacific/Kiritimati");
+    // Just after midnight there, while it is still the day before in UTC and in Paris.
+    clock.set(QDateTime(QDate(2015, 4, 10), QTime(0, 30)));
+    EXPECT_EQ(dateReferenceActualisation(1), QDate(2015, 4, 10));
+    EXPECT_EQ(dateReferenceActualisation(0), QDate(2015, 3, 10));
+    EXPECT_EQ(joursIndemnisesDepuisDebutPeriode(), 26);
+    EXPECT_EQ(dateFinDeDroits(), QDate(2015, 11, 12));
+    EXPECT_EQ(franchiseCongesPayesDuMois(dateReferenceActualisation(1)), 2);
+    EXPECT_EQ(franchiseSalairesDuMois(dateReferenceActualisation(0)), 3);
+}
+
+} // namespace
