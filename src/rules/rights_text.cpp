@@ -2,6 +2,7 @@
 
 #include "mainwindow/tform1.h"
 #include "platform/rich_text_log.h"
+#include "store/rule_aggregates.h"
 
 void ajouteLigneAssedic(const QColor& couleur, const QString& texte) {
     RichTextLog* rightsText = Form1->reAssedic;
@@ -9,4 +10,13 @@ void ajouteLigneAssedic(const QColor& couleur, const QString& texte) {
     // Numbering goes off before the line goes in, so that this line carries none either.
     rightsText->setNumbering(false);
     rightsText->appendLine(texte);
+}
+
+void verifiePlafondHeuresMensuelles(const QString& mode, const QDate& debut, const QDate& fin) {
+    for (const LigneTexteDroits& ligne : lignesPlafondHeuresMensuelles(mode, debut, fin)) {
+        if (ligne.directe)
+            Form1->reAssedic->appendLine(ligne.texte);
+        else
+            ajouteLigneAssedic(ligne.couleur, ligne.texte);
+    }
 }

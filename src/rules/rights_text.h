@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QDate>
 #include <QString>
 
 // The four colours of the rights text's lines.
@@ -13,3 +14,7 @@ inline const QColor rightsTextRed{0xFF, 0x00, 0x00};
 // regular style, without numbering. Those attributes stay the rights text's selection attributes,
 // so lines appended directly afterwards take them too.
 void ajouteLigneAssedic(const QColor& couleur, const QString& texte);
+
+// The monthly hours ceiling check between the dates: writes its warnings into the rights text in
+// the modes "analyses" and "simulation"; computes but writes nothing in any other mode.
+void verifiePlafondHeuresMensuelles(const QString& mode, const QDate& debut, const QDate& fin);
