@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mainwindow/main_bars.h"
 #include "platform/sqlite.h"
 #include "platform/user_interaction.h"
 
@@ -15,7 +16,7 @@ class SettingsFile;
 
 // The main window: it holds the state every subsystem works on (the open work file, the settings
 // file, the editing state of the page panels) and the page control of the eleven pages.
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow, public MainBars {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
