@@ -53,6 +53,8 @@ void TForm1::createPages() {
         pageControl->addTab(widget, QString::fromUtf8(page.caption));
         this->*page.page = widget;
     }
+
+    createMainBars(this, pageControl);
 }
 
 void TForm1::FormCreate() {

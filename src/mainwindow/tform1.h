@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mainwindow/main_bars.h"
 #include "mainwindow/rights_text_panel.h"
 #include "platform/sqlite.h"
 #include "platform/user_interaction.h"
@@ -16,7 +17,11 @@ class SettingsFile;
 
 // The main window: it holds the state every subsystem works on (the open work file, the settings
 // file, the editing state of the page panels) and the page control of the eleven pages.
-class TForm1 : public QMainWindow, public RightsTextPanel {
+// Each page's and bar's controls live in a part of their own, inherited here, so that every routine
+// reaches them as members of the main window.
+class TForm1 : public QMainWindow,
+               public MainBars,
+               public RightsTextPanel {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
