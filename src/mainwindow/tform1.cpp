@@ -46,6 +46,13 @@ void TForm1::createPages() {
         pageControl->addTab(widget, QString::fromUtf8(page.caption));
         this->*page.page = widget;
     }
+
+    createSocialSecurityPage(pageSecuriteSociale);
+    createPaidLeavePage(pageConges);
+    createTaxPage(pageFiscalite);
+    createUnemploymentPage(pagePoleEmploi);
+    createManagerPage(pageManager);
+    createNeighbouringRightsPage(pageDroitsVoisins);
 }
 
 void TForm1::FormCreate() {

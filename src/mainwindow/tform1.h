@@ -1,5 +1,11 @@
 #pragma once
 
+#include "mainwindow/manager_page.h"
+#include "mainwindow/neighbouring_rights_page.h"
+#include "mainwindow/paid_leave_page.h"
+#include "mainwindow/social_security_page.h"
+#include "mainwindow/tax_page.h"
+#include "mainwindow/unemployment_page.h"
 #include "platform/sqlite.h"
 #include "platform/user_interaction.h"
 
@@ -15,7 +21,13 @@ class SettingsFile;
 
 // The main window: it holds the state every subsystem works on (the open work file, the settings
 // file, the editing state of the page panels) and the page control of the eleven pages.
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow,
+               public SocialSecurityPage,
+               public PaidLeavePage,
+               public TaxPage,
+               public UnemploymentPage,
+               public ManagerPage,
+               public NeighbouringRightsPage {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
