@@ -4,6 +4,7 @@
 #include "store/settings_defaults.h"
 
 #include <QDir>
+#include <QFrame>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
@@ -16,7 +17,6 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), db_path(QStringLiteral(".
     Form1 = this;
     setObjectName(QStringLiteral("Form1"));
     createPages();
-    createRightsTextPanel(pagePoleEmploi);
     FormCreate();
 }
 
@@ -54,7 +54,15 @@ void TForm1::createPages() {
         this->*page.page = widget;
     }
 
+    createSocialSecurityPage(pageSecuriteSociale);
+    createPaidLeavePage(pageConges);
+    createTaxPage(pageFiscalite);
+    createUnemploymentPage(pagePoleEmploi);
+    createRightsTextPanel(pnlAssedicTexte);
+    createManagerPage(pageManager);
+    createNeighbouringRightsPage(pageDroitsVoisins);
     createMainBars(this, pageControl);
+    wirePageShowHandlers();
 }
 
 void TForm1::FormCreate() {
@@ -77,4 +85,13 @@ void TForm1::FormCreate() {
     fichierPreferences->writeInteger(QStringLiteral("LAUNCHES"), QStringLiteral("Counter"),
                                      fichierPreferences->readInteger(QStringLiteral("LAUNCHES"),
                                                                      QStringLiteral("Counter"), 0) + 1);
+}
+
+void TForm1::wirePageShowHandlers() {
+    pageShowHandlers[5] = [this] { pageSecuriteSocialeShow(); };
+    pageShowHandlers[6] = [this] { pageCongesShow(); };
+    pageShowHandlers[7] = [this] { pageFiscaliteShow(); };
+    pageShowHandlers[8] = [this] { pagePoleEmploiShow(); };
+    pageShowHandlers[9] = [this] { pageManagerShow(); };
+    pageShowHandlers[10] = [this] { pageDroitsVoisinsShow(); };
 }

@@ -1,7 +1,13 @@
 #pragma once
 
 #include "mainwindow/main_bars.h"
+#include "mainwindow/manager_page.h"
+#include "mainwindow/neighbouring_rights_page.h"
+#include "mainwindow/paid_leave_page.h"
 #include "mainwindow/rights_text_panel.h"
+#include "mainwindow/social_security_page.h"
+#include "mainwindow/tax_page.h"
+#include "mainwindow/unemployment_page.h"
 #include "platform/sqlite.h"
 #include "platform/user_interaction.h"
 
@@ -21,7 +27,13 @@ class SettingsFile;
 // reaches them as members of the main window.
 class TForm1 : public QMainWindow,
                public MainBars,
-               public RightsTextPanel {
+               public SocialSecurityPage,
+               public PaidLeavePage,
+               public TaxPage,
+               public UnemploymentPage,
+               public RightsTextPanel,
+               public ManagerPage,
+               public NeighbouringRightsPage {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
@@ -77,6 +89,8 @@ public:
 
 private:
     void createPages();
+    // Each page runs its show handler when page activation makes it visible.
+    void wirePageShowHandlers();
 
     std::unique_ptr<SettingsFile> m_preferences;
 };

@@ -1,0 +1,122 @@
+#include "mainwindow/social_security_page.h"
+
+#include "mainwindow/page_controls.h"
+#include "platform/caption_panel.h"
+#include "platform/grid.h"
+#include "platform/picture_container.h"
+#include "platform/wheel_guard.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+void SocialSecurityPage::createSocialSecurityPage(QWidget* page) {
+    TabsSS = newInnerTabs(page, "TabsSS");
+
+    AdvTabSheet8 = addSheet(TabsSS, "AdvTabSheet8", QStringLiteral("Périodes"));
+    auto* periodBox = newGroupBox(AdvTabSheet8, QStringLiteral("Période"));
+    cbSecuriteSocialePeriode =
+        newComboBox(periodBox, "cbSecuriteSocialePeriode",
+                    {QStringLiteral("Tous"), QStringLiteral("Période de référence"),
+                     QStringLiteral("Année en cours"), QStringLiteral("Période définie")});
+    dtpSecuriteSocialeDu = newDatePicker(periodBox, "dtpSecuriteSocialeDu");
+    lblSecuriteSocialeAu = newLabel(periodBox, "lblSecuriteSocialeAu", QStringLiteral("au"));
+    dtpSecuriteSocialeAu = newDatePicker(periodBox, "dtpSecuriteSocialeAu");
+    auto* periodRow = new QHBoxLayout(periodBox);
+    periodRow->addWidget(cbSecuriteSocialePeriode);
+    periodRow->addWidget(dtpSecuriteSocialeDu);
+    periodRow->addWidget(lblSecuriteSocialeAu);
+    periodRow->addWidget(dtpSecuriteSocialeAu);
+
+    auto* sortBox = newGroupBox(AdvTabSheet8, QStringLiteral("Options de tri"));
+    cbSSTous = newCheckBox(sortBox, "cbSSTous", {}, QStringLiteral("Activer le tri par Catégorie"));
+    cbSSTypes = newComboBox(sortBox, "cbSSTypes");
+    auto* sortRow = new QHBoxLayout(sortBox);
+    sortRow->addWidget(cbSSTous);
+    sortRow->addWidget(cbSSTypes, 1);
+
+    bttnSSEdit = newButton(AdvTabSheet8, "bttnSSEdit", {}, QStringLiteral("Modifier"));
+    bttnSSMultiDel = newButton(AdvTabSheet8, "bttnSSMultiDel", {}, QStringLiteral("Supprimer"));
+    auto* filterRow = new QHBoxLayout;
+    filterRow->addWidget(periodBox);
+    filterRow->addWidget(sortBox);
+    filterRow->addStretch(1);
+    filterRow->addWidget(bttnSSEdit);
+    filterRow->addWidget(bttnSSMultiDel);
+
+    grilleSecuriteSociale = newGrid(AdvTabSheet8, "grilleSecuriteSociale", 10, 2);
+    grilleSecuriteSociale->setMultiRowSelection(true);
+    grilleSecuriteSociale->addPictureContainer(&socialSecurityPictures());
+    grilleSecuriteSociale->addPictureContainer(&checkedPictures());
+    grilleSecuriteSociale->setImageList(&checkIcons());
+    auto* periodsLayout = new QVBoxLayout(AdvTabSheet8);
+    periodsLayout->addLayout(filterRow);
+    periodsLayout->addWidget(grilleSecuriteSociale, 1);
+
+    QWidget* rightsSheet = addSheet(TabsSS, nullptr, QStringLiteral("Vérification des droits"));
+    dtpSecuriteSocialeVerification = newDatePicker(rightsSheet, "dtpSecuriteSocialeVerification");
+    AdvMetroButton8 = newButton(rightsSheet, "AdvMetroButton8", {}, QStringLiteral("Lancer la vérification"));
+    grilleSecuriteSocialeDroits = newGrid(rightsSheet, "grilleSecuriteSocialeDroits", 4, 4, 0);
+    auto* checkRow = new QHBoxLayout;
+    checkRow->addWidget(new QLabel(QStringLiteral("Vérification des droits au :"), rightsSheet));
+    checkRow->addWidget(dtpSecuriteSocialeVerification);
+    checkRow->addWidget(AdvMetroButton8);
+    checkRow->addStretch(1);
+    auto* rightsLayout = new QVBoxLayout(rightsSheet);
+    rightsLayout->addLayout(checkRow);
+    rightsLayout->addWidget(grilleSecuriteSocialeDroits, 1);
+
+    pnlSecuriteSociale = newCaptionPanel(page, "pnlSecuriteSociale", QStringLiteral("Nouveau"));
+    QWidget* body = pnlSecuriteSociale->body();
+    dtpSecuriteSocialeDebut = newDatePicker(body, "dtpSecuriteSocialeDebut");
+    dtpSecuriteSocialeFin = newDatePicker(body, "dtpSecuriteSocialeFin");
+    seSecuriteSocialeJourneesSuspendues = newSpinBox(body, "seSecuriteSocialeJourneesSuspendues", 0, 99999);
+    cbSecuriteSocialeType = newComboBox(body, "cbSecuriteSocialeType");
+    meSecuriteSocialeTotalIJ = newMoneyEdit(body, "meSecuriteSocialeTotalIJ");
+    cbSecuriteSocialeALD = newCheckBox(body, "cbSecuriteSocialeALD", QStringLiteral("ALD"),
+                                       QStringLiteral("Affection de Longue Durée"));
+    cbSecuriteSocialeRembourse = newCheckBox(body, "cbSecuriteSocialeRembourse", QStringLiteral("Part S.S."));
+    cbSSRembourseMutuelle = newCheckBox(body, "cbSSRembourseMutuelle", QStringLiteral("Part Mutuelle"));
+    editSecuriteSocialeNote = newMemo(body, "editSecuriteSocialeNote");
+    bttnSecuriteSocialeValider =
+        newButton(body, "bttnSecuriteSocialeValider", {}, QStringLiteral("Enregistrer"));
+    dbtSecuriteSocialeId = newLabel(body, "dbtSecuriteSocialeId", QStringLiteral("0"));
+    dbtSecuriteSocialeId->hide();
+
+    auto* refunds = new QHBoxLayout;
+    refunds->addWidget(cbSecuriteSocialeRembourse);
+    refunds->addWidget(cbSSRembourseMutuelle);
+    auto* form = new QFormLayout(body);
+    form->setRowWrapPolicy(QFormLayout::WrapAllRows);
+    form->addRow(QStringLiteral("Début :"), dtpSecuriteSocialeDebut);
+    form->addRow(QStringLiteral("Fin :"), dtpSecuriteSocialeFin);
+    form->addRow(QStringLiteral("Journées de travail suspendues:"), seSecuriteSocialeJourneesSuspendues);
+    form->addRow(QStringLiteral("Type :"), cbSecuriteSocialeType);
+    form->addRow(QStringLiteral("Total I.J. :"), meSecuriteSocialeTotalIJ);
+    form->addRow(QString(), cbSecuriteSocialeALD);
+    form->addRow(QStringLiteral("Remboursements :"), refunds);
+    form->addRow(QStringLiteral("Note :"), editSecuriteSocialeNote);
+    form->addRow(QString(), bttnSecuriteSocialeValider);
+    form->addRow(dbtSecuriteSocialeId);
+    pnlSecuriteSociale->setFixedWidth(320);
+    pnlSecuriteSociale->hide();
+
+    auto* pageLayout = new QHBoxLayout(page);
+    pageLayout->addWidget(TabsSS, 1);
+    pageLayout->addWidget(pnlSecuriteSociale);
+    installWheelGuard(page);
+}
+
+void SocialSecurityPage::pageSecuriteSocialeShow() {
+    // The page's fill comes with the social-security page work.
+}

@@ -1,0 +1,136 @@
+#include "mainwindow/tax_page.h"
+
+#include "mainwindow/page_controls.h"
+#include "platform/caption_panel.h"
+#include "platform/grid.h"
+#include "platform/wheel_guard.h"
+
+#include <QBarSeries>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPieSeries>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QVBoxLayout* titled(QWidget* parent, const QString& title, QWidget* content) {
+    auto* column = new QVBoxLayout;
+    column->addWidget(new QLabel(title, parent));
+    column->addWidget(content, 1);
+    return column;
+}
+
+} // namespace
+
+void TaxPage::createTaxPage(QWidget* page) {
+    TabsFiscalite = newInnerTabs(page, "TabsFiscalite");
+
+    QWidget* declare = addSheet(TabsFiscalite, nullptr, QStringLiteral("Contrats à déclarer"));
+    auto* periodBox = newGroupBox(declare, QStringLiteral("Période"));
+    // Its items name the current year and the five before it: the page builds them when shown.
+    cbFiscalitePeriode = newComboBox(periodBox, "cbFiscalitePeriode");
+    dtpDeclaFiscaleDu = newDatePicker(periodBox, "dtpDeclaFiscaleDu");
+    lblFiscaliteAu = newLabel(periodBox, "lblFiscaliteAu", QStringLiteral("au"));
+    dtpDeclaFiscaleAu = newDatePicker(periodBox, "dtpDeclaFiscaleAu");
+    auto* periodRow = new QHBoxLayout(periodBox);
+    periodRow->addWidget(cbFiscalitePeriode);
+    periodRow->addWidget(dtpDeclaFiscaleDu);
+    periodRow->addWidget(lblFiscaliteAu);
+    periodRow->addWidget(dtpDeclaFiscaleAu);
+
+    auto* sortBox = newGroupBox(declare, QStringLiteral("Options de tri"));
+    cbFiscaliteAE = newCheckBox(sortBox, "cbFiscaliteAE", QStringLiteral("Auto Entrepreneur seulement"));
+    cbFiscaliteArrondis =
+        newCheckBox(sortBox, "cbFiscaliteArrondis", QStringLiteral("Arrondir les montants"));
+    cbFiscalitePrimeEmploi = newCheckBox(sortBox, "cbFiscalitePrimeEmploi",
+                                         QStringLiteral("Calculer au cachet (Prime pour l'emploi)"));
+    auto* sortColumn = new QVBoxLayout(sortBox);
+    sortColumn->addWidget(cbFiscaliteAE);
+    sortColumn->addWidget(cbFiscaliteArrondis);
+    sortColumn->addWidget(cbFiscalitePrimeEmploi);
+
+    bttnFiscaliteHistorique =
+        newButton(declare, "bttnFiscaliteHistorique", QStringLiteral("Historique des versements"));
+    auto* topRow = new QHBoxLayout;
+    topRow->addWidget(periodBox);
+    topRow->addWidget(sortBox);
+    topRow->addStretch(1);
+    topRow->addWidget(bttnFiscaliteHistorique, 0, Qt::AlignTop);
+
+    auto* aeBox = newGroupBox(declare, QStringLiteral("Revenus non salariés :"));
+    cbFiscaliteAELimiter =
+        newCheckBox(aeBox, "cbFiscaliteAELimiter", QStringLiteral("Limiter :"),
+                    QStringLiteral("Calcul des charges à payer sur la période sélectionnée uniquement"));
+    cbFiscaliteAEPeriode = newComboBox(aeBox, "cbFiscaliteAEPeriode",
+                                       {QStringLiteral("Mois précédent"), QStringLiteral("Mois en cours"),
+                                        QStringLiteral("1er Trimestre"), QStringLiteral("2e Trimestre"),
+                                        QStringLiteral("3e Trimestre"), QStringLiteral("4e Trimestre")});
+    grilleFiscaliteAE = newGrid(aeBox, "grilleFiscaliteAE", 2, 3, 0);
+    pnlFiscaliteChargesAE = newCaptionPanel(aeBox, "pnlFiscaliteChargesAE");
+    AdvGlassButton7 = newButton(aeBox, "AdvGlassButton7", QStringLiteral("Déclaration en ligne des AE"));
+    auto* limitRow = new QHBoxLayout;
+    limitRow->addWidget(cbFiscaliteAELimiter);
+    limitRow->addWidget(cbFiscaliteAEPeriode, 1);
+    auto* aeColumn = new QVBoxLayout(aeBox);
+    aeColumn->addLayout(limitRow);
+    aeColumn->addWidget(grilleFiscaliteAE, 1);
+    aeColumn->addWidget(pnlFiscaliteChargesAE);
+    aeColumn->addWidget(AdvGlassButton7);
+    aeBox->setFixedWidth(260);
+
+    grilleFiscalite = newGrid(declare, "grilleFiscalite", 8, 2);
+    auto* listRow = new QHBoxLayout;
+    listRow->addWidget(grilleFiscalite, 1);
+    listRow->addWidget(aeBox);
+    auto* declareLayout = new QVBoxLayout(declare);
+    declareLayout->addLayout(topRow);
+    declareLayout->addLayout(listRow, 1);
+
+    QWidget* totals = addSheet(TabsFiscalite, nullptr, QStringLiteral("Cumuls"));
+    advGrilleFiscaliteTotauxParEmployeurs = newGrid(totals, "advGrilleFiscaliteTotauxParEmployeurs", 4, 2);
+    bttnFiscaliteEmployeursContrats =
+        newButton(totals, "bttnFiscaliteEmployeursContrats", QStringLiteral("Contrats"));
+    grilleFiscaliteStatistiques = newGrid(totals, "grilleFiscaliteStatistiques", 2, 10, 0);
+    grilleFiscaliteDroitsVoisins = newGrid(totals, "grilleFiscaliteDroitsVoisins", 2, 10, 0);
+    auto* employers =
+        titled(totals, QStringLiteral("Cumuls par employeurs"), advGrilleFiscaliteTotauxParEmployeurs);
+    employers->addWidget(bttnFiscaliteEmployeursContrats, 0, Qt::AlignLeft);
+    auto* totalsLayout = new QHBoxLayout(totals);
+    totalsLayout->addLayout(employers, 2);
+    totalsLayout->addLayout(titled(totals, QStringLiteral("Statistiques"), grilleFiscaliteStatistiques), 1);
+    totalsLayout->addLayout(titled(totals, QStringLiteral("Droits voisins"), grilleFiscaliteDroitsVoisins),
+                            1);
+
+    QWidget* charts = addSheet(TabsFiscalite, nullptr, QStringLiteral("Graphiques"));
+    Series1 = new QBarSeries;
+    Series1->setName(QStringLiteral("Nets imposables"));
+    Series2 = new QPieSeries;
+    Series2->setName(QStringLiteral("Cumuls par employeurs"));
+    Series4 = new QPieSeries;
+    Series4->setName(QStringLiteral("Auto Entrepreneur"));
+    chartFiscalite = newChartView(charts, "chartFiscalite", Series1);
+    chartFiscaliteEmployeurs = newChartView(charts, "chartFiscaliteEmployeurs", Series2);
+    chartFiscaliteAE = newChartView(charts, "chartFiscaliteAE", Series4);
+    auto* chartsLayout = new QGridLayout(charts);
+    chartsLayout->addWidget(chartFiscalite, 0, 0, 1, 2);
+    chartsLayout->addWidget(chartFiscaliteEmployeurs, 1, 0);
+    chartsLayout->addWidget(chartFiscaliteAE, 1, 1);
+    chartsLayout->setRowStretch(0, 3);
+    chartsLayout->setRowStretch(1, 2);
+
+    auto* pageLayout = new QVBoxLayout(page);
+    pageLayout->addWidget(TabsFiscalite);
+    installWheelGuard(page);
+}
+
+void TaxPage::pageFiscaliteShow() {
+    // The page's fill comes with the tax page work.
+}

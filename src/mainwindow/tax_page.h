@@ -1,0 +1,55 @@
+#pragma once
+
+class CaptionPanel;
+class Grid;
+class QBarSeries;
+class QChartView;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QPieSeries;
+class QPushButton;
+class QTabWidget;
+class QWidget;
+
+// The controls of the tax page: the contracts to declare, the micro-enterprise turnover and charges,
+// the totals per employer, the statistics and the charts.
+struct TaxPage {
+    QTabWidget* TabsFiscalite = nullptr;
+
+    // Sheet "Contrats à déclarer".
+    QComboBox* cbFiscalitePeriode = nullptr;
+    QDateEdit* dtpDeclaFiscaleDu = nullptr;
+    QLabel* lblFiscaliteAu = nullptr;
+    QDateEdit* dtpDeclaFiscaleAu = nullptr;
+    Grid* grilleFiscalite = nullptr;
+    QPushButton* bttnFiscaliteHistorique = nullptr;
+    QCheckBox* cbFiscaliteAELimiter = nullptr;
+    QComboBox* cbFiscaliteAEPeriode = nullptr;
+    Grid* grilleFiscaliteAE = nullptr;
+    CaptionPanel* pnlFiscaliteChargesAE = nullptr;
+    QPushButton* AdvGlassButton7 = nullptr;
+    QCheckBox* cbFiscaliteAE = nullptr;
+    QCheckBox* cbFiscaliteArrondis = nullptr;
+    QCheckBox* cbFiscalitePrimeEmploi = nullptr;
+
+    // Sheet "Cumuls".
+    Grid* advGrilleFiscaliteTotauxParEmployeurs = nullptr;
+    QPushButton* bttnFiscaliteEmployeursContrats = nullptr;
+    Grid* grilleFiscaliteStatistiques = nullptr;
+    Grid* grilleFiscaliteDroitsVoisins = nullptr;
+
+    // Sheet "Graphiques": the bars of the taxable nets in chartFiscalite; the two pies beside it.
+    QChartView* chartFiscalite = nullptr;
+    QChartView* chartFiscaliteEmployeurs = nullptr;
+    QChartView* chartFiscaliteAE = nullptr;
+    QBarSeries* Series1 = nullptr;
+    QPieSeries* Series2 = nullptr;
+    QPieSeries* Series4 = nullptr;
+
+    // Builds the controls inside the page widget.
+    void createTaxPage(QWidget* page);
+    // Show handler of the page.
+    void pageFiscaliteShow();
+};
