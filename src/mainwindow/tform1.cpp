@@ -46,6 +46,12 @@ void TForm1::createPages() {
         pageControl->addTab(widget, QString::fromUtf8(page.caption));
         this->*page.page = widget;
     }
+
+    createFilesPage(pageFichiers);
+    createDashboardPage(pageTableauDeBord);
+    createEmployersPage(pageEmployeurs);
+    createContractsPage(pageContrats);
+    createExpensesPage(pageFrais);
 }
 
 void TForm1::FormCreate() {

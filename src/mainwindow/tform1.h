@@ -1,5 +1,10 @@
 #pragma once
 
+#include "mainwindow/contracts_page.h"
+#include "mainwindow/dashboard_page.h"
+#include "mainwindow/employers_page.h"
+#include "mainwindow/expenses_page.h"
+#include "mainwindow/files_page.h"
 #include "platform/sqlite.h"
 #include "platform/user_interaction.h"
 
@@ -15,7 +20,12 @@ class SettingsFile;
 
 // The main window: it holds the state every subsystem works on (the open work file, the settings
 // file, the editing state of the page panels) and the page control of the eleven pages.
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow,
+               public FilesPage,
+               public DashboardPage,
+               public EmployersPage,
+               public ContractsPage,
+               public ExpensesPage {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
