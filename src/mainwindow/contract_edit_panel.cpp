@@ -57,9 +57,10 @@ void ContractsPage::createContractGeneralSheet(QWidget* sheet) {
     cbContratsEmploi = newDropDown(sheet, "cbContratsEmploi");
     cbContratsType = newDropDown(sheet, "cbContratsType");
     cbContratsEffectue = newCheckBox(sheet, "cbContratsEffectue", QStringLiteral("Effectué"));
-    cbContratsConge = newCheckBox(sheet, "cbContratsConge", QStringLiteral("Congés"),
-                                  QStringLiteral("Cochez cette option si ce contrat doit être pris en compte pour les "
-                                                 "prochains Congés Spectacles."));
+    cbContratsConge =
+        newCheckBox(sheet, "cbContratsConge", QStringLiteral("Congés"),
+                    QStringLiteral("Cochez cette option si ce contrat doit être pris en compte pour les "
+                                   "prochains Congés Spectacles."));
     cbContratsAemFpRecue =
         newCheckBox(sheet, "cbContratsAemFpRecue", QStringLiteral("AEM ou FP reçue"),
                     QStringLiteral("AEM : Attestation Employeur Mensuelle. FP : Fiche de Paie."));

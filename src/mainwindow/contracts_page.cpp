@@ -22,7 +22,8 @@
 namespace {
 
 // Three exclusive buttons in a frame of their own, "Tous" down; their ids in the group are 0, 1, 2.
-QButtonGroup* newFilterButtons(QWidget* parent, std::initializer_list<std::pair<QPushButton**, const char*>> buttons,
+QButtonGroup* newFilterButtons(QWidget* parent,
+                               std::initializer_list<std::pair<QPushButton**, const char*>> buttons,
                                const QStringList& captions) {
     auto* frame = new QFrame(parent);
     frame->setFrameShape(QFrame::StyledPanel);
@@ -76,10 +77,10 @@ void ContractsPage::createContractsListSheet(QWidget* sheet) {
 
     bttnContratsModeles = newButton(sheet, "bttnContratsModeles", QStringLiteral("Modèles"),
                                     QStringLiteral("Gérer les Modèles de Contrats"));
-    bttnContratsEdit =
-        newPictureButton(sheet, "bttnContratsEdit", QStyle::SP_FileDialogDetailedView, QStringLiteral("Modifier"));
-    bttnContratsDupliquer =
-        newPictureButton(sheet, "bttnContratsDupliquer", QStyle::SP_FileDialogNewFolder, QStringLiteral("Dupliquer"));
+    bttnContratsEdit = newPictureButton(sheet, "bttnContratsEdit", QStyle::SP_FileDialogDetailedView,
+                                        QStringLiteral("Modifier"));
+    bttnContratsDupliquer = newPictureButton(sheet, "bttnContratsDupliquer", QStyle::SP_FileDialogNewFolder,
+                                             QStringLiteral("Dupliquer"));
     bttnContratsMultiDel =
         newPictureButton(sheet, "bttnContratsMultiDel", QStyle::SP_TrashIcon, QStringLiteral("Supprimer"));
     grilleContrats = newGrid(sheet, "grilleContrats");
@@ -135,11 +136,12 @@ QWidget* ContractsPage::createContractsFilters(QWidget* sheet) {
     sortLayout->addWidget(comboContratsEmploisTri, 2, 1);
     sortLayout->setColumnStretch(1, 1);
 
-    doneFilterButtons = newFilterButtons(
-        filters,
-        {{&bttnEffectuesTous, "bttnEffectuesTous"}, {&bttnEffectuesOui, "bttnEffectuesOui"},
-         {&bttnEffectuesNon, "bttnEffectuesNon"}},
-        {QStringLiteral("Tous"), QStringLiteral("Effectués"), QStringLiteral("Planifiés")});
+    doneFilterButtons =
+        newFilterButtons(filters,
+                         {{&bttnEffectuesTous, "bttnEffectuesTous"},
+                          {&bttnEffectuesOui, "bttnEffectuesOui"},
+                          {&bttnEffectuesNon, "bttnEffectuesNon"}},
+                         {QStringLiteral("Tous"), QStringLiteral("Effectués"), QStringLiteral("Planifiés")});
     paidFilterButtons = newFilterButtons(
         filters,
         {{&bttnPayesTous, "bttnPayesTous"}, {&bttnPayesOui, "bttnPayesOui"}, {&bttnPayesNon, "bttnPayesNon"}},

@@ -60,8 +60,9 @@ void DashboardPage::createDashboardPage(QWidget* page) {
 
 void DashboardPage::createDashboardSheet(QWidget* sheet) {
     pcTDB = newMonthCalendar(sheet, "pcTDB");
-    cbTDBJourneesEnGras = newDropDown(sheet, "cbTDBJourneesEnGras",
-                                      {QStringLiteral("Tous"), QStringLiteral("Effectués"), QStringLiteral("Planifiés")});
+    cbTDBJourneesEnGras =
+        newDropDown(sheet, "cbTDBJourneesEnGras",
+                    {QStringLiteral("Tous"), QStringLiteral("Effectués"), QStringLiteral("Planifiés")});
     heuresCircularProgress = newGauge(sheet, "heuresCircularProgress", 507, QStringLiteral("h"));
     praCircularProgress = newGauge(sheet, "praCircularProgress", 318, QStringLiteral("j"));
 
@@ -86,8 +87,9 @@ void DashboardPage::createDashboardSheet(QWidget* sheet) {
     statutAlertes->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     popupAlertes = new QMenu(sheet);
     popupAlertes->setObjectName(QStringLiteral("popupAlertes"));
-    Actualisationdevotresituationmensuelle1 = addNamedAction(
-        popupAlertes, "Actualisationdevotresituationmensuelle1", QStringLiteral("Actualisation de votre situation mensuelle"));
+    Actualisationdevotresituationmensuelle1 =
+        addNamedAction(popupAlertes, "Actualisationdevotresituationmensuelle1",
+                       QStringLiteral("Actualisation de votre situation mensuelle"));
     DclarationdesCongsSpectacles1 = addNamedAction(popupAlertes, "DclarationdesCongsSpectacles1",
                                                    QStringLiteral("Déclaration des Congés Spectacles"));
     Sauvegardedevosdonnes1 =
@@ -98,8 +100,10 @@ void DashboardPage::createDashboardSheet(QWidget* sheet) {
     AdvSmoothButton2 = newButton(sheet, "AdvSmoothButton2", QStringLiteral("Périodes"));
     popUpTbArchives = new QMenu(sheet);
     popUpTbArchives->setObjectName(QStringLiteral("popUpTbArchives"));
-    Nouvellepriode1 = addNamedAction(popUpTbArchives, "Nouvellepriode1", QStringLiteral("Assistant nouvelle période"));
-    Gestiondespriodes1 = addNamedAction(popUpTbArchives, "Gestiondespriodes1", QStringLiteral("Gérer les périodes"));
+    Nouvellepriode1 =
+        addNamedAction(popUpTbArchives, "Nouvellepriode1", QStringLiteral("Assistant nouvelle période"));
+    Gestiondespriodes1 =
+        addNamedAction(popUpTbArchives, "Gestiondespriodes1", QStringLiteral("Gérer les périodes"));
     bttnAnneeBlanche = newButton(sheet, "bttnAnneeBlanche", QStringLiteral("Activer l'année blanche"));
     bttnAnneeBlanche->hide();
 
@@ -160,10 +164,12 @@ void DashboardPage::createActivitySheet(QWidget* sheet) {
 
 void DashboardPage::createFinancialReportSheet(QWidget* sheet) {
     tdbAnneePourCumuls = newDropDown(sheet, "tdbAnneePourCumuls");
-    tdbRevenusPourCumuls = newDropDown(
-        sheet, "tdbRevenusPourCumuls", {QStringLiteral("Bruts"), QStringLiteral("Nets"), QStringLiteral("Nets à payer")});
-    tdbRevenusPEPourCumuls = newDropDown(sheet, "tdbRevenusPEPourCumuls",
-                                         {QStringLiteral("Projection automatisée"), QStringLiteral("Historique réel")});
+    tdbRevenusPourCumuls =
+        newDropDown(sheet, "tdbRevenusPourCumuls",
+                    {QStringLiteral("Bruts"), QStringLiteral("Nets"), QStringLiteral("Nets à payer")});
+    tdbRevenusPEPourCumuls =
+        newDropDown(sheet, "tdbRevenusPEPourCumuls",
+                    {QStringLiteral("Projection automatisée"), QStringLiteral("Historique réel")});
     tdbRevenusPEPourCumuls->setCurrentIndex(1);
     tdbGrilleRapportFinancier = newGrid(sheet, "tdbGrilleRapportFinancier");
     shapeGrid(tdbGrilleRapportFinancier, 9, 2, 1, 0);

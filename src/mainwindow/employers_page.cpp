@@ -40,11 +40,12 @@ void EmployersPage::pageEmployeursShow() {
 }
 
 void EmployersPage::createEmployersListSheet(QWidget* sheet) {
-    bttnEmployeursImport = newButton(sheet, "bttnEmployeursImport", QStringLiteral("Importer"),
-                                     QStringLiteral("Importer des Employeurs depuis un autre fichier Velmora"));
+    bttnEmployeursImport =
+        newButton(sheet, "bttnEmployeursImport", QStringLiteral("Importer"),
+                  QStringLiteral("Importer des Employeurs depuis un autre fichier Velmora"));
     bttnEmployeursMap = newButton(sheet, "bttnEmployeursMap", QStringLiteral("Cartes et Trajets"));
-    EmployeursEditBttn =
-        newPictureButton(sheet, "EmployeursEditBttn", QStyle::SP_FileDialogDetailedView, QStringLiteral("Modifier"));
+    EmployeursEditBttn = newPictureButton(sheet, "EmployeursEditBttn", QStyle::SP_FileDialogDetailedView,
+                                          QStringLiteral("Modifier"));
     bttnEmployeursSupprimer =
         newPictureButton(sheet, "bttnEmployeursSupprimer", QStyle::SP_TrashIcon, QStringLiteral("Supprimer"));
     grilleEmployeurs = newGrid(sheet, "grilleEmployeurs");
@@ -128,8 +129,8 @@ void EmployersPage::createEmployerEditPanel(QWidget* page) {
 
     lblEmployeursLatitude = newLabel(pnlEmployeurs, QStringLiteral("0"), "lblEmployeursLatitude");
     lblEmployeursLongitude = newLabel(pnlEmployeurs, QStringLiteral("0"), "lblEmployeursLongitude");
-    bttnEmployeursValider = newPictureButton(pnlEmployeurs, "bttnEmployeursValider", QStyle::SP_DialogSaveButton,
-                                             QStringLiteral("Enregistrer"));
+    bttnEmployeursValider = newPictureButton(pnlEmployeurs, "bttnEmployeursValider",
+                                             QStyle::SP_DialogSaveButton, QStringLiteral("Enregistrer"));
 
     auto* bottomRow = new QHBoxLayout;
     bottomRow->addWidget(lblEmployeursLatitude);
@@ -151,8 +152,9 @@ void EmployersPage::createEmployerDetailsSheet(QWidget* sheet) {
     editEmployeurGuso = newEdit(sheet, "editEmployeurGuso");
     cbEmployeursConventionne = newCheckBox(
         sheet, "cbEmployeursConventionne", QStringLiteral("Conventionné"),
-        QStringLiteral("Toute heure d'enseignement effectuée pour un employeur conventionné, pourra être prise en "
-                       "compte dans le total de vos heures."));
+        QStringLiteral(
+            "Toute heure d'enseignement effectuée pour un employeur conventionné, pourra être prise en "
+            "compte dans le total de vos heures."));
     cbEmployeursAssocierContrat =
         newCheckBox(sheet, "cbEmployeursAssocierContrat", QStringLiteral("Associer un modèle de contrat"));
     cbEmployeursContratModele = newDropDown(sheet, "cbEmployeursContratModele");

@@ -66,10 +66,11 @@ void ExpensesPage::createExpensesListSheet(QWidget* sheet) {
     periodLayout->addWidget(dtpFraisAu, 1, 2);
 
     auto* sortPanel = newPanel(sheet, nullptr, QStringLiteral("Options de tri"));
-    cbFraisTous =
-        newCheckBox(sortPanel, "cbFraisTous", QStringLiteral("Catégorie"), QStringLiteral("Activer le tri sur une Catégorie"));
+    cbFraisTous = newCheckBox(sortPanel, "cbFraisTous", QStringLiteral("Catégorie"),
+                              QStringLiteral("Activer le tri sur une Catégorie"));
     cbFraisTypesTri = newDropDown(sortPanel, "cbFraisTypesTri");
-    cbFraisNonAssocies = newCheckBox(sortPanel, "cbFraisNonAssocies", QStringLiteral("Non associés à un contrat"));
+    cbFraisNonAssocies =
+        newCheckBox(sortPanel, "cbFraisNonAssocies", QStringLiteral("Non associés à un contrat"));
     auto* sortLayout = new QGridLayout(sortPanel);
     sortLayout->addWidget(cbFraisTous, 0, 0);
     sortLayout->addWidget(cbFraisTypesTri, 0, 1);
@@ -79,7 +80,8 @@ void ExpensesPage::createExpensesListSheet(QWidget* sheet) {
     bttnFraisCategories = newButton(sheet, "bttnFraisCategories", QStringLiteral("Catégories"));
     bttnFraisEdit = newButton(sheet, "bttnFraisEdit", QStringLiteral("Modifier"));
     bttnFraisDupliquer = newButton(sheet, "bttnFraisDupliquer", QStringLiteral("Dupliquer"));
-    bttnFraisMultiDel = newPictureButton(sheet, "bttnFraisMultiDel", QStyle::SP_TrashIcon, QStringLiteral("Supprimer"));
+    bttnFraisMultiDel =
+        newPictureButton(sheet, "bttnFraisMultiDel", QStyle::SP_TrashIcon, QStringLiteral("Supprimer"));
     listeFrais = newGrid(sheet, "listeFrais");
     listeFrais->setColumnCount(7);
     listeFrais->setMultiRowSelection(true);

@@ -45,7 +45,8 @@ void FilesPage::createFilesPage(QWidget* page) {
     Sauvegarde1 = addNamedAction(filesPopupMenu, "Sauvegarde1", QStringLiteral("Sauvegarde"));
     Ouvrirledossierparent1 =
         addNamedAction(filesPopupMenu, "Ouvrirledossierparent1", QStringLiteral("Ouvrir ledossier parent"));
-    Enleverdelalist1 = addNamedAction(filesPopupMenu, "Enleverdelalist1", QStringLiteral("Enlever de la liste"));
+    Enleverdelalist1 =
+        addNamedAction(filesPopupMenu, "Enleverdelalist1", QStringLiteral("Enlever de la liste"));
     Supprimerdfinitivement1 =
         addNamedAction(filesPopupMenu, "Supprimerdfinitivement1", QStringLiteral("Supprimer définitivement"));
 
@@ -64,7 +65,8 @@ void FilesPage::createFilesPage(QWidget* page) {
 
     BackupPanel = newPanel(page, "BackupPanel", QStringLiteral("Sauvegarde"));
     lblFichiersDateSauvegarde = newLabel(BackupPanel, QString(), "lblFichiersDateSauvegarde");
-    lblFichiersDateProchaineSauvegarde = newLabel(BackupPanel, QString(), "lblFichiersDateProchaineSauvegarde");
+    lblFichiersDateProchaineSauvegarde =
+        newLabel(BackupPanel, QString(), "lblFichiersDateProchaineSauvegarde");
     auto* backupLayout = new QVBoxLayout(BackupPanel);
     backupLayout->addWidget(lblFichiersDateSauvegarde);
     backupLayout->addWidget(lblFichiersDateProchaineSauvegarde);

@@ -95,10 +95,12 @@ QString construitFiltreContrats() {
     inputs.doneFilter = settings.readInteger(QStringLiteral("CONTRATS"), QStringLiteral("EffectueOuNon"), 0);
     inputs.paidFilter = settings.readInteger(QStringLiteral("CONTRATS"), QStringLiteral("PayesOuNon"), 0);
 
-    inputs.jobId = idWhenTicked(Form1->checkContratsEmploisTri, Form1->comboContratsEmploisTri, idEmploiDepuisLibelle);
+    inputs.jobId =
+        idWhenTicked(Form1->checkContratsEmploisTri, Form1->comboContratsEmploisTri, idEmploiDepuisLibelle);
     if (Form1->cbContratsTypesTri->isEnabled())
-        inputs.kindId = idWhenTicked(Form1->cbContratsTypesTri, Form1->comboContratsTypesTri, idContratTypeDepuisLibelle);
-    inputs.employerId =
-        idWhenTicked(Form1->cbContratsEmployeursTri, Form1->comboContratsEmployeursTri, idEmployeurDepuisLibelle);
+        inputs.kindId =
+            idWhenTicked(Form1->cbContratsTypesTri, Form1->comboContratsTypesTri, idContratTypeDepuisLibelle);
+    inputs.employerId = idWhenTicked(Form1->cbContratsEmployeursTri, Form1->comboContratsEmployeursTri,
+                                     idEmployeurDepuisLibelle);
     return contractsFilterCondition(inputs);
 }

@@ -5,7 +5,8 @@
 #include "platform/settings_file.h"
 
 bool isFirstLaunch() {
-    return Form1->fichierPreferences->readInteger(QStringLiteral("LAUNCHES"), QStringLiteral("Counter"), 1) == 1;
+    const SettingsFile& settings = *Form1->fichierPreferences;
+    return settings.readInteger(QStringLiteral("LAUNCHES"), QStringLiteral("Counter"), 1) == 1;
 }
 
 void setColumnWidthsKeeping(Grid& grid, const QList<int>& widths) {
