@@ -22,12 +22,6 @@
 
 namespace {
 
-QAction* addNamedAction(QMenu* menu, const char* name, const QString& caption) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(QString::fromLatin1(name));
-    return action;
-}
-
 QProgressBar* newGauge(QWidget* parent, const char* name, int maximum, const QString& unit) {
     auto* gauge = new QProgressBar(parent);
     gauge->setObjectName(QString::fromLatin1(name));
@@ -85,25 +79,23 @@ void DashboardPage::createDashboardSheet(QWidget* sheet) {
     statutAlertes = newPictureButton(sheet, "statutAlertes", QStyle::SP_MessageBoxWarning, QString());
     statutAlertes->setText(QStringLiteral("Alertes"));
     statutAlertes->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    popupAlertes = new QMenu(sheet);
-    popupAlertes->setObjectName(QStringLiteral("popupAlertes"));
+    popupAlertes = newMenu(sheet, "popupAlertes");
     Actualisationdevotresituationmensuelle1 =
-        addNamedAction(popupAlertes, "Actualisationdevotresituationmensuelle1",
-                       QStringLiteral("Actualisation de votre situation mensuelle"));
-    DclarationdesCongsSpectacles1 = addNamedAction(popupAlertes, "DclarationdesCongsSpectacles1",
-                                                   QStringLiteral("Déclaration des Congés Spectacles"));
+        addMenuItem(popupAlertes, "Actualisationdevotresituationmensuelle1",
+                    QStringLiteral("Actualisation de votre situation mensuelle"));
+    DclarationdesCongsSpectacles1 = addMenuItem(popupAlertes, "DclarationdesCongsSpectacles1",
+                                                QStringLiteral("Déclaration des Congés Spectacles"));
     Sauvegardedevosdonnes1 =
-        addNamedAction(popupAlertes, "Sauvegardedevosdonnes1", QStringLiteral("Sauvegarde de vos données"));
-    Contratsenattentedepaiment1 = addNamedAction(popupAlertes, "Contratsenattentedepaiment1",
-                                                 QStringLiteral("Contrats en attente de paiment"));
+        addMenuItem(popupAlertes, "Sauvegardedevosdonnes1", QStringLiteral("Sauvegarde de vos données"));
+    Contratsenattentedepaiment1 = addMenuItem(popupAlertes, "Contratsenattentedepaiment1",
+                                              QStringLiteral("Contrats en attente de paiment"));
 
     AdvSmoothButton2 = newButton(sheet, "AdvSmoothButton2", QStringLiteral("Périodes"));
-    popUpTbArchives = new QMenu(sheet);
-    popUpTbArchives->setObjectName(QStringLiteral("popUpTbArchives"));
+    popUpTbArchives = newMenu(sheet, "popUpTbArchives");
     Nouvellepriode1 =
-        addNamedAction(popUpTbArchives, "Nouvellepriode1", QStringLiteral("Assistant nouvelle période"));
+        addMenuItem(popUpTbArchives, "Nouvellepriode1", QStringLiteral("Assistant nouvelle période"));
     Gestiondespriodes1 =
-        addNamedAction(popUpTbArchives, "Gestiondespriodes1", QStringLiteral("Gérer les périodes"));
+        addMenuItem(popUpTbArchives, "Gestiondespriodes1", QStringLiteral("Gérer les périodes"));
     bttnAnneeBlanche = newButton(sheet, "bttnAnneeBlanche", QStringLiteral("Activer l'année blanche"));
     bttnAnneeBlanche->hide();
 

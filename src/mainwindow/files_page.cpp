@@ -13,42 +13,29 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QAction* addNamedAction(QMenu* menu, const char* name, const QString& caption) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(QString::fromLatin1(name));
-    return action;
-}
-
-} // namespace
-
 void FilesPage::createFilesPage(QWidget* page) {
     lblFichiersRoot = newLabel(page, QStringLiteral("Disque local"), "lblFichiersRoot");
     lblFichiersRoot->setToolTip(QStringLiteral("Mode local, Dropbox ou Google Drive"));
     lblFichiersRoot->setStyleSheet(QStringLiteral("color: #475361;"));
     AdvMetroButton4 = newPictureButton(page, "AdvMetroButton4", QStyle::SP_DriveHDIcon,
                                        QStringLiteral("Mode local, Dropbox ou Google Drive"));
-    popMenuRoot = new QMenu(page);
-    popMenuRoot->setObjectName(QStringLiteral("popMenuRoot"));
-    Local1 = addNamedAction(popMenuRoot, "Local1", QStringLiteral("Local"));
-    Dropbox1 = addNamedAction(popMenuRoot, "Dropbox1", QStringLiteral("Dropbox"));
-    GoogleDrive1 = addNamedAction(popMenuRoot, "GoogleDrive1", QStringLiteral("Google Drive"));
+    popMenuRoot = newMenu(page, "popMenuRoot");
+    Local1 = addMenuItem(popMenuRoot, "Local1", QStringLiteral("Local"));
+    Dropbox1 = addMenuItem(popMenuRoot, "Dropbox1", QStringLiteral("Dropbox"));
+    GoogleDrive1 = addMenuItem(popMenuRoot, "GoogleDrive1", QStringLiteral("Google Drive"));
     lblFichiersInfo = newLabel(page, QStringLiteral("Glissez vos fichiers sur la liste"), "lblFichiersInfo");
 
     listeDesFichiers = new QListWidget(page);
     listeDesFichiers->setObjectName(QStringLiteral("listeDesFichiers"));
     listeDesFichiers->setSortingEnabled(false);
-    filesPopupMenu = new QMenu(page);
-    filesPopupMenu->setObjectName(QStringLiteral("filesPopupMenu"));
-    Ouvrir1 = addNamedAction(filesPopupMenu, "Ouvrir1", QStringLiteral("Ouvrir"));
-    Sauvegarde1 = addNamedAction(filesPopupMenu, "Sauvegarde1", QStringLiteral("Sauvegarde"));
+    filesPopupMenu = newMenu(page, "filesPopupMenu");
+    Ouvrir1 = addMenuItem(filesPopupMenu, "Ouvrir1", QStringLiteral("Ouvrir"));
+    Sauvegarde1 = addMenuItem(filesPopupMenu, "Sauvegarde1", QStringLiteral("Sauvegarde"));
     Ouvrirledossierparent1 =
-        addNamedAction(filesPopupMenu, "Ouvrirledossierparent1", QStringLiteral("Ouvrir ledossier parent"));
-    Enleverdelalist1 =
-        addNamedAction(filesPopupMenu, "Enleverdelalist1", QStringLiteral("Enlever de la liste"));
+        addMenuItem(filesPopupMenu, "Ouvrirledossierparent1", QStringLiteral("Ouvrir ledossier parent"));
+    Enleverdelalist1 = addMenuItem(filesPopupMenu, "Enleverdelalist1", QStringLiteral("Enlever de la liste"));
     Supprimerdfinitivement1 =
-        addNamedAction(filesPopupMenu, "Supprimerdfinitivement1", QStringLiteral("Supprimer définitivement"));
+        addMenuItem(filesPopupMenu, "Supprimerdfinitivement1", QStringLiteral("Supprimer définitivement"));
 
     bttnFichiersNew = newButton(page, "bttnFichiersNew", QStringLiteral("Assistant Fichiers"));
     AdvMetroButton5 = newPictureButton(page, "AdvMetroButton5", QStyle::SP_DialogOpenButton,

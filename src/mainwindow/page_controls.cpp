@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QPieSeries>
 #include <QPushButton>
 #include <QTabWidget>
@@ -137,4 +138,12 @@ QPieSeries* addPieSeries(QChartView* view, const char* name, const QString& titl
     series->setName(title);
     view->chart()->addSeries(series);
     return series;
+}
+
+QMenu* newMenu(QWidget* parent, const char* name) {
+    return named(new QMenu(parent), name);
+}
+
+QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption) {
+    return named(menu->addAction(caption), name);
 }

@@ -5,6 +5,7 @@
 #include <QStyle>
 
 class Grid;
+class QAction;
 class QCalendarWidget;
 class QChartView;
 class QCheckBox;
@@ -13,6 +14,7 @@ class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPieSeries;
 class QPushButton;
 class QTabWidget;
@@ -48,5 +50,9 @@ QWidget* addSheet(QTabWidget* tabs, const char* name, const QString& caption);
 QCalendarWidget* newMonthCalendar(QWidget* parent, const char* name);
 // A chart with its legend, titled `title`, in a view.
 QChartView* newChartView(QWidget* parent, const char* name, const QString& title);
+// A popup menu, shown by code.
+QMenu* newMenu(QWidget* parent, const char* name);
+// Adds an item to the menu.
+QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption);
 // Adds an empty pie series named `title` to the view's chart.
 QPieSeries* addPieSeries(QChartView* view, const char* name, const QString& title);
