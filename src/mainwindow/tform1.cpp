@@ -54,6 +54,11 @@ void TForm1::createPages() {
         this->*page.page = widget;
     }
 
+    createFilesPage(pageFichiers);
+    createDashboardPage(pageTableauDeBord);
+    createEmployersPage(pageEmployeurs);
+    createContractsPage(pageContrats);
+    createExpensesPage(pageFrais);
     createSocialSecurityPage(pageSecuriteSociale);
     createPaidLeavePage(pageConges);
     createTaxPage(pageFiscalite);
@@ -88,6 +93,9 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::wirePageShowHandlers() {
+    pageShowHandlers[2] = [this] { pageEmployeursShow(); };
+    pageShowHandlers[3] = [this] { pageContratsShow(); };
+    pageShowHandlers[4] = [this] { pageFraisShow(); };
     pageShowHandlers[5] = [this] { pageSecuriteSocialeShow(); };
     pageShowHandlers[6] = [this] { pageCongesShow(); };
     pageShowHandlers[7] = [this] { pageFiscaliteShow(); };

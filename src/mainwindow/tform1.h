@@ -1,5 +1,10 @@
 #pragma once
 
+#include "mainwindow/contracts_page.h"
+#include "mainwindow/dashboard_page.h"
+#include "mainwindow/employers_page.h"
+#include "mainwindow/expenses_page.h"
+#include "mainwindow/files_page.h"
 #include "mainwindow/main_bars.h"
 #include "mainwindow/manager_page.h"
 #include "mainwindow/neighbouring_rights_page.h"
@@ -27,6 +32,11 @@ class SettingsFile;
 // reaches them as members of the main window.
 class TForm1 : public QMainWindow,
                public MainBars,
+               public FilesPage,
+               public DashboardPage,
+               public EmployersPage,
+               public ContractsPage,
+               public ExpensesPage,
                public SocialSecurityPage,
                public PaidLeavePage,
                public TaxPage,

@@ -46,3 +46,22 @@ void setBoldValueRows(Grid& grid, const QList<int>& rows) {
     for (int row : rows)
         grid.setCellBold(1, row, true);
 }
+
+
+void setColumnWidthsKeeping(Grid& grid, const QList<int>& widths) {
+    for (int col = 0; col < widths.size(); ++col)
+        if (widths.at(col) != keepWidth) grid.setColumnWidth(col, widths.at(col));
+}
+
+void applyListGridLayout(Grid& grid, const ListGridLayout& layout) {
+    const GridUpdateBatch batch(grid);
+    if (layout.clearFirst) grid.clearCells();
+    grid.setColumnCount(layout.columns);
+    grid.setRowCount(2);
+    if (isFirstLaunch()) setColumnWidthsKeeping(grid, layout.firstLaunchWidths);
+    setColumnWidthsKeeping(grid, layout.widths);
+    for (int col = 0; col < layout.columns; ++col) {
+        grid.setCell(col, 0, layout.titles.value(col));
+        grid.setCell(col, 1, QString());
+    }
+}

@@ -34,3 +34,26 @@ void writeListTitles(Grid& grid, const QStringList& titles);
 void writeRowTitles(Grid& grid, const QStringList& titles, int titleColumn = 0);
 // Sets the value cells (column 1) of these rows bold.
 void setBoldValueRows(Grid& grid, const QList<int>& rows);
+
+// A width that leaves its column as it is.
+inline constexpr int keepWidth = -1;
+
+// Sets the widths of the first widths.size() columns, skipping those given as keepWidth.
+void setColumnWidthsKeeping(Grid& grid, const QList<int>& widths);
+
+// The empty state of a list grid: titles in row 0 and one empty row 1.
+struct ListGridLayout {
+    int columns = 0;
+    // Empty every cell before the layout.
+    bool clearFirst = false;
+    // Titles of row 0, one per column.
+    QStringList titles;
+    // Widths set during the first run only (keepWidth leaves a column alone).
+    QList<int> firstLaunchWidths;
+    // Widths set at every call, hidden columns' 0 included (keepWidth leaves a column alone).
+    QList<int> widths;
+};
+
+// Lays the grid out: the column count and 2 rows (after emptying the cells when asked), the first-run
+// widths, the widths of every call, the titles, then an empty row 1.
+void applyListGridLayout(Grid& grid, const ListGridLayout& layout);

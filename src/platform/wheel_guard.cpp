@@ -9,37 +9,39 @@ namespace {
 
 class WheelGuard : public QObject {
 public:
-    using QObject::QObject;
+    static WheelGuard& instance() {
+        static WheelGuard guard;
+        return guard;
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Wheel) {
-            const auto* widget = qobject_cast<QWidget*>(watched);
-            if (widget && !widget->hasFocus()) {
-                event->ignore();
-                return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
+        if (event->type() != QEvent::Wheel) return false;
+        const auto* widget = static_cast<QWidget*>(watched);
+        if (widget->hasFocus()) return false;
+        // Ignored and filtered out: Qt then hands the wheel to the parent, which scrolls.
+        event->ignore();
+        return true;
     }
 };
 
-bool takesWheel(const QWidget* widget) {
+bool isGuarded(const QWidget* widget) {
     return qobject_cast<const QComboBox*>(widget) || qobject_cast<const QAbstractSpinBox*>(widget);
 }
 
-void guard(QWidget* widget, WheelGuard* filter) {
-    // A wheel turn must not give the focus either, or the next turn would change the value.
-    widget->setFocusPolicy(Qt::StrongFocus);
-    widget->installEventFilter(filter);
+void guard(QWidget* widget) {
+    // A wheel-focus control would take the focus from the wheel before the filter sees it.
+    if (widget->focusPolicy() == Qt::WheelFocus) widget->setFocusPolicy(Qt::StrongFocus);
+    widget->removeEventFilter(&WheelGuard::instance());
+    widget->installEventFilter(&WheelGuard::instance());
 }
 
 } // namespace
 
-void installWheelGuard(QWidget* widget) {
-    if (!widget) return;
-    auto* filter = new WheelGuard(widget);
-    if (takesWheel(widget)) guard(widget, filter);
-    for (QWidget* child : widget->findChildren<QWidget*>())
-        if (takesWheel(child)) guard(child, filter);
+void installWheelGuard(QWidget* root) {
+    if (!root) return;
+    if (isGuarded(root)) guard(root);
+    const QList<QWidget*> children = root->findChildren<QWidget*>();
+    for (QWidget* child : children)
+        if (isGuarded(child)) guard(child);
 }

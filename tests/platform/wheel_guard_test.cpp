@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QSpinBox>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <QWidget>
@@ -11,52 +10,54 @@
 
 namespace {
 
-// One notch of the wheel turned towards the user over the middle of the widget.
-void turnWheel(QWidget* widget) {
-    const QPointF centre = QRectF(widget->rect()).center();
-    QWheelEvent event(centre, widget->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton,
+// One notch of the wheel turned towards the user over the widget.
+void turnWheelDown(QWidget* widget) {
+    const QPointF centre(widget->width() / 2.0, widget->height() / 2.0);
+    QWheelEvent wheel(centre, widget->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
-    QApplication::sendEvent(widget, &event);
+    QApplication::sendEvent(widget, &wheel);
 }
 
-struct Page {
-    QWidget root;
-    QComboBox* combo = new QComboBox(&root);
-    QSpinBox* spin = new QSpinBox(&root);
-    QDateEdit* date = new QDateEdit(QDate(2026, 5, 10), &root);
-
-    Page() {
-        combo->addItems({"a", "b", "c"});
-        spin->setRange(0, 10);
-        spin->setValue(5);
-        auto* layout = new QVBoxLayout(&root);
+struct Form {
+    Form() {
+        auto* layout = new QVBoxLayout(&window);
+        combo = new QComboBox(&window);
+        combo->addItems({"Tous", "Période de référence", "Année en cours"});
+        picker = new QDateEdit(QDate(2024, 5, 17), &window);
         layout->addWidget(combo);
-        layout->addWidget(spin);
-        layout->addWidget(date);
-        root.resize(200, 120);
+        layout->addWidget(picker);
+        window.resize(300, 120);
     }
-    QList<QVariant> values() const { return {combo->currentIndex(), spin->value(), date->date()}; }
+    QWidget window;
+    QComboBox* combo;
+    QDateEdit* picker;
 };
 
-TEST(WheelGuardTest, UnfocusedValuesIgnoreTheWheelWhileUnguardedOnesChange) {
-    Page unguarded;
-    const QList<QVariant> before = unguarded.values();
-    for (QWidget* widget : QList<QWidget*>{unguarded.combo, unguarded.spin, unguarded.date})
-        turnWheel(widget);
-    // Without the guard the wheel changes every value: the case below would not show anything.
-    ASSERT_NE(unguarded.values()[0], before[0]);
-    ASSERT_NE(unguarded.values()[1], before[1]);
-    ASSERT_NE(unguarded.values()[2], before[2]);
+TEST(WheelGuard, UnfocusedControlsKeepTheirValue) {
+    Form unguarded;
+    turnWheelDown(unguarded.combo);
+    ASSERT_EQ(unguarded.combo->currentIndex(), 1) << "the wheel must change an unguarded combo";
 
-    Page guarded;
-    installWheelGuard(&guarded.root);
-    for (QWidget* widget : QList<QWidget*>{guarded.combo, guarded.spin, guarded.date}) {
-        SCOPED_TRACE(widget->metaObject()->className());
-        EXPECT_FALSE(widget->hasFocus());
-        EXPECT_EQ(widget->focusPolicy(), Qt::StrongFocus);
-        turnWheel(widget);
-    }
-    EXPECT_EQ(guarded.values(), before);
+    Form guarded;
+    installWheelGuard(&guarded.window);
+    turnWheelDown(guarded.combo);
+    turnWheelDown(guarded.picker);
+    EXPECT_EQ(guarded.combo->currentIndex(), 0);
+    EXPECT_EQ(guarded.picker->date(), QDate(2024, 5, 17));
+    // The wheel no longer gives them the focus either.
+    EXPECT_EQ(guarded.combo->focusPolicy(), Qt::StrongFocus);
+}
+
+TEST(WheelGuard, FocusedControlStillFollowsTheWheel) {
+    Form form;
+    installWheelGuard(&form.window);
+    form.window.show();
+    QApplication::setActiveWindow(&form.window);
+    form.combo->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(form.combo->hasFocus());
+    turnWheelDown(form.combo);
+    EXPECT_EQ(form.combo->currentIndex(), 1);
 }
 
 } // namespace

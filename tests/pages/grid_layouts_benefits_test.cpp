@@ -258,7 +258,7 @@ void fillAsTheUserLeftIt(Grid& grid, bool listGrid) {
     grid.setNodeLevel(1, 0);
 }
 
-class GridLayoutsTest : public AppFixture {
+class BenefitGridLayoutsTest : public AppFixture {
 protected:
     void checkLayoutsAtLaunch(int launch) {
         ASSERT_TRUE(Form1->fichierPreferences->writeInteger("LAUNCHES", "Counter", launch));
@@ -302,15 +302,15 @@ protected:
     }
 };
 
-TEST_F(GridLayoutsTest, FirstLaunchSetsEveryWidth) {
+TEST_F(BenefitGridLayoutsTest, FirstLaunchSetsEveryWidth) {
     checkLayoutsAtLaunch(1);
 }
 
-TEST_F(GridLayoutsTest, LaterLaunchesKeepTheUsersWidthsButHideTheHiddenColumns) {
+TEST_F(BenefitGridLayoutsTest, LaterLaunchesKeepTheUsersWidthsButHideTheHiddenColumns) {
     checkLayoutsAtLaunch(2);
 }
 
-TEST_F(GridLayoutsTest, AMissingLaunchCounterCountsAsTheFirstLaunch) {
+TEST_F(BenefitGridLayoutsTest, AMissingLaunchCounterCountsAsTheFirstLaunch) {
     ASSERT_TRUE(Form1->fichierPreferences->deleteKey("LAUNCHES", "Counter"));
     Form1->GrilleEmployes->setColumnWidth(0, userWidth);
     prepareGrilleEmployes();

@@ -1,0 +1,163 @@
+#include "mainwindow/contracts_page.h"
+
+#include "mainwindow/record_page_controls.h"
+#include "platform/grid.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace record_controls;
+
+void ContractsPage::createContractEditPanel(QWidget* page) {
+    panelContrats = newPanel(page, "panelContrats", QStringLiteral("Nouveau"));
+    panelContrats->setFixedWidth(360);
+    panelContrats->hide();
+    TabsPanelContrats = new QTabWidget(panelContrats);
+    TabsPanelContrats->setObjectName(QStringLiteral("TabsPanelContrats"));
+    createContractGeneralSheet(addSheet(TabsPanelContrats, nullptr, QStringLiteral("Général")));
+    createContractAmountsSheet(addSheet(TabsPanelContrats, nullptr, QStringLiteral("Montants")));
+    createContractDetailsSheet(addSheet(TabsPanelContrats, nullptr, QStringLiteral("Détails")));
+    createContractExpensesSheet(addSheet(TabsPanelContrats, nullptr, QStringLiteral("Frais liés")));
+
+    dtpDeclaDebut = newDatePicker(panelContrats, "dtpDeclaDebut");
+    dtpDeclaFin = newDatePicker(panelContrats, "dtpDeclaFin");
+    editContratsDatesTravaillees = newEdit(panelContrats, "editContratsDatesTravaillees");
+    for (QWidget* held : {static_cast<QWidget*>(dtpDeclaDebut), static_cast<QWidget*>(dtpDeclaFin),
+                          static_cast<QWidget*>(editContratsDatesTravaillees)})
+        held->hide();
+
+    bttnContratsValider = newPictureButton(panelContrats, "bttnContratsValider", QStyle::SP_DialogSaveButton,
+                                           QStringLiteral("Ajouter / Modifier"));
+
+    auto* layout = new QVBoxLayout(panelContrats);
+    layout->addWidget(TabsPanelContrats, 1);
+    layout->addWidget(bttnContratsValider, 0, Qt::AlignRight);
+}
+
+void ContractsPage::createContractGeneralSheet(QWidget* sheet) {
+    pcContratsCalendrier = newMonthCalendar(sheet, "pcContratsCalendrier");
+    lblDeclaJours = newLabel(sheet, QStringLiteral("1"), "lblDeclaJours");
+    label2 = newLabel(sheet, QStringLiteral("jour"), "label2");
+    editDeclaHeures = newEdit(sheet, "editDeclaHeures");
+    editDeclaHeures->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    checkContratsMemoriserEmployeur =
+        newCheckBox(sheet, "checkContratsMemoriserEmployeur", QStringLiteral("Employeurs :"));
+    cbContratsEmployeur = newDropDown(sheet, "cbContratsEmployeur");
+    cbContratsEmployeur->setMaxVisibleItems(15);
+    buttonContratsAjoutFournisseur =
+        newPictureButton(sheet, "buttonContratsAjoutFournisseur", QStyle::SP_FileDialogNewFolder, QString());
+    cbContratsEmploi = newDropDown(sheet, "cbContratsEmploi");
+    cbContratsType = newDropDown(sheet, "cbContratsType");
+    cbContratsEffectue = newCheckBox(sheet, "cbContratsEffectue", QStringLiteral("Effectué"));
+    cbContratsConge =
+        newCheckBox(sheet, "cbContratsConge", QStringLiteral("Congés"),
+                    QStringLiteral("Cochez cette option si ce contrat doit être pris en compte pour les "
+                                   "prochains Congés Spectacles."));
+    cbContratsAemFpRecue =
+        newCheckBox(sheet, "cbContratsAemFpRecue", QStringLiteral("AEM ou FP reçue"),
+                    QStringLiteral("AEM : Attestation Employeur Mensuelle. FP : Fiche de Paie."));
+
+    auto* countRow = new QHBoxLayout;
+    countRow->addWidget(lblDeclaJours);
+    countRow->addWidget(label2);
+    countRow->addStretch(1);
+    countRow->addWidget(editDeclaHeures);
+    countRow->addWidget(newLabel(sheet, QStringLiteral("heures")));
+    auto* employerRow = new QHBoxLayout;
+    employerRow->addWidget(cbContratsEmployeur, 1);
+    employerRow->addWidget(buttonContratsAjoutFournisseur);
+    auto* boxesRow = new QHBoxLayout;
+    boxesRow->addWidget(cbContratsEffectue);
+    boxesRow->addWidget(cbContratsConge);
+    boxesRow->addWidget(cbContratsAemFpRecue);
+
+    auto* form = new QFormLayout;
+    form->addRow(checkContratsMemoriserEmployeur, employerRow);
+    form->addRow(QStringLiteral("Emploi :"), cbContratsEmploi);
+    form->addRow(QStringLiteral("Type:"), cbContratsType);
+
+    auto* layout = new QVBoxLayout(sheet);
+    layout->addWidget(pcContratsCalendrier);
+    layout->addLayout(countRow);
+    layout->addLayout(form);
+    layout->addLayout(boxesRow);
+    layout->addStretch(1);
+}
+
+void ContractsPage::createContractAmountsSheet(QWidget* sheet) {
+    Label1 = newLabel(sheet, QStringLiteral("Salaire brut :"), "Label1");
+    editDeclaBrut = newMoneyEdit(sheet, "editDeclaBrut");
+    lblCachetAbattement = newLabel(sheet, QStringLiteral("Abattement:"), "lblCachetAbattement");
+    cbContratsAbattement = newDropDown(sheet, "cbContratsAbattement");
+    lblContratsPourcentage = newLabel(sheet, QStringLiteral("%"), "lblContratsPourcentage");
+    lblApresAbattement = newLabel(sheet, QStringLiteral("Brut abattu :"), "lblApresAbattement");
+    lblBrutApresAbattement = newLabel(sheet, QString(), "lblBrutApresAbattement");
+    editDeclaNet = newMoneyEdit(sheet, "editDeclaNet");
+    editContratNetAPayer = newMoneyEdit(sheet, "editContratNetAPayer");
+    cbContratsPaye = newCheckBox(sheet, "cbContratsPaye", QStringLiteral("Payé en"));
+    cbContratsAnneeEncaissement = newDropDown(sheet, "cbContratsAnneeEncaissement");
+    editContratPAS = newMoneyEdit(sheet, "editContratPAS");
+    lblContratPASMontant = newLabel(sheet, QString(), "lblContratPASMontant");
+
+    auto* abatementRow = new QHBoxLayout;
+    abatementRow->addWidget(cbContratsAbattement, 1);
+    abatementRow->addWidget(lblContratsPourcentage);
+    auto* paidRow = new QHBoxLayout;
+    paidRow->addWidget(cbContratsPaye);
+    paidRow->addWidget(cbContratsAnneeEncaissement, 1);
+    auto* withholdingRow = new QHBoxLayout;
+    withholdingRow->addWidget(editContratPAS, 1);
+    withholdingRow->addWidget(newLabel(sheet, QStringLiteral("%")));
+    withholdingRow->addWidget(lblContratPASMontant, 1);
+
+    auto* form = new QFormLayout(sheet);
+    form->addRow(Label1, editDeclaBrut);
+    form->addRow(lblCachetAbattement, abatementRow);
+    form->addRow(lblApresAbattement, lblBrutApresAbattement);
+    form->addRow(QStringLiteral("Net imposable:"), editDeclaNet);
+    form->addRow(QStringLiteral("Net à payer :"), editContratNetAPayer);
+    form->addRow(paidRow);
+    form->addRow(QStringLiteral("Prél. Source:"), withholdingRow);
+}
+
+void ContractsPage::createContractDetailsSheet(QWidget* sheet) {
+    editContratsFonction = newEdit(sheet, "editContratsFonction", QStringLiteral("Fonction"));
+    editContratsLieu = newEdit(sheet, "editContratsLieu", QStringLiteral("Lieu"));
+    editContratsNote = newEdit(sheet, "editContratsNote", QStringLiteral("Notes"));
+
+    auto* layout = new QVBoxLayout(sheet);
+    layout->addWidget(editContratsFonction);
+    layout->addWidget(editContratsLieu);
+    layout->addWidget(editContratsNote);
+    layout->addStretch(1);
+}
+
+void ContractsPage::createContractExpensesSheet(QWidget* sheet) {
+    grilleFraisLies = newGrid(sheet, "grilleFraisLies");
+    shapeGrid(grilleFraisLies, 3, 1, 0, 0);
+    grilleFraisLies->setColumnWidths({0, 150, 100});
+    cbContratsFraisALier = newDropDown(sheet, "cbContratsFraisALier");
+    ComboBox1 = newDropDown(sheet, "ComboBox1");
+    bttnFraisAdd = newPictureButton(sheet, "bttnFraisAdd", QStyle::SP_FileDialogNewFolder, QString());
+    AdvMetroButton6 = newPictureButton(sheet, "AdvMetroButton6", QStyle::SP_DialogDiscardButton, QString());
+
+    auto* pickRow = new QHBoxLayout;
+    pickRow->addWidget(ComboBox1, 1);
+    pickRow->addWidget(bttnFraisAdd);
+    pickRow->addWidget(AdvMetroButton6);
+
+    auto* layout = new QVBoxLayout(sheet);
+    layout->addWidget(cbContratsFraisALier);
+    layout->addLayout(pickRow);
+    layout->addWidget(grilleFraisLies, 1);
+}

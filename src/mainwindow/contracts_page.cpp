@@ -1,0 +1,202 @@
+#include "mainwindow/contracts_page.h"
+
+#include "mainwindow/record_page_controls.h"
+#include "platform/grid.h"
+#include "platform/wheel_guard.h"
+
+#include <QButtonGroup>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPieSeries>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace record_controls;
+
+namespace {
+
+// Three exclusive buttons in a frame of their own, "Tous" down; their ids in the group are 0, 1, 2.
+QButtonGroup* newFilterButtons(QWidget* parent,
+                               std::initializer_list<std::pair<QPushButton**, const char*>> buttons,
+                               const QStringList& captions) {
+    auto* frame = new QFrame(parent);
+    frame->setFrameShape(QFrame::StyledPanel);
+    auto* layout = new QHBoxLayout(frame);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(0);
+    auto* group = new QButtonGroup(frame);
+    group->setExclusive(true);
+    int id = 0;
+    for (const auto& [member, name] : buttons) {
+        auto* button = newButton(frame, name, captions.at(id));
+        button->setCheckable(true);
+        group->addButton(button, id++);
+        layout->addWidget(button);
+        *member = button;
+    }
+    group->button(0)->setChecked(true);
+    return group;
+}
+
+QLabel* newTitle(QWidget* parent, const QString& caption) {
+    QLabel* title = newLabel(parent, caption);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    return title;
+}
+
+} // namespace
+
+void ContractsPage::createContractsPage(QWidget* page) {
+    TabsContrats = newBottomTabs(page, "TabsContrats", 200, 30);
+    AdvTabSheet24 = addSheet(TabsContrats, "AdvTabSheet24", QStringLiteral("Contrats"));
+    createContractsListSheet(AdvTabSheet24);
+    createContractsTotalsSheet(addSheet(TabsContrats, nullptr, QStringLiteral("Cumuls")));
+    createContractsChartSheet(addSheet(TabsContrats, nullptr, QStringLiteral("Graphiques")));
+    createContractEditPanel(page);
+
+    auto* layout = new QHBoxLayout(page);
+    layout->addWidget(TabsContrats, 1);
+    layout->addWidget(panelContrats);
+    installWheelGuard(page);
+}
+
+void ContractsPage::pageContratsShow() {
+    // The page's fill comes with the contracts work.
+}
+
+void ContractsPage::createContractsListSheet(QWidget* sheet) {
+    QWidget* filters = createContractsFilters(sheet);
+
+    bttnContratsModeles = newButton(sheet, "bttnContratsModeles", QStringLiteral("Modèles"),
+                                    QStringLiteral("Gérer les Modèles de Contrats"));
+    bttnContratsEdit = newPictureButton(sheet, "bttnContratsEdit", QStyle::SP_FileDialogDetailedView,
+                                        QStringLiteral("Modifier"));
+    bttnContratsDupliquer = newPictureButton(sheet, "bttnContratsDupliquer", QStyle::SP_FileDialogNewFolder,
+                                             QStringLiteral("Dupliquer"));
+    bttnContratsMultiDel =
+        newPictureButton(sheet, "bttnContratsMultiDel", QStyle::SP_TrashIcon, QStringLiteral("Supprimer"));
+    grilleContrats = newGrid(sheet, "grilleContrats");
+    grilleContrats->setColumnCount(19);
+    grilleContrats->setMultiRowSelection(true);
+
+    auto* commandRow = new QHBoxLayout;
+    commandRow->addWidget(bttnContratsModeles);
+    commandRow->addStretch(1);
+    commandRow->addWidget(bttnContratsEdit);
+    commandRow->addWidget(bttnContratsDupliquer);
+    commandRow->addWidget(bttnContratsMultiDel);
+
+    auto* layout = new QVBoxLayout(sheet);
+    layout->addWidget(filters);
+    layout->addLayout(commandRow);
+    layout->addWidget(grilleContrats, 1);
+}
+
+QWidget* ContractsPage::createContractsFilters(QWidget* sheet) {
+    auto* filters = new QWidget(sheet);
+
+    auto* periodPanel = newPanel(filters, nullptr, QStringLiteral("Période"));
+    cbContratsPeriode = newDropDown(periodPanel, "cbContratsPeriode",
+                                    {QStringLiteral("Tous"), QStringLiteral("Période de référence"),
+                                     QStringLiteral("Année en cours"), QStringLiteral("Période définie")});
+    dtpContratsPeriodeDu = newDatePicker(periodPanel, "dtpContratsPeriodeDu");
+    lblContratsAu = newLabel(periodPanel, QStringLiteral("au"), "lblContratsAu");
+    dtpContratsPeriodeAu = newDatePicker(periodPanel, "dtpContratsPeriodeAu");
+    auto* periodLayout = new QGridLayout(periodPanel);
+    periodLayout->addWidget(cbContratsPeriode, 0, 0, 1, 3);
+    periodLayout->addWidget(dtpContratsPeriodeDu, 1, 0);
+    periodLayout->addWidget(lblContratsAu, 1, 1);
+    periodLayout->addWidget(dtpContratsPeriodeAu, 1, 2);
+
+    auto* sortPanel = newPanel(filters, nullptr, QString());
+    cbContratsEmployeursTri = newCheckBox(sortPanel, "cbContratsEmployeursTri", QStringLiteral("Employeurs"),
+                                          QStringLiteral("Activer le tri par Employeur"));
+    comboContratsEmployeursTri = newDropDown(sortPanel, "comboContratsEmployeursTri");
+    comboContratsEmployeursTri->setMaxVisibleItems(15);
+    cbContratsTypesTri = newCheckBox(sortPanel, "cbContratsTypesTri", QStringLiteral("Types"),
+                                     QStringLiteral("Activer le tri par Type"));
+    comboContratsTypesTri = newDropDown(sortPanel, "comboContratsTypesTri");
+    checkContratsEmploisTri = newCheckBox(sortPanel, "checkContratsEmploisTri", QStringLiteral("Emploi"),
+                                          QStringLiteral("Activer le tri par Emploi"));
+    comboContratsEmploisTri = newDropDown(sortPanel, "comboContratsEmploisTri");
+    auto* sortLayout = new QGridLayout(sortPanel);
+    sortLayout->addWidget(cbContratsEmployeursTri, 0, 0);
+    sortLayout->addWidget(comboContratsEmployeursTri, 0, 1);
+    sortLayout->addWidget(cbContratsTypesTri, 1, 0);
+    sortLayout->addWidget(comboContratsTypesTri, 1, 1);
+    sortLayout->addWidget(checkContratsEmploisTri, 2, 0);
+    sortLayout->addWidget(comboContratsEmploisTri, 2, 1);
+    sortLayout->setColumnStretch(1, 1);
+
+    doneFilterButtons =
+        newFilterButtons(filters,
+                         {{&bttnEffectuesTous, "bttnEffectuesTous"},
+                          {&bttnEffectuesOui, "bttnEffectuesOui"},
+                          {&bttnEffectuesNon, "bttnEffectuesNon"}},
+                         {QStringLiteral("Tous"), QStringLiteral("Effectués"), QStringLiteral("Planifiés")});
+    paidFilterButtons = newFilterButtons(
+        filters,
+        {{&bttnPayesTous, "bttnPayesTous"}, {&bttnPayesOui, "bttnPayesOui"}, {&bttnPayesNon, "bttnPayesNon"}},
+        {QStringLiteral("Tous"), QStringLiteral("Payés"), QStringLiteral("Non payés")});
+    bttnContratsTriReset = newPictureButton(filters, "bttnContratsTriReset", QStyle::SP_DialogResetButton,
+                                            QStringLiteral("Réinitialiser les options de tri"));
+
+    auto* stateColumn = new QVBoxLayout;
+    stateColumn->addWidget(qobject_cast<QWidget*>(doneFilterButtons->parent()));
+    stateColumn->addWidget(qobject_cast<QWidget*>(paidFilterButtons->parent()));
+    stateColumn->addWidget(bttnContratsTriReset, 0, Qt::AlignRight);
+    stateColumn->addStretch(1);
+
+    auto* layout = new QHBoxLayout(filters);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(periodPanel);
+    layout->addWidget(sortPanel, 1);
+    layout->addLayout(stateColumn);
+    return filters;
+}
+
+void ContractsPage::createContractsTotalsSheet(QWidget* sheet) {
+    grilleContratsStats = newGrid(sheet, "grilleContratsStats");
+    shapeGrid(grilleContratsStats, 2, 8, 0, 1);
+    grilleContratsStats->setColumnWidths({115, 75});
+    grilleContratsHeures = newGrid(sheet, "grilleContratsHeures");
+    shapeGrid(grilleContratsHeures, 4, 5, 1, 1);
+    grilleContratsHeures->setColumnWidths({115, 75, 75, 75});
+    grilleContratsRevenus = newGrid(sheet, "grilleContratsRevenus");
+    shapeGrid(grilleContratsRevenus, 4, 4, 1, 1);
+    grilleContratsRevenus->setColumnWidths({115, 75, 75, 75});
+
+    auto* layout = new QGridLayout(sheet);
+    layout->addWidget(newTitle(sheet, QStringLiteral("Statistiques")), 0, 0);
+    layout->addWidget(grilleContratsStats, 1, 0, 3, 1);
+    layout->addWidget(newTitle(sheet, QStringLiteral("Heures")), 0, 1);
+    layout->addWidget(grilleContratsHeures, 1, 1);
+    layout->addWidget(newTitle(sheet, QStringLiteral("Revenus")), 2, 1);
+    layout->addWidget(grilleContratsRevenus, 3, 1);
+}
+
+void ContractsPage::createContractsChartSheet(QWidget* sheet) {
+    QChartView* chart = newChartView(sheet, nullptr, QString());
+    Series10 = addPieSeries(chart, "Series10", QStringLiteral("Heures par Annexe"));
+    Series11 = addPieSeries(chart, "Series11", QStringLiteral("Heures par Emploi"));
+    Series12 = addPieSeries(chart, "Series12", QStringLiteral("Répartition des revenus"));
+    // Three pies side by side.
+    int position = 0;
+    for (QPieSeries* series : {Series10, Series11, Series12}) {
+        series->setHorizontalPosition((2 * position++ + 1) / 6.0);
+        series->setPieSize(0.3);
+    }
+
+    auto* layout = new QVBoxLayout(sheet);
+    layout->addWidget(chart);
+}

@@ -1,0 +1,123 @@
+#pragma once
+
+class Grid;
+class QButtonGroup;
+class QCalendarWidget;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPieSeries;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+class QWidget;
+
+// The contracts page (page 3): the filtered list of contracts, its statistics and charts, and the
+// contract edit panel.
+struct ContractsPage {
+    // Inner tabs: "Contrats" (AdvTabSheet24), "Cumuls", "Graphiques".
+    QTabWidget* TabsContrats = nullptr;
+    QWidget* AdvTabSheet24 = nullptr;
+
+    // Filters of the list.
+    QComboBox* cbContratsPeriode = nullptr;
+    QDateEdit* dtpContratsPeriodeDu = nullptr;
+    QLabel* lblContratsAu = nullptr;
+    QDateEdit* dtpContratsPeriodeAu = nullptr;
+    QCheckBox* cbContratsEmployeursTri = nullptr;
+    QComboBox* comboContratsEmployeursTri = nullptr;
+    QCheckBox* cbContratsTypesTri = nullptr;
+    QComboBox* comboContratsTypesTri = nullptr;
+    QCheckBox* checkContratsEmploisTri = nullptr;
+    QComboBox* comboContratsEmploisTri = nullptr;
+    // Done and paid filters: two exclusive groups whose button ids are the stored values 0, 1, 2.
+    QPushButton* bttnEffectuesTous = nullptr;
+    QPushButton* bttnEffectuesOui = nullptr;
+    QPushButton* bttnEffectuesNon = nullptr;
+    QButtonGroup* doneFilterButtons = nullptr;
+    QPushButton* bttnPayesTous = nullptr;
+    QPushButton* bttnPayesOui = nullptr;
+    QPushButton* bttnPayesNon = nullptr;
+    QButtonGroup* paidFilterButtons = nullptr;
+    QToolButton* bttnContratsTriReset = nullptr;
+
+    // The list (hidden column 14 holds the contract id) and its commands.
+    Grid* grilleContrats = nullptr;
+    QPushButton* bttnContratsModeles = nullptr;
+    QToolButton* bttnContratsEdit = nullptr;
+    QToolButton* bttnContratsDupliquer = nullptr;
+    QToolButton* bttnContratsMultiDel = nullptr;
+
+    // "Cumuls" and "Graphiques".
+    Grid* grilleContratsStats = nullptr;
+    Grid* grilleContratsHeures = nullptr;
+    Grid* grilleContratsRevenus = nullptr;
+    QPieSeries* Series10 = nullptr;
+    QPieSeries* Series11 = nullptr;
+    QPieSeries* Series12 = nullptr;
+
+    // The edit panel (its title shows the mode), its tabs and its save button.
+    QGroupBox* panelContrats = nullptr;
+    QTabWidget* TabsPanelContrats = nullptr;
+    QToolButton* bttnContratsValider = nullptr;
+    // Held without being shown: start, end and worked dates of the contract.
+    QDateEdit* dtpDeclaDebut = nullptr;
+    QDateEdit* dtpDeclaFin = nullptr;
+    QLineEdit* editContratsDatesTravaillees = nullptr;
+    // "Général".
+    QCalendarWidget* pcContratsCalendrier = nullptr;
+    QLabel* lblDeclaJours = nullptr;
+    QLabel* label2 = nullptr;
+    QLineEdit* editDeclaHeures = nullptr;
+    QCheckBox* checkContratsMemoriserEmployeur = nullptr;
+    QComboBox* cbContratsEmployeur = nullptr;
+    QToolButton* buttonContratsAjoutFournisseur = nullptr;
+    QComboBox* cbContratsEmploi = nullptr;
+    QComboBox* cbContratsType = nullptr;
+    QCheckBox* cbContratsEffectue = nullptr;
+    QCheckBox* cbContratsConge = nullptr;
+    QCheckBox* cbContratsAemFpRecue = nullptr;
+    // "Montants".
+    QLabel* Label1 = nullptr;
+    QLineEdit* editDeclaBrut = nullptr;
+    QLabel* lblCachetAbattement = nullptr;
+    QComboBox* cbContratsAbattement = nullptr;
+    QLabel* lblContratsPourcentage = nullptr;
+    QLabel* lblApresAbattement = nullptr;
+    QLabel* lblBrutApresAbattement = nullptr;
+    QLineEdit* editDeclaNet = nullptr;
+    QLineEdit* editContratNetAPayer = nullptr;
+    QCheckBox* cbContratsPaye = nullptr;
+    QComboBox* cbContratsAnneeEncaissement = nullptr;
+    QLineEdit* editContratPAS = nullptr;
+    QLabel* lblContratPASMontant = nullptr;
+    // "Détails".
+    QLineEdit* editContratsFonction = nullptr;
+    QLineEdit* editContratsLieu = nullptr;
+    QLineEdit* editContratsNote = nullptr;
+    // "Frais liés": the linked expenses (column 0 holds each expense id) and the expenses to link.
+    Grid* grilleFraisLies = nullptr;
+    QComboBox* cbContratsFraisALier = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QToolButton* bttnFraisAdd = nullptr;
+    QToolButton* AdvMetroButton6 = nullptr;
+
+    // Builds the page's controls inside `page`.
+    void createContractsPage(QWidget* page);
+    // The page's show handler.
+    void pageContratsShow();
+
+private:
+    void createContractsListSheet(QWidget* sheet);
+    QWidget* createContractsFilters(QWidget* sheet);
+    void createContractsTotalsSheet(QWidget* sheet);
+    void createContractsChartSheet(QWidget* sheet);
+    void createContractEditPanel(QWidget* page);
+    void createContractGeneralSheet(QWidget* sheet);
+    void createContractAmountsSheet(QWidget* sheet);
+    void createContractDetailsSheet(QWidget* sheet);
+    void createContractExpensesSheet(QWidget* sheet);
+};

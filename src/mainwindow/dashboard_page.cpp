@@ -1,0 +1,195 @@
+#include "mainwindow/dashboard_page.h"
+
+#include "mainwindow/record_page_controls.h"
+#include "platform/grid.h"
+#include "platform/wheel_guard.h"
+
+#include <QBarSeries>
+#include <QCalendarWidget>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace record_controls;
+
+namespace {
+
+QProgressBar* newGauge(QWidget* parent, const char* name, int maximum, const QString& unit) {
+    auto* gauge = new QProgressBar(parent);
+    gauge->setObjectName(QString::fromLatin1(name));
+    gauge->setRange(0, maximum);
+    gauge->setValue(0);
+    gauge->setFormat(QStringLiteral("%v") + unit);
+    gauge->setAlignment(Qt::AlignCenter);
+    return gauge;
+}
+
+} // namespace
+
+void DashboardPage::createDashboardPage(QWidget* page) {
+    pageTableauDeBordTabs = newBottomTabs(page, "pageTableauDeBordTabs", 150, 30);
+    tabTableauDeBord = addSheet(pageTableauDeBordTabs, "tabTableauDeBord", QStringLiteral("Tableau de bord"));
+    tabActivite = addSheet(pageTableauDeBordTabs, "tabActivite", QStringLiteral("Activité détaillée"));
+    tabRapportFinancier =
+        addSheet(pageTableauDeBordTabs, "tabRapportFinancier", QStringLiteral("Rapports financiers"));
+    AdvTabSheet31 = addSheet(pageTableauDeBordTabs, "AdvTabSheet31", QStringLiteral("Graphiques"));
+
+    createDashboardSheet(tabTableauDeBord);
+    createActivitySheet(tabActivite);
+    createFinancialReportSheet(tabRapportFinancier);
+    createDashboardChartSheet(AdvTabSheet31);
+
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(pageTableauDeBordTabs);
+    installWheelGuard(page);
+}
+
+void DashboardPage::createDashboardSheet(QWidget* sheet) {
+    pcTDB = newMonthCalendar(sheet, "pcTDB");
+    cbTDBJourneesEnGras =
+        newDropDown(sheet, "cbTDBJourneesEnGras",
+                    {QStringLiteral("Tous"), QStringLiteral("Effectués"), QStringLiteral("Planifiés")});
+    heuresCircularProgress = newGauge(sheet, "heuresCircularProgress", 507, QStringLiteral("h"));
+    praCircularProgress = newGauge(sheet, "praCircularProgress", 318, QStringLiteral("j"));
+
+    AdvSmoothPanel10 = new QFrame(sheet);
+    AdvSmoothPanel10->setObjectName(QStringLiteral("AdvSmoothPanel10"));
+    AdvSmoothPanel10->setFrameShape(QFrame::StyledPanel);
+    cbArchivesLibelle = newDropDown(AdvSmoothPanel10, "cbArchivesLibelle");
+    lblTdbPeriodeAllongement = newLabel(AdvSmoothPanel10, QString(), "lblTdbPeriodeAllongement");
+    cbTDBPeriodeBloquee =
+        newCheckBox(AdvSmoothPanel10, "cbTDBPeriodeBloquee", QStringLiteral("Limiter à la période"),
+                    QStringLiteral("Restreindre l'affichage de l'activité sur la période en cours"));
+    AdvMetroButton7 = newPictureButton(AdvSmoothPanel10, "AdvMetroButton7", QStyle::SP_MediaPlay,
+                                       QStringLiteral("Lancer une Analyse de situation"));
+    auto* periodLayout = new QGridLayout(AdvSmoothPanel10);
+    periodLayout->addWidget(cbArchivesLibelle, 0, 0);
+    periodLayout->addWidget(AdvMetroButton7, 0, 1);
+    periodLayout->addWidget(lblTdbPeriodeAllongement, 1, 0, 1, 2);
+    periodLayout->addWidget(cbTDBPeriodeBloquee, 2, 0, 1, 2);
+
+    statutAlertes = newPictureButton(sheet, "statutAlertes", QStyle::SP_MessageBoxWarning, QString());
+    statutAlertes->setText(QStringLiteral("Alertes"));
+    statutAlertes->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    popupAlertes = newMenu(sheet, "popupAlertes");
+    Actualisationdevotresituationmensuelle1 =
+        addMenuItem(popupAlertes, "Actualisationdevotresituationmensuelle1",
+                    QStringLiteral("Actualisation de votre situation mensuelle"));
+    DclarationdesCongsSpectacles1 = addMenuItem(popupAlertes, "DclarationdesCongsSpectacles1",
+                                                QStringLiteral("Déclaration des Congés Spectacles"));
+    Sauvegardedevosdonnes1 =
+        addMenuItem(popupAlertes, "Sauvegardedevosdonnes1", QStringLiteral("Sauvegarde de vos données"));
+    Contratsenattentedepaiment1 = addMenuItem(popupAlertes, "Contratsenattentedepaiment1",
+                                              QStringLiteral("Contrats en attente de paiment"));
+
+    AdvSmoothButton2 = newButton(sheet, "AdvSmoothButton2", QStringLiteral("Périodes"));
+    popUpTbArchives = newMenu(sheet, "popUpTbArchives");
+    Nouvellepriode1 =
+        addMenuItem(popUpTbArchives, "Nouvellepriode1", QStringLiteral("Assistant nouvelle période"));
+    Gestiondespriodes1 =
+        addMenuItem(popUpTbArchives, "Gestiondespriodes1", QStringLiteral("Gérer les périodes"));
+    bttnAnneeBlanche = newButton(sheet, "bttnAnneeBlanche", QStringLiteral("Activer l'année blanche"));
+    bttnAnneeBlanche->hide();
+
+    timeLineTDB_ARE = new QFrame(sheet);
+    timeLineTDB_ARE->setObjectName(QStringLiteral("timeLineTDB_ARE"));
+    timeLineTDB_ARE->setFrameShape(QFrame::StyledPanel);
+    timeLineTDB_ARE->setMinimumHeight(60);
+
+    grilleTdbStats = newGrid(sheet, "grilleTdbStats");
+    shapeGrid(grilleTdbStats, 9, 3, 1, 1);
+    lblDossierValidable = newLabel(sheet, QString(), "lblDossierValidable");
+    lblDossierValidable->setWordWrap(true);
+
+    auto* calendarColumn = new QVBoxLayout;
+    calendarColumn->addWidget(pcTDB);
+    auto* boldDaysRow = new QHBoxLayout;
+    boldDaysRow->addWidget(newLabel(sheet, QStringLiteral("Surligner :")));
+    boldDaysRow->addWidget(cbTDBJourneesEnGras, 1);
+    calendarColumn->addLayout(boldDaysRow);
+    calendarColumn->addStretch(1);
+
+    auto* buttonsColumn = new QVBoxLayout;
+    buttonsColumn->addWidget(statutAlertes);
+    buttonsColumn->addWidget(AdvSmoothButton2);
+    buttonsColumn->addWidget(bttnAnneeBlanche);
+    buttonsColumn->addStretch(1);
+
+    auto* topRow = new QHBoxLayout;
+    topRow->addWidget(heuresCircularProgress);
+    topRow->addWidget(praCircularProgress);
+    topRow->addWidget(AdvSmoothPanel10, 1);
+    topRow->addLayout(buttonsColumn);
+
+    auto* summaryColumn = new QVBoxLayout;
+    summaryColumn->addLayout(topRow);
+    summaryColumn->addWidget(timeLineTDB_ARE);
+    summaryColumn->addWidget(grilleTdbStats, 1);
+    summaryColumn->addWidget(lblDossierValidable);
+
+    auto* layout = new QHBoxLayout(sheet);
+    layout->addLayout(calendarColumn);
+    layout->addLayout(summaryColumn, 1);
+}
+
+void DashboardPage::createActivitySheet(QWidget* sheet) {
+    grilleTDB = newGrid(sheet, "grilleTDB");
+    shapeGrid(grilleTDB, 11, 2, 0, 0);
+    bttnTDBSens = newPictureButton(sheet, "bttnTDBSens", QStyle::SP_ArrowDown,
+                                   QStringLiteral("Inverser le sens de classement"));
+
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addStretch(1);
+    buttonRow->addWidget(bttnTDBSens);
+    auto* layout = new QVBoxLayout(sheet);
+    layout->addLayout(buttonRow);
+    layout->addWidget(grilleTDB, 1);
+}
+
+void DashboardPage::createFinancialReportSheet(QWidget* sheet) {
+    tdbAnneePourCumuls = newDropDown(sheet, "tdbAnneePourCumuls");
+    tdbRevenusPourCumuls =
+        newDropDown(sheet, "tdbRevenusPourCumuls",
+                    {QStringLiteral("Bruts"), QStringLiteral("Nets"), QStringLiteral("Nets à payer")});
+    tdbRevenusPEPourCumuls =
+        newDropDown(sheet, "tdbRevenusPEPourCumuls",
+                    {QStringLiteral("Projection automatisée"), QStringLiteral("Historique réel")});
+    tdbRevenusPEPourCumuls->setCurrentIndex(1);
+    tdbGrilleRapportFinancier = newGrid(sheet, "tdbGrilleRapportFinancier");
+    shapeGrid(tdbGrilleRapportFinancier, 9, 2, 1, 0);
+
+    auto* choiceRow = new QHBoxLayout;
+    choiceRow->addWidget(newLabel(sheet, QStringLiteral("Année :")));
+    choiceRow->addWidget(tdbAnneePourCumuls);
+    choiceRow->addSpacing(12);
+    choiceRow->addWidget(newLabel(sheet, QStringLiteral("Revenus :")));
+    choiceRow->addWidget(tdbRevenusPourCumuls);
+    choiceRow->addSpacing(12);
+    choiceRow->addWidget(newLabel(sheet, QStringLiteral("Allocations Pôle Emploi :")));
+    choiceRow->addWidget(tdbRevenusPEPourCumuls);
+    choiceRow->addStretch(1);
+    auto* layout = new QVBoxLayout(sheet);
+    layout->addLayout(choiceRow);
+    layout->addWidget(tdbGrilleRapportFinancier, 1);
+}
+
+void DashboardPage::createDashboardChartSheet(QWidget* sheet) {
+    chartTDB = newChartView(sheet, "chartTDB", QString());
+    Series13 = new QBarSeries;
+    Series13->setObjectName(QStringLiteral("Series13"));
+    Series13->setName(QStringLiteral("Activité"));
+    chartTDB->chart()->addSeries(Series13);
+
+    auto* layout = new QVBoxLayout(sheet);
+    layout->addWidget(chartTDB);
+}

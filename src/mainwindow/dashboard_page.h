@@ -1,0 +1,82 @@
+#pragma once
+
+class Grid;
+class QAction;
+class QBarSeries;
+class QCalendarWidget;
+class QChartView;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+class QWidget;
+
+// The dashboard (page 1): the current reference period at a glance, the detailed activity, the yearly
+// financial report and the activity chart. Its show handler, pageTableauDeBordShow, lives with the
+// dashboard work.
+struct DashboardPage {
+    // Inner tabs: "Tableau de bord", "Activité détaillée", "Rapports financiers", "Graphiques".
+    QTabWidget* pageTableauDeBordTabs = nullptr;
+    QWidget* tabTableauDeBord = nullptr;
+    QWidget* tabActivite = nullptr;
+    QWidget* tabRapportFinancier = nullptr;
+    QWidget* AdvTabSheet31 = nullptr;
+
+    // "Tableau de bord": the worked days, the totals, the gauges, the time line and the status line.
+    QCalendarWidget* pcTDB = nullptr;
+    QComboBox* cbTDBJourneesEnGras = nullptr;
+    Grid* grilleTdbStats = nullptr;
+    // The hours and days gauges (values shown followed by "h" and "j").
+    QProgressBar* heuresCircularProgress = nullptr;
+    QProgressBar* praCircularProgress = nullptr;
+    // The time line of the reference period and of the rights.
+    QFrame* timeLineTDB_ARE = nullptr;
+    QLabel* lblDossierValidable = nullptr;
+    // The reference-period panel.
+    QFrame* AdvSmoothPanel10 = nullptr;
+    QComboBox* cbArchivesLibelle = nullptr;
+    QLabel* lblTdbPeriodeAllongement = nullptr;
+    QCheckBox* cbTDBPeriodeBloquee = nullptr;
+    QToolButton* AdvMetroButton7 = nullptr;
+    // The alerts button and its menu, one item per alert.
+    QToolButton* statutAlertes = nullptr;
+    QMenu* popupAlertes = nullptr;
+    QAction* Actualisationdevotresituationmensuelle1 = nullptr;
+    QAction* DclarationdesCongsSpectacles1 = nullptr;
+    QAction* Sauvegardedevosdonnes1 = nullptr;
+    QAction* Contratsenattentedepaiment1 = nullptr;
+    // The periods button and its menu.
+    QPushButton* AdvSmoothButton2 = nullptr;
+    QMenu* popUpTbArchives = nullptr;
+    QAction* Nouvellepriode1 = nullptr;
+    QAction* Gestiondespriodes1 = nullptr;
+    QPushButton* bttnAnneeBlanche = nullptr;
+
+    // "Activité détaillée".
+    Grid* grilleTDB = nullptr;
+    QToolButton* bttnTDBSens = nullptr;
+
+    // "Rapports financiers".
+    Grid* tdbGrilleRapportFinancier = nullptr;
+    QComboBox* tdbAnneePourCumuls = nullptr;
+    QComboBox* tdbRevenusPourCumuls = nullptr;
+    QComboBox* tdbRevenusPEPourCumuls = nullptr;
+
+    // "Graphiques": the monthly gross pay as bars.
+    QChartView* chartTDB = nullptr;
+    QBarSeries* Series13 = nullptr;
+
+    // Builds the page's controls inside `page`.
+    void createDashboardPage(QWidget* page);
+
+private:
+    void createDashboardSheet(QWidget* sheet);
+    void createActivitySheet(QWidget* sheet);
+    void createFinancialReportSheet(QWidget* sheet);
+    void createDashboardChartSheet(QWidget* sheet);
+};

@@ -1,0 +1,184 @@
+#include "mainwindow/employers_page.h"
+
+#include "mainwindow/record_page_controls.h"
+#include "platform/grid.h"
+#include "platform/wheel_guard.h"
+
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPieSeries>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace record_controls;
+
+void EmployersPage::createEmployersPage(QWidget* page) {
+    TabsEmployeurs = newBottomTabs(page, "TabsEmployeurs");
+    AdvTabSheet27 = addSheet(TabsEmployeurs, "AdvTabSheet27", QStringLiteral("Employeurs"));
+    AdvTabSheet28 = addSheet(TabsEmployeurs, "AdvTabSheet28", QStringLiteral("Cumuls"));
+    AdvTabSheet29 = addSheet(TabsEmployeurs, "AdvTabSheet29", QStringLiteral("Graphiques"));
+    createEmployersListSheet(AdvTabSheet27);
+    createEmployersTotalsSheet(AdvTabSheet28);
+    createEmployersChartSheet(AdvTabSheet29);
+    createEmployerEditPanel(page);
+
+    auto* layout = new QHBoxLayout(page);
+    layout->addWidget(TabsEmployeurs, 1);
+    layout->addWidget(pnlEmployeurs);
+    installWheelGuard(page);
+}
+
+void EmployersPage::pageEmployeursShow() {
+    // The page's fill comes with the employers work.
+}
+
+void EmployersPage::createEmployersListSheet(QWidget* sheet) {
+    bttnEmployeursImport =
+        newButton(sheet, "bttnEmployeursImport", QStringLiteral("Importer"),
+                  QStringLiteral("Importer des Employeurs depuis un autre fichier Velmora"));
+    bttnEmployeursMap = newButton(sheet, "bttnEmployeursMap", QStringLiteral("Cartes et Trajets"));
+    EmployeursEditBttn = newPictureButton(sheet, "EmployeursEditBttn", QStyle::SP_FileDialogDetailedView,
+                                          QStringLiteral("Modifier"));
+    bttnEmployeursSupprimer =
+        newPictureButton(sheet, "bttnEmployeursSupprimer", QStyle::SP_TrashIcon, QStringLiteral("Supprimer"));
+    grilleEmployeurs = newGrid(sheet, "grilleEmployeurs");
+    grilleEmployeurs->setColumnCount(15);
+    grilleEmployeurs->setMultiRowSelection(true);
+
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addWidget(bttnEmployeursImport);
+    buttonRow->addWidget(bttnEmployeursMap);
+    buttonRow->addStretch(1);
+    buttonRow->addWidget(EmployeursEditBttn);
+    buttonRow->addWidget(bttnEmployeursSupprimer);
+    auto* layout = new QVBoxLayout(sheet);
+    layout->addLayout(buttonRow);
+    layout->addWidget(grilleEmployeurs, 1);
+}
+
+void EmployersPage::createEmployersTotalsSheet(QWidget* sheet) {
+    cbEmployeursCumuls = newDropDown(sheet, "cbEmployeursCumuls");
+    cbEmployeursCumuls->setMinimumWidth(300);
+    grilleEmployeursCumulsStats = newGrid(sheet, "grilleEmployeursCumulsStats");
+    shapeGrid(grilleEmployeursCumulsStats, 2, 4, 0, 0);
+
+    auto* layout = new QVBoxLayout(sheet);
+    layout->addWidget(newLabel(sheet, QStringLiteral("Cumuls par employeurs")));
+    layout->addWidget(cbEmployeursCumuls, 0, Qt::AlignLeft);
+    layout->addWidget(grilleEmployeursCumulsStats, 1);
+}
+
+void EmployersPage::createEmployersChartSheet(QWidget* sheet) {
+    Chart1 = newChartView(sheet, "Chart1", QString());
+    Series7 = addPieSeries(Chart1, "Series7", QStringLiteral("Salaires bruts"));
+    Series8 = addPieSeries(Chart1, "Series8", QStringLiteral("Salaires nets"));
+    Series9 = addPieSeries(Chart1, "Series9", QStringLiteral("Salaires nets à payer"));
+    Series8->setVisible(false);
+    Series9->setVisible(false);
+
+    auto* layout = new QVBoxLayout(sheet);
+    layout->addWidget(Chart1);
+}
+
+void EmployersPage::createEmployerEditPanel(QWidget* page) {
+    pnlEmployeurs = newPanel(page, "pnlEmployeurs", QStringLiteral("Nouveau"));
+    pnlEmployeurs->setFixedWidth(360);
+    pnlEmployeurs->hide();
+    TabsPanelEmployeurs = new QTabWidget(pnlEmployeurs);
+    TabsPanelEmployeurs->setObjectName(QStringLiteral("TabsPanelEmployeurs"));
+    AdvTabSheet3 = addSheet(TabsPanelEmployeurs, "AdvTabSheet3", QStringLiteral("Coordonnées"));
+    tabCarte = addSheet(TabsPanelEmployeurs, "tabCarte", QStringLiteral("Carte"));
+    AdvTabSheet4 = addSheet(TabsPanelEmployeurs, "AdvTabSheet4", QStringLiteral("Détails"));
+
+    editEmployeursNom = newEdit(AdvTabSheet3, "editEmployeursNom");
+    editEmployeursAdresse = newEdit(AdvTabSheet3, "editEmployeursAdresse");
+    editEmployeursCP = newEdit(AdvTabSheet3, "editEmployeursCP");
+    editEmployeursCP->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    editEmployeursCommune = newEdit(AdvTabSheet3, "editEmployeursCommune");
+    editEmployeursEmail = newEdit(AdvTabSheet3, "editEmployeursEmail");
+    editEmployeursTelephone = newEdit(AdvTabSheet3, "editEmployeursTelephone");
+    editEmployeursFax = newEdit(AdvTabSheet3, "editEmployeursFax");
+    pnlEmployeursCouleur = new QFrame(AdvTabSheet3);
+    pnlEmployeursCouleur->setObjectName(QStringLiteral("pnlEmployeursCouleur"));
+    pnlEmployeursCouleur->setToolTip(QStringLiteral("Code couleur"));
+    pnlEmployeursCouleur->setFrameShape(QFrame::Box);
+    pnlEmployeursCouleur->setFixedSize(60, 22);
+    pnlEmployeursCouleur->setAutoFillBackground(true);
+    QPalette swatch = pnlEmployeursCouleur->palette();
+    swatch.setColor(QPalette::Window, Qt::white);
+    pnlEmployeursCouleur->setPalette(swatch);
+
+    auto* contactForm = new QFormLayout(AdvTabSheet3);
+    contactForm->addRow(QStringLiteral("Enseigne:"), editEmployeursNom);
+    contactForm->addRow(QStringLiteral("Adresse:"), editEmployeursAdresse);
+    contactForm->addRow(QStringLiteral("Code postal:"), editEmployeursCP);
+    contactForm->addRow(QStringLiteral("Commune:"), editEmployeursCommune);
+    contactForm->addRow(QStringLiteral("Adresse électronique :"), editEmployeursEmail);
+    contactForm->addRow(QStringLiteral("Téléphone:"), editEmployeursTelephone);
+    contactForm->addRow(QStringLiteral("Fax:"), editEmployeursFax);
+    contactForm->addRow(QStringLiteral("Couleur :"), pnlEmployeursCouleur);
+
+    createEmployerDetailsSheet(AdvTabSheet4);
+
+    lblEmployeursLatitude = newLabel(pnlEmployeurs, QStringLiteral("0"), "lblEmployeursLatitude");
+    lblEmployeursLongitude = newLabel(pnlEmployeurs, QStringLiteral("0"), "lblEmployeursLongitude");
+    bttnEmployeursValider = newPictureButton(pnlEmployeurs, "bttnEmployeursValider",
+                                             QStyle::SP_DialogSaveButton, QStringLiteral("Enregistrer"));
+
+    auto* bottomRow = new QHBoxLayout;
+    bottomRow->addWidget(lblEmployeursLatitude);
+    bottomRow->addWidget(lblEmployeursLongitude);
+    bottomRow->addStretch(1);
+    bottomRow->addWidget(bttnEmployeursValider);
+    auto* layout = new QVBoxLayout(pnlEmployeurs);
+    layout->addWidget(TabsPanelEmployeurs, 1);
+    layout->addLayout(bottomRow);
+}
+
+void EmployersPage::createEmployerDetailsSheet(QWidget* sheet) {
+    editEmployeursInterlocuteur = newEdit(sheet, "editEmployeursInterlocuteur");
+    cbEmployeursQualite = newDropDown(sheet, "cbEmployeursQualite");
+    editEmployeurSiret = newEdit(sheet, "editEmployeurSiret");
+    editEmployeurAPE = newEdit(sheet, "editEmployeurAPE");
+    editEmployeurLicenceSpectacle = newEdit(sheet, "editEmployeurLicenceSpectacle");
+    cbEmployeursGuso = newCheckBox(sheet, "cbEmployeursGuso", QString());
+    editEmployeurGuso = newEdit(sheet, "editEmployeurGuso");
+    cbEmployeursConventionne = newCheckBox(
+        sheet, "cbEmployeursConventionne", QStringLiteral("Conventionné"),
+        QStringLiteral(
+            "Toute heure d'enseignement effectuée pour un employeur conventionné, pourra être prise en "
+            "compte dans le total de vos heures."));
+    cbEmployeursAssocierContrat =
+        newCheckBox(sheet, "cbEmployeursAssocierContrat", QStringLiteral("Associer un modèle de contrat"));
+    cbEmployeursContratModele = newDropDown(sheet, "cbEmployeursContratModele");
+    cbEmployeursContratModele->setEnabled(false);
+    bttnPrestationAdd = newPictureButton(sheet, "bttnPrestationAdd", QStyle::SP_FileDialogNewFolder,
+                                         QStringLiteral("Ajouter un Modèle de Contrat"));
+
+    auto* gusoRow = new QHBoxLayout;
+    gusoRow->addWidget(cbEmployeursGuso);
+    gusoRow->addWidget(editEmployeurGuso, 1);
+    auto* templateRow = new QHBoxLayout;
+    templateRow->addWidget(cbEmployeursContratModele, 1);
+    templateRow->addWidget(bttnPrestationAdd);
+
+    auto* form = new QFormLayout(sheet);
+    form->addRow(QStringLiteral("Interlocuteur:"), editEmployeursInterlocuteur);
+    form->addRow(QStringLiteral("Qualité :"), cbEmployeursQualite);
+    form->addRow(QStringLiteral("Siret :"), editEmployeurSiret);
+    form->addRow(QStringLiteral("Code APE :"), editEmployeurAPE);
+    form->addRow(QStringLiteral("Licence spectacle :"), editEmployeurLicenceSpectacle);
+    form->addRow(QStringLiteral("GUSO :"), gusoRow);
+    form->addRow(cbEmployeursConventionne);
+    form->addRow(cbEmployeursAssocierContrat);
+    form->addRow(templateRow);
+}

@@ -1,0 +1,169 @@
+#include "mainwindow/expenses_page.h"
+
+#include "mainwindow/record_page_controls.h"
+#include "platform/grid.h"
+#include "platform/wheel_guard.h"
+
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPieSeries>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using namespace record_controls;
+
+namespace {
+
+Grid* newTotalsGrid(QWidget* parent, const char* name, const QStringList& titles) {
+    Grid* grid = newGrid(parent, name);
+    shapeGrid(grid, static_cast<int>(titles.size()), 2, 1, 0);
+    for (int col = 0; col < titles.size(); ++col)
+        grid->setCell(col, 0, titles.at(col));
+    return grid;
+}
+
+} // namespace
+
+void ExpensesPage::createExpensesPage(QWidget* page) {
+    TabsFrais = newBottomTabs(page, "TabsFrais");
+    AdvTabSheet19 = addSheet(TabsFrais, "AdvTabSheet19", QStringLiteral("Liste des frais"));
+    createExpensesListSheet(AdvTabSheet19);
+    createExpensesTotalsSheet(addSheet(TabsFrais, nullptr, QStringLiteral("Cumuls")));
+    createExpensesChartSheet(addSheet(TabsFrais, nullptr, QStringLiteral("Graphiques")));
+    createExpenseEditPanel(page);
+
+    auto* layout = new QHBoxLayout(page);
+    layout->addWidget(TabsFrais, 1);
+    layout->addWidget(pnlFrais);
+    installWheelGuard(page);
+}
+
+void ExpensesPage::pageFraisShow() {
+    // The page's fill comes with the expenses work.
+}
+
+void ExpensesPage::createExpensesListSheet(QWidget* sheet) {
+    auto* periodPanel = newPanel(sheet, nullptr, QStringLiteral("Période"));
+    cbFraisPeriode = newDropDown(periodPanel, "cbFraisPeriode",
+                                 {QStringLiteral("Tous"), QStringLiteral("Période de référence"),
+                                  QStringLiteral("Année en cours"), QStringLiteral("Période définie")});
+    dtpFraisDu = newDatePicker(periodPanel, "dtpFraisDu");
+    lblFraisAu = newLabel(periodPanel, QStringLiteral("au"), "lblFraisAu");
+    dtpFraisAu = newDatePicker(periodPanel, "dtpFraisAu");
+    auto* periodLayout = new QGridLayout(periodPanel);
+    periodLayout->addWidget(cbFraisPeriode, 0, 0, 1, 3);
+    periodLayout->addWidget(dtpFraisDu, 1, 0);
+    periodLayout->addWidget(lblFraisAu, 1, 1);
+    periodLayout->addWidget(dtpFraisAu, 1, 2);
+
+    auto* sortPanel = newPanel(sheet, nullptr, QStringLiteral("Options de tri"));
+    cbFraisTous = newCheckBox(sortPanel, "cbFraisTous", QStringLiteral("Catégorie"),
+                              QStringLiteral("Activer le tri sur une Catégorie"));
+    cbFraisTypesTri = newDropDown(sortPanel, "cbFraisTypesTri");
+    cbFraisNonAssocies =
+        newCheckBox(sortPanel, "cbFraisNonAssocies", QStringLiteral("Non associés à un contrat"));
+    auto* sortLayout = new QGridLayout(sortPanel);
+    sortLayout->addWidget(cbFraisTous, 0, 0);
+    sortLayout->addWidget(cbFraisTypesTri, 0, 1);
+    sortLayout->addWidget(cbFraisNonAssocies, 1, 0, 1, 2);
+    sortLayout->setColumnStretch(1, 1);
+
+    bttnFraisCategories = newButton(sheet, "bttnFraisCategories", QStringLiteral("Catégories"));
+    bttnFraisEdit = newButton(sheet, "bttnFraisEdit", QStringLiteral("Modifier"));
+    bttnFraisDupliquer = newButton(sheet, "bttnFraisDupliquer", QStringLiteral("Dupliquer"));
+    bttnFraisMultiDel =
+        newPictureButton(sheet, "bttnFraisMultiDel", QStyle::SP_TrashIcon, QStringLiteral("Supprimer"));
+    listeFrais = newGrid(sheet, "listeFrais");
+    listeFrais->setColumnCount(7);
+    listeFrais->setMultiRowSelection(true);
+
+    auto* filterRow = new QHBoxLayout;
+    filterRow->addWidget(periodPanel);
+    filterRow->addWidget(sortPanel, 1);
+    auto* commandRow = new QHBoxLayout;
+    commandRow->addWidget(bttnFraisCategories);
+    commandRow->addStretch(1);
+    commandRow->addWidget(bttnFraisEdit);
+    commandRow->addWidget(bttnFraisDupliquer);
+    commandRow->addWidget(bttnFraisMultiDel);
+    auto* layout = new QVBoxLayout(sheet);
+    layout->addLayout(filterRow);
+    layout->addLayout(commandRow);
+    layout->addWidget(listeFrais, 1);
+}
+
+void ExpensesPage::createExpensesTotalsSheet(QWidget* sheet) {
+    advSGFraisCumuls =
+        newTotalsGrid(sheet, "advSGFraisCumuls", {QStringLiteral("Catégorie"), QStringLiteral("Montant")});
+    advSGFraisCumulsEmployeurs =
+        newTotalsGrid(sheet, "advSGFraisCumulsEmployeurs",
+                      {QStringLiteral("Raison Sociale"), QStringLiteral("Km"), QStringLiteral("Dépenses")});
+    advSGKmCumuls = newTotalsGrid(sheet, "advSGKmCumuls", {QString(), QStringLiteral("Kilomètres")});
+    pnlFraisTotal = newLabel(sheet, QString(), "pnlFraisTotal");
+    pnlFraisTotal->setFrameShape(QFrame::StyledPanel);
+    pnlFraisTotal->setAlignment(Qt::AlignCenter);
+    pnlFraisTotal->setMinimumHeight(30);
+
+    auto* layout = new QGridLayout(sheet);
+    layout->addWidget(advSGFraisCumuls, 0, 0, 2, 1);
+    layout->addWidget(advSGFraisCumulsEmployeurs, 0, 1);
+    layout->addWidget(advSGKmCumuls, 1, 1);
+    layout->addWidget(pnlFraisTotal, 2, 0, 1, 2);
+}
+
+void ExpensesPage::createExpensesChartSheet(QWidget* sheet) {
+    chartFrais = newChartView(sheet, "chartFrais", QStringLiteral("Cumul des Frais"));
+    Series5 = addPieSeries(chartFrais, "Series5", QStringLiteral("Répartition par Catégorie"));
+    Series6 = addPieSeries(chartFrais, "Series6", QStringLiteral("Répartition par Employeur"));
+    Series5->setHorizontalPosition(0.25);
+    Series6->setHorizontalPosition(0.75);
+    Series5->setPieSize(0.45);
+    Series6->setPieSize(0.45);
+
+    auto* layout = new QVBoxLayout(sheet);
+    layout->addWidget(chartFrais);
+}
+
+void ExpensesPage::createExpenseEditPanel(QWidget* page) {
+    pnlFrais = newPanel(page, "pnlFrais", QStringLiteral("Nouveau"));
+    pnlFrais->setFixedWidth(320);
+    pnlFrais->hide();
+    dtpFraisDate = newDatePicker(pnlFrais, "dtpFraisDate");
+    cbFraisType = newDropDown(pnlFrais, "cbFraisType");
+    bttnFraisNouveauType = newPictureButton(pnlFrais, "bttnFraisNouveauType", QStyle::SP_FileDialogNewFolder,
+                                            QStringLiteral("Ajouter une Catégorie"));
+    lblFraisMontant = newLabel(pnlFrais, QStringLiteral("Montant :"), "lblFraisMontant");
+    meFraisMontant = newMoneyEdit(pnlFrais, "meFraisMontant");
+    editFraisNote = new QPlainTextEdit(pnlFrais);
+    editFraisNote->setObjectName(QStringLiteral("editFraisNote"));
+    cbFraisFichierJoint = newCheckBox(pnlFrais, "cbFraisFichierJoint", QStringLiteral("Lier un fichier..."));
+    cbFraisRembourse = newCheckBox(pnlFrais, "cbFraisRembourse", QStringLiteral("Remboursée"));
+    bttnFraisValider = newPictureButton(pnlFrais, "bttnFraisValider", QStyle::SP_DialogSaveButton,
+                                        QStringLiteral("Enregistrer"));
+
+    auto* categoryRow = new QHBoxLayout;
+    categoryRow->addWidget(cbFraisType, 1);
+    categoryRow->addWidget(bttnFraisNouveauType);
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Date :"), dtpFraisDate);
+    form->addRow(QStringLiteral("Catégorie :"), categoryRow);
+    form->addRow(lblFraisMontant, meFraisMontant);
+
+    auto* layout = new QVBoxLayout(pnlFrais);
+    layout->addLayout(form);
+    layout->addWidget(editFraisNote, 1);
+    layout->addWidget(cbFraisFichierJoint);
+    layout->addWidget(cbFraisRembourse);
+    layout->addWidget(bttnFraisValider, 0, Qt::AlignRight);
+}

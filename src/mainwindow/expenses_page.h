@@ -1,0 +1,73 @@
+#pragma once
+
+class Grid;
+class QChartView;
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPieSeries;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QToolButton;
+class QWidget;
+
+// The expenses page (page 4): the filtered list of expenses, the totals per category and per employer
+// with their charts, and the expense edit panel.
+struct ExpensesPage {
+    // Inner tabs: "Liste des frais" (AdvTabSheet19), "Cumuls", "Graphiques".
+    QTabWidget* TabsFrais = nullptr;
+    QWidget* AdvTabSheet19 = nullptr;
+
+    // Filters of the list.
+    QComboBox* cbFraisPeriode = nullptr;
+    QDateEdit* dtpFraisDu = nullptr;
+    QLabel* lblFraisAu = nullptr;
+    QDateEdit* dtpFraisAu = nullptr;
+    QCheckBox* cbFraisTous = nullptr;
+    QComboBox* cbFraisTypesTri = nullptr;
+    QCheckBox* cbFraisNonAssocies = nullptr;
+
+    // The list (hidden column 5 holds the expense id) and its commands.
+    Grid* listeFrais = nullptr;
+    QPushButton* bttnFraisCategories = nullptr;
+    QPushButton* bttnFraisEdit = nullptr;
+    QPushButton* bttnFraisDupliquer = nullptr;
+    QToolButton* bttnFraisMultiDel = nullptr;
+
+    // "Cumuls" and "Graphiques".
+    Grid* advSGFraisCumuls = nullptr;
+    Grid* advSGFraisCumulsEmployeurs = nullptr;
+    Grid* advSGKmCumuls = nullptr;
+    // The grand total of the expenses in euros, in its caption.
+    QLabel* pnlFraisTotal = nullptr;
+    QChartView* chartFrais = nullptr;
+    QPieSeries* Series5 = nullptr;
+    QPieSeries* Series6 = nullptr;
+
+    // The edit panel (its title shows the mode).
+    QGroupBox* pnlFrais = nullptr;
+    QDateEdit* dtpFraisDate = nullptr;
+    QComboBox* cbFraisType = nullptr;
+    QToolButton* bttnFraisNouveauType = nullptr;
+    QLabel* lblFraisMontant = nullptr;
+    QLineEdit* meFraisMontant = nullptr;
+    QPlainTextEdit* editFraisNote = nullptr;
+    QCheckBox* cbFraisFichierJoint = nullptr;
+    QCheckBox* cbFraisRembourse = nullptr;
+    QToolButton* bttnFraisValider = nullptr;
+
+    // Builds the page's controls inside `page`.
+    void createExpensesPage(QWidget* page);
+    // The page's show handler.
+    void pageFraisShow();
+
+private:
+    void createExpensesListSheet(QWidget* sheet);
+    void createExpensesTotalsSheet(QWidget* sheet);
+    void createExpensesChartSheet(QWidget* sheet);
+    void createExpenseEditPanel(QWidget* page);
+};

@@ -1,0 +1,153 @@
+#include "mainwindow/record_page_controls.h"
+
+#include "platform/grid.h"
+
+#include <QCalendarWidget>
+#include <QChartView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QPieSeries>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace record_controls {
+
+namespace {
+
+template <class Control> Control* named(Control* control, const char* name) {
+    if (name) control->setObjectName(QString::fromLatin1(name));
+    return control;
+}
+
+const QLocale& french() {
+    static const QLocale locale(QLocale::French, QLocale::France);
+    return locale;
+}
+
+} // namespace
+
+QLabel* newLabel(QWidget* parent, const QString& caption, const char* name) {
+    return named(new QLabel(caption, parent), name);
+}
+
+QLineEdit* newEdit(QWidget* parent, const char* name, const QString& placeholder) {
+    auto* edit = named(new QLineEdit(parent), name);
+    edit->setPlaceholderText(placeholder);
+    return edit;
+}
+
+QLineEdit* newMoneyEdit(QWidget* parent, const char* name, int maxLength) {
+    auto* edit = named(new QLineEdit(parent), name);
+    edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    edit->setMaxLength(maxLength);
+    return edit;
+}
+
+QComboBox* newDropDown(QWidget* parent, const char* name, const QStringList& items) {
+    auto* combo = named(new QComboBox(parent), name);
+    combo->setEditable(false);
+    combo->addItems(items);
+    return combo;
+}
+
+QDateEdit* newDatePicker(QWidget* parent, const char* name) {
+    auto* picker = named(new QDateEdit(parent), name);
+    picker->setLocale(french());
+    picker->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    picker->setCalendarPopup(true);
+    return picker;
+}
+
+QCheckBox* newCheckBox(QWidget* parent, const char* name, const QString& caption, const QString& hint) {
+    auto* box = named(new QCheckBox(caption, parent), name);
+    box->setToolTip(hint);
+    return box;
+}
+
+QPushButton* newButton(QWidget* parent, const char* name, const QString& caption, const QString& hint) {
+    auto* button = named(new QPushButton(caption, parent), name);
+    button->setToolTip(hint);
+    return button;
+}
+
+QToolButton* newPictureButton(QWidget* parent, const char* name, QStyle::StandardPixmap picture,
+                              const QString& hint) {
+    auto* button = named(new QToolButton(parent), name);
+    button->setIcon(button->style()->standardIcon(picture));
+    button->setToolTip(hint);
+    button->setAutoRaise(true);
+    return button;
+}
+
+Grid* newGrid(QWidget* parent, const char* name) {
+    return named(new Grid(parent), name);
+}
+
+void shapeGrid(Grid* grid, int columns, int rows, int fixedRows, int fixedColumns) {
+    grid->setColumnCount(columns);
+    grid->setRowCount(rows);
+    grid->setFixedRows(fixedRows);
+    grid->setFixedColumns(fixedColumns);
+}
+
+QGroupBox* newPanel(QWidget* parent, const char* name, const QString& title) {
+    return named(new QGroupBox(title, parent), name);
+}
+
+QTabWidget* newBottomTabs(QWidget* parent, const char* name, int tabWidth, int tabHeight) {
+    auto* tabs = named(new QTabWidget(parent), name);
+    tabs->setTabPosition(QTabWidget::South);
+    QString tabSize;
+    if (tabWidth > 0) tabSize += QStringLiteral("min-width: %1px;").arg(tabWidth);
+    if (tabHeight > 0) tabSize += QStringLiteral("height: %1px;").arg(tabHeight);
+    if (!tabSize.isEmpty()) tabs->setStyleSheet(QStringLiteral("QTabBar::tab { %1 }").arg(tabSize));
+    return tabs;
+}
+
+QWidget* addSheet(QTabWidget* tabs, const char* name, const QString& caption) {
+    auto* sheet = named(new QWidget(tabs), name);
+    tabs->addTab(sheet, caption);
+    return sheet;
+}
+
+QCalendarWidget* newMonthCalendar(QWidget* parent, const char* name) {
+    auto* calendar = named(new QCalendarWidget(parent), name);
+    calendar->setLocale(french());
+    calendar->setFirstDayOfWeek(Qt::Monday);
+    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    return calendar;
+}
+
+QChartView* newChartView(QWidget* parent, const char* name, const QString& title) {
+    auto* chart = new QChart;
+    chart->setTitle(title);
+    chart->legend()->setVisible(true);
+    chart->legend()->setAlignment(Qt::AlignRight);
+    auto* view = named(new QChartView(chart, parent), name);
+    view->setRenderHint(QPainter::Antialiasing);
+    return view;
+}
+
+QPieSeries* addPieSeries(QChartView* view, const char* name, const QString& title) {
+    auto* series = named(new QPieSeries, name);
+    series->setName(title);
+    view->chart()->addSeries(series);
+    return series;
+}
+
+QMenu* newMenu(QWidget* parent, const char* name) {
+    return named(new QMenu(parent), name);
+}
+
+QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption) {
+    return named(menu->addAction(caption), name);
+}
+
+} // namespace record_controls
