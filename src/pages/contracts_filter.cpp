@@ -7,6 +7,7 @@
 #include "store/profile_accessors.h"
 #include "store/queries.h"
 #include "store/reference_lookups.h"
+#include "store/rule_aggregates.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,20 +17,6 @@ namespace {
 
 enum PeriodItem { allDates = 0, referencePeriod = 1, currentYear = 2, chosenDates = 3 };
 
-// The stored start or end of the profile's current period; today with no work file open. A missing
-// period or an unreadable date gives an invalid date, so that the range keeps no contract.
-QDate storedCurrentPeriodDate(const QString& column) {
-    if (!workFileIsOpen()) return currentDate();
-    SqlStatement query(Form1->DB, QStringLiteral("SELECT %1 FROM periodes WHERE p_id = ?;").arg(column));
-    query.bind(1, profilPeriodeEnCours());
-    if (!query.next()) return {};
-    try {
-        return dateSqlVersDate(query.text(0));
-    } catch (const ConversionError&) {
-        return {};
-    }
-}
-
 std::optional<int> idWhenTicked(const QCheckBox* box, const QComboBox* combo, int (*lookup)(const QString&)) {
     if (!box->isChecked()) return std::nullopt;
     return lookup(combo->currentText());
@@ -37,13 +24,9 @@ std::optional<int> idWhenTicked(const QCheckBox* box, const QComboBox* combo, in
 
 } // namespace
 
-std::function<QDate()> contractsFilterReferencePeriodStart = [] {
-    return storedCurrentPeriodDate(QStringLiteral("p_date_debut"));
-};
+std::function<QDate()> contractsFilterReferencePeriodStart = [] { return debutPeriodeEnCours(); };
 
-std::function<QDate()> contractsFilterReferencePeriodEnd = [] {
-    return storedCurrentPeriodDate(QStringLiteral("p_date_fin"));
-};
+std::function<QDate()> contractsFilterReferencePeriodEnd = [] { return finPeriodeEnCoursAllongee(); };
 
 QString contractsFilterCondition(const ContractsFilterInputs& inputs) {
     const bool dated = inputs.periodItem >= referencePeriod && inputs.periodItem <= chosenDates;

@@ -29,8 +29,8 @@ struct ContractsFilterInputs {
 QString contractsFilterCondition(const ContractsFilterInputs& inputs);
 
 // Where the filter takes the current reference period's start and extended end from. Both are asked
-// at every call of construitFiltreContrats, whatever the period chosen. By default they read the
-// stored start and end of the profile's current period (today with no work file open).
+// at every call of construitFiltreContrats, whatever the period chosen: the current period's start
+// (debutPeriodeEnCours) and its end extended by the social-security periods (finPeriodeEnCoursAllongee).
 extern std::function<QDate()> contractsFilterReferencePeriodStart;
 extern std::function<QDate()> contractsFilterReferencePeriodEnd;
 
