@@ -12,6 +12,8 @@ TForm1* Form1 = nullptr;
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent), db_path(QStringLiteral(".vl4")) {
     setObjectName(QStringLiteral("Form1"));
     createPages();
+    createNavigationBars();
+    createPasswordPanel(pageTableauDeBord);
     FormCreate();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mainwindow/password_panel.h"
 #include "platform/sqlite.h"
 #include "platform/user_interaction.h"
 
@@ -15,7 +16,7 @@ class SettingsFile;
 
 // The main window: it holds the state every subsystem works on (the open work file, the settings
 // file, the editing state of the page panels) and the page control of the eleven pages.
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow, public PasswordPanel {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
@@ -68,6 +69,20 @@ public:
     QWidget* pagePoleEmploi = nullptr;
     QWidget* pageManager = nullptr;
     QWidget* pageDroitsVoisins = nullptr;
+
+    // The top bar and the navigation bar, hidden while the password panel asks for a locked file's
+    // password; createNavigationBars (run by the constructor) creates them.
+    QWidget* pnlTop = nullptr;
+    QWidget* pnlTB = nullptr;
+    void createNavigationBars();
+    // Sets the caption: product, version and the file's name; " - Aucun fichier ouvert..." for an empty path.
+    void setFileCaption(const QString& path);
+    // Navigation handlers: show their page and remember its index in CONFIGURATION/LastTabUsed.
+    void tbTableauDeBordClick(QObject* sender = nullptr);
+    void tbContratsClick(QObject* sender = nullptr);
+    // Show handlers of the dashboard and of the files page.
+    void pageTableauDeBordShow(QObject* sender = nullptr);
+    void pageFichiersShow(QObject* sender = nullptr);
 
 private:
     void createPages();
