@@ -43,7 +43,8 @@ void TForm17::createNewFileControls() {
     NewFileDate->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     NewFileDate->setCalendarPopup(true);
     NewFileAllocation = named(new QLineEdit(this), "NewFileAllocation");
-    NewFileAbattement = named(new QCheckBox(QStringLiteral("Renoncer à l'abattement"), this), "NewFileAbattement");
+    NewFileAbattement =
+        named(new QCheckBox(QStringLiteral("Renoncer à l'abattement"), this), "NewFileAbattement");
     NewFileAE = named(new QCheckBox(QStringLiteral("Auto Entrepreneur"), this), "NewFileAE");
     radioProfil = named(new QRadioButton(QStringLiteral("Renseigner le profil"), this), "radioProfil");
     radioContrats = named(new QRadioButton(QStringLiteral("Saisir des contrats"), this), "radioContrats");
@@ -73,12 +74,14 @@ void TForm17::createNewFileControls() {
 
 void TForm17::createSampleControls() {
     cbFichiersDemoType = named(new QComboBox(this), "cbFichiersDemoType");
-    cbFichiersDemoType->addItems({QStringLiteral("Artiste uniquement"), QStringLiteral("Technicien uniquement"),
+    cbFichiersDemoType->addItems({QStringLiteral("Artiste uniquement"),
+                                  QStringLiteral("Technicien uniquement"),
                                   QStringLiteral("Artiste et Technicien")});
     SamplePath = named(new QLabel(this), "SamplePath");
     SampleFilename = named(new QLineEdit(this), "SampleFilename");
     SampleFilename->setPlaceholderText(QStringLiteral("Nom du fichier"));
-    cbFichierDemo = named(new QCheckBox(QStringLiteral("Effectuer une copie de sauvegarde"), this), "cbFichierDemo");
+    cbFichierDemo =
+        named(new QCheckBox(QStringLiteral("Effectuer une copie de sauvegarde"), this), "cbFichierDemo");
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Profil de l'intermittent"), cbFichiersDemoType);

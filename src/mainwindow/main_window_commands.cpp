@@ -35,9 +35,13 @@ void TForm1::setFileCaption(const QString& path) {
     setWindowTitle(nomLogiciel + u' ' + versionLogiciel() + QStringLiteral(" - ") + file);
 }
 
-void TForm1::tbTableauDeBordClick(QObject*) { showPage(pageTableauDeBord); }
+void TForm1::tbTableauDeBordClick(QObject*) {
+    showPage(pageTableauDeBord);
+}
 
-void TForm1::tbContratsClick(QObject*) { showPage(pageContrats); }
+void TForm1::tbContratsClick(QObject*) {
+    showPage(pageContrats);
+}
 
 // The dashboard's figures and the files page's lists are filled here once those pages have their
 // controls; until then showing them has nothing to refresh.

@@ -56,7 +56,8 @@ void PasswordPanel::createPasswordPanel(QWidget* parent) {
     layout->setRowStretch(6, 1);
     pnlPassword->hide();
 
-    QObject::connect(bttnPassword, &QPushButton::clicked, pnlPassword, guarded([this] { bttnPasswordClick(); }));
+    QObject::connect(bttnPassword, &QPushButton::clicked, pnlPassword,
+                     guarded([this] { bttnPasswordClick(); }));
     QObject::connect(editPassword, &QLineEdit::returnPressed, pnlPassword,
                      guarded([this] { bttnPasswordClick(); }));
     QObject::connect(AdvGlowButton1, &QPushButton::clicked, pnlPassword,

@@ -88,7 +88,8 @@ void writeProfile(WorkFileWriter& file, const Sample& sample) {
 }
 
 void writePeriodAndDates(WorkFileWriter& file, const Sample& sample, const QDate& today) {
-    file.run(QStringLiteral("INSERT INTO periodes (p_date_debut, p_date_fin, p_libelle, p_notes) VALUES (?, ?, ?, ?);"),
+    file.run(QStringLiteral(
+                 "INSERT INTO periodes (p_date_debut, p_date_fin, p_libelle, p_notes) VALUES (?, ?, ?, ?);"),
              {dateVersSql(sample.start), dateVersSql(sample.end),
               QStringLiteral("Période du ") + formatDate(sample.start) + QStringLiteral(" au ") +
                   formatDate(sample.end),
@@ -135,9 +136,10 @@ void writeEmployersAndExpenses(WorkFileWriter& file, const QDate& today) {
         {7, "Tréteaux de l'Atlantique", "17000", "La Rochelle", "Hélène Marchal", 1},
     };
     for (const auto& employer : employers)
-        file.run(QStringLiteral("INSERT INTO employeurs (e_id, e_raison_sociale, e_adresse, e_codepostal, e_commune, "
-                                "e_email, e_interlocuteur, e_telephone, e_fax, e_contratmodele_id, e_conventionne, "
-                                "e_prospect, e_couleur) VALUES (?, ?, '', ?, ?, '', ?, '', '', 0, 1, ?, -1);"),
+        file.run(QStringLiteral(
+                     "INSERT INTO employeurs (e_id, e_raison_sociale, e_adresse, e_codepostal, e_commune, "
+                     "e_email, e_interlocuteur, e_telephone, e_fax, e_contratmodele_id, e_conventionne, "
+                     "e_prospect, e_couleur) VALUES (?, ?, '', ?, ?, '', ?, '', '', 0, 1, ?, -1);"),
                  {employer.id, QString::fromUtf8(employer.name), QString::fromUtf8(employer.postcode),
                   QString::fromUtf8(employer.town), QString::fromUtf8(employer.contact), employer.prospect});
 
@@ -191,15 +193,16 @@ void writeContract(WorkFileWriter& file, const SampleContract& contract, int yea
     }
     const double gross = oneDay ? 170.00 : 510.00;
     const double net = oneDay ? 121.85 : 365.55;
-    file.run(QStringLiteral("INSERT INTO contrats (c_employeur_id, c_emploi_id, c_debut_contrat, c_fin_contrat, "
-                            "c_nbre_heures, c_salaire_brut, c_salaire_net, c_abattement, c_nbre_jours, "
-                            "c_liste_dates, c_effectue, c_paye, c_note, c_type, c_fonction, c_conges, "
-                            "c_dates_travaillees, c_frais_lies, c_salaire_net_a_payer, c_annee_encaissement) "
-                            "VALUES (?, ?, ?, ?, ?, ?, ?, 2, ?, ?, ?, ?, '', 1, '', 1, ?, '', ?, ?);"),
-             {contract.employer, contract.job, dateVersSql(QDate(year, month, contract.days.first())),
-              dateVersSql(QDate(year, month, contract.days.last())), contract.hours, gross, net,
-              int(contract.days.size()), contract.dayList.isEmpty() ? days.join(u',') : contract.dayList,
-              contract.done ? 1 : 0, contract.paid ? 1 : 0, workedDates.join(u','), net, year});
+    file.run(
+        QStringLiteral("INSERT INTO contrats (c_employeur_id, c_emploi_id, c_debut_contrat, c_fin_contrat, "
+                       "c_nbre_heures, c_salaire_brut, c_salaire_net, c_abattement, c_nbre_jours, "
+                       "c_liste_dates, c_effectue, c_paye, c_note, c_type, c_fonction, c_conges, "
+                       "c_dates_travaillees, c_frais_lies, c_salaire_net_a_payer, c_annee_encaissement) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, 2, ?, ?, ?, ?, '', 1, '', 1, ?, '', ?, ?);"),
+        {contract.employer, contract.job, dateVersSql(QDate(year, month, contract.days.first())),
+         dateVersSql(QDate(year, month, contract.days.last())), contract.hours, gross, net,
+         int(contract.days.size()), contract.dayList.isEmpty() ? days.join(u',') : contract.dayList,
+         contract.done ? 1 : 0, contract.paid ? 1 : 0, workedDates.join(u','), net, year});
 }
 
 void writeContracts(WorkFileWriter& file, const Sample& sample, const QDate& today) {
@@ -240,12 +243,13 @@ void writeContracts(WorkFileWriter& file, const Sample& sample, const QDate& tod
 bool copyOpenFile() {
     const QString open = Form1->OpenDialog.fileName;
     if (open.isEmpty()) return true;
-    QString folder = Form1->fichierPreferences->readString(QStringLiteral("PROFIL"), QStringLiteral("Stockage"), {});
+    QString folder =
+        Form1->fichierPreferences->readString(QStringLiteral("PROFIL"), QStringLiteral("Stockage"), {});
     if (folder.isEmpty()) folder = dossierSpecial(5) + QStringLiteral("/Velmora");
     const QString copy = folder + QStringLiteral("/Copie de ") + QFileInfo(open).fileName();
     if (copieFichier(open, copy, false)) return true;
-    interaction().error(QStringLiteral("La copie de sauvegarde de ") + open + QStringLiteral(" vers ") + copy +
-                        QStringLiteral(" a échoué.\r\rLe fichier exemple n'a pas été créé."));
+    interaction().error(QStringLiteral("La copie de sauvegarde de ") + open + QStringLiteral(" vers ") +
+                        copy + QStringLiteral(" a échoué.\r\rLe fichier exemple n'a pas été créé."));
     return false;
 }
 

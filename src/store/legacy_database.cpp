@@ -7,8 +7,14 @@ LegacyDatabaseProbe* installedProbe = nullptr;
 
 } // namespace
 
-int LegacyDatabaseProbe::detectVersion(const QString&) { return 0; }
+int LegacyDatabaseProbe::detectVersion(const QString&) {
+    return 0;
+}
 
-LegacyDatabaseProbe& legacyDatabaseProbe() { return installedProbe ? *installedProbe : defaultProbe; }
+LegacyDatabaseProbe& legacyDatabaseProbe() {
+    return installedProbe ? *installedProbe : defaultProbe;
+}
 
-void installLegacyDatabaseProbe(LegacyDatabaseProbe* probe) { installedProbe = probe; }
+void installLegacyDatabaseProbe(LegacyDatabaseProbe* probe) {
+    installedProbe = probe;
+}

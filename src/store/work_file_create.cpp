@@ -34,22 +34,25 @@ struct Answers {
 };
 
 void writeNewFile(WorkFileWriter& file, const Answers& answers, const QDate& today) {
-    file.run(QStringLiteral(
-                 "INSERT INTO utilisateur  (u_id, u_nom, u_prenom, u_pseudonyme, u_telephone, u_nir, u_naissance, "
-                 "u_adresse, u_codepostal, u_commune, u_emploi_id, u_identifiant_assedic, u_date_debut_dossier, "
-                 "u_conges_spectacles, u_guso, u_civilite_id, u_audiens, u_email, u_lieu_naissance, u_nationalite, "
-                 "u_pays, u_fax, u_photo, u_srj_valide, u_taux_valide, u_abattement, u_periode_en_cours, "
-                 "u_nbre_enfants, u_carte_identite, u_permis_conduire, u_telephone_mobile, u_rib_etablissement, "
-                 "u_rib_guichet, u_rib_compte, u_rib_cle, u_autoentrepreneur_flag)  VALUES (1, ?, ?, 'Anonyme', "
-                 "'0000000000', '000000000000000', ?, 'Aucune adresse', '00000', 'Aucune commune', ?, '00000000', "
-                 "?, '0000000000', '0000000000', ?, '0000000000', 'Anonyme', 'Aucune commune', 'Anonyme', "
-                 "'Aucun pays', '0000000000', '', 0.0, ?, ?, 1, 0, '000000000000', '000000000000', '0000000000', "
-                 "'', '', '', '', ?);"),
-             {answers.surname, answers.firstName, dateVersSql(today), answers.job, dateVersSql(answers.start),
-              answers.civility, answers.allowance, answers.renouncesAbatement ? 1 : 2,
-              answers.microEnterprise ? 1 : 0});
+    file.run(
+        QStringLiteral(
+            "INSERT INTO utilisateur  (u_id, u_nom, u_prenom, u_pseudonyme, u_telephone, u_nir, u_naissance, "
+            "u_adresse, u_codepostal, u_commune, u_emploi_id, u_identifiant_assedic, u_date_debut_dossier, "
+            "u_conges_spectacles, u_guso, u_civilite_id, u_audiens, u_email, u_lieu_naissance, "
+            "u_nationalite, "
+            "u_pays, u_fax, u_photo, u_srj_valide, u_taux_valide, u_abattement, u_periode_en_cours, "
+            "u_nbre_enfants, u_carte_identite, u_permis_conduire, u_telephone_mobile, u_rib_etablissement, "
+            "u_rib_guichet, u_rib_compte, u_rib_cle, u_autoentrepreneur_flag)  VALUES (1, ?, ?, 'Anonyme', "
+            "'0000000000', '000000000000000', ?, 'Aucune adresse', '00000', 'Aucune commune', ?, '00000000', "
+            "?, '0000000000', '0000000000', ?, '0000000000', 'Anonyme', 'Aucune commune', 'Anonyme', "
+            "'Aucun pays', '0000000000', '', 0.0, ?, ?, 1, 0, '000000000000', '000000000000', '0000000000', "
+            "'', '', '', '', ?);"),
+        {answers.surname, answers.firstName, dateVersSql(today), answers.job, dateVersSql(answers.start),
+         answers.civility, answers.allowance, answers.renouncesAbatement ? 1 : 2,
+         answers.microEnterprise ? 1 : 0});
 
-    file.run(QStringLiteral("INSERT INTO periodes (p_date_debut, p_date_fin, p_libelle, p_notes) VALUES (?, ?, ?, ?);"),
+    file.run(QStringLiteral(
+                 "INSERT INTO periodes (p_date_debut, p_date_fin, p_libelle, p_notes) VALUES (?, ?, ?, ?);"),
              {dateVersSql(answers.start), dateVersSql(answers.end),
               QStringLiteral("Période du ") + formatDate(answers.start) + QStringLiteral(" au ") +
                   formatDate(answers.end),
@@ -86,7 +89,8 @@ void writeNewFile(WorkFileWriter& file, const Answers& answers, const QDate& tod
 
 QDate finPremierePeriode(const QString& emploi, const QDate& debut, const QDate& today) {
     if (emploi == QStringLiteral("Artiste")) return debut.addDays(318);
-    if (emploi == QStringLiteral("Ouvrier") || emploi == QStringLiteral("Technicien")) return debut.addDays(303);
+    if (emploi == QStringLiteral("Ouvrier") || emploi == QStringLiteral("Technicien"))
+        return debut.addDays(303);
     return today;
 }
 

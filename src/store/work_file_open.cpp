@@ -53,13 +53,14 @@ void forgetClosedFile() {
 }
 
 bool storageRootIsLocal() {
-    return Form1->fichierPreferences->readInteger(QStringLiteral("FICHIERS"), QStringLiteral("RootPath"), 0) ==
-           0;
+    return Form1->fichierPreferences->readInteger(QStringLiteral("FICHIERS"), QStringLiteral("RootPath"),
+                                                  0) == 0;
 }
 
 QString ownerName(const QString& path) {
     Form1->DB_Preview.open(path, SQLITE_OPEN_READONLY);
-    SqlStatement owner(Form1->DB_Preview, QStringLiteral("SELECT u_nom, u_prenom FROM utilisateur WHERE u_id = 1;"));
+    SqlStatement owner(Form1->DB_Preview,
+                       QStringLiteral("SELECT u_nom, u_prenom FROM utilisateur WHERE u_id = 1;"));
     owner.next();
     const QString surname = owner.text(0);
     const QString firstName = owner.text(1);
@@ -136,7 +137,9 @@ int detecteTypeFichier(const QString& path) {
     return sqliteKind(path);
 }
 
-bool connexionUtilisable(const SqliteConnection& connection) { return connection.isOpen(); }
+bool connexionUtilisable(const SqliteConnection& connection) {
+    return connection.isOpen();
+}
 
 bool tablePropositionsLisible(SqliteConnection& connection) {
     return tableLisible(connection, "SELECT * FROM propositions;");
