@@ -17,6 +17,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), db_path(QStringLiteral(".
     Form1 = this;
     setObjectName(QStringLiteral("Form1"));
     createPages();
+    createPasswordPanel(pageTableauDeBord);
     FormCreate();
 }
 
@@ -93,6 +94,8 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::wirePageShowHandlers() {
+    pageShowHandlers[0] = [this] { pageFichiersShow(); };
+    pageShowHandlers[1] = [this] { pageTableauDeBordShow(); };
     pageShowHandlers[2] = [this] { pageEmployeursShow(); };
     pageShowHandlers[3] = [this] { pageContratsShow(); };
     pageShowHandlers[4] = [this] { pageFraisShow(); };

@@ -9,6 +9,7 @@
 #include "mainwindow/manager_page.h"
 #include "mainwindow/neighbouring_rights_page.h"
 #include "mainwindow/paid_leave_page.h"
+#include "mainwindow/password_panel.h"
 #include "mainwindow/rights_text_panel.h"
 #include "mainwindow/social_security_page.h"
 #include "mainwindow/tax_page.h"
@@ -43,7 +44,8 @@ class TForm1 : public QMainWindow,
                public UnemploymentPage,
                public RightsTextPanel,
                public ManagerPage,
-               public NeighbouringRightsPage {
+               public NeighbouringRightsPage,
+               public PasswordPanel {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);
@@ -96,6 +98,15 @@ public:
     QWidget* pagePoleEmploi = nullptr;
     QWidget* pageManager = nullptr;
     QWidget* pageDroitsVoisins = nullptr;
+
+    // Sets the caption: product, version and the file's name; " - Aucun fichier ouvert..." for an empty path.
+    void setFileCaption(const QString& path);
+    // Navigation handlers: activate their page and remember its index in CONFIGURATION/LastTabUsed.
+    void tbTableauDeBordClick(QObject* sender = nullptr);
+    void tbContratsClick(QObject* sender = nullptr);
+    // Show handlers of the dashboard and of the files page.
+    void pageTableauDeBordShow(QObject* sender = nullptr);
+    void pageFichiersShow(QObject* sender = nullptr);
 
 private:
     void createPages();

@@ -1,8 +1,15 @@
 #include "support/app_fixture.h"
 
 #include "app/application_windows.h"
+#include "dialogs/tform17.h"
+#include "store/work_file_create.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
+#include <QLineEdit>
+#include <QRadioButton>
 
 namespace {
 
@@ -33,9 +40,24 @@ void AppFixture::SetUp() {
     installClock(&fixedClock);
 
     createApplicationWindows();
+}
 
-    // A fresh work file through the program's own creation routine is made here once that routine
-    // exists, so that every test starts with the same open file.
+QString AppFixture::createWorkFile(const WorkFileOptions& options) {
+    Form17->NewFileSex->setCurrentIndex(options.civility);
+    Form17->NewFileJob->setCurrentIndex(options.job);
+    Form17->NewFileLastName->setText(options.lastName);
+    Form17->NewFileFirstName->setText(options.firstName);
+    Form17->NewFileDate->setDate(options.rightsStart);
+    Form17->NewFileAllocation->setText(options.allowance);
+    Form17->NewFileAbattement->setChecked(options.renounceAbatement);
+    Form17->NewFileAE->setChecked(options.microEnterprise);
+    Form17->NewFilePassword->setText(options.password);
+    Form17->NewFileConfirm->setText(options.password);
+    (options.showContracts ? Form17->radioContrats : Form17->radioProfil)->setChecked(true);
+
+    const QString path = homePath(options.fileName);
+    EXPECT_TRUE(creeFichierTravail(path)) << "the work file " << path.toStdString() << " was not created";
+    return path;
 }
 
 void AppFixture::TearDown() {

@@ -4,9 +4,29 @@
 #include "support/scripted_interaction.h"
 
 #include <QByteArray>
+#include <QDate>
 #include <QList>
+#include <QString>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+// The answers typed into the wizard's new-file pages by AppFixture::createWorkFile.
+struct WorkFileOptions {
+    QString fileName = QStringLiteral("Travail.vl4");
+    QString lastName = QStringLiteral("Dupont");
+    QString firstName = QStringLiteral("Camille");
+    // Item indices of the civility ("Mme", "Mlle", "Mr") and job ("Artiste", "Ouvrier", "Technicien",
+    // "Régime Général") combos.
+    int civility = 0;
+    int job = 0;
+    QDate rightsStart = QDate(2026, 9, 1);
+    QString allowance = QStringLiteral("45,50");
+    bool renounceAbatement = false;
+    bool microEnterprise = false;
+    QString password{};
+    // After the creation: the contracts page (no window waits), or the profile window when false.
+    bool showContracts = true;
+};
 
 // A test of the whole program: every window created through createApplicationWindows(), offscreen,
 // with a temporary home (HOME and the XDG folders point into it, so the documents folder and the
@@ -19,6 +39,11 @@ protected:
 
     // A path inside the temporary home.
     QString homePath(const QString& relative = {}) const;
+
+    // Types the answers into the wizard (Form17) and creates the work file in the temporary home through
+    // creeFichierTravail, which leaves it open. Returns its path; fails the test when it was not created.
+    // No work file is open until a test calls it, so tests of the start-up state see none.
+    QString createWorkFile(const WorkFileOptions& options = {});
 
     // The moment the clock shows: 12/12/2026 10:00, local time.
     static QDateTime fixedMoment();

@@ -1,0 +1,95 @@
+#include "mainwindow/password_panel.h"
+
+#include "mainwindow/tform1.h"
+#include "platform/handler_guard.h"
+#include "store/variables.h"
+#include "store/work_file_open.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+void paintEdit(QLineEdit* edit, const QColor& colour) {
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, colour);
+    edit->setPalette(palette);
+}
+
+} // namespace
+
+void PasswordPanel::createPasswordPanel(QWidget* parent) {
+    pnlPassword = new QWidget(parent);
+    pnlPassword->setObjectName(QStringLiteral("pnlPassword"));
+    pnlPassword->setAutoFillBackground(true);
+
+    auto* caption = new QLabel(QStringLiteral("Mot de passe"), pnlPassword);
+    editPassword = new QLineEdit(pnlPassword);
+    editPassword->setObjectName(QStringLiteral("editPassword"));
+    editPassword->setEchoMode(QLineEdit::Password);
+    editPassword->setAlignment(Qt::AlignCenter);
+    QFont font = editPassword->font();
+    font.setPointSize(12);
+    editPassword->setFont(font);
+    AdvGlowButton1 = new QPushButton(QStringLiteral("Annuler"), pnlPassword);
+    AdvGlowButton1->setObjectName(QStringLiteral("AdvGlowButton1"));
+    bttnPassword = new QPushButton(QStringLiteral("Déverouiller"), pnlPassword);
+    bttnPassword->setObjectName(QStringLiteral("bttnPassword"));
+    labelPasswordName = new QLabel(pnlPassword);
+    labelPasswordName->setObjectName(QStringLiteral("labelPasswordName"));
+    labelPasswordFile = new QLabel(pnlPassword);
+    labelPasswordFile->setObjectName(QStringLiteral("labelPasswordFile"));
+
+    auto* layout = new QGridLayout(pnlPassword);
+    layout->setRowStretch(0, 1);
+    layout->setColumnStretch(0, 1);
+    layout->setColumnStretch(3, 1);
+    layout->addWidget(caption, 1, 1, 1, 2);
+    layout->addWidget(editPassword, 2, 1, 1, 2);
+    layout->addWidget(AdvGlowButton1, 3, 1);
+    layout->addWidget(bttnPassword, 3, 2);
+    layout->addWidget(labelPasswordName, 4, 1, 1, 2);
+    layout->addWidget(labelPasswordFile, 5, 1, 1, 2);
+    layout->setRowStretch(6, 1);
+    pnlPassword->hide();
+
+    QObject::connect(bttnPassword, &QPushButton::clicked, pnlPassword,
+                     guarded([this] { bttnPasswordClick(); }));
+    QObject::connect(editPassword, &QLineEdit::returnPressed, pnlPassword,
+                     guarded([this] { bttnPasswordClick(); }));
+    QObject::connect(AdvGlowButton1, &QPushButton::clicked, pnlPassword,
+                     guarded([this] { AdvGlowButton1Click(); }));
+}
+
+void PasswordPanel::preparePasswordPanel(const QString& fileName) {
+    pnlPassword->setGeometry(pnlPassword->parentWidget()->rect());
+    pnlPassword->raise();
+    labelPasswordFile->setText(fileName);
+    editPassword->clear();
+    paintEdit(editPassword, Qt::white);
+}
+
+void PasswordPanel::bttnPasswordClick() {
+    if (motDePasseFichier() != editPassword->text()) {
+        paintEdit(editPassword, qColorFromPlatform(couleurErreurMotDePasse));
+        return;
+    }
+    pnlPassword->hide();
+    Form1->pnlTop->show();
+    Form1->pnlTB->show();
+}
+
+void PasswordPanel::AdvGlowButton1Click() {
+    if (connexionUtilisable(Form1->DB)) Form1->DB.close();
+    Form1->db_path = extensionFichierTravail;
+    Form1->OpenDialog.fileName.clear();
+    Form1->setFileCaption({});
+    Form1->pnlTop->show();
+    Form1->pnlTB->show();
+    Form1->pageControl->setCurrentWidget(Form1->pageFichiers);
+    Form1->pageFichiersShow();
+    pnlPassword->hide();
+}

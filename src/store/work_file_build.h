@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+class SqliteConnection;
+
+// Writes the rows of a work file being built. After the first failed statement it runs nothing more
+// and keeps that statement's error.
+class WorkFileWriter {
+public:
+    explicit WorkFileWriter(SqliteConnection& db) : m_db(db) {}
+
+    // Runs one statement with its "?" bound by position: texts, integers, reals, or a null QVariant.
+    bool run(const QString& sql, const QVariantList& values = {});
+    // Inserts one row given as (column, value) pairs; the column names are the program's own.
+    bool insert(const QString& table, const QList<QPair<QString, QVariant>>& row);
+
+    bool ok() const { return m_error.isEmpty(); }
+    const QString& error() const { return m_error; }
+
+private:
+    SqliteConnection& m_db;
+    QString m_error;
+};
+
+// Asks whether the file at `path` may be replaced; true when there is none or the user said yes.
+bool confirmReplacingFile(const QString& path);
+
+// Builds a new work file at `path`: the creation script (`createSchema`, the program's script unless
+// a test gives another), then `fill`, on a temporary file in the same folder that is renamed over
+// `path` only once complete. An existing file at `path` is left alone unless confirmReplacingFile
+// says yes. Any failure deletes the temporary file, leaves `path` as it was, shows a French message
+// and returns false. The open work file is not touched.
+bool buildWorkFile(const QString& path, const std::function<void(WorkFileWriter&)>& fill,
+                   const std::function<int(SqliteConnection&)>& createSchema = {});

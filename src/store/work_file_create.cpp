@@ -1,0 +1,135 @@
+#include "store/work_file_create.h"
+
+#include "dialogs/tform17.h"
+#include "dialogs/tform18.h"
+#include "mainwindow/tform1.h"
+#include "platform/clock.h"
+#include "platform/french_format.h"
+#include "platform/number_input.h"
+#include "platform/user_interaction.h"
+#include "store/base64.h"
+#include "store/queries.h"
+#include "store/work_file_build.h"
+#include "store/work_file_open.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+struct Answers {
+    QString surname;
+    QString firstName;
+    int civility = 0;
+    int job = 0;
+    QDate start;
+    QDate end;
+    double allowance = 0.0;
+    bool renouncesAbatement = false;
+    bool microEnterprise = false;
+    QString password;
+};
+
+void writeNewFile(WorkFileWriter& file, const Answers& answers, const QDate& today) {
+    file.run(
+        QStringLiteral(
+            "INSERT INTO utilisateur  (u_id, u_nom, u_prenom, u_pseudonyme, u_telephone, u_nir, u_naissance, "
+            "u_adresse, u_codepostal, u_commune, u_emploi_id, u_identifiant_assedic, u_date_debut_dossier, "
+            "u_conges_spectacles, u_guso, u_civilite_id, u_audiens, u_email, u_lieu_naissance, "
+            "u_nationalite, "
+            "u_pays, u_fax, u_photo, u_srj_valide, u_taux_valide, u_abattement, u_periode_en_cours, "
+            "u_nbre_enfants, u_carte_identite, u_permis_conduire, u_telephone_mobile, u_rib_etablissement, "
+            "u_rib_guichet, u_rib_compte, u_rib_cle, u_autoentrepreneur_flag)  VALUES (1, ?, ?, 'Anonyme', "
+            "'0000000000', '000000000000000', ?, 'Aucune adresse', '00000', 'Aucune commune', ?, '00000000', "
+            "?, '0000000000', '0000000000', ?, '0000000000', 'Anonyme', 'Aucune commune', 'Anonyme', "
+            "'Aucun pays', '0000000000', '', 0.0, ?, ?, 1, 0, '000000000000', '000000000000', '0000000000', "
+            "'', '', '', '', ?);"),
+        {answers.surname, answers.firstName, dateVersSql(today), answers.job, dateVersSql(answers.start),
+         answers.civility, answers.allowance, answers.renouncesAbatement ? 1 : 2,
+         answers.microEnterprise ? 1 : 0});
+
+    file.run(QStringLiteral(
+                 "INSERT INTO periodes (p_date_debut, p_date_fin, p_libelle, p_notes) VALUES (?, ?, ?, ?);"),
+             {dateVersSql(answers.start), dateVersSql(answers.end),
+              QStringLiteral("Période du ") + formatDate(answers.start) + QStringLiteral(" au ") +
+                  formatDate(answers.end),
+              QStringLiteral("Période initiale")});
+
+    const int year = today.year();
+    const QPair<const char*, QDate> remembered[] = {
+        {"contrats_debut", answers.start},
+        {"contrats_fin", answers.end},
+        {"frais_debut", QDate(year, 1, 1)},
+        {"frais_fin", QDate(year, 12, 31)},
+        {"conges_debut", QDate(year - 1, 4, 1)},
+        {"conges_fin", QDate(year, 3, 31)},
+        {"fiscalite_debut", QDate(year - 1, 1, 1)},
+        {"fiscalite_fin", QDate(year - 1, 12, 31)},
+        {"simulation_debut", answers.start},
+        {"simulation_fin", answers.end},
+        {"securite_sociale_verification", today},
+        {"securite_sociale_debut", answers.start},
+        {"securite_sociale_fin", answers.end},
+        {"assedichistorique_debut", QDate(year, 1, 1)},
+        {"assedichistorique_fin", QDate(year, 12, 31)},
+    };
+    for (const auto& [slot, date] : remembered)
+        file.run(QStringLiteral("INSERT INTO datesPeriodesPreferees (dpp_element, dpp_date) VALUES (?, ?);"),
+                 {QString::fromLatin1(slot), dateVersSql(date)});
+
+    if (!answers.password.isEmpty())
+        file.run(QStringLiteral("UPDATE file SET f_locked = 1, f_password = ? WHERE f_id = 1;"),
+                 {passwordToStored(answers.password)});
+}
+
+} // namespace
+
+QDate finPremierePeriode(const QString& emploi, const QDate& debut, const QDate& today) {
+    if (emploi == QStringLiteral("Artiste")) return debut.addDays(318);
+    if (emploi == QStringLiteral("Ouvrier") || emploi == QStringLiteral("Technicien"))
+        return debut.addDays(303);
+    return today;
+}
+
+bool creeFichierTravail(const QString& path) {
+    if (path.isEmpty()) return false;
+    const QDate today = currentDate();
+    const TForm17& wizard = *Form17;
+
+    Answers answers;
+    const QString typedAllowance = wizard.NewFileAllocation->text();
+    if (!typedAllowance.trimmed().isEmpty()) {
+        const std::optional<double> allowance = parseTypedNumber(typedAllowance);
+        if (!allowance) {
+            interaction().warning(QStringLiteral("L'allocation journalière « ") + typedAllowance +
+                                  QStringLiteral(" » n'est pas un nombre.\r\rLe fichier n'a pas été créé."));
+            return false;
+        }
+        answers.allowance = *allowance;
+    }
+    answers.surname = wizard.NewFileLastName->text();
+    answers.firstName = wizard.NewFileFirstName->text();
+    answers.civility = wizard.NewFileSex->currentIndex() + 1;
+    answers.job = wizard.NewFileJob->currentIndex() + 1;
+    answers.start = wizard.NewFileDate->date();
+    answers.end = finPremierePeriode(wizard.NewFileJob->currentText(), answers.start, today);
+    answers.renouncesAbatement = wizard.NewFileAbattement->isChecked();
+    answers.microEnterprise = wizard.NewFileAE->isChecked();
+    answers.password = wizard.NewFilePassword->text();
+
+    if (!buildWorkFile(path, [&](WorkFileWriter& file) { writeNewFile(file, answers, today); })) return false;
+
+    Form1->SaveDialog.fileName = path;
+    if (!ouvreFichierTravail(path)) return false;
+    Form1->tbTableauDeBordClick();
+    // A locked file waits on its password panel, on the dashboard, before anything else shows.
+    if (fichierVerrouille()) return true;
+    if (wizard.radioProfil->isChecked())
+        Form18->exec();
+    else if (wizard.radioContrats->isChecked())
+        Form1->tbContratsClick();
+    return true;
+}

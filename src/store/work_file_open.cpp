@@ -1,0 +1,163 @@
+#include "store/work_file_open.h"
+
+#include "mainwindow/tform1.h"
+#include "platform/clock.h"
+#include "platform/settings_file.h"
+#include "platform/sqlite.h"
+#include "platform/user_interaction.h"
+#include "store/base64.h"
+#include "store/legacy_database.h"
+#include "store/queries.h"
+#include "store/schema_upgrade.h"
+#include "store/variables.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+
+namespace {
+
+bool tableLisible(SqliteConnection& connection, const char* sql) {
+    return connection.isOpen() && connection.exec(QString::fromLatin1(sql)) == SQLITE_OK;
+}
+
+// A file whose pages SQLite cannot all read (a truncated copy, say) is refused before anything
+// runs on it.
+bool databaseIntact(SqliteConnection& connection) {
+    SqlStatement check(connection, QStringLiteral("PRAGMA quick_check;"));
+    return check.next() && check.text(0) == QStringLiteral("ok");
+}
+
+int sqliteKind(const QString& path) {
+    SqliteConnection probe;
+    if (!QFileInfo(path).isFile() || !probe.open(path, SQLITE_OPEN_READONLY)) return typeFichierInconnu;
+    if (!databaseIntact(probe)) return typeFichierInconnu;
+    if (tablePropositionsLisible(probe)) return typeFichierTravail;
+    if (tableSecuriteSocialeLisible(probe)) return typeFichierSqliteV3;
+    return typeFichierInconnu;
+}
+
+void refuseFile(const QString& text) {
+    interaction().warning(text + QStringLiteral("\r\rIl ne sera pas ouvert par ") + nomLogiciel +
+                          QStringLiteral("."));
+}
+
+// A caller may have closed the connection before a refused opening: the window must not go on
+// naming a file whose connection is gone.
+void forgetClosedFile() {
+    if (Form1->DB.isOpen() || Form1->db_path == extensionFichierTravail) return;
+    Form1->db_path = extensionFichierTravail;
+    Form1->OpenDialog.fileName.clear();
+    Form1->setFileCaption({});
+}
+
+bool storageRootIsLocal() {
+    return Form1->fichierPreferences->readInteger(QStringLiteral("FICHIERS"), QStringLiteral("RootPath"),
+                                                  0) == 0;
+}
+
+QString ownerName(const QString& path) {
+    Form1->DB_Preview.open(path, SQLITE_OPEN_READONLY);
+    SqlStatement owner(Form1->DB_Preview,
+                       QStringLiteral("SELECT u_nom, u_prenom FROM utilisateur WHERE u_id = 1;"));
+    owner.next();
+    const QString surname = owner.text(0);
+    const QString firstName = owner.text(1);
+    QString name;
+    if (!firstName.isEmpty() && !surname.isEmpty())
+        name = firstName + u' ' + surname;
+    else if (!firstName.isEmpty() || !surname.isEmpty())
+        name = firstName + surname;
+    else
+        name = QStringLiteral("Profil incomplet");
+    Form1->DB_Preview.close();
+    return name;
+}
+
+void showPasswordPanel(const QString& path) {
+    Form1->pnlTop->hide();
+    Form1->pnlTB->hide();
+    // The panel lies on the dashboard: that page must show for the panel to be seen.
+    Form1->pageControl->setCurrentWidget(Form1->pnlPassword->parentWidget());
+    Form1->labelPasswordName->setText(ownerName(path));
+    Form1->pnlPassword->show();
+    Form1->editPassword->setFocus();
+}
+
+} // namespace
+
+bool ouvreFichierTravail(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        refuseFile(QStringLiteral("Le fichier ") + path + QStringLiteral(" n'existe pas."));
+        forgetClosedFile();
+        return false;
+    }
+    const int kind = sqliteKind(path);
+    if (kind != typeFichierTravail && kind != typeFichierSqliteV3) {
+        refuseFile(QStringLiteral("Le fichier ") + name + QStringLiteral(" n'est pas reconnu."));
+        forgetClosedFile();
+        return false;
+    }
+
+    if (connexionUtilisable(Form1->DB_Preview)) Form1->DB_Preview.close();
+    Form1->DB.close();
+    if (!Form1->DB.open(path)) {
+        refuseFile(QStringLiteral("Le fichier ") + name + QStringLiteral(" ne peut pas être ouvert : ") +
+                   Form1->DB.lastError());
+        forgetClosedFile();
+        return false;
+    }
+    Form1->db_path = path;
+    metAJourSchema();
+    Form1->OpenDialog.fileName = path;
+    Form1->setFileCaption(path);
+
+    SettingsFile& settings = *Form1->fichierPreferences;
+    if (storageRootIsLocal())
+        settings.writeString(QStringLiteral("Files"), path,
+                             currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
+    settings.writeString(QStringLiteral("FICHIER"), QStringLiteral("Path"), path);
+
+    Form1->preparePasswordPanel(name);
+    if (fichierVerrouille()) {
+        showPasswordPanel(path);
+    } else {
+        Form1->pnlTop->show();
+        Form1->pnlTB->show();
+        Form1->pnlPassword->hide();
+    }
+    return true;
+}
+
+int detecteTypeFichier(const QString& path) {
+    const int legacyVersion = legacyDatabaseProbe().detectVersion(path);
+    if (legacyVersion == typeFichierAncienV1 || legacyVersion == typeFichierAncienV2) return legacyVersion;
+    return sqliteKind(path);
+}
+
+bool connexionUtilisable(const SqliteConnection& connection) {
+    return connection.isOpen();
+}
+
+bool tablePropositionsLisible(SqliteConnection& connection) {
+    return tableLisible(connection, "SELECT * FROM propositions;");
+}
+
+bool tableSecuriteSocialeLisible(SqliteConnection& connection) {
+    return tableLisible(connection, "SELECT * FROM securitesociale;");
+}
+
+bool fichierVerrouille() {
+    if (!Form1) return false;
+    SqlStatement locked(Form1->DB, QStringLiteral("SELECT f_locked FROM file WHERE f_id = 1;"));
+    return locked.next() && locked.integer(0) != 0;
+}
+
+QString motDePasseFichier() {
+    if (!workFileIsOpen()) return {};
+    SqlStatement stored(Form1->DB, QStringLiteral("SELECT f_password FROM file WHERE f_id = 1;"));
+    stored.next();
+    return passwordFromStored(stored.text(0));
+}

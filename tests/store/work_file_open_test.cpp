@@ -1,0 +1,152 @@
+#include "mainwindow/tform1.h"
+#include "platform/settings_file.h"
+#include "platform/sqlite.h"
+#include "store/legacy_database.h"
+#include "store/work_file_open.h"
+#include "support/app_fixture.h"
+#include "support/work_file_reader.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+using WorkFileOpenTest = AppFixture;
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+void makeSqliteFile(const QString& path, const QString& sql) {
+    SqliteConnection db;
+    ASSERT_TRUE(db.open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
+    ASSERT_EQ(db.exec(sql), SQLITE_OK);
+}
+
+// Files that are no work file, each in a folder of its own.
+struct BadFile {
+    const char* name;
+    std::function<void(const QString& path)> make;
+    const char* message;
+};
+
+QList<BadFile> badFiles(const QString& workFile) {
+    return {
+        {"missing", [](const QString&) {}, "n'existe pas"},
+        {"empty", [](const QString& path) { writeFile(path, {}); }, "n'est pas reconnu"},
+        {"text", [](const QString& path) { writeFile(path, "Contrats 2026 : voir le classeur.\n"); },
+         "n'est pas reconnu"},
+        {"truncated work file",
+         [workFile](const QString& path) { writeFile(path, fileBytes(workFile).left(8192)); },
+         "n'est pas reconnu"},
+        {"another program's database",
+         [](const QString& path) {
+             makeSqliteFile(path, "CREATE TABLE recettes (id INTEGER PRIMARY KEY, titre TEXT);"
+                                  "INSERT INTO recettes (titre) VALUES ('Tarte');");
+         },
+         "n'est pas reconnu"},
+    };
+}
+
+TEST_F(WorkFileOpenTest, AFileThatIsNoWorkFileIsRefusedAndLeftUntouched) {
+    const QString open = createWorkFile();
+    for (const BadFile& bad : badFiles(open)) {
+        SCOPED_TRACE(bad.name);
+        const QString folder = homePath(QString::fromLatin1(bad.name));
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString path = folder + "/Fichier.vl4";
+        bad.make(path);
+        const QByteArray before = fileBytes(path);
+        const QStringList entries = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+
+        EXPECT_EQ(detecteTypeFichier(path), 0);
+        scripted.expectWarning(bad.message);
+        EXPECT_FALSE(ouvreFichierTravail(path));
+
+        EXPECT_EQ(fileBytes(path), before);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), entries);
+        // The file open before stays open.
+        EXPECT_EQ(Form1->db_path, open);
+        EXPECT_EQ(Form1->OpenDialog.fileName, open);
+        EXPECT_TRUE(Form1->DB.isOpen());
+        SqlStatement profile(Form1->DB, "SELECT u_nom FROM utilisateur WHERE u_id = 1;");
+        EXPECT_TRUE(profile.next());
+        EXPECT_EQ(profile.text(0), "Dupont");
+    }
+}
+
+TEST_F(WorkFileOpenTest, ARefusedFileAfterTheConnectionWasClosedLeavesNoFileOpen) {
+    createWorkFile();
+    Form1->DB.close();
+    scripted.expectWarning("n'existe pas");
+
+    EXPECT_FALSE(ouvreFichierTravail(homePath("Absent.vl4")));
+
+    EXPECT_EQ(Form1->db_path, ".vl4");
+    EXPECT_TRUE(Form1->OpenDialog.fileName.isEmpty());
+    EXPECT_EQ(Form1->windowTitle(), "Velmora 4.3.1.0 - Aucun fichier ouvert...");
+    EXPECT_FALSE(QFile::exists(homePath("Absent.vl4")));
+}
+
+TEST_F(WorkFileOpenTest, OpeningNamesTheFileAndRecordsItFromTheLocalRootOnly) {
+    const QString first = createWorkFile({.fileName = "Premier.vl4"});
+    const QString second = createWorkFile({.fileName = "Second.vl4"});
+    Form1->fichierPreferences->eraseSection("Files");
+
+    const struct {
+        int root;
+        QString path;
+        const char* recorded;
+    } cases[] = {{1, first, ""}, {0, second, "12/12/2026 10:00:00"}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.root);
+        Form1->fichierPreferences->writeInteger("FICHIERS", "RootPath", test.root);
+        ASSERT_TRUE(ouvreFichierTravail(test.path));
+        EXPECT_EQ(Form1->db_path, test.path);
+        EXPECT_EQ(Form1->OpenDialog.fileName, test.path);
+        EXPECT_EQ(Form1->windowTitle(), "Velmora 4.3.1.0 - " + QFileInfo(test.path).fileName());
+        EXPECT_EQ(Form1->fichierPreferences->readString("FICHIER", "Path", {}), test.path);
+        EXPECT_EQ(Form1->fichierPreferences->readString("Files", test.path, {}), test.recorded);
+        EXPECT_TRUE(Form1->pnlPassword->isHidden());
+        EXPECT_FALSE(Form1->pnlTB->isHidden());
+    }
+}
+
+class FakeLegacyProbe : public LegacyDatabaseProbe {
+public:
+    int detectVersion(const QString& path) override { return path.endsWith(".bbk") ? 2 : 0; }
+};
+
+TEST_F(WorkFileOpenTest, DetectionTellsTheKindsWithoutDisturbingTheOpenFile) {
+    const QString open = createWorkFile();
+    const QString older = homePath("Ancien.vl4");
+    makeSqliteFile(older, "CREATE TABLE securitesociale (ss_id INTEGER PRIMARY KEY);");
+    const QString legacy = homePath("Ancien.bbk");
+    writeFile(legacy, "base InterBase");
+    FakeLegacyProbe probe;
+    installLegacyDatabaseProbe(&probe);
+
+    EXPECT_EQ(detecteTypeFichier(open), 4);
+    EXPECT_EQ(detecteTypeFichier(older), 3);
+    EXPECT_EQ(detecteTypeFichier(legacy), 2);
+    installLegacyDatabaseProbe(nullptr);
+    EXPECT_EQ(detecteTypeFichier(legacy), 0);
+
+    EXPECT_EQ(Form1->db_path, open);
+    EXPECT_TRUE(Form1->DB.isOpen());
+}
+
+TEST_F(WorkFileOpenTest, WithoutAnOpenFileThereIsNoLockAndNoPassword) {
+    EXPECT_FALSE(fichierVerrouille());
+    EXPECT_EQ(motDePasseFichier(), "");
+    EXPECT_FALSE(connexionUtilisable(Form1->DB));
+
+    createWorkFile({.password = "Secret"});
+    EXPECT_TRUE(connexionUtilisable(Form1->DB));
+    EXPECT_TRUE(fichierVerrouille());
+    EXPECT_EQ(motDePasseFichier(), "Secret");
+}
+
+} // namespace

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <ostream>
+
+// Reads a work file on a read-only connection of its own, so that tests check what reached the disk.
+// Values come back typed as stored: integers as qlonglong, reals as double, texts as QString, NULL
+// as an invalid QVariant. A statement that fails fails the running test and gives no row.
+QList<QVariantList> readRows(const QString& path, const QString& sql);
+// The first column of the first row; an invalid QVariant when there is no row.
+QVariant readValue(const QString& path, const QString& sql);
+// The file's bytes; empty for a missing file.
+QByteArray fileBytes(const QString& path);
+
+// Shows a value read by these functions in test failures: its type and its text.
+inline void PrintTo(const QVariant& value, std::ostream* out) {
+    *out << (value.isValid() ? value.typeName() : "NULL") << " " << value.toString().toStdString();
+}
