@@ -1,6 +1,6 @@
 #include "mainwindow/contracts_page.h"
 
-#include "mainwindow/record_page_controls.h"
+#include "mainwindow/page_controls.h"
 #include "platform/grid.h"
 
 #include <QCalendarWidget>
@@ -16,10 +16,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-using namespace record_controls;
-
 void ContractsPage::createContractEditPanel(QWidget* page) {
-    panelContrats = newPanel(page, "panelContrats", QStringLiteral("Nouveau"));
+    panelContrats = newGroupBox(page, "panelContrats", QStringLiteral("Nouveau"));
     panelContrats->setFixedWidth(360);
     panelContrats->hide();
     TabsPanelContrats = new QTabWidget(panelContrats);
@@ -31,7 +29,7 @@ void ContractsPage::createContractEditPanel(QWidget* page) {
 
     dtpDeclaDebut = newDatePicker(panelContrats, "dtpDeclaDebut");
     dtpDeclaFin = newDatePicker(panelContrats, "dtpDeclaFin");
-    editContratsDatesTravaillees = newEdit(panelContrats, "editContratsDatesTravaillees");
+    editContratsDatesTravaillees = newLineEdit(panelContrats, "editContratsDatesTravaillees");
     for (QWidget* held : {static_cast<QWidget*>(dtpDeclaDebut), static_cast<QWidget*>(dtpDeclaFin),
                           static_cast<QWidget*>(editContratsDatesTravaillees)})
         held->hide();
@@ -46,18 +44,18 @@ void ContractsPage::createContractEditPanel(QWidget* page) {
 
 void ContractsPage::createContractGeneralSheet(QWidget* sheet) {
     pcContratsCalendrier = newMonthCalendar(sheet, "pcContratsCalendrier");
-    lblDeclaJours = newLabel(sheet, QStringLiteral("1"), "lblDeclaJours");
-    label2 = newLabel(sheet, QStringLiteral("jour"), "label2");
-    editDeclaHeures = newEdit(sheet, "editDeclaHeures");
+    lblDeclaJours = newLabel(sheet, "lblDeclaJours", QStringLiteral("1"));
+    label2 = newLabel(sheet, "label2", QStringLiteral("jour"));
+    editDeclaHeures = newLineEdit(sheet, "editDeclaHeures");
     editDeclaHeures->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     checkContratsMemoriserEmployeur =
         newCheckBox(sheet, "checkContratsMemoriserEmployeur", QStringLiteral("Employeurs :"));
-    cbContratsEmployeur = newDropDown(sheet, "cbContratsEmployeur");
+    cbContratsEmployeur = newComboBox(sheet, "cbContratsEmployeur");
     cbContratsEmployeur->setMaxVisibleItems(15);
     buttonContratsAjoutFournisseur =
         newPictureButton(sheet, "buttonContratsAjoutFournisseur", QStyle::SP_FileDialogNewFolder, QString());
-    cbContratsEmploi = newDropDown(sheet, "cbContratsEmploi");
-    cbContratsType = newDropDown(sheet, "cbContratsType");
+    cbContratsEmploi = newComboBox(sheet, "cbContratsEmploi");
+    cbContratsType = newComboBox(sheet, "cbContratsType");
     cbContratsEffectue = newCheckBox(sheet, "cbContratsEffectue", QStringLiteral("Effectué"));
     cbContratsConge =
         newCheckBox(sheet, "cbContratsConge", QStringLiteral("Congés"),
@@ -72,7 +70,7 @@ void ContractsPage::createContractGeneralSheet(QWidget* sheet) {
     countRow->addWidget(label2);
     countRow->addStretch(1);
     countRow->addWidget(editDeclaHeures);
-    countRow->addWidget(newLabel(sheet, QStringLiteral("heures")));
+    countRow->addWidget(newLabel(sheet, nullptr, QStringLiteral("heures")));
     auto* employerRow = new QHBoxLayout;
     employerRow->addWidget(cbContratsEmployeur, 1);
     employerRow->addWidget(buttonContratsAjoutFournisseur);
@@ -95,19 +93,19 @@ void ContractsPage::createContractGeneralSheet(QWidget* sheet) {
 }
 
 void ContractsPage::createContractAmountsSheet(QWidget* sheet) {
-    Label1 = newLabel(sheet, QStringLiteral("Salaire brut :"), "Label1");
-    editDeclaBrut = newMoneyEdit(sheet, "editDeclaBrut");
-    lblCachetAbattement = newLabel(sheet, QStringLiteral("Abattement:"), "lblCachetAbattement");
-    cbContratsAbattement = newDropDown(sheet, "cbContratsAbattement");
-    lblContratsPourcentage = newLabel(sheet, QStringLiteral("%"), "lblContratsPourcentage");
-    lblApresAbattement = newLabel(sheet, QStringLiteral("Brut abattu :"), "lblApresAbattement");
-    lblBrutApresAbattement = newLabel(sheet, QString(), "lblBrutApresAbattement");
-    editDeclaNet = newMoneyEdit(sheet, "editDeclaNet");
-    editContratNetAPayer = newMoneyEdit(sheet, "editContratNetAPayer");
+    Label1 = newLabel(sheet, "Label1", QStringLiteral("Salaire brut :"));
+    editDeclaBrut = newMoneyEdit(sheet, "editDeclaBrut", 10);
+    lblCachetAbattement = newLabel(sheet, "lblCachetAbattement", QStringLiteral("Abattement:"));
+    cbContratsAbattement = newComboBox(sheet, "cbContratsAbattement");
+    lblContratsPourcentage = newLabel(sheet, "lblContratsPourcentage", QStringLiteral("%"));
+    lblApresAbattement = newLabel(sheet, "lblApresAbattement", QStringLiteral("Brut abattu :"));
+    lblBrutApresAbattement = newLabel(sheet, "lblBrutApresAbattement", QString());
+    editDeclaNet = newMoneyEdit(sheet, "editDeclaNet", 10);
+    editContratNetAPayer = newMoneyEdit(sheet, "editContratNetAPayer", 10);
     cbContratsPaye = newCheckBox(sheet, "cbContratsPaye", QStringLiteral("Payé en"));
-    cbContratsAnneeEncaissement = newDropDown(sheet, "cbContratsAnneeEncaissement");
-    editContratPAS = newMoneyEdit(sheet, "editContratPAS");
-    lblContratPASMontant = newLabel(sheet, QString(), "lblContratPASMontant");
+    cbContratsAnneeEncaissement = newComboBox(sheet, "cbContratsAnneeEncaissement");
+    editContratPAS = newMoneyEdit(sheet, "editContratPAS", 10);
+    lblContratPASMontant = newLabel(sheet, "lblContratPASMontant", QString());
 
     auto* abatementRow = new QHBoxLayout;
     abatementRow->addWidget(cbContratsAbattement, 1);
@@ -117,7 +115,7 @@ void ContractsPage::createContractAmountsSheet(QWidget* sheet) {
     paidRow->addWidget(cbContratsAnneeEncaissement, 1);
     auto* withholdingRow = new QHBoxLayout;
     withholdingRow->addWidget(editContratPAS, 1);
-    withholdingRow->addWidget(newLabel(sheet, QStringLiteral("%")));
+    withholdingRow->addWidget(newLabel(sheet, nullptr, QStringLiteral("%")));
     withholdingRow->addWidget(lblContratPASMontant, 1);
 
     auto* form = new QFormLayout(sheet);
@@ -131,9 +129,9 @@ void ContractsPage::createContractAmountsSheet(QWidget* sheet) {
 }
 
 void ContractsPage::createContractDetailsSheet(QWidget* sheet) {
-    editContratsFonction = newEdit(sheet, "editContratsFonction", QStringLiteral("Fonction"));
-    editContratsLieu = newEdit(sheet, "editContratsLieu", QStringLiteral("Lieu"));
-    editContratsNote = newEdit(sheet, "editContratsNote", QStringLiteral("Notes"));
+    editContratsFonction = newLineEdit(sheet, "editContratsFonction", QStringLiteral("Fonction"));
+    editContratsLieu = newLineEdit(sheet, "editContratsLieu", QStringLiteral("Lieu"));
+    editContratsNote = newLineEdit(sheet, "editContratsNote", QStringLiteral("Notes"));
 
     auto* layout = new QVBoxLayout(sheet);
     layout->addWidget(editContratsFonction);
@@ -143,11 +141,10 @@ void ContractsPage::createContractDetailsSheet(QWidget* sheet) {
 }
 
 void ContractsPage::createContractExpensesSheet(QWidget* sheet) {
-    grilleFraisLies = newGrid(sheet, "grilleFraisLies");
-    shapeGrid(grilleFraisLies, 3, 1, 0, 0);
+    grilleFraisLies = newGrid(sheet, "grilleFraisLies", 3, 1, 0, 0);
     grilleFraisLies->setColumnWidths({0, 150, 100});
-    cbContratsFraisALier = newDropDown(sheet, "cbContratsFraisALier");
-    ComboBox1 = newDropDown(sheet, "ComboBox1");
+    cbContratsFraisALier = newComboBox(sheet, "cbContratsFraisALier");
+    ComboBox1 = newComboBox(sheet, "ComboBox1");
     bttnFraisAdd = newPictureButton(sheet, "bttnFraisAdd", QStyle::SP_FileDialogNewFolder, QString());
     AdvMetroButton6 = newPictureButton(sheet, "AdvMetroButton6", QStyle::SP_DialogDiscardButton, QString());
 

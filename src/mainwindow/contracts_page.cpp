@@ -1,6 +1,6 @@
 #include "mainwindow/contracts_page.h"
 
-#include "mainwindow/record_page_controls.h"
+#include "mainwindow/page_controls.h"
 #include "platform/grid.h"
 #include "platform/wheel_guard.h"
 
@@ -18,8 +18,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
-
-using namespace record_controls;
 
 namespace {
 
@@ -47,7 +45,7 @@ QButtonGroup* newFilterButtons(QWidget* parent,
 }
 
 QLabel* newTitle(QWidget* parent, const QString& caption) {
-    QLabel* title = newLabel(parent, caption);
+    QLabel* title = newLabel(parent, nullptr, caption);
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
@@ -57,7 +55,7 @@ QLabel* newTitle(QWidget* parent, const QString& caption) {
 } // namespace
 
 void ContractsPage::createContractsPage(QWidget* page) {
-    TabsContrats = newBottomTabs(page, "TabsContrats", 200, 30);
+    TabsContrats = newInnerTabs(page, "TabsContrats", 200, 30);
     AdvTabSheet24 = addSheet(TabsContrats, "AdvTabSheet24", QStringLiteral("Contrats"));
     createContractsListSheet(AdvTabSheet24);
     createContractsTotalsSheet(addSheet(TabsContrats, nullptr, QStringLiteral("Cumuls")));
@@ -85,8 +83,7 @@ void ContractsPage::createContractsListSheet(QWidget* sheet) {
                                              QStringLiteral("Dupliquer"));
     bttnContratsMultiDel =
         newPictureButton(sheet, "bttnContratsMultiDel", QStyle::SP_TrashIcon, QStringLiteral("Supprimer"));
-    grilleContrats = newGrid(sheet, "grilleContrats");
-    grilleContrats->setColumnCount(19);
+    grilleContrats = newGrid(sheet, "grilleContrats", 19, 2);
     grilleContrats->setMultiRowSelection(true);
 
     auto* commandRow = new QHBoxLayout;
@@ -105,12 +102,12 @@ void ContractsPage::createContractsListSheet(QWidget* sheet) {
 QWidget* ContractsPage::createContractsFilters(QWidget* sheet) {
     auto* filters = new QWidget(sheet);
 
-    auto* periodPanel = newPanel(filters, nullptr, QStringLiteral("Période"));
-    cbContratsPeriode = newDropDown(periodPanel, "cbContratsPeriode",
+    auto* periodPanel = newGroupBox(filters, nullptr, QStringLiteral("Période"));
+    cbContratsPeriode = newComboBox(periodPanel, "cbContratsPeriode",
                                     {QStringLiteral("Tous"), QStringLiteral("Période de référence"),
                                      QStringLiteral("Année en cours"), QStringLiteral("Période définie")});
     dtpContratsPeriodeDu = newDatePicker(periodPanel, "dtpContratsPeriodeDu");
-    lblContratsAu = newLabel(periodPanel, QStringLiteral("au"), "lblContratsAu");
+    lblContratsAu = newLabel(periodPanel, "lblContratsAu", QStringLiteral("au"));
     dtpContratsPeriodeAu = newDatePicker(periodPanel, "dtpContratsPeriodeAu");
     auto* periodLayout = new QGridLayout(periodPanel);
     periodLayout->addWidget(cbContratsPeriode, 0, 0, 1, 3);
@@ -118,17 +115,17 @@ QWidget* ContractsPage::createContractsFilters(QWidget* sheet) {
     periodLayout->addWidget(lblContratsAu, 1, 1);
     periodLayout->addWidget(dtpContratsPeriodeAu, 1, 2);
 
-    auto* sortPanel = newPanel(filters, nullptr, QString());
+    auto* sortPanel = newGroupBox(filters, nullptr, QString());
     cbContratsEmployeursTri = newCheckBox(sortPanel, "cbContratsEmployeursTri", QStringLiteral("Employeurs"),
                                           QStringLiteral("Activer le tri par Employeur"));
-    comboContratsEmployeursTri = newDropDown(sortPanel, "comboContratsEmployeursTri");
+    comboContratsEmployeursTri = newComboBox(sortPanel, "comboContratsEmployeursTri");
     comboContratsEmployeursTri->setMaxVisibleItems(15);
     cbContratsTypesTri = newCheckBox(sortPanel, "cbContratsTypesTri", QStringLiteral("Types"),
                                      QStringLiteral("Activer le tri par Type"));
-    comboContratsTypesTri = newDropDown(sortPanel, "comboContratsTypesTri");
+    comboContratsTypesTri = newComboBox(sortPanel, "comboContratsTypesTri");
     checkContratsEmploisTri = newCheckBox(sortPanel, "checkContratsEmploisTri", QStringLiteral("Emploi"),
                                           QStringLiteral("Activer le tri par Emploi"));
-    comboContratsEmploisTri = newDropDown(sortPanel, "comboContratsEmploisTri");
+    comboContratsEmploisTri = newComboBox(sortPanel, "comboContratsEmploisTri");
     auto* sortLayout = new QGridLayout(sortPanel);
     sortLayout->addWidget(cbContratsEmployeursTri, 0, 0);
     sortLayout->addWidget(comboContratsEmployeursTri, 0, 1);
@@ -166,14 +163,11 @@ QWidget* ContractsPage::createContractsFilters(QWidget* sheet) {
 }
 
 void ContractsPage::createContractsTotalsSheet(QWidget* sheet) {
-    grilleContratsStats = newGrid(sheet, "grilleContratsStats");
-    shapeGrid(grilleContratsStats, 2, 8, 0, 1);
+    grilleContratsStats = newGrid(sheet, "grilleContratsStats", 2, 8, 0, 1);
     grilleContratsStats->setColumnWidths({115, 75});
-    grilleContratsHeures = newGrid(sheet, "grilleContratsHeures");
-    shapeGrid(grilleContratsHeures, 4, 5, 1, 1);
+    grilleContratsHeures = newGrid(sheet, "grilleContratsHeures", 4, 5, 1, 1);
     grilleContratsHeures->setColumnWidths({115, 75, 75, 75});
-    grilleContratsRevenus = newGrid(sheet, "grilleContratsRevenus");
-    shapeGrid(grilleContratsRevenus, 4, 4, 1, 1);
+    grilleContratsRevenus = newGrid(sheet, "grilleContratsRevenus", 4, 4, 1, 1);
     grilleContratsRevenus->setColumnWidths({115, 75, 75, 75});
 
     auto* layout = new QGridLayout(sheet);
@@ -186,7 +180,7 @@ void ContractsPage::createContractsTotalsSheet(QWidget* sheet) {
 }
 
 void ContractsPage::createContractsChartSheet(QWidget* sheet) {
-    QChartView* chart = newChartView(sheet, nullptr, QString());
+    QChartView* chart = newChartView(sheet, nullptr, QString(), Qt::AlignRight);
     Series10 = addPieSeries(chart, "Series10", QStringLiteral("Heures par Annexe"));
     Series11 = addPieSeries(chart, "Series11", QStringLiteral("Heures par Emploi"));
     Series12 = addPieSeries(chart, "Series12", QStringLiteral("Répartition des revenus"));

@@ -1,6 +1,6 @@
 #include "mainwindow/dashboard_page.h"
 
-#include "mainwindow/record_page_controls.h"
+#include "mainwindow/page_controls.h"
 #include "platform/grid.h"
 #include "platform/wheel_guard.h"
 
@@ -20,8 +20,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-using namespace record_controls;
-
 namespace {
 
 QProgressBar* newGauge(QWidget* parent, const char* name, int maximum, const QString& unit) {
@@ -37,7 +35,7 @@ QProgressBar* newGauge(QWidget* parent, const char* name, int maximum, const QSt
 } // namespace
 
 void DashboardPage::createDashboardPage(QWidget* page) {
-    pageTableauDeBordTabs = newBottomTabs(page, "pageTableauDeBordTabs", 150, 30);
+    pageTableauDeBordTabs = newInnerTabs(page, "pageTableauDeBordTabs", 150, 30);
     tabTableauDeBord = addSheet(pageTableauDeBordTabs, "tabTableauDeBord", QStringLiteral("Tableau de bord"));
     tabActivite = addSheet(pageTableauDeBordTabs, "tabActivite", QStringLiteral("Activité détaillée"));
     tabRapportFinancier =
@@ -57,7 +55,7 @@ void DashboardPage::createDashboardPage(QWidget* page) {
 void DashboardPage::createDashboardSheet(QWidget* sheet) {
     pcTDB = newMonthCalendar(sheet, "pcTDB");
     cbTDBJourneesEnGras =
-        newDropDown(sheet, "cbTDBJourneesEnGras",
+        newComboBox(sheet, "cbTDBJourneesEnGras",
                     {QStringLiteral("Tous"), QStringLiteral("Effectués"), QStringLiteral("Planifiés")});
     heuresCircularProgress = newGauge(sheet, "heuresCircularProgress", 507, QStringLiteral("h"));
     praCircularProgress = newGauge(sheet, "praCircularProgress", 318, QStringLiteral("j"));
@@ -65,8 +63,8 @@ void DashboardPage::createDashboardSheet(QWidget* sheet) {
     AdvSmoothPanel10 = new QFrame(sheet);
     AdvSmoothPanel10->setObjectName(QStringLiteral("AdvSmoothPanel10"));
     AdvSmoothPanel10->setFrameShape(QFrame::StyledPanel);
-    cbArchivesLibelle = newDropDown(AdvSmoothPanel10, "cbArchivesLibelle");
-    lblTdbPeriodeAllongement = newLabel(AdvSmoothPanel10, QString(), "lblTdbPeriodeAllongement");
+    cbArchivesLibelle = newComboBox(AdvSmoothPanel10, "cbArchivesLibelle");
+    lblTdbPeriodeAllongement = newLabel(AdvSmoothPanel10, "lblTdbPeriodeAllongement", QString());
     cbTDBPeriodeBloquee =
         newCheckBox(AdvSmoothPanel10, "cbTDBPeriodeBloquee", QStringLiteral("Limiter à la période"),
                     QStringLiteral("Restreindre l'affichage de l'activité sur la période en cours"));
@@ -106,15 +104,14 @@ void DashboardPage::createDashboardSheet(QWidget* sheet) {
     timeLineTDB_ARE->setFrameShape(QFrame::StyledPanel);
     timeLineTDB_ARE->setMinimumHeight(60);
 
-    grilleTdbStats = newGrid(sheet, "grilleTdbStats");
-    shapeGrid(grilleTdbStats, 9, 3, 1, 1);
-    lblDossierValidable = newLabel(sheet, QString(), "lblDossierValidable");
+    grilleTdbStats = newGrid(sheet, "grilleTdbStats", 9, 3, 1, 1);
+    lblDossierValidable = newLabel(sheet, "lblDossierValidable", QString());
     lblDossierValidable->setWordWrap(true);
 
     auto* calendarColumn = new QVBoxLayout;
     calendarColumn->addWidget(pcTDB);
     auto* boldDaysRow = new QHBoxLayout;
-    boldDaysRow->addWidget(newLabel(sheet, QStringLiteral("Surligner :")));
+    boldDaysRow->addWidget(newLabel(sheet, nullptr, QStringLiteral("Surligner :")));
     boldDaysRow->addWidget(cbTDBJourneesEnGras, 1);
     calendarColumn->addLayout(boldDaysRow);
     calendarColumn->addStretch(1);
@@ -143,8 +140,7 @@ void DashboardPage::createDashboardSheet(QWidget* sheet) {
 }
 
 void DashboardPage::createActivitySheet(QWidget* sheet) {
-    grilleTDB = newGrid(sheet, "grilleTDB");
-    shapeGrid(grilleTDB, 11, 2, 0, 0);
+    grilleTDB = newGrid(sheet, "grilleTDB", 11, 2, 0, 0);
     bttnTDBSens = newPictureButton(sheet, "bttnTDBSens", QStyle::SP_ArrowDown,
                                    QStringLiteral("Inverser le sens de classement"));
 
@@ -157,25 +153,24 @@ void DashboardPage::createActivitySheet(QWidget* sheet) {
 }
 
 void DashboardPage::createFinancialReportSheet(QWidget* sheet) {
-    tdbAnneePourCumuls = newDropDown(sheet, "tdbAnneePourCumuls");
+    tdbAnneePourCumuls = newComboBox(sheet, "tdbAnneePourCumuls");
     tdbRevenusPourCumuls =
-        newDropDown(sheet, "tdbRevenusPourCumuls",
+        newComboBox(sheet, "tdbRevenusPourCumuls",
                     {QStringLiteral("Bruts"), QStringLiteral("Nets"), QStringLiteral("Nets à payer")});
     tdbRevenusPEPourCumuls =
-        newDropDown(sheet, "tdbRevenusPEPourCumuls",
+        newComboBox(sheet, "tdbRevenusPEPourCumuls",
                     {QStringLiteral("Projection automatisée"), QStringLiteral("Historique réel")});
     tdbRevenusPEPourCumuls->setCurrentIndex(1);
-    tdbGrilleRapportFinancier = newGrid(sheet, "tdbGrilleRapportFinancier");
-    shapeGrid(tdbGrilleRapportFinancier, 9, 2, 1, 0);
+    tdbGrilleRapportFinancier = newGrid(sheet, "tdbGrilleRapportFinancier", 9, 2, 1, 0);
 
     auto* choiceRow = new QHBoxLayout;
-    choiceRow->addWidget(newLabel(sheet, QStringLiteral("Année :")));
+    choiceRow->addWidget(newLabel(sheet, nullptr, QStringLiteral("Année :")));
     choiceRow->addWidget(tdbAnneePourCumuls);
     choiceRow->addSpacing(12);
-    choiceRow->addWidget(newLabel(sheet, QStringLiteral("Revenus :")));
+    choiceRow->addWidget(newLabel(sheet, nullptr, QStringLiteral("Revenus :")));
     choiceRow->addWidget(tdbRevenusPourCumuls);
     choiceRow->addSpacing(12);
-    choiceRow->addWidget(newLabel(sheet, QStringLiteral("Allocations Pôle Emploi :")));
+    choiceRow->addWidget(newLabel(sheet, nullptr, QStringLiteral("Allocations Pôle Emploi :")));
     choiceRow->addWidget(tdbRevenusPEPourCumuls);
     choiceRow->addStretch(1);
     auto* layout = new QVBoxLayout(sheet);
@@ -184,7 +179,7 @@ void DashboardPage::createFinancialReportSheet(QWidget* sheet) {
 }
 
 void DashboardPage::createDashboardChartSheet(QWidget* sheet) {
-    chartTDB = newChartView(sheet, "chartTDB", QString());
+    chartTDB = newChartView(sheet, "chartTDB", QString(), Qt::AlignRight);
     Series13 = new QBarSeries;
     Series13->setObjectName(QStringLiteral("Series13"));
     Series13->setName(QStringLiteral("Activité"));

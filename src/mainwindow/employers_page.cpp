@@ -1,6 +1,6 @@
 #include "mainwindow/employers_page.h"
 
-#include "mainwindow/record_page_controls.h"
+#include "mainwindow/page_controls.h"
 #include "platform/grid.h"
 #include "platform/wheel_guard.h"
 
@@ -19,10 +19,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-using namespace record_controls;
-
 void EmployersPage::createEmployersPage(QWidget* page) {
-    TabsEmployeurs = newBottomTabs(page, "TabsEmployeurs");
+    TabsEmployeurs = newInnerTabs(page, "TabsEmployeurs");
     AdvTabSheet27 = addSheet(TabsEmployeurs, "AdvTabSheet27", QStringLiteral("Employeurs"));
     AdvTabSheet28 = addSheet(TabsEmployeurs, "AdvTabSheet28", QStringLiteral("Cumuls"));
     AdvTabSheet29 = addSheet(TabsEmployeurs, "AdvTabSheet29", QStringLiteral("Graphiques"));
@@ -50,8 +48,7 @@ void EmployersPage::createEmployersListSheet(QWidget* sheet) {
                                           QStringLiteral("Modifier"));
     bttnEmployeursSupprimer =
         newPictureButton(sheet, "bttnEmployeursSupprimer", QStyle::SP_TrashIcon, QStringLiteral("Supprimer"));
-    grilleEmployeurs = newGrid(sheet, "grilleEmployeurs");
-    grilleEmployeurs->setColumnCount(15);
+    grilleEmployeurs = newGrid(sheet, "grilleEmployeurs", 15, 2);
     grilleEmployeurs->setMultiRowSelection(true);
 
     auto* buttonRow = new QHBoxLayout;
@@ -66,19 +63,18 @@ void EmployersPage::createEmployersListSheet(QWidget* sheet) {
 }
 
 void EmployersPage::createEmployersTotalsSheet(QWidget* sheet) {
-    cbEmployeursCumuls = newDropDown(sheet, "cbEmployeursCumuls");
+    cbEmployeursCumuls = newComboBox(sheet, "cbEmployeursCumuls");
     cbEmployeursCumuls->setMinimumWidth(300);
-    grilleEmployeursCumulsStats = newGrid(sheet, "grilleEmployeursCumulsStats");
-    shapeGrid(grilleEmployeursCumulsStats, 2, 4, 0, 0);
+    grilleEmployeursCumulsStats = newGrid(sheet, "grilleEmployeursCumulsStats", 2, 4, 0, 0);
 
     auto* layout = new QVBoxLayout(sheet);
-    layout->addWidget(newLabel(sheet, QStringLiteral("Cumuls par employeurs")));
+    layout->addWidget(newLabel(sheet, nullptr, QStringLiteral("Cumuls par employeurs")));
     layout->addWidget(cbEmployeursCumuls, 0, Qt::AlignLeft);
     layout->addWidget(grilleEmployeursCumulsStats, 1);
 }
 
 void EmployersPage::createEmployersChartSheet(QWidget* sheet) {
-    Chart1 = newChartView(sheet, "Chart1", QString());
+    Chart1 = newChartView(sheet, "Chart1", QString(), Qt::AlignRight);
     Series7 = addPieSeries(Chart1, "Series7", QStringLiteral("Salaires bruts"));
     Series8 = addPieSeries(Chart1, "Series8", QStringLiteral("Salaires nets"));
     Series9 = addPieSeries(Chart1, "Series9", QStringLiteral("Salaires nets à payer"));
@@ -90,7 +86,7 @@ void EmployersPage::createEmployersChartSheet(QWidget* sheet) {
 }
 
 void EmployersPage::createEmployerEditPanel(QWidget* page) {
-    pnlEmployeurs = newPanel(page, "pnlEmployeurs", QStringLiteral("Nouveau"));
+    pnlEmployeurs = newGroupBox(page, "pnlEmployeurs", QStringLiteral("Nouveau"));
     pnlEmployeurs->setFixedWidth(360);
     pnlEmployeurs->hide();
     TabsPanelEmployeurs = new QTabWidget(pnlEmployeurs);
@@ -99,14 +95,14 @@ void EmployersPage::createEmployerEditPanel(QWidget* page) {
     tabCarte = addSheet(TabsPanelEmployeurs, "tabCarte", QStringLiteral("Carte"));
     AdvTabSheet4 = addSheet(TabsPanelEmployeurs, "AdvTabSheet4", QStringLiteral("Détails"));
 
-    editEmployeursNom = newEdit(AdvTabSheet3, "editEmployeursNom");
-    editEmployeursAdresse = newEdit(AdvTabSheet3, "editEmployeursAdresse");
-    editEmployeursCP = newEdit(AdvTabSheet3, "editEmployeursCP");
+    editEmployeursNom = newLineEdit(AdvTabSheet3, "editEmployeursNom");
+    editEmployeursAdresse = newLineEdit(AdvTabSheet3, "editEmployeursAdresse");
+    editEmployeursCP = newLineEdit(AdvTabSheet3, "editEmployeursCP");
     editEmployeursCP->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    editEmployeursCommune = newEdit(AdvTabSheet3, "editEmployeursCommune");
-    editEmployeursEmail = newEdit(AdvTabSheet3, "editEmployeursEmail");
-    editEmployeursTelephone = newEdit(AdvTabSheet3, "editEmployeursTelephone");
-    editEmployeursFax = newEdit(AdvTabSheet3, "editEmployeursFax");
+    editEmployeursCommune = newLineEdit(AdvTabSheet3, "editEmployeursCommune");
+    editEmployeursEmail = newLineEdit(AdvTabSheet3, "editEmployeursEmail");
+    editEmployeursTelephone = newLineEdit(AdvTabSheet3, "editEmployeursTelephone");
+    editEmployeursFax = newLineEdit(AdvTabSheet3, "editEmployeursFax");
     pnlEmployeursCouleur = new QFrame(AdvTabSheet3);
     pnlEmployeursCouleur->setObjectName(QStringLiteral("pnlEmployeursCouleur"));
     pnlEmployeursCouleur->setToolTip(QStringLiteral("Code couleur"));
@@ -129,8 +125,8 @@ void EmployersPage::createEmployerEditPanel(QWidget* page) {
 
     createEmployerDetailsSheet(AdvTabSheet4);
 
-    lblEmployeursLatitude = newLabel(pnlEmployeurs, QStringLiteral("0"), "lblEmployeursLatitude");
-    lblEmployeursLongitude = newLabel(pnlEmployeurs, QStringLiteral("0"), "lblEmployeursLongitude");
+    lblEmployeursLatitude = newLabel(pnlEmployeurs, "lblEmployeursLatitude", QStringLiteral("0"));
+    lblEmployeursLongitude = newLabel(pnlEmployeurs, "lblEmployeursLongitude", QStringLiteral("0"));
     bttnEmployeursValider = newPictureButton(pnlEmployeurs, "bttnEmployeursValider",
                                              QStyle::SP_DialogSaveButton, QStringLiteral("Enregistrer"));
 
@@ -145,13 +141,13 @@ void EmployersPage::createEmployerEditPanel(QWidget* page) {
 }
 
 void EmployersPage::createEmployerDetailsSheet(QWidget* sheet) {
-    editEmployeursInterlocuteur = newEdit(sheet, "editEmployeursInterlocuteur");
-    cbEmployeursQualite = newDropDown(sheet, "cbEmployeursQualite");
-    editEmployeurSiret = newEdit(sheet, "editEmployeurSiret");
-    editEmployeurAPE = newEdit(sheet, "editEmployeurAPE");
-    editEmployeurLicenceSpectacle = newEdit(sheet, "editEmployeurLicenceSpectacle");
+    editEmployeursInterlocuteur = newLineEdit(sheet, "editEmployeursInterlocuteur");
+    cbEmployeursQualite = newComboBox(sheet, "cbEmployeursQualite");
+    editEmployeurSiret = newLineEdit(sheet, "editEmployeurSiret");
+    editEmployeurAPE = newLineEdit(sheet, "editEmployeurAPE");
+    editEmployeurLicenceSpectacle = newLineEdit(sheet, "editEmployeurLicenceSpectacle");
     cbEmployeursGuso = newCheckBox(sheet, "cbEmployeursGuso", QString());
-    editEmployeurGuso = newEdit(sheet, "editEmployeurGuso");
+    editEmployeurGuso = newLineEdit(sheet, "editEmployeurGuso");
     cbEmployeursConventionne = newCheckBox(
         sheet, "cbEmployeursConventionne", QStringLiteral("Conventionné"),
         QStringLiteral(
@@ -159,7 +155,7 @@ void EmployersPage::createEmployerDetailsSheet(QWidget* sheet) {
             "compte dans le total de vos heures."));
     cbEmployeursAssocierContrat =
         newCheckBox(sheet, "cbEmployeursAssocierContrat", QStringLiteral("Associer un modèle de contrat"));
-    cbEmployeursContratModele = newDropDown(sheet, "cbEmployeursContratModele");
+    cbEmployeursContratModele = newComboBox(sheet, "cbEmployeursContratModele");
     cbEmployeursContratModele->setEnabled(false);
     bttnPrestationAdd = newPictureButton(sheet, "bttnPrestationAdd", QStyle::SP_FileDialogNewFolder,
                                          QStringLiteral("Ajouter un Modèle de Contrat"));

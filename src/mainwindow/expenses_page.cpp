@@ -1,6 +1,6 @@
 #include "mainwindow/expenses_page.h"
 
-#include "mainwindow/record_page_controls.h"
+#include "mainwindow/page_controls.h"
 #include "platform/grid.h"
 #include "platform/wheel_guard.h"
 
@@ -21,13 +21,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-using namespace record_controls;
-
 namespace {
 
 Grid* newTotalsGrid(QWidget* parent, const char* name, const QStringList& titles) {
-    Grid* grid = newGrid(parent, name);
-    shapeGrid(grid, static_cast<int>(titles.size()), 2, 1, 0);
+    Grid* grid = newGrid(parent, name, static_cast<int>(titles.size()), 2, 1, 0);
     for (int col = 0; col < titles.size(); ++col)
         grid->setCell(col, 0, titles.at(col));
     return grid;
@@ -36,7 +33,7 @@ Grid* newTotalsGrid(QWidget* parent, const char* name, const QStringList& titles
 } // namespace
 
 void ExpensesPage::createExpensesPage(QWidget* page) {
-    TabsFrais = newBottomTabs(page, "TabsFrais");
+    TabsFrais = newInnerTabs(page, "TabsFrais");
     AdvTabSheet19 = addSheet(TabsFrais, "AdvTabSheet19", QStringLiteral("Liste des frais"));
     createExpensesListSheet(AdvTabSheet19);
     createExpensesTotalsSheet(addSheet(TabsFrais, nullptr, QStringLiteral("Cumuls")));
@@ -54,12 +51,12 @@ void ExpensesPage::pageFraisShow() {
 }
 
 void ExpensesPage::createExpensesListSheet(QWidget* sheet) {
-    auto* periodPanel = newPanel(sheet, nullptr, QStringLiteral("Période"));
-    cbFraisPeriode = newDropDown(periodPanel, "cbFraisPeriode",
+    auto* periodPanel = newGroupBox(sheet, nullptr, QStringLiteral("Période"));
+    cbFraisPeriode = newComboBox(periodPanel, "cbFraisPeriode",
                                  {QStringLiteral("Tous"), QStringLiteral("Période de référence"),
                                   QStringLiteral("Année en cours"), QStringLiteral("Période définie")});
     dtpFraisDu = newDatePicker(periodPanel, "dtpFraisDu");
-    lblFraisAu = newLabel(periodPanel, QStringLiteral("au"), "lblFraisAu");
+    lblFraisAu = newLabel(periodPanel, "lblFraisAu", QStringLiteral("au"));
     dtpFraisAu = newDatePicker(periodPanel, "dtpFraisAu");
     auto* periodLayout = new QGridLayout(periodPanel);
     periodLayout->addWidget(cbFraisPeriode, 0, 0, 1, 3);
@@ -67,10 +64,10 @@ void ExpensesPage::createExpensesListSheet(QWidget* sheet) {
     periodLayout->addWidget(lblFraisAu, 1, 1);
     periodLayout->addWidget(dtpFraisAu, 1, 2);
 
-    auto* sortPanel = newPanel(sheet, nullptr, QStringLiteral("Options de tri"));
+    auto* sortPanel = newGroupBox(sheet, nullptr, QStringLiteral("Options de tri"));
     cbFraisTous = newCheckBox(sortPanel, "cbFraisTous", QStringLiteral("Catégorie"),
                               QStringLiteral("Activer le tri sur une Catégorie"));
-    cbFraisTypesTri = newDropDown(sortPanel, "cbFraisTypesTri");
+    cbFraisTypesTri = newComboBox(sortPanel, "cbFraisTypesTri");
     cbFraisNonAssocies =
         newCheckBox(sortPanel, "cbFraisNonAssocies", QStringLiteral("Non associés à un contrat"));
     auto* sortLayout = new QGridLayout(sortPanel);
@@ -84,8 +81,7 @@ void ExpensesPage::createExpensesListSheet(QWidget* sheet) {
     bttnFraisDupliquer = newButton(sheet, "bttnFraisDupliquer", QStringLiteral("Dupliquer"));
     bttnFraisMultiDel =
         newPictureButton(sheet, "bttnFraisMultiDel", QStyle::SP_TrashIcon, QStringLiteral("Supprimer"));
-    listeFrais = newGrid(sheet, "listeFrais");
-    listeFrais->setColumnCount(7);
+    listeFrais = newGrid(sheet, "listeFrais", 7, 2);
     listeFrais->setMultiRowSelection(true);
 
     auto* filterRow = new QHBoxLayout;
@@ -110,7 +106,7 @@ void ExpensesPage::createExpensesTotalsSheet(QWidget* sheet) {
         newTotalsGrid(sheet, "advSGFraisCumulsEmployeurs",
                       {QStringLiteral("Raison Sociale"), QStringLiteral("Km"), QStringLiteral("Dépenses")});
     advSGKmCumuls = newTotalsGrid(sheet, "advSGKmCumuls", {QString(), QStringLiteral("Kilomètres")});
-    pnlFraisTotal = newLabel(sheet, QString(), "pnlFraisTotal");
+    pnlFraisTotal = newLabel(sheet, "pnlFraisTotal", QString());
     pnlFraisTotal->setFrameShape(QFrame::StyledPanel);
     pnlFraisTotal->setAlignment(Qt::AlignCenter);
     pnlFraisTotal->setMinimumHeight(30);
@@ -123,7 +119,7 @@ void ExpensesPage::createExpensesTotalsSheet(QWidget* sheet) {
 }
 
 void ExpensesPage::createExpensesChartSheet(QWidget* sheet) {
-    chartFrais = newChartView(sheet, "chartFrais", QStringLiteral("Cumul des Frais"));
+    chartFrais = newChartView(sheet, "chartFrais", QStringLiteral("Cumul des Frais"), Qt::AlignRight);
     Series5 = addPieSeries(chartFrais, "Series5", QStringLiteral("Répartition par Catégorie"));
     Series6 = addPieSeries(chartFrais, "Series6", QStringLiteral("Répartition par Employeur"));
     Series5->setHorizontalPosition(0.25);
@@ -136,15 +132,15 @@ void ExpensesPage::createExpensesChartSheet(QWidget* sheet) {
 }
 
 void ExpensesPage::createExpenseEditPanel(QWidget* page) {
-    pnlFrais = newPanel(page, "pnlFrais", QStringLiteral("Nouveau"));
+    pnlFrais = newGroupBox(page, "pnlFrais", QStringLiteral("Nouveau"));
     pnlFrais->setFixedWidth(320);
     pnlFrais->hide();
     dtpFraisDate = newDatePicker(pnlFrais, "dtpFraisDate");
-    cbFraisType = newDropDown(pnlFrais, "cbFraisType");
+    cbFraisType = newComboBox(pnlFrais, "cbFraisType");
     bttnFraisNouveauType = newPictureButton(pnlFrais, "bttnFraisNouveauType", QStyle::SP_FileDialogNewFolder,
                                             QStringLiteral("Ajouter une Catégorie"));
-    lblFraisMontant = newLabel(pnlFrais, QStringLiteral("Montant :"), "lblFraisMontant");
-    meFraisMontant = newMoneyEdit(pnlFrais, "meFraisMontant");
+    lblFraisMontant = newLabel(pnlFrais, "lblFraisMontant", QStringLiteral("Montant :"));
+    meFraisMontant = newMoneyEdit(pnlFrais, "meFraisMontant", 10);
     editFraisNote = new QPlainTextEdit(pnlFrais);
     editFraisNote->setObjectName(QStringLiteral("editFraisNote"));
     cbFraisFichierJoint = newCheckBox(pnlFrais, "cbFraisFichierJoint", QStringLiteral("Lier un fichier..."));

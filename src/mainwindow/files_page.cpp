@@ -1,6 +1,6 @@
 #include "mainwindow/files_page.h"
 
-#include "mainwindow/record_page_controls.h"
+#include "mainwindow/page_controls.h"
 #include "platform/wheel_guard.h"
 
 #include <QGroupBox>
@@ -13,10 +13,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-using namespace record_controls;
-
 void FilesPage::createFilesPage(QWidget* page) {
-    lblFichiersRoot = newLabel(page, QStringLiteral("Disque local"), "lblFichiersRoot");
+    lblFichiersRoot = newLabel(page, "lblFichiersRoot", QStringLiteral("Disque local"));
     lblFichiersRoot->setToolTip(QStringLiteral("Mode local, Dropbox ou Google Drive"));
     lblFichiersRoot->setStyleSheet(QStringLiteral("color: #475361;"));
     AdvMetroButton4 = newPictureButton(page, "AdvMetroButton4", QStyle::SP_DriveHDIcon,
@@ -25,7 +23,7 @@ void FilesPage::createFilesPage(QWidget* page) {
     Local1 = addMenuItem(popMenuRoot, "Local1", QStringLiteral("Local"));
     Dropbox1 = addMenuItem(popMenuRoot, "Dropbox1", QStringLiteral("Dropbox"));
     GoogleDrive1 = addMenuItem(popMenuRoot, "GoogleDrive1", QStringLiteral("Google Drive"));
-    lblFichiersInfo = newLabel(page, QStringLiteral("Glissez vos fichiers sur la liste"), "lblFichiersInfo");
+    lblFichiersInfo = newLabel(page, "lblFichiersInfo", QStringLiteral("Glissez vos fichiers sur la liste"));
 
     listeDesFichiers = new QListWidget(page);
     listeDesFichiers->setObjectName(QStringLiteral("listeDesFichiers"));
@@ -52,16 +50,16 @@ void FilesPage::createFilesPage(QWidget* page) {
     bttnFichiersClose = newPictureButton(page, "bttnFichiersClose", QStyle::SP_DialogCloseButton,
                                          QStringLiteral("Fermer le fichier sélectionné"));
 
-    BackupPanel = newPanel(page, "BackupPanel", QStringLiteral("Sauvegarde"));
-    lblFichiersDateSauvegarde = newLabel(BackupPanel, QString(), "lblFichiersDateSauvegarde");
+    BackupPanel = newGroupBox(page, "BackupPanel", QStringLiteral("Sauvegarde"));
+    lblFichiersDateSauvegarde = newLabel(BackupPanel, "lblFichiersDateSauvegarde", QString());
     lblFichiersDateProchaineSauvegarde =
-        newLabel(BackupPanel, QString(), "lblFichiersDateProchaineSauvegarde");
+        newLabel(BackupPanel, "lblFichiersDateProchaineSauvegarde", QString());
     auto* backupLayout = new QVBoxLayout(BackupPanel);
     backupLayout->addWidget(lblFichiersDateSauvegarde);
     backupLayout->addWidget(lblFichiersDateProchaineSauvegarde);
 
-    pnlFichiersEnCours = newPanel(page, "pnlFichiersEnCours", QStringLiteral("Aperçu"));
-    lblFichiersApercu = newLabel(pnlFichiersEnCours, QString(), "lblFichiersApercu");
+    pnlFichiersEnCours = newGroupBox(page, "pnlFichiersEnCours", QStringLiteral("Aperçu"));
+    lblFichiersApercu = newLabel(pnlFichiersEnCours, "lblFichiersApercu", QString());
     lblFichiersApercu->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblFichiersApercu->setWordWrap(true);
     auto* previewLayout = new QVBoxLayout(pnlFichiersEnCours);

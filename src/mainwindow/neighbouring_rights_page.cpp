@@ -26,7 +26,7 @@ void NeighbouringRightsPage::createNeighbouringRightsPage(QWidget* page) {
     AdvTabSheet1 = addSheet(TabsDV, "AdvTabSheet1", QStringLiteral("Revenus"));
     bttnDVCategories = newButton(AdvTabSheet1, "bttnDVCategories", QStringLiteral("Catégories"),
                                  QStringLiteral("Gérer les Catégories"));
-    auto* societyBox = newGroupBox(AdvTabSheet1, {});
+    auto* societyBox = newGroupBox(AdvTabSheet1, nullptr, {});
     cbDVOrganismesTous =
         newCheckBox(societyBox, "cbDVOrganismesTous", {}, QStringLiteral("Activer le tri sur un Organisme"));
     cbDVOrganismesTri = newComboBox(societyBox, "cbDVOrganismesTri");
@@ -62,7 +62,8 @@ void NeighbouringRightsPage::createNeighbouringRightsPage(QWidget* page) {
     QWidget* charts = addSheet(TabsDV, nullptr, QStringLiteral("Graphiques"));
     Series3 = new QBarSeries;
     Series3->setName(QStringLiteral("Versements"));
-    chartDV = newChartView(charts, "chartDV", Series3);
+    chartDV = newChartView(charts, "chartDV", {}, Qt::AlignBottom);
+    chartDV->chart()->addSeries(Series3);
     auto* chartsLayout = new QVBoxLayout(charts);
     chartsLayout->addWidget(chartDV);
 

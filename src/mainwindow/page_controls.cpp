@@ -3,7 +3,7 @@
 #include "platform/caption_panel.h"
 #include "platform/grid.h"
 
-#include <QAbstractSeries>
+#include <QCalendarWidget>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -13,16 +13,25 @@
 #include <QLabel>
 #include <QLegend>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QPieSeries>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QToolButton>
 
 namespace {
 
-template <class Widget> Widget* named(Widget* widget, const char* name) {
-    widget->setObjectName(QLatin1String(name));
-    return widget;
+template <class Control> Control* named(Control* control, const char* name) {
+    if (name) control->setObjectName(QString::fromLatin1(name));
+    return control;
+}
+
+const QLocale& french() {
+    static const QLocale locale(QLocale::French, QLocale::France);
+    return locale;
 }
 
 } // namespace
@@ -37,6 +46,15 @@ QPushButton* newButton(QWidget* parent, const char* name, const QString& caption
     return button;
 }
 
+QToolButton* newPictureButton(QWidget* parent, const char* name, QStyle::StandardPixmap picture,
+                              const QString& hint) {
+    auto* button = named(new QToolButton(parent), name);
+    button->setIcon(button->style()->standardIcon(picture));
+    button->setToolTip(hint);
+    button->setAutoRaise(true);
+    return button;
+}
+
 QCheckBox* newCheckBox(QWidget* parent, const char* name, const QString& caption, const QString& hint) {
     auto* box = named(new QCheckBox(caption, parent), name);
     box->setToolTip(hint);
@@ -45,25 +63,30 @@ QCheckBox* newCheckBox(QWidget* parent, const char* name, const QString& caption
 
 QComboBox* newComboBox(QWidget* parent, const char* name, const QStringList& items) {
     auto* combo = named(new QComboBox(parent), name);
+    combo->setEditable(false);
     combo->addItems(items);
     return combo;
 }
 
 QDateEdit* newDatePicker(QWidget* parent, const char* name) {
     auto* picker = named(new QDateEdit(parent), name);
+    picker->setLocale(french());
     picker->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     picker->setCalendarPopup(true);
     return picker;
 }
 
-QLineEdit* newMoneyEdit(QWidget* parent, const char* name) {
+QLineEdit* newMoneyEdit(QWidget* parent, const char* name, int maxLength) {
     auto* edit = named(new QLineEdit(parent), name);
     edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (maxLength > 0) edit->setMaxLength(maxLength);
     return edit;
 }
 
-QLineEdit* newLineEdit(QWidget* parent, const char* name) {
-    return named(new QLineEdit(parent), name);
+QLineEdit* newLineEdit(QWidget* parent, const char* name, const QString& placeholder) {
+    auto* edit = named(new QLineEdit(parent), name);
+    edit->setPlaceholderText(placeholder);
+    return edit;
 }
 
 QPlainTextEdit* newMemo(QWidget* parent, const char* name) {
@@ -76,11 +99,12 @@ QSpinBox* newSpinBox(QWidget* parent, const char* name, int minimum, int maximum
     return spin;
 }
 
-Grid* newGrid(QWidget* parent, const char* name, int columns, int rows, int fixedRows) {
+Grid* newGrid(QWidget* parent, const char* name, int columns, int rows, int fixedRows, int fixedColumns) {
     auto* grid = named(new Grid(parent), name);
     grid->setColumnCount(columns);
     grid->setRowCount(rows);
     grid->setFixedRows(fixedRows);
+    grid->setFixedColumns(fixedColumns);
     return grid;
 }
 
@@ -90,28 +114,56 @@ CaptionPanel* newCaptionPanel(QWidget* parent, const char* name, const QString& 
     return panel;
 }
 
-QGroupBox* newGroupBox(QWidget* parent, const QString& title) {
-    return new QGroupBox(title, parent);
+QGroupBox* newGroupBox(QWidget* parent, const char* name, const QString& title) {
+    return named(new QGroupBox(title, parent), name);
 }
 
-QTabWidget* newInnerTabs(QWidget* parent, const char* name) {
+QTabWidget* newInnerTabs(QWidget* parent, const char* name, int tabWidth, int tabHeight) {
     auto* tabs = named(new QTabWidget(parent), name);
     tabs->setTabPosition(QTabWidget::South);
+    QString tabSize;
+    if (tabWidth > 0) tabSize += QStringLiteral("min-width: %1px;").arg(tabWidth);
+    if (tabHeight > 0) tabSize += QStringLiteral("height: %1px;").arg(tabHeight);
+    if (!tabSize.isEmpty()) tabs->setStyleSheet(QStringLiteral("QTabBar::tab { %1 }").arg(tabSize));
     return tabs;
 }
 
 QWidget* addSheet(QTabWidget* tabs, const char* name, const QString& caption) {
-    auto* sheet = new QWidget(tabs);
-    if (name) sheet->setObjectName(QLatin1String(name));
+    auto* sheet = named(new QWidget(tabs), name);
     tabs->addTab(sheet, caption);
     return sheet;
 }
 
-QChartView* newChartView(QWidget* parent, const char* name, QAbstractSeries* series) {
+QCalendarWidget* newMonthCalendar(QWidget* parent, const char* name) {
+    auto* calendar = named(new QCalendarWidget(parent), name);
+    calendar->setLocale(french());
+    calendar->setFirstDayOfWeek(Qt::Monday);
+    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    return calendar;
+}
+
+QChartView* newChartView(QWidget* parent, const char* name, const QString& title,
+                         Qt::Alignment legendAlignment) {
     auto* chart = new QChart;
-    chart->addSeries(series);
-    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->setTitle(title);
+    chart->legend()->setVisible(true);
+    chart->legend()->setAlignment(legendAlignment);
     auto* view = named(new QChartView(chart, parent), name);
     view->setRenderHint(QPainter::Antialiasing);
     return view;
+}
+
+QPieSeries* addPieSeries(QChartView* view, const char* name, const QString& title) {
+    auto* series = named(new QPieSeries, name);
+    series->setName(title);
+    view->chart()->addSeries(series);
+    return series;
+}
+
+QMenu* newMenu(QWidget* parent, const char* name) {
+    return named(new QMenu(parent), name);
+}
+
+QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption) {
+    return named(menu->addAction(caption), name);
 }

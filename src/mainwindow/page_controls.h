@@ -2,10 +2,12 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStyle>
 
 class CaptionPanel;
 class Grid;
-class QAbstractSeries;
+class QAction;
+class QCalendarWidget;
 class QChartView;
 class QCheckBox;
 class QComboBox;
@@ -13,35 +15,54 @@ class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QPieSeries;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
+class QToolButton;
 class QWidget;
 
-// Builders of the page controls. Each creates its widget under `parent` with the object name `name`
-// (the name of the main-window member that holds it), so that the page's handlers and tests find it.
+// Builders of the page controls. Each creates its control under `parent` with the object name `name`
+// (the name of the main-window member that holds it), so that the page's handlers and tests find it;
+// a null name leaves the control unnamed.
 
 QLabel* newLabel(QWidget* parent, const char* name, const QString& caption);
 // A button showing `caption`, or its hint when it has no caption of its own.
 QPushButton* newButton(QWidget* parent, const char* name, const QString& caption, const QString& hint = {});
+// A button that shows a picture and explains itself in its hint.
+QToolButton* newPictureButton(QWidget* parent, const char* name, QStyle::StandardPixmap picture,
+                              const QString& hint);
 QCheckBox* newCheckBox(QWidget* parent, const char* name, const QString& caption, const QString& hint = {});
 // A drop-down list (not editable) holding `items`, the first one selected.
 QComboBox* newComboBox(QWidget* parent, const char* name, const QStringList& items = {});
-// A date picker showing "dd/MM/yyyy" with a calendar popup.
+// A date picker showing "dd/MM/yyyy" with a French calendar popup.
 QDateEdit* newDatePicker(QWidget* parent, const char* name);
-// A one-line edit for an amount (right-aligned).
-QLineEdit* newMoneyEdit(QWidget* parent, const char* name);
-QLineEdit* newLineEdit(QWidget* parent, const char* name);
+// A one-line edit for an amount (right-aligned), at most `maxLength` characters when it is positive.
+QLineEdit* newMoneyEdit(QWidget* parent, const char* name, int maxLength = 0);
+QLineEdit* newLineEdit(QWidget* parent, const char* name, const QString& placeholder = {});
 QPlainTextEdit* newMemo(QWidget* parent, const char* name);
 QSpinBox* newSpinBox(QWidget* parent, const char* name, int minimum, int maximum);
-// A grid of that size; a summary grid (labels in column 0) has no fixed row.
-Grid* newGrid(QWidget* parent, const char* name, int columns, int rows, int fixedRows = 1);
+// A grid of that size with its title rows and columns; a summary grid (labels in column 0) has no
+// fixed row.
+Grid* newGrid(QWidget* parent, const char* name, int columns, int rows, int fixedRows = 1,
+              int fixedColumns = 0);
 CaptionPanel* newCaptionPanel(QWidget* parent, const char* name, const QString& caption = {});
-QGroupBox* newGroupBox(QWidget* parent, const QString& title);
-// An inner page control with its tabs at the bottom.
-QTabWidget* newInnerTabs(QWidget* parent, const char* name);
-// Adds a sheet to an inner page control; `name` may be null for a sheet no code refers to.
+// A panel framed under a title (edit panels show their mode there).
+QGroupBox* newGroupBox(QWidget* parent, const char* name, const QString& title);
+// An inner page control whose tabs sit at the bottom; a size of 0 leaves the tabs' own size.
+QTabWidget* newInnerTabs(QWidget* parent, const char* name, int tabWidth = 0, int tabHeight = 0);
+// Adds a sheet at the end of an inner page control.
 QWidget* addSheet(QTabWidget* tabs, const char* name, const QString& caption);
-// A chart view showing one series (the chart takes it over), legend at the bottom.
-QChartView* newChartView(QWidget* parent, const char* name, QAbstractSeries* series);
+// A month calendar: weeks from Monday, French day and month names.
+QCalendarWidget* newMonthCalendar(QWidget* parent, const char* name);
+// A chart titled `title` in a view, its legend shown at `legendAlignment`; series are added later.
+QChartView* newChartView(QWidget* parent, const char* name, const QString& title,
+                         Qt::Alignment legendAlignment);
+// Adds an empty pie series named `title` to the view's chart.
+QPieSeries* addPieSeries(QChartView* view, const char* name, const QString& title);
+// A popup menu, shown by code.
+QMenu* newMenu(QWidget* parent, const char* name);
+// Adds an item to the menu.
+QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption);

@@ -17,7 +17,7 @@ void PaidLeavePage::createPaidLeavePage(QWidget* page) {
     TabsConges = newInnerTabs(page, "TabsConges");
 
     QWidget* contracts = addSheet(TabsConges, nullptr, QStringLiteral("Contrats"));
-    auto* periodBox = newGroupBox(contracts, QStringLiteral("Période"));
+    auto* periodBox = newGroupBox(contracts, nullptr, QStringLiteral("Période"));
     cbCongesPeriode = newComboBox(periodBox, "cbCongesPeriode",
                                   {QStringLiteral("Période en cours"), QStringLiteral("Période définie")});
     dtpCongesDu = newDatePicker(periodBox, "dtpCongesDu");

@@ -24,7 +24,7 @@ void SocialSecurityPage::createSocialSecurityPage(QWidget* page) {
     TabsSS = newInnerTabs(page, "TabsSS");
 
     AdvTabSheet8 = addSheet(TabsSS, "AdvTabSheet8", QStringLiteral("Périodes"));
-    auto* periodBox = newGroupBox(AdvTabSheet8, QStringLiteral("Période"));
+    auto* periodBox = newGroupBox(AdvTabSheet8, nullptr, QStringLiteral("Période"));
     cbSecuriteSocialePeriode =
         newComboBox(periodBox, "cbSecuriteSocialePeriode",
                     {QStringLiteral("Tous"), QStringLiteral("Période de référence"),
@@ -38,7 +38,7 @@ void SocialSecurityPage::createSocialSecurityPage(QWidget* page) {
     periodRow->addWidget(lblSecuriteSocialeAu);
     periodRow->addWidget(dtpSecuriteSocialeAu);
 
-    auto* sortBox = newGroupBox(AdvTabSheet8, QStringLiteral("Options de tri"));
+    auto* sortBox = newGroupBox(AdvTabSheet8, nullptr, QStringLiteral("Options de tri"));
     cbSSTous = newCheckBox(sortBox, "cbSSTous", {}, QStringLiteral("Activer le tri par Catégorie"));
     cbSSTypes = newComboBox(sortBox, "cbSSTypes");
     auto* sortRow = new QHBoxLayout(sortBox);

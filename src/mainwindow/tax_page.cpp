@@ -34,7 +34,7 @@ void TaxPage::createTaxPage(QWidget* page) {
     TabsFiscalite = newInnerTabs(page, "TabsFiscalite");
 
     QWidget* declare = addSheet(TabsFiscalite, nullptr, QStringLiteral("Contrats à déclarer"));
-    auto* periodBox = newGroupBox(declare, QStringLiteral("Période"));
+    auto* periodBox = newGroupBox(declare, nullptr, QStringLiteral("Période"));
     // Its items name the current year and the five before it: the page builds them when shown.
     cbFiscalitePeriode = newComboBox(periodBox, "cbFiscalitePeriode");
     dtpDeclaFiscaleDu = newDatePicker(periodBox, "dtpDeclaFiscaleDu");
@@ -46,7 +46,7 @@ void TaxPage::createTaxPage(QWidget* page) {
     periodRow->addWidget(lblFiscaliteAu);
     periodRow->addWidget(dtpDeclaFiscaleAu);
 
-    auto* sortBox = newGroupBox(declare, QStringLiteral("Options de tri"));
+    auto* sortBox = newGroupBox(declare, nullptr, QStringLiteral("Options de tri"));
     cbFiscaliteAE = newCheckBox(sortBox, "cbFiscaliteAE", QStringLiteral("Auto Entrepreneur seulement"));
     cbFiscaliteArrondis =
         newCheckBox(sortBox, "cbFiscaliteArrondis", QStringLiteral("Arrondir les montants"));
@@ -65,7 +65,7 @@ void TaxPage::createTaxPage(QWidget* page) {
     topRow->addStretch(1);
     topRow->addWidget(bttnFiscaliteHistorique, 0, Qt::AlignTop);
 
-    auto* aeBox = newGroupBox(declare, QStringLiteral("Revenus non salariés :"));
+    auto* aeBox = newGroupBox(declare, nullptr, QStringLiteral("Revenus non salariés :"));
     cbFiscaliteAELimiter =
         newCheckBox(aeBox, "cbFiscaliteAELimiter", QStringLiteral("Limiter :"),
                     QStringLiteral("Calcul des charges à payer sur la période sélectionnée uniquement"));
@@ -116,9 +116,12 @@ void TaxPage::createTaxPage(QWidget* page) {
     Series2->setName(QStringLiteral("Cumuls par employeurs"));
     Series4 = new QPieSeries;
     Series4->setName(QStringLiteral("Auto Entrepreneur"));
-    chartFiscalite = newChartView(charts, "chartFiscalite", Series1);
-    chartFiscaliteEmployeurs = newChartView(charts, "chartFiscaliteEmployeurs", Series2);
-    chartFiscaliteAE = newChartView(charts, "chartFiscaliteAE", Series4);
+    chartFiscalite = newChartView(charts, "chartFiscalite", {}, Qt::AlignBottom);
+    chartFiscalite->chart()->addSeries(Series1);
+    chartFiscaliteEmployeurs = newChartView(charts, "chartFiscaliteEmployeurs", {}, Qt::AlignBottom);
+    chartFiscaliteEmployeurs->chart()->addSeries(Series2);
+    chartFiscaliteAE = newChartView(charts, "chartFiscaliteAE", {}, Qt::AlignBottom);
+    chartFiscaliteAE->chart()->addSeries(Series4);
     auto* chartsLayout = new QGridLayout(charts);
     chartsLayout->addWidget(chartFiscalite, 0, 0, 1, 2);
     chartsLayout->addWidget(chartFiscaliteEmployeurs, 1, 0);

@@ -9,32 +9,6 @@ bool isFirstLaunch() {
            1;
 }
 
-void setWidthsFromFirstColumn(Grid& grid, const QList<int>& widths) {
-    for (int col = 0; col < widths.size(); ++col)
-        grid.setColumnWidth(col, widths[col]);
-}
-
-void setWidths(Grid& grid, const QList<ColumnWidth>& widths) {
-    for (const ColumnWidth& width : widths)
-        grid.setColumnWidth(width.column, width.width);
-}
-
-void setFirstLaunchWidths(Grid& grid, const QList<int>& widths) {
-    if (isFirstLaunch()) setWidthsFromFirstColumn(grid, widths);
-}
-
-void resetListGrid(Grid& grid, bool clearFirst) {
-    if (clearFirst) grid.clearCells();
-    grid.setRowCount(2);
-}
-
-void writeListTitles(Grid& grid, const QStringList& titles) {
-    for (int col = 0; col < titles.size(); ++col)
-        grid.setCell(col, 0, titles[col]);
-    for (int col = 0; col < grid.columnCount(); ++col)
-        grid.setCell(col, 1, QString());
-}
-
 void writeRowTitles(Grid& grid, const QStringList& titles, int titleColumn) {
     for (int row = 0; row < titles.size(); ++row)
         grid.setCell(titleColumn, row, titles[row]);
@@ -46,7 +20,6 @@ void setBoldValueRows(Grid& grid, const QList<int>& rows) {
     for (int row : rows)
         grid.setCellBold(1, row, true);
 }
-
 
 void setColumnWidthsKeeping(Grid& grid, const QList<int>& widths) {
     for (int col = 0; col < widths.size(); ++col)

@@ -8,26 +8,9 @@ class Grid;
 // The steps the grid layout routines share. A grid's empty state: its titles, one empty data row
 // (list grids, titles in row 0) or emptied values (summary grids, titles in a column), its widths.
 
-// A column width set by a layout.
-struct ColumnWidth {
-    int column;
-    int width;
-};
-
 // Whether this is the program's first launch (LAUNCHES/Counter, default 1, equals 1): the only run
 // in which the layouts set the widths the user may change afterwards.
 bool isFirstLaunch();
-
-// Sets widths of columns 0, 1, ... in order.
-void setWidthsFromFirstColumn(Grid& grid, const QList<int>& widths);
-void setWidths(Grid& grid, const QList<ColumnWidth>& widths);
-// Sets the widths of columns 0, 1, ... in order at the first launch only.
-void setFirstLaunchWidths(Grid& grid, const QList<int>& widths);
-
-// List grid: 2 rows (cleared first when asked, which also drops the cells' look and tree levels),
-// then the titles of row 0 from column 0 and row 1 emptied. Widths are the caller's, set before.
-void resetListGrid(Grid& grid, bool clearFirst);
-void writeListTitles(Grid& grid, const QStringList& titles);
 
 // Summary grid: titles down `titleColumn` from row 0, then every cell of the column to its right
 // emptied.

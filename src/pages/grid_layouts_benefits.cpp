@@ -6,16 +6,19 @@
 
 void prepareGrillesSecuriteSociale() {
     Grid& list = *Form1->grilleSecuriteSociale;
-    resetListGrid(list, true);
-    setFirstLaunchWidths(list, {50, 100, 100, 150, 80, 80, 80, 100, 200});
-    list.setColumnWidth(9, 0);
-    writeListTitles(list, {QStringLiteral("Type"), QStringLiteral("Rbsmt S.S."),
-                           QStringLiteral("Rbsmt Mutuelle"), QStringLiteral("Type détail"),
-                           QStringLiteral("Début"), QStringLiteral("Fin"), QStringLiteral("Total I.J."),
-                           QStringLiteral("ALD"), QStringLiteral("Note"), QStringLiteral("Id")});
+    constexpr int keep = keepWidth;
+    applyListGridLayout(
+        list, {.columns = 10,
+               .clearFirst = true,
+               .titles = {QStringLiteral("Type"), QStringLiteral("Rbsmt S.S."),
+                          QStringLiteral("Rbsmt Mutuelle"), QStringLiteral("Type détail"),
+                          QStringLiteral("Début"), QStringLiteral("Fin"), QStringLiteral("Total I.J."),
+                          QStringLiteral("ALD"), QStringLiteral("Note"), QStringLiteral("Id")},
+               .firstLaunchWidths = {50, 100, 100, 150, 80, 80, 80, 100, 200},
+               .widths = {keep, keep, keep, keep, keep, keep, keep, keep, keep, 0}});
 
     Grid& rights = *Form1->grilleSecuriteSocialeDroits;
-    setWidthsFromFirstColumn(rights, {180, 50, 180, 50});
+    setColumnWidthsKeeping(rights, {180, 50, 180, 50});
     writeRowTitles(rights, {QStringLiteral("Indemnités journalières"), QStringLiteral("Maladie (<= 6 mois)"),
                             QStringLiteral("Maladie (> 6 mois)"), QStringLiteral("Maternité / Paternité")});
     writeRowTitles(rights,
@@ -27,15 +30,18 @@ void prepareGrillesSecuriteSociale() {
 
 void prepareGrillesConges() {
     Grid& list = *Form1->grilleConges;
-    resetListGrid(list, false);
-    setFirstLaunchWidths(list, {80, 80, 100, 50, 250, 100, 100});
-    writeListTitles(list, {QStringLiteral("Du"), QStringLiteral("Au"), QStringLiteral("Brut  "),
-                           QStringLiteral("CP"), QStringLiteral("Raison sociale"), QStringLiteral("Jours"),
-                           QStringLiteral("Heures"), QStringLiteral("Emploi"), QStringLiteral("Net"),
-                           QStringLiteral("Net imposable")});
+    applyListGridLayout(
+        list, {.columns = 10,
+               .clearFirst = false,
+               .titles = {QStringLiteral("Du"), QStringLiteral("Au"), QStringLiteral("Brut  "),
+                          QStringLiteral("CP"), QStringLiteral("Raison sociale"), QStringLiteral("Jours"),
+                          QStringLiteral("Heures"), QStringLiteral("Emploi"), QStringLiteral("Net"),
+                          QStringLiteral("Net imposable")},
+               .firstLaunchWidths = {80, 80, 100, 50, 250, 100, 100},
+               .widths = {}});
 
     Grid& totals = *Form1->grilleCongesStatistiques;
-    setWidthsFromFirstColumn(totals, {150, 80});
+    setColumnWidthsKeeping(totals, {150, 80});
     writeRowTitles(totals, {QStringLiteral("Du"), QStringLiteral("Au"), QStringLiteral("Salaires bruts"),
                             QStringLiteral("Journées retenues"), QStringLiteral("Journées acquises"),
                             QStringLiteral("Indemnité brute"), QStringLiteral("Indemnité nette estimée")});
@@ -43,26 +49,31 @@ void prepareGrillesConges() {
 
 void prepareGrillesFiscalite() {
     Grid& list = *Form1->grilleFiscalite;
-    resetListGrid(list, true);
-    setFirstLaunchWidths(list, {80, 80, 80, 50, 190, 50, 50, 100});
-    writeListTitles(list, {QStringLiteral("Du"), QStringLiteral("Au"), QStringLiteral("Net imposable   "),
-                           QStringLiteral("CP"), QStringLiteral("Raison sociale"), QStringLiteral("Jours"),
-                           QStringLiteral("Heures"), QStringLiteral("Emploi")});
+    applyListGridLayout(
+        list, {.columns = 8,
+               .clearFirst = true,
+               .titles = {QStringLiteral("Du"), QStringLiteral("Au"), QStringLiteral("Net imposable   "),
+                          QStringLiteral("CP"), QStringLiteral("Raison sociale"), QStringLiteral("Jours"),
+                          QStringLiteral("Heures"), QStringLiteral("Emploi")},
+               .firstLaunchWidths = {80, 80, 80, 50, 190, 50, 50, 100},
+               .widths = {}});
 
     Grid& microEnterprise = *Form1->grilleFiscaliteAE;
     microEnterprise.setRowCount(3);
-    setWidthsFromFirstColumn(microEnterprise, {120, 80});
+    setColumnWidthsKeeping(microEnterprise, {120, 80});
     writeRowTitles(microEnterprise, {QStringLiteral("Achat Revente"), QStringLiteral("Commerciaux"),
                                      QStringLiteral("Non commerciaux")});
 
     Grid& employers = *Form1->advGrilleFiscaliteTotauxParEmployeurs;
-    resetListGrid(employers, true);
-    setWidthsFromFirstColumn(employers, {150, 40, 80, 80});
-    writeListTitles(employers, {QStringLiteral("Employeurs"), QStringLiteral("Heures"),
-                                QStringLiteral("Montants  "), QStringLiteral("PAS  ")});
+    applyListGridLayout(employers, {.columns = 4,
+                                    .clearFirst = true,
+                                    .titles = {QStringLiteral("Employeurs"), QStringLiteral("Heures"),
+                                               QStringLiteral("Montants  "), QStringLiteral("PAS  ")},
+                                    .firstLaunchWidths = {},
+                                    .widths = {150, 40, 80, 80}});
 
     Grid& statistics = *Form1->grilleFiscaliteStatistiques;
-    setWidthsFromFirstColumn(statistics, {110, 100});
+    setColumnWidthsKeeping(statistics, {110, 100});
     writeRowTitles(statistics,
                    {QStringLiteral("Du"), QStringLiteral("Au"), QStringLiteral("Journées"),
                     QStringLiteral("Heures"), QStringLiteral("Nets Imp."), QStringLiteral("Montant frais"),
@@ -70,7 +81,7 @@ void prepareGrillesFiscalite() {
                     QStringLiteral("IJ Sécurité Sociale"), QStringLiteral("Dist. parcourue")});
 
     Grid& rights = *Form1->grilleFiscaliteDroitsVoisins;
-    setWidthsFromFirstColumn(rights, {110, 100});
+    setColumnWidthsKeeping(rights, {110, 100});
     writeRowTitles(rights, {QStringLiteral("Adami"), QStringLiteral("Sacem"), QStringLiteral("Scpp"),
                             QStringLiteral("Spedidam"), QStringLiteral("Sppf"), QStringLiteral("Spré"),
                             QString(), QString(), QString(), QStringLiteral("Frais réels (km)")});
@@ -78,11 +89,14 @@ void prepareGrillesFiscalite() {
 
 void prepareGrillesPoleEmploi() {
     Grid& declaration = *Form1->grilleActualisation;
-    resetListGrid(declaration, false);
-    setFirstLaunchWidths(declaration, {50, 200, 80, 80, 60, 100, 100});
-    writeListTitles(declaration, {QString(), QStringLiteral("Raison sociale"), QStringLiteral("Du"),
-                                  QStringLiteral("Au"), QStringLiteral("Heures"),
-                                  QStringLiteral("Bruts abattus   "), QStringLiteral("Bruts   ")});
+    applyListGridLayout(
+        declaration,
+        {.columns = 7,
+         .clearFirst = false,
+         .titles = {QString(), QStringLiteral("Raison sociale"), QStringLiteral("Du"), QStringLiteral("Au"),
+                    QStringLiteral("Heures"), QStringLiteral("Bruts abattus   "), QStringLiteral("Bruts   ")},
+         .firstLaunchWidths = {50, 200, 80, 80, 60, 100, 100},
+         .widths = {}});
 
     const struct {
         Grid* grid;
@@ -113,7 +127,7 @@ void prepareGrillesPoleEmploi() {
          {4}},
     };
     for (const auto& summary : summaries) {
-        setWidthsFromFirstColumn(*summary.grid, {summary.titleWidth, 90});
+        setColumnWidthsKeeping(*summary.grid, {summary.titleWidth, 90});
         writeRowTitles(*summary.grid, summary.titles);
         setBoldValueRows(*summary.grid, summary.boldRows);
     }

@@ -6,31 +6,38 @@
 
 void prepareGrilleEmployes() {
     Grid& grid = *Form1->GrilleEmployes;
-    resetListGrid(grid, true);
-    setFirstLaunchWidths(grid, {150, 150});
-    for (int col = 2; col <= 9; ++col)
-        grid.setColumnWidth(col, 0);
-    writeListTitles(grid, {QStringLiteral("Nom"), QStringLiteral("Prénom"), QStringLiteral("ID"),
-                           QStringLiteral("Adresse"), QStringLiteral("CP"), QStringLiteral("Ville"),
-                           QStringLiteral("DOB"), QStringLiteral("Lieu de naissance"), QStringLiteral("NIR"),
-                           QStringLiteral("Fonction")});
+    constexpr int keep = keepWidth;
+    applyListGridLayout(grid,
+                        {.columns = 10,
+                         .clearFirst = true,
+                         .titles = {QStringLiteral("Nom"), QStringLiteral("Prénom"), QStringLiteral("ID"),
+                                    QStringLiteral("Adresse"), QStringLiteral("CP"), QStringLiteral("Ville"),
+                                    QStringLiteral("DOB"), QStringLiteral("Lieu de naissance"),
+                                    QStringLiteral("NIR"), QStringLiteral("Fonction")},
+                         .firstLaunchWidths = {150, 150},
+                         .widths = {keep, keep, 0, 0, 0, 0, 0, 0, 0, 0}});
 }
 
 void prepareGrilleStructures() {
     Grid& grid = *Form1->GrilleStructures;
-    resetListGrid(grid, true);
-    setFirstLaunchWidths(grid, {20, 400, 100});
-    setWidths(grid, {{3, 0}, {4, 0}});
-    writeListTitles(grid, {QString(), QStringLiteral("Structures"), QStringLiteral("Employés"),
-                           QStringLiteral("IdEmploye"), QStringLiteral("Libellé")});
+    constexpr int keep = keepWidth;
+    applyListGridLayout(grid, {.columns = 5,
+                               .clearFirst = true,
+                               .titles = {QString(), QStringLiteral("Structures"), QStringLiteral("Employés"),
+                                          QStringLiteral("IdEmploye"), QStringLiteral("Libellé")},
+                               .firstLaunchWidths = {20, 400, 100},
+                               .widths = {keep, keep, keep, 0, 0}});
 }
 
 void prepareGrilleEvenements() {
     Grid& grid = *Form1->GrilleEvenements;
-    resetListGrid(grid, true);
-    if (isFirstLaunch()) setWidths(grid, {{0, 100}, {1, 300}, {2, 300}, {3, 300}, {6, 50}});
-    setWidths(grid, {{4, 0}, {5, 0}});
-    writeListTitles(grid, {QStringLiteral("Date"), QStringLiteral("Nom"), QStringLiteral("Structure"),
-                           QStringLiteral("Employeur"), QStringLiteral("e_id"),
-                           QStringLiteral("e_proposition_id"), QStringLiteral("A payer")});
+    constexpr int keep = keepWidth;
+    applyListGridLayout(
+        grid, {.columns = 7,
+               .clearFirst = true,
+               .titles = {QStringLiteral("Date"), QStringLiteral("Nom"), QStringLiteral("Structure"),
+                          QStringLiteral("Employeur"), QStringLiteral("e_id"),
+                          QStringLiteral("e_proposition_id"), QStringLiteral("A payer")},
+               .firstLaunchWidths = {100, 300, 300, 300, keep, keep, 50},
+               .widths = {keep, keep, keep, keep, 0, 0}});
 }

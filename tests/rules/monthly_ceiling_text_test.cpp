@@ -27,7 +27,9 @@ TEST_F(MonthlyCeilingText, WarningsReachTheRightsTextOnlyInTheRuleModes) {
         ASSERT_EQ(lines.size(), qsizetype(expected.size()));
         for (qsizetype i = 0; i < lines.size(); ++i) {
             EXPECT_EQ(lines[i].text, expected[size_t(i)].texte);
-            if (!expected[size_t(i)].directe) EXPECT_EQ(lines[i].attributes.colour, expected[size_t(i)].couleur);
+            if (!expected[size_t(i)].directe) {
+                EXPECT_EQ(lines[i].attributes.colour, expected[size_t(i)].couleur);
+            }
         }
     }
 }
