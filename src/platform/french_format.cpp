@@ -1,5 +1,7 @@
 #include "platform/french_format.h"
 
+#include "platform/number_input.h"
+
 #include <QLocale>
 #include <QRegularExpression>
 #include <algorithm>
@@ -40,26 +42,21 @@ QString formatMoney(double amount) {
 }
 
 std::optional<double> parseMoney(const QString& text) {
-    QString compact;
+    QString number;
     for (const QChar c : text) {
-        if (!c.isSpace() && c != u'€') compact += c;
+        if (c == QChar(0x2212))
+            number += u'-';
+        else if (!c.isSpace() && c != u'€')
+            number += c;
     }
-    bool negative = false;
-    if (compact.startsWith(u'(') && compact.endsWith(u')')) {
-        negative = true;
-        compact = compact.mid(1, compact.size() - 2);
+    const bool accounting = number.startsWith(u'(') && number.endsWith(u')');
+    if (accounting) {
+        number = number.mid(1, number.size() - 2);
+        if (number.startsWith(u'-')) return std::nullopt; // the parentheses already make it negative
     }
-    static const QRegularExpression pattern(QStringLiteral("^([-\\x{2212}+]?)(\\d+)(?:[.,](\\d+))?$"));
-    const QRegularExpressionMatch match = pattern.match(compact);
-    if (!match.hasMatch()) return std::nullopt;
-    if (!match.captured(1).isEmpty() && match.captured(1) != u"+") {
-        if (negative) return std::nullopt;
-        negative = true;
-    }
-    QString number = match.captured(2);
-    if (!match.captured(3).isEmpty()) number += u'.' + match.captured(3);
-    const double value = number.toDouble();
-    return negative ? -value : value;
+    const std::optional<double> value = parseTypedNumber(number);
+    if (!value) return std::nullopt;
+    return accounting ? -*value : *value;
 }
 
 QString formatNumber(double value) {

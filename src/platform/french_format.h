@@ -15,8 +15,9 @@ std::optional<QDate> parseDate(const QString& text);
 // thousands are grouped with a narrow no-break space and "€" follows a no-break space. An amount
 // that shows as zero never carries a minus sign.
 QString formatMoney(double amount);
-// Reads back an amount written by formatMoney; also accepts plain blanks, no currency sign, a "." as
-// decimal separator and an accounting form in parentheses. nullopt when the text is not an amount.
+// Reads back an amount written by formatMoney; also accepts blanks anywhere, no currency sign and an
+// accounting form in parentheses, the number itself read as parseTypedNumber reads it. nullopt when
+// the text is not an amount.
 std::optional<double> parseMoney(const QString& text);
 
 // The general number form used inside sentences and captions: shortest form, up to 15 significant

@@ -1,5 +1,7 @@
 #include "platform/picture_container.h"
 
+#include "platform/picture_drawings.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
@@ -8,22 +10,10 @@
 namespace {
 
 const QColor outline(0x5A, 0x6B, 0x7D);
-const QColor green(0x2E, 0x9E, 0x3E);
-const QColor red(0xD0, 0x3B, 0x3B);
 const QColor gusoPink(0xD6, 0x51, 0x90);
-const QColor gold(0xF2, 0xB7, 0x05);
 
 QImage drawn(const std::function<void(QPainter&)>& draw) {
-    QImage image(16, 16, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    draw(painter);
-    return image;
-}
-
-QPen roundPen(const QColor& color, qreal width) {
-    return QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    return drawnPicture(16, draw);
 }
 
 void tick(QPainter& p, const QColor& color, qreal width = 2.0) {
@@ -35,22 +25,16 @@ void tick(QPainter& p, const QColor& color, qreal width = 2.0) {
     p.drawPath(path);
 }
 
+// The "yes" mark: a white tick on a green disc.
+void tickedDisc(QPainter& p) {
+    paintDisc(p, pictureGreen);
+    tick(p, Qt::white);
+}
+
 void checkBox(QPainter& p, const QColor& border) {
     p.setPen(QPen(border, 1.0));
     p.setBrush(Qt::white);
     p.drawRoundedRect(QRectF(2.5, 2.5, 11, 11), 2, 2);
-}
-
-void disc(QPainter& p, const QColor& fill) {
-    p.setPen(QPen(fill.darker(130), 1.0));
-    p.setBrush(fill);
-    p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
-}
-
-void cross(QPainter& p, const QColor& color) {
-    p.setPen(roundPen(color, 2.0));
-    p.drawLine(QPointF(5.5, 5.5), QPointF(10.5, 10.5));
-    p.drawLine(QPointF(10.5, 5.5), QPointF(5.5, 10.5));
 }
 
 void sheet(QPainter& p, const QPointF& offset, const QColor& fill) {
@@ -71,7 +55,7 @@ void textLines(QPainter& p, qreal left, qreal right, std::initializer_list<qreal
 
 void coin(QPainter& p, const QPointF& centre) {
     p.setPen(QPen(QColor(0xB8, 0x86, 0x0B), 1.0));
-    p.setBrush(gold);
+    p.setBrush(pictureGold);
     p.drawEllipse(centre, 3.5, 3.5);
     p.setPen(QPen(QColor(0x8A, 0x5A, 0x00), 1.0));
     p.drawLine(centre + QPointF(0, -2), centre + QPointF(0, 2));
@@ -118,7 +102,7 @@ void star(QPainter& p) {
         points << QPointF(8 + radius * qCos(angle), 8.6 + radius * qSin(angle));
     }
     p.setPen(QPen(QColor(0xB0, 0x7D, 0x00), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(gold);
+    p.setBrush(pictureGold);
     p.drawPolygon(points);
 }
 
@@ -143,7 +127,7 @@ void graduationCap(QPainter& p) {
     body.lineTo(12, 8);
     p.drawPath(body);
     p.drawPolygon(QPolygonF({QPointF(8, 2.5), QPointF(15, 6.5), QPointF(8, 10), QPointF(1, 6.5)}));
-    p.setPen(roundPen(gold, 1.2));
+    p.setPen(roundPen(pictureGold, 1.2));
     p.drawLine(QPointF(13.5, 7.2), QPointF(13.5, 11.5));
 }
 
@@ -156,34 +140,16 @@ void clockFace(QPainter& p) {
     p.drawLine(QPointF(8, 8), QPointF(11, 9.5));
 }
 
-void information(QPainter& p) {
-    disc(p, QColor(0x3A, 0x7B, 0xD5));
-    p.setPen(roundPen(Qt::white, 2.0));
-    p.drawLine(QPointF(8, 7.5), QPointF(8, 11.5));
-    p.drawPoint(QPointF(8, 4.8));
-}
-
 void calendar(QPainter& p) {
     p.setPen(QPen(outline, 1.0));
     p.setBrush(Qt::white);
     p.drawRect(QRectF(1.5, 2.5, 13, 12));
-    p.setBrush(red);
+    p.setBrush(pictureRed);
     p.drawRect(QRectF(1.5, 2.5, 13, 3));
     p.setPen(QPen(outline, 1.5));
     for (int row = 0; row < 2; ++row)
         for (int col = 0; col < 3; ++col)
             p.drawPoint(QPointF(4.5 + 3.5 * col, 8.5 + 3 * row));
-}
-
-void briefcase(QPainter& p) {
-    const QColor leather(0x8B, 0x5A, 0x2B);
-    p.setPen(QPen(leather.darker(140), 1.2));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(5.5, 2.5, 5, 4), 1.5, 1.5);
-    p.setBrush(leather);
-    p.drawRoundedRect(QRectF(1.5, 5.5, 13, 8.5), 1.5, 1.5);
-    p.setPen(QPen(gold, 1.0));
-    p.drawLine(QPointF(1.5, 9), QPointF(14.5, 9));
 }
 
 void person(QPainter& p) {
@@ -209,13 +175,6 @@ void shop(QPainter& p) {
     p.drawPolygon(QPolygonF({QPointF(1, 8), QPointF(8, 1.5), QPointF(15, 8)}));
 }
 
-void folder(QPainter& p) {
-    p.setPen(QPen(QColor(0xB8, 0x86, 0x0B), 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(QColor(0xF7, 0xD0, 0x5E));
-    p.drawPolygon(QPolygonF({QPointF(1.5, 3.5), QPointF(6, 3.5), QPointF(7.5, 5), QPointF(14.5, 5),
-                             QPointF(14.5, 13.5), QPointF(1.5, 13.5)}));
-}
-
 void chain(QPainter& p) {
     p.translate(8, 8);
     p.rotate(-45);
@@ -229,29 +188,19 @@ void thermometer(QPainter& p) {
     p.setPen(QPen(outline, 1.0));
     p.setBrush(Qt::white);
     p.drawRoundedRect(QRectF(6.5, 1.5, 3, 11), 1.5, 1.5);
-    p.setPen(QPen(red.darker(130), 1.0));
-    p.setBrush(red);
+    p.setPen(QPen(pictureRed.darker(130), 1.0));
+    p.setBrush(pictureRed);
     p.drawEllipse(QPointF(8, 12.5), 2.6, 2.6);
     p.setPen(Qt::NoPen);
     p.drawRect(QRectF(7.2, 5.5, 1.6, 6));
 }
 
-void medicalCross(QPainter& p, const QColor& color) {
-    QPainterPath plus;
-    plus.setFillRule(Qt::WindingFill);
-    plus.addRoundedRect(QRectF(5.5, 1.5, 5, 13), 1, 1);
-    plus.addRoundedRect(QRectF(1.5, 5.5, 13, 5), 1, 1);
-    p.setPen(QPen(color.darker(130), 1.0));
-    p.setBrush(color);
-    p.drawPath(plus.simplified());
-}
-
 void doctor(QPainter& p) {
-    p.setPen(QPen(red, 1.0));
+    p.setPen(QPen(pictureRed, 1.0));
     p.setBrush(Qt::white);
     p.drawEllipse(QRectF(1.5, 1.5, 13, 13));
     p.setPen(Qt::NoPen);
-    p.setBrush(red);
+    p.setBrush(pictureRed);
     p.drawRect(QRectF(6.75, 4, 2.5, 8));
     p.drawRect(QRectF(4, 6.75, 8, 2.5));
 }
@@ -290,7 +239,7 @@ PictureContainer buildCheckedPictures() {
     pictures.addPicture("UNCHECKED", drawn([](QPainter& p) { checkBox(p, QColor(0x8A, 0x8A, 0x8A)); }));
     pictures.addPicture("CHECKED", drawn([](QPainter& p) {
                             checkBox(p, QColor(0x8A, 0x8A, 0x8A));
-                            tick(p, green);
+                            tick(p, pictureGreen);
                         }));
     pictures.addPicture("CHECKED_GUSO", drawn([](QPainter& p) {
                             checkBox(p, gusoPink);
@@ -313,7 +262,8 @@ PictureContainer buildSocialSecurityPictures() {
     pictures.addPicture("PATERNITE", drawn([](QPainter& p) { heart(p, QColor(0x4A, 0x8A, 0xD8)); }));
     pictures.addPicture("GENERALISTE", drawn(doctor));
     pictures.addPicture("SPECIALISTE", drawn(stethoscope));
-    pictures.addPicture("PHARMACIE", drawn([](QPainter& p) { medicalCross(p, QColor(0x2E, 0xA0, 0x43)); }));
+    pictures.addPicture("PHARMACIE",
+                        drawn([](QPainter& p) { paintMedicalCross(p, QColor(0x2E, 0xA0, 0x43)); }));
     return pictures;
 }
 
@@ -321,14 +271,8 @@ PictureContainer buildProposalPictures() {
     PictureContainer pictures;
     pictures.addPicture("REDIGEE", drawn(pencil));
     pictures.addPicture("ENVOYEE", drawn(envelope));
-    pictures.addPicture("ACCEPTEE", drawn([](QPainter& p) {
-                            disc(p, green);
-                            tick(p, Qt::white);
-                        }));
-    pictures.addPicture("REFUSEE", drawn([](QPainter& p) {
-                            disc(p, red);
-                            cross(p, Qt::white);
-                        }));
+    pictures.addPicture("ACCEPTEE", drawn(tickedDisc));
+    pictures.addPicture("REFUSEE", drawn(paintCrossedDisc));
     pictures.addPicture("FACTUREE", drawn(invoice));
     return pictures;
 }
@@ -336,27 +280,21 @@ PictureContainer buildProposalPictures() {
 ImageList buildCheckIcons() {
     const std::function<void(QPainter&)> drawings[] = {
         [](QPainter& p) { sheet(p, QPointF(3.5, 1.5), QColor(0xD8, 0xDC, 0xE0)); },
-        [](QPainter& p) {
-            disc(p, green);
-            tick(p, Qt::white);
-        },
+        tickedDisc,
         star,
         blackboard,
         graduationCap,
         invoice,
-        [](QPainter& p) {
-            disc(p, red);
-            cross(p, Qt::white);
-        },
+        paintCrossedDisc,
         clockFace,
-        information,
+        paintInformation,
         warningSign,
         calendar,
-        briefcase,
+        paintBriefcase,
         person,
         envelope,
         shop,
-        folder,
+        paintFolder,
     };
     ImageList icons;
     for (const auto& draw : drawings)

@@ -1,5 +1,7 @@
 #include "platform/toolbar_pictures.h"
 
+#include "platform/picture_drawings.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
@@ -10,22 +12,12 @@ namespace {
 // Drawings use a 16-unit square, scaled to the 32-pixel picture.
 constexpr int pictureSize = 32;
 
-const QColor ink(0x3C, 0x4A, 0x5A);
-const QColor green(0x2E, 0x9E, 0x3E);
-const QColor red(0xD0, 0x3B, 0x3B);
-const QColor blue(0x3A, 0x7B, 0xD5);
-const QColor gold(0xF2, 0xB7, 0x05);
-const QColor paper(0xFA, 0xFB, 0xFC);
-
 QImage drawn(const std::function<void(QPainter&)>& draw) {
-    QImage image(pictureSize, pictureSize, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(pictureSize / 16.0, pictureSize / 16.0);
-    draw(painter);
-    return image;
+    return drawnPicture(pictureSize, draw);
 }
+
+const QColor ink(0x3C, 0x4A, 0x5A);
+const QColor paper(0xFA, 0xFB, 0xFC);
 
 // The monochrome form of a colour picture: light greys that read on the dark navigation bar.
 QImage monochrome(const QImage& colour) {
@@ -40,26 +32,10 @@ QImage monochrome(const QImage& colour) {
     return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-QPen roundPen(const QColor& color, qreal width) {
-    return QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
-
-void disc(QPainter& p, const QColor& fill) {
-    p.setPen(QPen(fill.darker(130), 0.8));
-    p.setBrush(fill);
-    p.drawEllipse(QRectF(1, 1, 14, 14));
-}
-
 void plus(QPainter& p, const QColor& color) {
     p.setPen(roundPen(color, 2.2));
     p.drawLine(QPointF(8, 4.5), QPointF(8, 11.5));
     p.drawLine(QPointF(4.5, 8), QPointF(11.5, 8));
-}
-
-void cross(QPainter& p, const QColor& color) {
-    p.setPen(roundPen(color, 2.2));
-    p.drawLine(QPointF(5.2, 5.2), QPointF(10.8, 10.8));
-    p.drawLine(QPointF(10.8, 5.2), QPointF(5.2, 10.8));
 }
 
 void bars(QPainter& p, bool inRow) {
@@ -98,7 +74,7 @@ void gauge(QPainter& p) {
     p.setPen(roundPen(QColor(0x2A, 0x8C, 0xC8), 2.2));
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(2, 3, 12, 12), 0, 180 * 16);
-    p.setPen(roundPen(red, 1.6));
+    p.setPen(roundPen(pictureRed, 1.6));
     p.drawLine(QPointF(8, 9), QPointF(11.5, 5));
     p.setPen(Qt::NoPen);
     p.setBrush(ink);
@@ -132,7 +108,7 @@ void sheet(QPainter& p) {
 
 void contract(QPainter& p) {
     sheet(p);
-    p.setPen(roundPen(blue, 1.0));
+    p.setPen(roundPen(pictureBlue, 1.0));
     p.setBrush(Qt::NoBrush);
     QPainterPath signature(QPointF(5, 12.5));
     signature.cubicTo(6, 10.5, 7, 13.5, 8, 11.5);
@@ -142,22 +118,11 @@ void contract(QPainter& p) {
 
 void coins(QPainter& p) {
     p.setPen(QPen(QColor(0xA8, 0x76, 0x00), 0.8));
-    p.setBrush(gold);
+    p.setBrush(pictureGold);
     for (int i = 0; i < 4; ++i)
         p.drawEllipse(QRectF(3, 11 - 2.4 * i, 10, 3.2));
     p.setPen(roundPen(QColor(0x8A, 0x5A, 0x00), 1.0));
     p.drawLine(QPointF(6.5, 5.3), QPointF(9.5, 5.3));
-}
-
-void briefcase(QPainter& p) {
-    const QColor leather(0x8B, 0x5A, 0x2B);
-    p.setPen(QPen(leather.darker(140), 1.1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(5.5, 2.5, 5, 4), 1.5, 1.5);
-    p.setBrush(leather);
-    p.drawRoundedRect(QRectF(1.5, 5.5, 13, 8.5), 1.5, 1.5);
-    p.setPen(QPen(gold, 1.0));
-    p.drawLine(QPointF(1.5, 9), QPointF(14.5, 9));
 }
 
 void sun(QPainter& p) {
@@ -168,7 +133,7 @@ void sun(QPainter& p) {
                    QPointF(8 + 7 * qCos(angle), 8 + 7 * qSin(angle)));
     }
     p.setPen(QPen(QColor(0xE0, 0x80, 0x00), 0.8));
-    p.setBrush(gold);
+    p.setBrush(pictureGold);
     p.drawEllipse(QPointF(8, 8), 3.6, 3.6);
 }
 
@@ -179,16 +144,6 @@ void percent(QPainter& p) {
     p.drawLine(QPointF(12.5, 2.5), QPointF(3.5, 13.5));
     p.drawEllipse(QPointF(4.8, 4.6), 2.1, 2.1);
     p.drawEllipse(QPointF(11.2, 11.4), 2.1, 2.1);
-}
-
-void medicalCross(QPainter& p) {
-    QPainterPath shape;
-    shape.setFillRule(Qt::WindingFill);
-    shape.addRoundedRect(QRectF(5.5, 1.5, 5, 13), 1, 1);
-    shape.addRoundedRect(QRectF(1.5, 5.5, 13, 5), 1, 1);
-    p.setPen(QPen(green.darker(130), 0.8));
-    p.setBrush(green);
-    p.drawPath(shape.simplified());
 }
 
 void musicNote(QPainter& p) {
@@ -209,13 +164,6 @@ void team(QPainter& p) {
     person(p, QPointF(11, 9), 0.85, QColor(0x4A, 0xA0, 0x8A), false);
 }
 
-void folder(QPainter& p) {
-    p.setPen(QPen(QColor(0xB8, 0x86, 0x0B), 0.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(QColor(0xF7, 0xD0, 0x5E));
-    p.drawPolygon(QPolygonF({QPointF(1.5, 3.5), QPointF(6, 3.5), QPointF(7.5, 5), QPointF(14.5, 5),
-                             QPointF(14.5, 13.5), QPointF(1.5, 13.5)}));
-}
-
 void printer(QPainter& p) {
     p.setPen(QPen(ink, 0.8));
     p.setBrush(paper);
@@ -225,7 +173,7 @@ void printer(QPainter& p) {
     p.setBrush(paper);
     p.drawRect(QRectF(4.5, 10, 7, 4.5));
     p.setPen(Qt::NoPen);
-    p.setBrush(green);
+    p.setBrush(pictureGreen);
     p.drawEllipse(QPointF(12.3, 8), 0.8, 0.8);
 }
 
@@ -256,30 +204,20 @@ void gear(QPainter& p) {
     p.drawPath(wheel.simplified().subtracted(hole));
 }
 
-void information(QPainter& p) {
-    disc(p, blue);
-    p.setPen(roundPen(Qt::white, 2.0));
-    p.drawLine(QPointF(8, 7.5), QPointF(8, 11.8));
-    p.drawPoint(QPointF(8, 4.6));
-}
-
 PictureContainer buildToolbarPictures() {
     PictureContainer pictures;
     pictures.addPicture("TB_ADD", drawn([](QPainter& p) {
-                            disc(p, green);
+                            paintDisc(p, pictureGreen);
                             plus(p, Qt::white);
                         }));
-    pictures.addPicture("TB_CANCEL", drawn([](QPainter& p) {
-                            disc(p, red);
-                            cross(p, Qt::white);
-                        }));
+    pictures.addPicture("TB_CANCEL", drawn(paintCrossedDisc));
     pictures.addPicture("H", drawn([](QPainter& p) { bars(p, true); }));
     pictures.addPicture("V", drawn([](QPainter& p) { bars(p, false); }));
-    pictures.addPicture("TB_FICHIERS", drawn(folder));
+    pictures.addPicture("TB_FICHIERS", drawn(paintFolder));
     pictures.addPicture("TB_PRINT", drawn(printer));
     pictures.addPicture("TB_CALC", drawn(calculator));
     pictures.addPicture("TB_PREFS", drawn(gear));
-    pictures.addPicture("TB_INFO", drawn(information));
+    pictures.addPicture("TB_INFO", drawn(paintInformation));
 
     const struct {
         const char* name;
@@ -291,10 +229,10 @@ PictureContainer buildToolbarPictures() {
         {"TB_Employeurs", building},
         {"TB_Contrats", contract},
         {"TB_Frais", coins},
-        {"TB_PE", briefcase},
+        {"TB_PE", paintBriefcase},
         {"TB_CS", sun},
         {"TB_FISC", percent},
-        {"TB_SS", medicalCross},
+        {"TB_SS", [](QPainter& p) { paintMedicalCross(p, pictureGreen); }},
         {"TB_CD", musicNote},
         {"TB_MANAGER", team},
     };

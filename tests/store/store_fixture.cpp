@@ -1,6 +1,7 @@
 #include "store_fixture.h"
 
 #include "store/schema.h"
+#include "store/schema_upgrade.h"
 
 void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
@@ -18,15 +19,6 @@ void PrintTo(const QStringList& texts, std::ostream* out) {
 const QDateTime StoreFixture::fixedNow(QDate(2024, 5, 17), QTime(14, 30, 5));
 
 namespace {
-
-// The columns that the opening adds to a file built by the creation script.
-const char* const upgradeColumns = R"(
-ALTER TABLE contrats ADD COLUMN c_aem_fp INTEGER DEFAULT 1;
-ALTER TABLE contrats ADD COLUMN c_pas REAL DEFAULT 0;
-ALTER TABLE utilisateur ADD COLUMN u_rib_iban VARCHAR DEFAULT '';
-ALTER TABLE utilisateur ADD COLUMN u_pas REAL DEFAULT 0;
-ALTER TABLE contratsmodeles ADD COLUMN cm_salaire_net_a_payer REAL DEFAULT 0;
-)";
 
 // Labels with quotes, apostrophes and markup are there on purpose: lookups must match them as values.
 const char* const dossierRows = R"(
@@ -82,7 +74,7 @@ void StoreFixture::SetUp() {
     ASSERT_TRUE(window->DB.open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
     ASSERT_EQ(runCreationScript(window->DB), SQLITE_OK);
     window->db_path = path;
-    sql(upgradeColumns);
+    metAJourSchema();
     sql(dossierRows);
     for (const char* slot : rememberedDateSlots)
         sql(QStringLiteral("INSERT INTO datesPeriodesPreferees (dpp_element, dpp_date) "

@@ -17,9 +17,9 @@ void PrintTo(const QString& text, std::ostream* out);
 void PrintTo(const QStringList& texts, std::ostream* out);
 
 // A main window, set as Form1, whose connection holds a small work file in a temporary folder: the
-// creation script, the columns the opening adds, and a handful of dossier rows (listed in the .cpp).
-// A settings file in the same folder is set as Form1->fichierPreferences and a fixed clock is
-// installed. Everything is undone when the test ends.
+// creation script brought up to date as an opening does, and a handful of dossier rows (listed in
+// the .cpp). A settings file in the same folder is set as Form1->fichierPreferences and a fixed clock
+// is installed. Everything is undone when the test ends.
 class StoreFixture : public ::testing::Test {
 protected:
     // The moment the fixed clock answers.
