@@ -1,5 +1,6 @@
 #include "dialogs/form_contrats_modeles.h"
 
+#include "mainwindow/tform1.h"
 #include "platform/grid.h"
 
 #include <QVBoxLayout>
@@ -13,6 +14,9 @@ TformContratsModeles::TformContratsModeles(QWidget* parent) : QDialog(parent) {
     grilleContratsModeles = new Grid(this);
     grilleContratsModeles->setObjectName(QStringLiteral("grilleContratsModeles"));
     grilleContratsModeles->setColumnCount(13);
+    if (Form1)
+        grilleContratsModeles->persistColumnWidths(Form1->fichierPreferences, QStringLiteral("GridCols"),
+                                                   QStringLiteral("ContratsModeles"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(grilleContratsModeles);
 }

@@ -1,5 +1,6 @@
 #include "mainwindow/tform1.h"
 
+#include "platform/grid.h"
 #include "platform/settings_file.h"
 #include "store/settings_defaults.h"
 
@@ -19,6 +20,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), db_path(QStringLiteral(".
     createPages();
     createPasswordPanel(pageTableauDeBord);
     FormCreate();
+    restoreGridWidths();
 }
 
 TForm1::~TForm1() {
@@ -91,6 +93,31 @@ void TForm1::FormCreate() {
     fichierPreferences->writeInteger(QStringLiteral("LAUNCHES"), QStringLiteral("Counter"),
                                      fichierPreferences->readInteger(QStringLiteral("LAUNCHES"),
                                                                      QStringLiteral("Counter"), 0) + 1);
+}
+
+void TForm1::restoreGridWidths() {
+    const QString colGrid = QStringLiteral("ColGrid");
+    const QString gridCols = QStringLiteral("GridCols");
+    const struct {
+        Grid* grid;
+        const QString& section;
+        const char* key;
+    } grids[] = {
+        {grilleContrats, colGrid, "Contrats"},
+        {grilleEmployeurs, colGrid, "Employeurs"},
+        {listeFrais, colGrid, "Frais"},
+        {grilleConges, colGrid, "Conges"},
+        {grilleTDB, gridCols, "TDB"},
+        {tdbGrilleRapportFinancier, gridCols, "RapportsFinanciers"},
+        {grilleActualisation, gridCols, "PoleEmploi"},
+        {grilleFiscalite, gridCols, "Fiscalité"},
+        {grilleSecuriteSociale, gridCols, "Sécurité Sociale"},
+        {GrilleEmployes, gridCols, "Employés"},
+        {GrilleStructures, gridCols, "Structures"},
+        {GrilleEvenements, gridCols, "Evenements"},
+    };
+    for (const auto& entry : grids)
+        entry.grid->persistColumnWidths(fichierPreferences, entry.section, QString::fromUtf8(entry.key));
 }
 
 void TForm1::wirePageShowHandlers() {

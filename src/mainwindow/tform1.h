@@ -112,6 +112,9 @@ private:
     void createPages();
     // Each page runs its show handler when page activation makes it visible.
     void wirePageShowHandlers();
+    // Gives the page grids that keep their column widths between runs their memory in the settings
+    // file, which gives back the widths saved in an earlier run.
+    void restoreGridWidths();
 
     std::unique_ptr<SettingsFile> m_preferences;
 };

@@ -9,6 +9,10 @@ bool isFirstLaunch() {
            1;
 }
 
+bool takesFirstLaunchWidths(const Grid& grid) {
+    return isFirstLaunch() || (grid.persistsColumnWidths() && !grid.hasSavedColumnWidths());
+}
+
 void writeRowTitles(Grid& grid, const QStringList& titles, int titleColumn) {
     for (int row = 0; row < titles.size(); ++row)
         grid.setCell(titleColumn, row, titles[row]);
@@ -31,7 +35,7 @@ void applyListGridLayout(Grid& grid, const ListGridLayout& layout) {
     if (layout.clearFirst) grid.clearCells();
     grid.setColumnCount(layout.columns);
     grid.setRowCount(2);
-    if (isFirstLaunch()) setColumnWidthsKeeping(grid, layout.firstLaunchWidths);
+    if (takesFirstLaunchWidths(grid)) setColumnWidthsKeeping(grid, layout.firstLaunchWidths);
     setColumnWidthsKeeping(grid, layout.widths);
     for (int col = 0; col < layout.columns; ++col) {
         grid.setCell(col, 0, layout.titles.value(col));

@@ -8,9 +8,12 @@ class Grid;
 // The steps the grid layout routines share. A grid's empty state: its titles, one empty data row
 // (list grids, titles in row 0) or emptied values (summary grids, titles in a column), its widths.
 
-// Whether this is the program's first launch (LAUNCHES/Counter, default 1, equals 1): the only run
-// in which the layouts set the widths the user may change afterwards.
+// Whether this is the program's first launch (LAUNCHES/Counter, default 1, equals 1): the run in
+// which the layouts set the widths the user may change afterwards.
 bool isFirstLaunch();
+// Whether a layout gives the grid its first widths: during the first launch, and later while a grid
+// that remembers its widths has none saved (the user never resized it, or the saved value is damaged).
+bool takesFirstLaunchWidths(const Grid& grid);
 
 // Summary grid: titles down `titleColumn` from row 0, then every cell of the column to its right
 // emptied.
@@ -31,7 +34,7 @@ struct ListGridLayout {
     bool clearFirst = false;
     // Titles of row 0, one per column.
     QStringList titles;
-    // Widths set during the first run only (keepWidth leaves a column alone).
+    // Widths set only when the grid takesFirstLaunchWidths (keepWidth leaves a column alone).
     QList<int> firstLaunchWidths;
     // Widths set at every call, hidden columns' 0 included (keepWidth leaves a column alone).
     QList<int> widths;

@@ -2,7 +2,8 @@
 
 // Empty states of the grids of the social-security, paid-leave, tax and unemployment-insurance pages
 // of the main window: titles, one empty data row or emptied values, widths (the widths the user may
-// change are set at the first launch only; hidden columns get width 0 at every call).
+// change are set at the first launch, or while the grid remembers none; hidden columns get width 0 at
+// every call).
 
 // grilleSecuriteSociale (cleared) and grilleSecuriteSocialeDroits.
 void prepareGrillesSecuriteSociale();

@@ -1,7 +1,10 @@
 #include "platform/grid.h"
 
+#include "platform/settings_file.h"
+
 #include <QHeaderView>
 #include <QScopedValueRollback>
+#include <QStringList>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -9,6 +12,22 @@
 namespace {
 constexpr int defaultRowHeight = 22;
 constexpr int defaultColumnWidth = 64;
+constexpr int largestSavedWidth = 10000;
+
+// The widths of a saved value, one per column; none when the value is damaged or was saved for a
+// grid of another size.
+std::optional<QList<int>> parseSavedWidths(const QString& text, int columns) {
+    const QStringList parts = text.split(QLatin1Char(','));
+    if (parts.size() != columns) return std::nullopt;
+    QList<int> widths;
+    for (const QString& part : parts) {
+        bool ok = false;
+        const int width = part.trimmed().toInt(&ok);
+        if (!ok || width < 0 || width > largestSavedWidth) return std::nullopt;
+        widths.append(width);
+    }
+    return widths;
+}
 } // namespace
 
 Grid::Grid(QWidget* parent)
@@ -51,6 +70,7 @@ Grid::Grid(QWidget* parent)
     connect(m_header, &QHeaderView::sectionResized, this, [this](int col, int, int width) {
         if (!m_programmatic && width > 0) Q_EMIT columnResizedByUser(col, width);
     });
+    connect(this, &Grid::columnResizedByUser, this, &Grid::saveColumnWidths);
     connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
                 if (!m_programmatic)
@@ -80,6 +100,11 @@ Grid::Grid(QWidget* parent)
             m_view->selectionModel()->setCurrentIndex(
                 m_model->index(m_model->modelRow(m_currentBeforeReset), 0), QItemSelectionModel::NoUpdate);
     });
+}
+
+Grid::~Grid() {
+    // Tearing the view down may resize its sections: none of that is the user's doing.
+    m_programmatic = true;
 }
 
 int Grid::rowCount() const {
@@ -218,6 +243,38 @@ void Grid::setColumnWidths(const QList<int>& widths) {
     const int count = std::min(static_cast<int>(widths.size()), columnCount());
     for (int col = 0; col < count; ++col)
         setColumnWidth(col, widths[col]);
+}
+
+void Grid::persistColumnWidths(SettingsFile* settings, const QString& section, const QString& key) {
+    m_widthMemory = {settings, section, key};
+    const std::optional<QList<int>> saved = savedColumnWidths();
+    if (!saved) return;
+    for (int col = 0; col < saved->size(); ++col)
+        if (saved->at(col) > 0 && columnWidth(col) > 0) setColumnWidth(col, saved->at(col));
+}
+
+bool Grid::persistsColumnWidths() const {
+    return m_widthMemory.settings != nullptr;
+}
+
+bool Grid::hasSavedColumnWidths() const {
+    return savedColumnWidths().has_value();
+}
+
+std::optional<QList<int>> Grid::savedColumnWidths() const {
+    if (!m_widthMemory.settings) return std::nullopt;
+    return parseSavedWidths(
+        m_widthMemory.settings->readString(m_widthMemory.section, m_widthMemory.key, QString()),
+        columnCount());
+}
+
+void Grid::saveColumnWidths() {
+    if (!m_widthMemory.settings) return;
+    QStringList widths;
+    for (const int width : columnWidths())
+        widths.append(QString::number(width));
+    m_widthMemory.settings->writeString(m_widthMemory.section, m_widthMemory.key,
+                                        widths.join(QLatin1Char(',')));
 }
 
 void Grid::addPictureContainer(const PictureContainer* container) {

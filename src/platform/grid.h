@@ -6,10 +6,12 @@
 #include <QList>
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 class QTableView;
 class ImageList;
 class PictureContainer;
+class SettingsFile;
 
 // The program's string grid: cells addressed column first, then row, holding the small HTML-like
 // texts of grid_cell_html.h, which it renders. Row 0 is the header row while the grid has fixed rows.
@@ -18,6 +20,7 @@ class Grid : public QWidget {
     Q_OBJECT
 public:
     explicit Grid(QWidget* parent = nullptr);
+    ~Grid() override;
 
     // Rows, the header row included (at least 1; a new grid has 2). Growing keeps the cells and
     // adds empty rows at the end; shrinking drops the last rows.
@@ -67,6 +70,17 @@ public:
     QList<int> columnWidths() const;
     // Sets the widths of the first columns.size() columns.
     void setColumnWidths(const QList<int>& widths);
+
+    // Remembers the column widths between runs in `settings`, under `section` and `key`: widths saved
+    // there are given back at once, and each resize by the user saves every width again, as
+    // comma-separated pixels ("30,40,0", 0 for a hidden column). Widths set from code are never
+    // saved. Giving back neither shows a hidden column nor hides a shown one; a saved value that is not
+    // one width from 0 to 10000 per column is ignored. `settings` must stay valid while the grid is used.
+    void persistColumnWidths(SettingsFile* settings, const QString& section, const QString& key);
+    // Whether persistColumnWidths switched the memory on.
+    bool persistsColumnWidths() const;
+    // Whether the memory holds widths this grid can take (false when it is off).
+    bool hasSavedColumnWidths() const;
 
     // Pictures for <IMG src="NAME"> (containers are searched in the order added) and for
     // <IMG src="idx:N">. The grid does not own them; they must outlive it.
@@ -128,6 +142,8 @@ private:
     void onClicked(const QModelIndex& index);
     void onHeaderClicked(int col);
     void applyFixedRows();
+    std::optional<QList<int>> savedColumnWidths() const;
+    void saveColumnWidths();
 
     GridModel* m_model;
     QTableView* m_view;
@@ -141,6 +157,12 @@ private:
     // Selection kept across the reset that ends a batch.
     QList<int> m_rowsBeforeReset;
     int m_currentBeforeReset = -1;
+    // Where the column widths are remembered; no settings file while the memory is off.
+    struct WidthMemory {
+        SettingsFile* settings = nullptr;
+        QString section;
+        QString key;
+    } m_widthMemory;
 };
 
 // Batches the changes of one scope on a grid (Grid::beginUpdate / endUpdate).

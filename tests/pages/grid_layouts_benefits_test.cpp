@@ -4,6 +4,7 @@
 #include "platform/grid.h"
 #include "platform/settings_file.h"
 #include "support/app_fixture.h"
+#include "support/grid_user_actions.h"
 
 #include <QMap>
 
@@ -248,7 +249,8 @@ constexpr int userWidth = 77;
 void fillAsTheUserLeftIt(Grid& grid, bool listGrid) {
     if (listGrid) grid.setRowCount(6);
     for (int col = 0; col < grid.columnCount(); ++col) {
-        grid.setColumnWidth(col, userWidth);
+        grid.setColumnWidth(col, 1);
+        dragColumnWidth(grid, col, userWidth);
         for (int row = 0; row < grid.rowCount(); ++row) {
             grid.setCell(col, row, QStringLiteral("old"));
             grid.setCellBold(col, row, false);

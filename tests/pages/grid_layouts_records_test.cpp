@@ -5,6 +5,7 @@
 #include "platform/grid.h"
 #include "platform/settings_file.h"
 #include "support/app_fixture.h"
+#include "support/grid_user_actions.h"
 
 #include <QList>
 #include <QStringList>
@@ -116,8 +117,10 @@ protected:
         for (int row = 0; row < grid.rowCount(); ++row)
             for (int col = 0; col < grid.columnCount(); ++col)
                 grid.setCell(col, row, filler);
-        for (int col = 0; col < grid.columnCount(); ++col)
-            grid.setColumnWidth(col, userWidth);
+        for (int col = 0; col < grid.columnCount(); ++col) {
+            grid.setColumnWidth(col, 1);
+            dragColumnWidth(grid, col, userWidth);
+        }
     }
 
     static QList<QStringList> cells(const Grid& grid) {

@@ -1,10 +1,13 @@
 #include "platform/grid.h"
 #include "platform/picture_container.h"
+#include "platform/settings_file.h"
+#include "support/grid_user_actions.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -368,6 +371,63 @@ TEST(Grid, PaintsPicturesIconsColoursAndBackgrounds) {
     EXPECT_EQ(pixelsLike(shot, cellRect(1, 2), starGold), 0);
     EXPECT_GT(pixelsLike(shot, cellRect(2, 1), QColor(Qt::red), 60), 4);
     EXPECT_EQ(pixelsLike(shot, cellRect(2, 2), QColor(Qt::red), 60), 0);
+}
+
+TEST(GridColumnWidthMemory, KeepsTheUsersWidthsAcrossARestartButNeverTheOnesSetByCode) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("preferences.ini");
+    {
+        SettingsFile settings(path);
+        Grid grid;
+        grid.setColumnCount(4);
+        grid.persistColumnWidths(&settings, "GridCols", "Sécurité Sociale");
+        grid.setColumnWidths({80, 90, 0, 100});
+        EXPECT_FALSE(settings.valueExists("GridCols", "Sécurité Sociale"));
+        dragColumnWidth(grid, 1, 150);
+        grid.setColumnWidth(3, 40);
+        EXPECT_EQ(settings.readString("GridCols", "Sécurité Sociale", ""), "80,150,0,100");
+    }
+
+    // The next run: a column its layout hides stays hidden, and the saved 0 hides no shown column.
+    SettingsFile settings(path);
+    Grid grid;
+    grid.setColumnCount(4);
+    grid.setColumnWidths({0, 20, 55, 20});
+    grid.persistColumnWidths(&settings, "GridCols", "Sécurité Sociale");
+    EXPECT_TRUE(grid.hasSavedColumnWidths());
+    EXPECT_EQ(grid.columnWidths(), (QList<int>{0, 150, 55, 100}));
+}
+
+TEST(GridColumnWidthMemory, IgnoresADamagedSavedValue) {
+    QTemporaryDir folder;
+    SettingsFile settings(folder.filePath("preferences.ini"));
+    const struct {
+        const char* saved;
+        bool taken;
+    } cases[] = {
+        {"80, 150 ,0,100", true},
+        {"", false},
+        {"abc", false},
+        {"80,150,0", false},
+        {"80,150,0,100,5", false},
+        {"80,-1,0,100", false},
+        {"80,,0,100", false},
+        {"80;150;0;100", false},
+        {"80,150,0,99999", false},
+        {"80,1.5,0,100", false},
+        {"80,150,0,9999999999", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        ASSERT_TRUE(settings.writeString("ColGrid", "Frais", c.saved));
+        Grid grid;
+        grid.setColumnCount(4);
+        grid.setColumnWidths({70, 70, 70, 70});
+        grid.persistColumnWidths(&settings, "ColGrid", "Frais");
+        EXPECT_EQ(grid.hasSavedColumnWidths(), c.taken);
+        EXPECT_EQ(grid.columnWidths(),
+                  c.taken ? QList<int>({80, 150, 70, 100}) : QList<int>({70, 70, 70, 70}));
+    }
 }
 
 } // namespace
