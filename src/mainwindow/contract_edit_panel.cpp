@@ -1,14 +1,18 @@
 #include "mainwindow/contracts_page.h"
 
 #include "mainwindow/page_controls.h"
+#include "platform/caption_panel.h"
 #include "platform/grid.h"
+#include "platform/handler_guard.h"
+#include "store/profile_accessors.h"
+#include "store/reference_combo_fills.h"
+#include "store/reference_lookups.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFormLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,29 +21,47 @@
 #include <QVBoxLayout>
 
 void ContractsPage::createContractEditPanel(QWidget* page) {
-    panelContrats = newGroupBox(page, "panelContrats", QStringLiteral("Nouveau"));
+    panelContrats = newCaptionPanel(page, "panelContrats", QStringLiteral("Nouveau"));
     panelContrats->setFixedWidth(360);
     panelContrats->hide();
-    TabsPanelContrats = new QTabWidget(panelContrats);
+    QWidget* body = panelContrats->body();
+    TabsPanelContrats = new QTabWidget(body);
     TabsPanelContrats->setObjectName(QStringLiteral("TabsPanelContrats"));
     createContractGeneralSheet(addSheet(TabsPanelContrats, nullptr, QStringLiteral("Général")));
     createContractAmountsSheet(addSheet(TabsPanelContrats, nullptr, QStringLiteral("Montants")));
     createContractDetailsSheet(addSheet(TabsPanelContrats, nullptr, QStringLiteral("Détails")));
     createContractExpensesSheet(addSheet(TabsPanelContrats, nullptr, QStringLiteral("Frais liés")));
 
-    dtpDeclaDebut = newDatePicker(panelContrats, "dtpDeclaDebut");
-    dtpDeclaFin = newDatePicker(panelContrats, "dtpDeclaFin");
-    editContratsDatesTravaillees = newLineEdit(panelContrats, "editContratsDatesTravaillees");
+    dtpDeclaDebut = newDatePicker(body, "dtpDeclaDebut");
+    dtpDeclaFin = newDatePicker(body, "dtpDeclaFin");
+    editContratsDatesTravaillees = newLineEdit(body, "editContratsDatesTravaillees");
     for (QWidget* held : {static_cast<QWidget*>(dtpDeclaDebut), static_cast<QWidget*>(dtpDeclaFin),
                           static_cast<QWidget*>(editContratsDatesTravaillees)})
         held->hide();
 
-    bttnContratsValider = newPictureButton(panelContrats, "bttnContratsValider", QStyle::SP_DialogSaveButton,
+    bttnContratsValider = newPictureButton(body, "bttnContratsValider", QStyle::SP_DialogSaveButton,
                                            QStringLiteral("Ajouter / Modifier"));
 
-    auto* layout = new QVBoxLayout(panelContrats);
+    auto* layout = new QVBoxLayout(body);
     layout->addWidget(TabsPanelContrats, 1);
     layout->addWidget(bttnContratsValider, 0, Qt::AlignRight);
+}
+
+void ContractsPage::cbContratsTypeClick(QObject*) {
+    if (idEmploiDepuisLibelle(cbContratsEmploi->currentText()) == 5) {
+        calculsContratAE();
+        return;
+    }
+    QString abattement;
+    pourcentageAbattementDepuisId(cbContratsType->currentIndex() == 0 ? profilAbattement() : 1, abattement);
+    selectComboLabel(cbContratsAbattement, abattement);
+    QString emploi;
+    libelleEmploiDepuisId(cbContratsType->currentIndex() == 3 ? 4 : 1, emploi);
+    selectComboLabel(cbContratsEmploi, emploi);
+}
+
+void ContractsPage::calculsContratAE() {
+    // The micro-enterprise contributions on a contract come with the micro-enterprise work.
 }
 
 void ContractsPage::createContractGeneralSheet(QWidget* sheet) {
@@ -90,6 +112,9 @@ void ContractsPage::createContractGeneralSheet(QWidget* sheet) {
     layout->addLayout(form);
     layout->addLayout(boxesRow);
     layout->addStretch(1);
+
+    QObject::connect(cbContratsType, &QComboBox::activated, cbContratsType,
+                     guarded([this] { cbContratsTypeClick(cbContratsType); }));
 }
 
 void ContractsPage::createContractAmountsSheet(QWidget* sheet) {

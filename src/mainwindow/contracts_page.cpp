@@ -1,6 +1,7 @@
 #include "mainwindow/contracts_page.h"
 
 #include "mainwindow/page_controls.h"
+#include "platform/caption_panel.h"
 #include "platform/grid.h"
 #include "platform/wheel_guard.h"
 

@@ -1,14 +1,15 @@
 #pragma once
 
+class CaptionPanel;
 class Grid;
 class QButtonGroup;
 class QCalendarWidget;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QObject;
 class QPieSeries;
 class QPushButton;
 class QTabWidget;
@@ -59,8 +60,8 @@ struct ContractsPage {
     QPieSeries* Series11 = nullptr;
     QPieSeries* Series12 = nullptr;
 
-    // The edit panel (its title shows the mode), its tabs and its save button.
-    QGroupBox* panelContrats = nullptr;
+    // The edit panel (its caption shows the mode), its tabs and its save button.
+    CaptionPanel* panelContrats = nullptr;
     QTabWidget* TabsPanelContrats = nullptr;
     QToolButton* bttnContratsValider = nullptr;
     // Held without being shown: start, end and worked dates of the contract.
@@ -109,6 +110,12 @@ struct ContractsPage {
     void createContractsPage(QWidget* page);
     // The page's show handler.
     void pageContratsShow();
+    // Click on a contract kind in cbContratsType. For a micro-enterprise job (id 5) it computes the
+    // micro-enterprise amounts; otherwise it selects the abatement (the profile's for the first kind,
+    // abatement 1 for the others) and the job (job 4 for the fourth kind, job 1 for the others).
+    void cbContratsTypeClick(QObject* sender = nullptr);
+    // The amounts of a micro-enterprise contract.
+    void calculsContratAE();
 
 private:
     void createContractsListSheet(QWidget* sheet);

@@ -1,6 +1,7 @@
 #include "mainwindow/employers_page.h"
 
 #include "mainwindow/page_controls.h"
+#include "platform/caption_panel.h"
 #include "platform/grid.h"
 #include "platform/wheel_guard.h"
 
@@ -9,7 +10,6 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QFrame>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -86,10 +86,11 @@ void EmployersPage::createEmployersChartSheet(QWidget* sheet) {
 }
 
 void EmployersPage::createEmployerEditPanel(QWidget* page) {
-    pnlEmployeurs = newGroupBox(page, "pnlEmployeurs", QStringLiteral("Nouveau"));
+    pnlEmployeurs = newCaptionPanel(page, "pnlEmployeurs", QStringLiteral("Nouveau"));
     pnlEmployeurs->setFixedWidth(360);
     pnlEmployeurs->hide();
-    TabsPanelEmployeurs = new QTabWidget(pnlEmployeurs);
+    QWidget* body = pnlEmployeurs->body();
+    TabsPanelEmployeurs = new QTabWidget(body);
     TabsPanelEmployeurs->setObjectName(QStringLiteral("TabsPanelEmployeurs"));
     AdvTabSheet3 = addSheet(TabsPanelEmployeurs, "AdvTabSheet3", QStringLiteral("Coordonnées"));
     tabCarte = addSheet(TabsPanelEmployeurs, "tabCarte", QStringLiteral("Carte"));
@@ -125,17 +126,17 @@ void EmployersPage::createEmployerEditPanel(QWidget* page) {
 
     createEmployerDetailsSheet(AdvTabSheet4);
 
-    lblEmployeursLatitude = newLabel(pnlEmployeurs, "lblEmployeursLatitude", QStringLiteral("0"));
-    lblEmployeursLongitude = newLabel(pnlEmployeurs, "lblEmployeursLongitude", QStringLiteral("0"));
-    bttnEmployeursValider = newPictureButton(pnlEmployeurs, "bttnEmployeursValider",
-                                             QStyle::SP_DialogSaveButton, QStringLiteral("Enregistrer"));
+    lblEmployeursLatitude = newLabel(body, "lblEmployeursLatitude", QStringLiteral("0"));
+    lblEmployeursLongitude = newLabel(body, "lblEmployeursLongitude", QStringLiteral("0"));
+    bttnEmployeursValider = newPictureButton(body, "bttnEmployeursValider", QStyle::SP_DialogSaveButton,
+                                             QStringLiteral("Enregistrer"));
 
     auto* bottomRow = new QHBoxLayout;
     bottomRow->addWidget(lblEmployeursLatitude);
     bottomRow->addWidget(lblEmployeursLongitude);
     bottomRow->addStretch(1);
     bottomRow->addWidget(bttnEmployeursValider);
-    auto* layout = new QVBoxLayout(pnlEmployeurs);
+    auto* layout = new QVBoxLayout(body);
     layout->addWidget(TabsPanelEmployeurs, 1);
     layout->addLayout(bottomRow);
 }

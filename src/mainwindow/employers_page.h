@@ -1,11 +1,11 @@
 #pragma once
 
+class CaptionPanel;
 class Grid;
 class QChartView;
 class QCheckBox;
 class QComboBox;
 class QFrame;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPieSeries;
@@ -40,8 +40,8 @@ struct EmployersPage {
     QPieSeries* Series8 = nullptr;
     QPieSeries* Series9 = nullptr;
 
-    // The edit panel (its title shows the mode) and its tabs "Coordonnées", "Carte", "Détails".
-    QGroupBox* pnlEmployeurs = nullptr;
+    // The edit panel (its caption shows the mode) and its tabs "Coordonnées", "Carte", "Détails".
+    CaptionPanel* pnlEmployeurs = nullptr;
     QTabWidget* TabsPanelEmployeurs = nullptr;
     QWidget* AdvTabSheet3 = nullptr;
     QWidget* tabCarte = nullptr;

@@ -1,8 +1,13 @@
 #include "mainwindow/expenses_page.h"
 
 #include "mainwindow/page_controls.h"
+#include "mainwindow/tform1.h"
+#include "platform/caption_panel.h"
 #include "platform/grid.h"
+#include "platform/handler_guard.h"
+#include "platform/settings_file.h"
 #include "platform/wheel_guard.h"
+#include "store/reference_lookups.h"
 
 #include <QChartView>
 #include <QCheckBox>
@@ -48,6 +53,17 @@ void ExpensesPage::createExpensesPage(QWidget* page) {
 
 void ExpensesPage::pageFraisShow() {
     // The page's fill comes with the expenses work.
+}
+
+void ExpensesPage::cbFraisTypeClick(QObject*) {
+    const QString categorie = cbFraisType->currentText();
+    lblFraisMontant->setText(categorie == QStringLiteral("Kilométrage") ? QStringLiteral("Kilométrage :")
+                                                                        : QStringLiteral("Montant :"));
+    // Remembering no category would open every later new expense without one.
+    const int categorieId = idFraisTypeDepuisLibelle(categorie);
+    if (categorieId > 0)
+        Form1->fichierPreferences->writeString(QStringLiteral("FRAIS"), QStringLiteral("Catégorie_Nouveau"),
+                                               QString::number(categorieId));
 }
 
 void ExpensesPage::createExpensesListSheet(QWidget* sheet) {
@@ -132,20 +148,21 @@ void ExpensesPage::createExpensesChartSheet(QWidget* sheet) {
 }
 
 void ExpensesPage::createExpenseEditPanel(QWidget* page) {
-    pnlFrais = newGroupBox(page, "pnlFrais", QStringLiteral("Nouveau"));
+    pnlFrais = newCaptionPanel(page, "pnlFrais", QStringLiteral("Nouveau"));
     pnlFrais->setFixedWidth(320);
     pnlFrais->hide();
-    dtpFraisDate = newDatePicker(pnlFrais, "dtpFraisDate");
-    cbFraisType = newComboBox(pnlFrais, "cbFraisType");
-    bttnFraisNouveauType = newPictureButton(pnlFrais, "bttnFraisNouveauType", QStyle::SP_FileDialogNewFolder,
+    QWidget* body = pnlFrais->body();
+    dtpFraisDate = newDatePicker(body, "dtpFraisDate");
+    cbFraisType = newComboBox(body, "cbFraisType");
+    bttnFraisNouveauType = newPictureButton(body, "bttnFraisNouveauType", QStyle::SP_FileDialogNewFolder,
                                             QStringLiteral("Ajouter une Catégorie"));
-    lblFraisMontant = newLabel(pnlFrais, "lblFraisMontant", QStringLiteral("Montant :"));
-    meFraisMontant = newMoneyEdit(pnlFrais, "meFraisMontant", 10);
-    editFraisNote = new QPlainTextEdit(pnlFrais);
+    lblFraisMontant = newLabel(body, "lblFraisMontant", QStringLiteral("Montant :"));
+    meFraisMontant = newMoneyEdit(body, "meFraisMontant", 10);
+    editFraisNote = new QPlainTextEdit(body);
     editFraisNote->setObjectName(QStringLiteral("editFraisNote"));
-    cbFraisFichierJoint = newCheckBox(pnlFrais, "cbFraisFichierJoint", QStringLiteral("Lier un fichier..."));
-    cbFraisRembourse = newCheckBox(pnlFrais, "cbFraisRembourse", QStringLiteral("Remboursée"));
-    bttnFraisValider = newPictureButton(pnlFrais, "bttnFraisValider", QStyle::SP_DialogSaveButton,
+    cbFraisFichierJoint = newCheckBox(body, "cbFraisFichierJoint", QStringLiteral("Lier un fichier..."));
+    cbFraisRembourse = newCheckBox(body, "cbFraisRembourse", QStringLiteral("Remboursée"));
+    bttnFraisValider = newPictureButton(body, "bttnFraisValider", QStyle::SP_DialogSaveButton,
                                         QStringLiteral("Enregistrer"));
 
     auto* categoryRow = new QHBoxLayout;
@@ -156,10 +173,13 @@ void ExpensesPage::createExpenseEditPanel(QWidget* page) {
     form->addRow(QStringLiteral("Catégorie :"), categoryRow);
     form->addRow(lblFraisMontant, meFraisMontant);
 
-    auto* layout = new QVBoxLayout(pnlFrais);
+    auto* layout = new QVBoxLayout(body);
     layout->addLayout(form);
     layout->addWidget(editFraisNote, 1);
     layout->addWidget(cbFraisFichierJoint);
     layout->addWidget(cbFraisRembourse);
     layout->addWidget(bttnFraisValider, 0, Qt::AlignRight);
+
+    QObject::connect(cbFraisType, &QComboBox::activated, cbFraisType,
+                     guarded([this] { cbFraisTypeClick(cbFraisType); }));
 }

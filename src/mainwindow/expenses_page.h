@@ -1,13 +1,14 @@
 #pragma once
 
+class CaptionPanel;
 class Grid;
 class QChartView;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QObject;
 class QPieSeries;
 class QPlainTextEdit;
 class QPushButton;
@@ -48,8 +49,8 @@ struct ExpensesPage {
     QPieSeries* Series5 = nullptr;
     QPieSeries* Series6 = nullptr;
 
-    // The edit panel (its title shows the mode).
-    QGroupBox* pnlFrais = nullptr;
+    // The edit panel (its caption shows the mode).
+    CaptionPanel* pnlFrais = nullptr;
     QDateEdit* dtpFraisDate = nullptr;
     QComboBox* cbFraisType = nullptr;
     QToolButton* bttnFraisNouveauType = nullptr;
@@ -64,6 +65,10 @@ struct ExpensesPage {
     void createExpensesPage(QWidget* page);
     // The page's show handler.
     void pageFraisShow();
+    // Click on an expense category in cbFraisType: the amount's label reads "Kilométrage :" for the
+    // mileage category and "Montant :" otherwise, and the category is remembered for the next new
+    // expense (FRAIS/Catégorie_Nouveau). No category shown leaves the remembered one.
+    void cbFraisTypeClick(QObject* sender = nullptr);
 
 private:
     void createExpensesListSheet(QWidget* sheet);

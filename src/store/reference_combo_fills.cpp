@@ -51,12 +51,6 @@ void setItems(QComboBox* combo, const QStringList& items, Selection selection) {
     combo->setCurrentIndex(selection == Selection::First && !items.isEmpty() ? 0 : -1);
 }
 
-void selectLabel(QComboBox* combo, const QString& label) {
-    const QSignalBlocker blocker(combo);
-    combo->setCurrentIndex(
-        label.isEmpty() ? -1 : combo->findText(label, Qt::MatchExactly | Qt::MatchCaseSensitive));
-}
-
 void fill(QComboBox* combo, const char* sql, Selection selection, ItemText itemText = firstColumn) {
     if (!workFileIsOpen()) return;
     setItems(combo, readItems(sql, itemText), selection);
@@ -68,6 +62,12 @@ int settingInteger(const QString& section, const QString& key, int defaultValue)
 }
 
 } // namespace
+
+void selectComboLabel(QComboBox* combo, const QString& label) {
+    const QSignalBlocker blocker(combo);
+    combo->setCurrentIndex(
+        label.isEmpty() ? -1 : combo->findText(label, Qt::MatchExactly | Qt::MatchCaseSensitive));
+}
 
 void rempliComboPrestation(QComboBox* combo) {
     fill(combo, "SELECT p_libelle FROM prestations ORDER BY p_libelle ASC;", Selection::None);
@@ -98,7 +98,7 @@ void rempliComboEmployeur(QComboBox* combo) {
     const int employeurId = settingInteger(QStringLiteral("CONTRATS"), QStringLiteral("EmployeursTri"), 1);
     QString raisonSociale;
     libelleEmployeurDepuisId(employeurId == 0 ? 1 : employeurId, raisonSociale);
-    selectLabel(combo, raisonSociale);
+    selectComboLabel(combo, raisonSociale);
 }
 
 void rempliComboDelai(QComboBox* combo) {
@@ -118,7 +118,7 @@ void rempliComboFraisType(QComboBox* combo, QComboBox* cbFraisTypesTri) {
     QString categorie;
     libelleFraisTypeDepuisId(settingInteger(QStringLiteral("FRAIS"), QStringLiteral("Catégorie"), 1),
                              categorie);
-    selectLabel(cbFraisTypesTri, categorie);
+    selectComboLabel(cbFraisTypesTri, categorie);
 }
 
 void rempliComboFraisTypePremierChoisi(QComboBox* combo) {

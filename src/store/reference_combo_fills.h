@@ -57,3 +57,7 @@ void rempliComboProposition(QComboBox* combo);
 void rempliComboAutoEntrepreneurActivite(QComboBox* combo);
 // The two discount units "%" and "€", with no selection; needs no work file.
 void rempliComboTypeRemise(QComboBox* combo);
+
+// Selects the item whose text is exactly the label, with the combo's signals blocked; an empty label
+// or one that is not among the items leaves the combo without a selection.
+void selectComboLabel(QComboBox* combo, const QString& label);

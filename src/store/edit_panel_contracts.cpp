@@ -1,0 +1,165 @@
+#include "store/edit_panel_steps.h"
+
+#include "mainwindow/tform1.h"
+#include "pages/add_button_mode.h"
+#include "platform/caption_panel.h"
+#include "platform/clock.h"
+#include "platform/french_format.h"
+#include "platform/grid.h"
+#include "platform/settings_file.h"
+#include "platform/sqlite.h"
+#include "store/edit_panel_state.h"
+#include "store/profile_accessors.h"
+#include "store/queries.h"
+#include "store/reference_combo_fills.h"
+#include "store/reference_lookups.h"
+#include "store/ui_helpers.h"
+#include "store/variables.h"
+
+#include <QCalendarWidget>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace edit_panel {
+namespace {
+
+// Last year, this year and next year, this year selected.
+void fillPaymentYears(QComboBox* combo, int year) {
+    const QSignalBlocker blocker(combo);
+    combo->clear();
+    for (int shown = year - 1; shown <= year + 1; ++shown)
+        combo->addItem(QStringLiteral("%1").arg(shown, 4, 10, QLatin1Char('0')));
+    combo->setCurrentIndex(1);
+}
+
+bool employerExists(int id) {
+    if (!workFileIsOpen()) return false;
+    SqlStatement query(Form1->DB, QStringLiteral("SELECT 1 FROM employeurs WHERE e_id = ?;"));
+    query.bind(1, id);
+    return query.next();
+}
+
+// The employer of a new contract: the remembered one while CONTRATS/MemoriserEmployeurParDefaut asks
+// for it and that employer exists, employer 1 otherwise. Deleted employers leave gaps in the ids, so
+// the remembered id is looked up itself rather than compared with the number of employers.
+int defaultEmployerId() {
+    const SettingsFile* settings = Form1->fichierPreferences;
+    const QString section = QStringLiteral("CONTRATS");
+    if (settings->readInteger(section, QStringLiteral("MemoriserEmployeurParDefaut"), 1) != 1) return 1;
+    const int id = settings->readInteger(section, QStringLiteral("EmployeurParDefaut"), 1);
+    return employerExists(id) ? id : 1;
+}
+
+// The job, the kind and the abatement of a new contract, in agreement: the job is the profile's, the
+// kind is the fourth one ("Régime Général") for job 4 and the first one otherwise, and the kind's
+// click handler sets the abatement that goes with that kind. The handler would also replace a job
+// other than 4 by job 1; the profile's job is kept as the default of a new contract.
+void resetContractKind() {
+    TForm1* f = Form1;
+    const QString emploi = labelOf(libelleEmploiDepuisId, profilEmploiId());
+    selectComboLabel(f->cbContratsEmploi, emploi);
+    selectComboLabel(f->cbContratsAbattement, labelOf(pourcentageAbattementDepuisId, profilAbattement()));
+    f->cbContratsType->clear();
+    if (!workFileIsOpen()) return;
+    rempliComboContratType(f->cbContratsType);
+    {
+        const QSignalBlocker blocker(f->cbContratsType);
+        f->cbContratsType->setCurrentIndex(
+            idEmploiDepuisLibelleDouble(f->cbContratsEmploi->currentText()) == 4 ? 3 : 0);
+    }
+    f->cbContratsTypeClick();
+    selectComboLabel(f->cbContratsEmploi, emploi);
+}
+
+void clearLinkedExpenses(Grid* grid) {
+    for (int row = grid->rowCount() - 2; row >= 0; --row)
+        supprimeLigneGrille(row, grid);
+    for (int col = 0; col < grid->columnCount(); ++col)
+        grid->setCell(col, grid->rowCount() - 1, QString());
+}
+
+void useSystemColour(QWidget* control, QPalette::ColorRole role) {
+    QPalette palette = control->palette();
+    palette.setColor(role, QGuiApplication::palette().color(role));
+    control->setPalette(palette);
+}
+
+// Through QCalendarWidget's own calls only, so that the calendar may become any subclass of it.
+void showCalendarDay(QCalendarWidget* calendar, const QDate& day) {
+    const QSignalBlocker blocker(calendar);
+    calendar->setCurrentPage(day.year(), day.month());
+    calendar->setSelectedDate(day);
+}
+
+} // namespace
+
+void openContracts(EditMode mode, QObject*) {
+    TForm1* f = Form1;
+    f->panelContrats->show();
+    f->bttnContratsModeles->hide();
+    showInModifyMode(f->bttnContratsDupliquer, mode);
+    showEditMode(f->panelContrats, f->bttnContratsValider, mode, QStringLiteral("Ajouter"));
+
+    const QDate today = currentDate();
+    f->cbContratsAnneeEncaissement->setEnabled(true);
+    f->editContratsDatesTravaillees->setText(
+        QStringLiteral("%1/%2/%3").arg(today.day()).arg(today.month()).arg(today.year()));
+    fillPaymentYears(f->cbContratsAnneeEncaissement, today.year());
+    f->bttnContratsValider->show();
+    f->cbContratsEffectue->setChecked(true);
+    f->TabsPanelContrats->setCurrentIndex(0);
+    boutonAjoutModeAnnuler();
+    f->editContratPAS->setText(formatNumber(profilPas()));
+    f->editDeclaHeures->setText(QString::number(
+        defaultContractHours(f->dtpDeclaDebut->date(), f->dtpDeclaFin->date(), heuresParCachet())));
+}
+
+void resetContracts() {
+    TForm1* f = Form1;
+    f->panelContrats->hide();
+    f->bttnContratsModeles->show();
+    selectComboLabel(f->cbContratsEmployeur, labelOf(libelleEmployeurDepuisId, defaultEmployerId()));
+    resetContractKind();
+    clearLinkedExpenses(f->grilleFraisLies);
+    f->cbContratsEffectue->setChecked(false);
+    f->cbContratsConge->setChecked(true);
+    f->cbContratsPaye->setChecked(false);
+
+    const QDate today = currentDate();
+    setToday(f->dtpDeclaDebut);
+    setToday(f->dtpDeclaFin);
+    useSystemColour(f->dtpDeclaFin, QPalette::Base);
+    useSystemColour(f->editDeclaHeures, QPalette::Text);
+    showCalendarDay(f->pcContratsCalendrier, today);
+    for (QLineEdit* amount : {f->editDeclaBrut, f->editDeclaNet, f->editContratNetAPayer})
+        amount->setText(QStringLiteral("0"));
+    for (QLineEdit* text : {f->editContratsFonction, f->editContratsNote, f->editContratsLieu})
+        text->clear();
+    const QString zero = QStringLiteral("0 ") + symboleEuro;
+    f->lblBrutApresAbattement->setText(zero);
+    f->lblContratPASMontant->setText(zero);
+
+    const QString emploi = f->cbContratsEmploi->currentText();
+    if (emploi == libellesEmplois[0])
+        f->editDeclaHeures->setText(QStringLiteral("12"));
+    else if (emploi == libellesEmplois[1] || emploi == libellesEmplois[2])
+        f->editDeclaHeures->setText(QStringLiteral("8"));
+    f->contratModeleActifNbreJours = 0;
+    f->contratModeleActifNbreHeures = 0;
+    boutonAjoutModeNouveau();
+}
+
+} // namespace edit_panel
+
+int defaultContractHours(const QDate& start, const QDate& end, int hoursPerDay) {
+    const qint64 days = std::max<qint64>(start.daysTo(end) + 1, 1);
+    return static_cast<int>(days > 4 ? days * 8 : days * hoursPerDay);
+}
