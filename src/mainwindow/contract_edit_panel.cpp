@@ -2,8 +2,8 @@
 
 #include "mainwindow/page_controls.h"
 #include "platform/grid.h"
+#include "platform/planner_calendar.h"
 
-#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>

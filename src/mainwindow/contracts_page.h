@@ -1,8 +1,8 @@
 #pragma once
 
 class Grid;
+class PlannerCalendar;
 class QButtonGroup;
-class QCalendarWidget;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -68,7 +68,7 @@ struct ContractsPage {
     QDateEdit* dtpDeclaFin = nullptr;
     QLineEdit* editContratsDatesTravaillees = nullptr;
     // "Général".
-    QCalendarWidget* pcContratsCalendrier = nullptr;
+    PlannerCalendar* pcContratsCalendrier = nullptr;
     QLabel* lblDeclaJours = nullptr;
     QLabel* label2 = nullptr;
     QLineEdit* editDeclaHeures = nullptr;
