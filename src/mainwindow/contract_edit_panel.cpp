@@ -4,11 +4,11 @@
 #include "platform/caption_panel.h"
 #include "platform/grid.h"
 #include "platform/handler_guard.h"
+#include "platform/planner_calendar.h"
 #include "store/profile_accessors.h"
 #include "store/reference_combo_fills.h"
 #include "store/reference_lookups.h"
 
-#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>

@@ -2,8 +2,8 @@
 
 class CaptionPanel;
 class Grid;
+class PlannerCalendar;
 class QButtonGroup;
-class QCalendarWidget;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -69,7 +69,7 @@ struct ContractsPage {
     QDateEdit* dtpDeclaFin = nullptr;
     QLineEdit* editContratsDatesTravaillees = nullptr;
     // "Général".
-    QCalendarWidget* pcContratsCalendrier = nullptr;
+    PlannerCalendar* pcContratsCalendrier = nullptr;
     QLabel* lblDeclaJours = nullptr;
     QLabel* label2 = nullptr;
     QLineEdit* editDeclaHeures = nullptr;

@@ -1,11 +1,13 @@
 #include "mainwindow/dashboard_page.h"
 
 #include "mainwindow/page_controls.h"
+#include "platform/circular_gauge.h"
 #include "platform/grid.h"
+#include "platform/planner_calendar.h"
+#include "platform/timeline.h"
 #include "platform/wheel_guard.h"
 
 #include <QBarSeries>
-#include <QCalendarWidget>
 #include <QChartView>
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
@@ -22,13 +23,11 @@
 
 namespace {
 
-QProgressBar* newGauge(QWidget* parent, const char* name, int maximum, const QString& unit) {
-    auto* gauge = new QProgressBar(parent);
+CircularGauge* newGauge(QWidget* parent, const char* name, int maximum, const QString& digitFormat) {
+    auto* gauge = new CircularGauge(parent);
     gauge->setObjectName(QString::fromLatin1(name));
     gauge->setRange(0, maximum);
-    gauge->setValue(0);
-    gauge->setFormat(QStringLiteral("%v") + unit);
-    gauge->setAlignment(Qt::AlignCenter);
+    gauge->setDigitFormat(digitFormat);
     return gauge;
 }
 
@@ -57,8 +56,8 @@ void DashboardPage::createDashboardSheet(QWidget* sheet) {
     cbTDBJourneesEnGras =
         newComboBox(sheet, "cbTDBJourneesEnGras",
                     {QStringLiteral("Tous"), QStringLiteral("Effectués"), QStringLiteral("Planifiés")});
-    heuresCircularProgress = newGauge(sheet, "heuresCircularProgress", 507, QStringLiteral("h"));
-    praCircularProgress = newGauge(sheet, "praCircularProgress", 318, QStringLiteral("j"));
+    heuresCircularProgress = newGauge(sheet, "heuresCircularProgress", 507, QStringLiteral("0\"h\""));
+    praCircularProgress = newGauge(sheet, "praCircularProgress", 318, QStringLiteral("0\"j\""));
 
     AdvSmoothPanel10 = new QFrame(sheet);
     AdvSmoothPanel10->setObjectName(QStringLiteral("AdvSmoothPanel10"));
@@ -99,10 +98,8 @@ void DashboardPage::createDashboardSheet(QWidget* sheet) {
     bttnAnneeBlanche = newButton(sheet, "bttnAnneeBlanche", QStringLiteral("Activer l'année blanche"));
     bttnAnneeBlanche->hide();
 
-    timeLineTDB_ARE = new QFrame(sheet);
+    timeLineTDB_ARE = new TimelineControl(sheet);
     timeLineTDB_ARE->setObjectName(QStringLiteral("timeLineTDB_ARE"));
-    timeLineTDB_ARE->setFrameShape(QFrame::StyledPanel);
-    timeLineTDB_ARE->setMinimumHeight(60);
 
     grilleTdbStats = newGrid(sheet, "grilleTdbStats", 9, 3, 1, 1);
     lblDossierValidable = newLabel(sheet, "lblDossierValidable", QString());

@@ -1,20 +1,21 @@
 #pragma once
 
+class CircularGauge;
 class Grid;
+class PlannerCalendar;
 class QAction;
 class QBarSeries;
-class QCalendarWidget;
 class QChartView;
 class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
 class QMenu;
-class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class QToolButton;
 class QWidget;
+class TimelineControl;
 
 // The dashboard (page 1): the current reference period at a glance, the detailed activity, the yearly
 // financial report and the activity chart. Its show handler, pageTableauDeBordShow, lives with the
@@ -28,14 +29,14 @@ struct DashboardPage {
     QWidget* AdvTabSheet31 = nullptr;
 
     // "Tableau de bord": the worked days, the totals, the gauges, the time line and the status line.
-    QCalendarWidget* pcTDB = nullptr;
+    PlannerCalendar* pcTDB = nullptr;
     QComboBox* cbTDBJourneesEnGras = nullptr;
     Grid* grilleTdbStats = nullptr;
     // The hours and days gauges (values shown followed by "h" and "j").
-    QProgressBar* heuresCircularProgress = nullptr;
-    QProgressBar* praCircularProgress = nullptr;
+    CircularGauge* heuresCircularProgress = nullptr;
+    CircularGauge* praCircularProgress = nullptr;
     // The time line of the reference period and of the rights.
-    QFrame* timeLineTDB_ARE = nullptr;
+    TimelineControl* timeLineTDB_ARE = nullptr;
     QLabel* lblDossierValidable = nullptr;
     // The reference-period panel.
     QFrame* AdvSmoothPanel10 = nullptr;

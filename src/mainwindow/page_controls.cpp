@@ -2,8 +2,8 @@
 
 #include "platform/caption_panel.h"
 #include "platform/grid.h"
+#include "platform/planner_calendar.h"
 
-#include <QCalendarWidget>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -134,8 +134,8 @@ QWidget* addSheet(QTabWidget* tabs, const char* name, const QString& caption) {
     return sheet;
 }
 
-QCalendarWidget* newMonthCalendar(QWidget* parent, const char* name) {
-    auto* calendar = named(new QCalendarWidget(parent), name);
+PlannerCalendar* newMonthCalendar(QWidget* parent, const char* name) {
+    auto* calendar = named(new PlannerCalendar(parent), name);
     calendar->setLocale(french());
     calendar->setFirstDayOfWeek(Qt::Monday);
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);

@@ -6,8 +6,8 @@
 
 class CaptionPanel;
 class Grid;
+class PlannerCalendar;
 class QAction;
-class QCalendarWidget;
 class QChartView;
 class QCheckBox;
 class QComboBox;
@@ -55,8 +55,8 @@ QGroupBox* newGroupBox(QWidget* parent, const char* name, const QString& title);
 QTabWidget* newInnerTabs(QWidget* parent, const char* name, int tabWidth = 0, int tabHeight = 0);
 // Adds a sheet at the end of an inner page control.
 QWidget* addSheet(QTabWidget* tabs, const char* name, const QString& caption);
-// A month calendar: weeks from Monday, French day and month names.
-QCalendarWidget* newMonthCalendar(QWidget* parent, const char* name);
+// A planner calendar (marked and multi-selected days): weeks from Monday, French day and month names.
+PlannerCalendar* newMonthCalendar(QWidget* parent, const char* name);
 // A chart titled `title` in a view, its legend shown at `legendAlignment`; series are added later.
 QChartView* newChartView(QWidget* parent, const char* name, const QString& title,
                          Qt::Alignment legendAlignment);

@@ -1,4 +1,5 @@
 #include "mainwindow/tform1.h"
+#include "platform/circular_gauge.h"
 #include "support/app_fixture.h"
 
 #include <QAbstractSeries>
@@ -46,15 +47,15 @@ const PageCase pageCases[] = {
          {"pageTableauDeBordTabs", "QTabWidget", nullptr},
          {"grilleTdbStats", "Grid", "tabTableauDeBord"},
          {"lblDossierValidable", "QLabel", "tabTableauDeBord"},
-         {"heuresCircularProgress", "QWidget", "tabTableauDeBord"},
-         {"praCircularProgress", "QWidget", "tabTableauDeBord"},
-         {"timeLineTDB_ARE", "QWidget", "tabTableauDeBord"},
+         {"heuresCircularProgress", "CircularGauge", "tabTableauDeBord"},
+         {"praCircularProgress", "CircularGauge", "tabTableauDeBord"},
+         {"timeLineTDB_ARE", "TimelineControl", "tabTableauDeBord"},
          {"grilleTDB", "Grid", "tabActivite"},
          {"bttnTDBSens", "QAbstractButton", "tabActivite"},
          {"chartTDB", "QChartView", "AdvTabSheet31"},
          {"Series13", "QBarSeries", "AdvTabSheet31"},
          {"lblTdbPeriodeAllongement", "QLabel", nullptr},
-         {"pcTDB", "QWidget", nullptr},
+         {"pcTDB", "PlannerCalendar", "tabTableauDeBord"},
          {"cbTDBJourneesEnGras", "QComboBox", nullptr},
      }},
     {"pageEmployeurs",
@@ -111,7 +112,7 @@ const PageCase pageCases[] = {
          {"cbContratsEffectue", "QCheckBox", "panelContrats"},
          {"cbContratsConge", "QCheckBox", "panelContrats"},
          {"cbContratsPaye", "QCheckBox", "panelContrats"},
-         {"pcContratsCalendrier", "QWidget", "panelContrats"},
+         {"pcContratsCalendrier", "PlannerCalendar", "panelContrats"},
          {"editDeclaBrut", "QLineEdit", "panelContrats"},
          {"editDeclaNet", "QLineEdit", "panelContrats"},
          {"editContratNetAPayer", "QLineEdit", "panelContrats"},
@@ -238,6 +239,24 @@ TEST_F(PageControlsTest, ChoiceListsOfferTheirItems) {
             << c.combo->objectName().toStdString();
     }
     EXPECT_EQ(Form1->lblFichiersRoot->text().toStdString(), "Disque local");
+}
+
+TEST_F(PageControlsTest, DashboardGaugesShowHoursAndDaysUpToTheirMaxima) {
+    const struct {
+        CircularGauge* gauge;
+        double maximum;
+        const char* empty;
+        const char* full;
+    } cases[] = {
+        {Form1->heuresCircularProgress, 507, "0h", "507h"},
+        {Form1->praCircularProgress, 318, "0j", "318j"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.gauge->maximum(), c.maximum);
+        EXPECT_EQ(c.gauge->text().toStdString(), c.empty);
+        c.gauge->setValue(c.maximum);
+        EXPECT_EQ(c.gauge->text().toStdString(), c.full);
+    }
 }
 
 TEST_F(PageControlsTest, PageChoiceListsIgnoreTheWheelWithoutFocus) {
