@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/french_format.h"
 #include "platform/grid.h"
+#include "platform/planner_calendar.h"
 #include "platform/settings_file.h"
 #include "platform/sqlite.h"
 #include "store/edit_panel_state.h"
@@ -16,7 +17,6 @@
 #include "store/ui_helpers.h"
 #include "store/variables.h"
 
-#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -92,11 +92,11 @@ void useSystemColour(QWidget* control, QPalette::ColorRole role) {
     control->setPalette(palette);
 }
 
-// Through QCalendarWidget's own calls only, so that the calendar may become any subclass of it.
-void showCalendarDay(QCalendarWidget* calendar, const QDate& day) {
+// The calendar shows the day's month with that day as its one selected date.
+void showCalendarDay(PlannerCalendar* calendar, const QDate& day) {
     const QSignalBlocker blocker(calendar);
     calendar->setCurrentPage(day.year(), day.month());
-    calendar->setSelectedDate(day);
+    calendar->setSelectedDates({day});
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "platform/caption_panel.h"
 #include "platform/french_format.h"
 #include "platform/grid.h"
+#include "platform/planner_calendar.h"
 #include "platform/settings_file.h"
 #include "platform/tagged_tool_button.h"
 #include "store/queries.h"
@@ -21,7 +22,6 @@
 #include "support/app_fixture.h"
 
 #include <QApplication>
-#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -586,7 +586,7 @@ TEST_F(EditPanelStateTest, ResettingTheContractPanelEmptiesItsExpensesCalendarCo
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col)
             f->grilleFraisLies->setCell(col, row, QStringLiteral("%1").arg(10 * row + col + 1));
-    f->pcContratsCalendrier->setSelectedDate(QDate(2026, 3, 4));
+    f->pcContratsCalendrier->setSelectedDates({QDate(2026, 3, 4), QDate(2026, 3, 5)});
     f->pcContratsCalendrier->setCurrentPage(2025, 1);
     for (auto [control, role] : {std::pair<QWidget*, QPalette::ColorRole>{f->dtpDeclaFin, QPalette::Base},
                                  {f->editDeclaHeures, QPalette::Text}}) {
@@ -602,7 +602,7 @@ TEST_F(EditPanelStateTest, ResettingTheContractPanelEmptiesItsExpensesCalendarCo
     ASSERT_EQ(f->grilleFraisLies->rowCount(), 1);
     for (int col = 0; col < 3; ++col)
         EXPECT_EQ(f->grilleFraisLies->cell(col, 0), "");
-    EXPECT_EQ(f->pcContratsCalendrier->selectedDate(), QDate(2026, 12, 12));
+    EXPECT_EQ(f->pcContratsCalendrier->selectedDates(), QList<QDate>{QDate(2026, 12, 12)});
     EXPECT_EQ(f->pcContratsCalendrier->yearShown(), 2026);
     EXPECT_EQ(f->pcContratsCalendrier->monthShown(), 12);
     EXPECT_EQ(f->dtpDeclaFin->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
