@@ -13,10 +13,48 @@ void ajouteLigneAssedic(const QColor& couleur, const QString& texte) {
 }
 
 void verifiePlafondHeuresMensuelles(const QString& mode, const QDate& debut, const QDate& fin) {
-    for (const LigneTexteDroits& ligne : lignesPlafondHeuresMensuelles(mode, debut, fin)) {
-        if (ligne.directe)
-            Form1->reAssedic->appendLine(ligne.texte);
-        else
-            ajouteLigneAssedic(ligne.couleur, ligne.texte);
+    ecritTexteDroits(etapesPlafondHeuresMensuelles(mode, debut, fin));
+}
+
+EtapeTexteDroits ligneAssedic(const QColor& couleur, const QString& texte) {
+    return {EtapeTexteDroits::Genre::Ligne, texte, couleur, 0, std::nullopt};
+}
+
+EtapeTexteDroits ligneDirecte(const QString& texte) {
+    return {EtapeTexteDroits::Genre::Directe, texte, QColor(), 0, std::nullopt};
+}
+
+EtapeTexteDroits attributsAssedic(const QColor& couleur, int taille, std::optional<RichTextStyles> style) {
+    return {EtapeTexteDroits::Genre::Attributs, QString(), couleur, taille, style};
+}
+
+std::vector<EtapeTexteDroits> etapesPlafondHeuresMensuelles(const QString& mode, const QDate& debut,
+                                                            const QDate& fin) {
+    std::vector<EtapeTexteDroits> etapes;
+    for (const LigneTexteDroits& ligne : lignesPlafondHeuresMensuelles(mode, debut, fin))
+        etapes.push_back(ligne.directe ? ligneDirecte(ligne.texte)
+                                       : ligneAssedic(ligne.couleur, ligne.texte));
+    return etapes;
+}
+
+void ecritTexteDroits(const std::vector<EtapeTexteDroits>& etapes) {
+    RichTextLog* rightsText = Form1->reAssedic;
+    for (const EtapeTexteDroits& etape : etapes) {
+        switch (etape.genre) {
+        case EtapeTexteDroits::Genre::Ligne:
+            ajouteLigneAssedic(etape.couleur, etape.texte);
+            break;
+        case EtapeTexteDroits::Genre::Directe:
+            if (etape.texte.isEmpty())
+                rightsText->appendBlankLine();
+            else
+                rightsText->appendLine(etape.texte);
+            break;
+        case EtapeTexteDroits::Genre::Attributs:
+            if (etape.couleur.isValid()) rightsText->setSelectionColour(etape.couleur);
+            if (etape.taille > 0) rightsText->setSelectionSize(etape.taille);
+            if (etape.style) rightsText->setSelectionStyle(*etape.style);
+            break;
+        }
     }
 }

@@ -2,11 +2,8 @@
 
 #include "rules/indemnified_days.h"
 #include "rules_fixture.h"
+#include "support/time_zone.h"
 
-#include <cstdlib>
-#include <ctime>
-#include <optional>
-#include <string>
 #include <vector>
 
 namespace {
@@ -149,26 +146,6 @@ TEST_F(MonthlyFranchisesTest, SalaryFranchiseOfTheDeclaredMonth) {
     setPeriod(QDate(2016, 9, 1), QDate(2017, 8, 31), 10, 0);
     EXPECT_EQ(franchiseSalairesDuMois(QDate(2016, 11, 20)), 0);
 }
-
-// Restores the process time zone when the test ends.
-class TimeZone {
-public:
-    explicit TimeZone(const char* zone) {
-        if (const char* current = std::getenv("TZ")) m_saved = std::string(current);
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~TimeZone() {
-        if (m_saved)
-            setenv("TZ", m_saved->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    std::optional<std::string> m_saved;
-};
 
 TEST_F(MonthlyFranchisesTest, ResultsDoNotDependOnTheTimeZone) {
     setPeriod(QDate(2015, 3, 15), QDate(2016, 3, 14), 10, 20);

@@ -1,0 +1,194 @@
+#pragma once
+
+#include "rules/rights_text.h"
+#include "store/rule_aggregates.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+#include <vector>
+
+// The rights analysis under the 2016 protocol: from the done contracts of the current reference period
+// and, on request, its social-security periods, whether the hours worked reopen rights, and if so the
+// estimated daily allowance and the two franchises. The figures are computed apart from the controls.
+
+// The job of an analysis: the one of "Artiste", "Technicien" and "Ouvrier" (tried in that order) whose
+// hours (slots 0-2, 6-8 and 3-5) are strictly above both others; on a tie for the highest, the
+// profile's job as given.
+QString emploiDesHeures(const TTableauHeures& heures, const QString& emploiProfil);
+
+// The job's figures of the 2016 allowance and its tier table.
+struct Emploi2016 {
+    double seuilSalaires = 0;      // S: reference salary up to which part A takes the job's rate
+    double tauxSalaires = 0;       // a: rate of part A up to S
+    double seuilHeures = 0;        // H: hours up to which part B takes its first rate
+    double coefficientFixe = 0;    // c: share of the daily amount that makes part C
+    double allocationMinimale = 0; // floor of the gross allowance
+    int heuresParJour = 0;         // hours per worked day of the daily reference wage
+    std::array<int, 10> paliers{}; // tiers 1 to 5 as (days, hours)
+};
+// The figures of "Artiste", of "Ouvrier" and of "Technicien"; nullopt for any other job, to which no
+// tier table applies.
+std::optional<Emploi2016> emploi2016(const QString& emploi);
+
+// A qualifying tier.
+struct Palier2016 {
+    int numero = 0; // 1 to 5
+    int jours = 0;  // length of its reference window, extension included
+    int heures = 0; // hours needed
+    bool operator==(const Palier2016&) const = default;
+};
+// The tier of a window of `joursEcoules` days (from the period start to the end date, not counting
+// both): the first whose days, lengthened by a positive extension, are more; the fifth beyond.
+Palier2016 palier2016(const std::array<int, 10>& paliers, int allongement, int joursEcoules);
+// The training hours cap of a tier: its hours / 3 rounded up, times 2 (338 for 507 hours).
+int plafondFormation2016(int heuresPalier);
+// The teaching hours cap: 120 from the 50th birthday on, else 70; 70 without a birth date.
+int plafondEnseignement2016(const std::optional<QDate>& naissance, const QDate& aujourdhui);
+// Start of the window searched: the later of the period start and `joursPalier` - 1 days before the end.
+QDate debutFenetre2016(const QDate& debutPeriode, const QDate& fin, int joursPalier);
+
+// A row counted towards the threshold: a qualifying contract or a social-security period.
+struct LigneHeures2016 {
+    QDate debut{};
+    int heures = 0;
+    int type = 0; // contract kind: 1 performances, 2 teaching, 3 training
+    bool securiteSociale = false;
+};
+
+// The hours counted, newest row first, until the threshold is met.
+struct ComptageHeures2016 {
+    int prestations = 0;
+    int enseignementsVus = 0;
+    int enseignementsRetenus = 0;
+    int enseignementsRejetes = 0;
+    int formationsVues = 0;
+    int formationsRetenues = 0;
+    int formationsRejetees = 0;
+    int securiteSociale = 0;
+    // prestations + teaching kept + training kept + social-security hours.
+    int total = 0;
+    // Start of the row at which the threshold was met; nullopt when the rows ran out first.
+    std::optional<QDate> debutSeuil{};
+    bool operator==(const ComptageHeures2016&) const = default;
+};
+// Counts the rows (newest first) until the total reaches `seuil`. Teaching hours beyond their cap are
+// rejected; training hours beyond their cap, or beyond it together with the teaching hours kept (checked
+// when a training row comes), are rejected.
+ComptageHeures2016 compteHeures2016(const std::vector<LigneHeures2016>& lignes, int seuil,
+                                    int plafondEnseignement, int plafondFormation);
+
+// What the allowance is computed from.
+struct AssietteAllocation2016 {
+    double salairesBruts = 0;        // G
+    double salairesBrutsAbattus = 0; // GA: less each contract's abatement
+    int heures = 0;                  // NH: the hours counted, social-security hours included
+    int heuresSecuriteSociale = 0;   // the social-security hours among them
+    QDate fin{};                     // E: the end date, which dates the rates
+    QString codePostal{};            // the profile's postcode
+};
+
+// The estimated daily allowance and its deductions, in euros.
+struct Allocation2016 {
+    double salaireReference = 0;           // SR
+    double partieA = 0;                    // of the salary
+    double partieB = 0;                    // of the hours
+    double partieC = 0;                    // fixed
+    double allocationBrute = 0;            // AJ
+    double salaireJournalierReference = 0; // SJR
+    double retraiteComplementaire = 0;     // P
+    double csg = 0;
+    double crds = 0;
+    double alsaceMoselle = 0;   // M
+    double allocationNette = 0; // N
+};
+// True when the postcode has exactly five characters and starts with "57", "67" or "68".
+bool codePostalAlsaceMoselle(const QString& codePostal);
+// The allowance of the 2016 rules for the job, with the rates in force at the end date. The reference
+// salary is the plain gross from 1 July 2017 on, the abated gross before; with social-security hours
+// it is brought back to a full year of the days left (not when those hours cover the whole year).
+Allocation2016 calculeAllocation2016(const Emploi2016& emploi, const AssietteAllocation2016& assiette);
+
+// The two franchises, in days.
+struct Franchises2016 {
+    int congesPayes = 0; // paid-leave franchise
+    double salaires = 0; // salary franchise (whole)
+};
+// The franchises of `joursTravailles` days worked and of the allowance's salaries, with the minimum
+// wage in force at the end date.
+Franchises2016 franchises2016(int joursTravailles, const Allocation2016& allocation, const QDate& fin);
+
+// The rights text of a met threshold: window from `debutEffectif` to `fin`, `heures` counted, with the
+// monthly ceiling warnings of that window given.
+std::vector<EtapeTexteDroits> texteDroitsOuverts2016(const QDate& debutPeriode, int heures,
+                                                     const QDate& debutEffectif, const QDate& fin,
+                                                     const Franchises2016& franchises,
+                                                     const std::vector<EtapeTexteDroits>& plafondMensuel);
+// The rights text of a missed threshold over the window from `debutFenetre` to `fin`.
+std::vector<EtapeTexteDroits> texteHeuresManquantes2016(const QDate& debutPeriode, int heuresPalier,
+                                                        int heuresComptees, const QDate& debutFenetre,
+                                                        const QDate& fin,
+                                                        const std::vector<EtapeTexteDroits>& plafondMensuel);
+// Column 1 of the allowance grid: gross, "- " pension, gross less pension, "- " levies, net.
+QStringList cellulesAllocations2016(const Allocation2016& allocation);
+
+// The controls the analysis reads.
+struct EntreesAnalyse2016 {
+    bool securiteSociale = false; // social-security periods count
+    QString emploiProfil;         // the profile's job, used on a tie
+    QString codePostal;           // the profile's postcode
+};
+
+// An analysis, figures and what it shows.
+struct ResultatAnalyse2016 {
+    enum class Issue {
+        SansContrat,  // no qualifying contract (nor social-security period) since the period start
+        SansBareme,   // the job has no tier table: nothing can be computed
+        SeuilManque,  // the threshold is missed
+        SeuilAtteint, // the threshold is met
+    };
+    Issue issue = Issue::SansContrat;
+    QDate debutPeriode;
+    QString emploi;
+    QDate fin;            // E: end of the last qualifying item
+    int allongement = 0;  // extension days (social-security option only)
+    int joursEcoules = 0; // D
+    Palier2016 palier;
+    QDate debutFenetre; // W
+    int plafondEnseignement = 0;
+    int plafondFormation = 0;
+    ComptageHeures2016 comptage;
+    int heuresSecuriteSocialeFenetre = 0; // hours of the social-security periods of the window
+    QDate debutRetenu;                    // F when the threshold is met, else W
+    int joursTravailles = 0;              // J, from debutRetenu to E
+    double salairesBruts = 0;
+    double salairesBrutsAbattus = 0;
+    Allocation2016 allocation; // threshold met only
+    Franchises2016 franchises; // threshold met only
+
+    std::vector<EtapeTexteDroits> texte;
+    // Column 1 of the period, hours and amounts grids; left as they are when empty.
+    QStringList periode;
+    QStringList heures;
+    QStringList montants;
+    // Column 1 of the allowance grid, shown with its label when not empty; both hidden when
+    // allocationsMasquees.
+    QStringList allocations;
+    bool allocationsMasquees = false;
+    // New caption of pnlNewAllocation; left as it is when empty.
+    QString nouvelleAllocation;
+};
+
+// Runs the analysis on the open work file as of today's date, touching no control.
+ResultatAnalyse2016 calculeAnalyseDroits2016(const EntreesAnalyse2016& entrees);
+
+// Writes an analysis into the controls: the rights text, the allowance grid and its label, the new
+// allowance's panel and the period, hours and amounts grids.
+void ecritResultatAnalyse2016(const ResultatAnalyse2016& resultat);
+
+// The analysis as the unemployment-insurance page runs it: reads the social-security option and the
+// profile window's job and postcode, writes the rights text, the result grids, the new allowance's
+// panel and the two hour caps (plafondHeuresEnseignement, plafondHeuresFormation).
+void analyseDroits2016();
