@@ -14,6 +14,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <ostream>
+#include <QLocale>
+#include <QScopeGuard>
+#include <clocale>
+#include <string>
 
 static void PrintTo(const RichTextLine& line, std::ostream* out) {
     *out << '"' << line.text.toStdString() << "\" " << line.attributes.colour.name().toStdString() << ' '
@@ -734,10 +738,19 @@ TEST_F(Analysis2016, ContractWithoutDaysAddsNoDaysNorMonthlyHours) {
         "En octobre 2008, vous dépassez le plafond d'heures mensuelles (250 heures au lieu de 208 heures).");
 }
 
-TEST_F(Analysis2016, FiguresDoNotDependOnTheTimeZone) {
+TEST_F(Analysis2016, FiguresDoNotDependOnTheTimeZoneOrTheLocale) {
     dossierArtiste();
     const ResultatAnalyse2016 ici = calculeAnalyseDroits2016({true, "Artiste", "67000"});
     const TimeZone loin("Pacific/Kiritimati");
+    // The machine set to the C locale, and Qt's default locale to one that groups and points otherwise.
+    const std::string savedCLocale = std::setlocale(LC_ALL, nullptr);
+    std::setlocale(LC_ALL, "C");
+    const QLocale savedLocale;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const auto restoreLocales = qScopeGuard([&] {
+        std::setlocale(LC_ALL, savedCLocale.c_str());
+        QLocale::setDefault(savedLocale);
+    });
     // Just after midnight there, while it is still the day before in UTC and in Paris.
     clock.set(QDateTime(QDate(2017, 10, 2), QTime(0, 30)));
     const ResultatAnalyse2016 r = calculeAnalyseDroits2016({true, "Artiste", "67000"});
