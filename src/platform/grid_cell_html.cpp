@@ -271,6 +271,10 @@ CellHtml parseCellHtml(const QString& text) {
     return builder.finish();
 }
 
+QString escapeCellText(const QString& text) {
+    return text.toHtmlEscaped();
+}
+
 QColor parseCellColor(const QString& text) {
     // The sixteen standard colours of the earlier platform, by the names its cell texts use.
     static const QHash<QString, QRgb> platformNames = {
