@@ -17,6 +17,7 @@
 #include "store/variables.h"
 
 #include <QHash>
+#include <QStringBuilder>
 
 std::function<void()> contractsListClosesEditPanel = [] {};
 
@@ -53,7 +54,29 @@ bool spansGroupedPeriod(const ContractListRow& contract) {
     return start && end && start->daysTo(*end) + 1 >= groupedPeriodDays;
 }
 
+bool isAsciiDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
 QString displayDate(const QString& stored) {
+    // The stored form "yyyy-MM-dd…" is turned around without building a date: long lists are mostly
+    // dates. Any other text takes the general reading.
+    if (stored.size() >= 10) {
+        const QChar* c = stored.constData();
+        const bool digits = isAsciiDigit(c[0]) && isAsciiDigit(c[1]) && isAsciiDigit(c[2]) &&
+                            isAsciiDigit(c[3]) && isAsciiDigit(c[5]) && isAsciiDigit(c[6]) &&
+                            isAsciiDigit(c[8]) && isAsciiDigit(c[9]);
+        const auto number = [c](int from, int count) {
+            int value = 0;
+            for (int i = from; i < from + count; ++i)
+                value = value * 10 + (c[i].unicode() - u'0');
+            return value;
+        };
+        if (digits && QDate::isValid(number(0, 4), number(5, 2), number(8, 2))) {
+            const QChar display[] = {c[8], c[9], u'/', c[5], c[6], u'/', c[0], c[1], c[2], c[3]};
+            return QString(display, 10);
+        }
+    }
     try {
         return formatDate(dateSqlVersDate(stored));
     } catch (const ConversionError&) {
@@ -61,7 +84,7 @@ QString displayDate(const QString& stored) {
     }
 }
 
-// The employer and job lookups of one fill, each asked once per id.
+// The employer and job cells of one fill, each looked up once per id.
 class ContractLabelLookup {
 public:
     ContractRowLabels labelsFor(const ContractListRow& contract) {
@@ -69,20 +92,22 @@ public:
         if (employer == m_employers.constEnd()) {
             QString name;
             libelleEmployeurDepuisId(contract.employerId, name);
-            employer = m_employers.insert(contract.employerId,
-                                          {name, couleurEmployeurDepuisId(contract.employerId)});
+            employer = m_employers.insert(
+                contract.employerId,
+                contractRowLabels(name, couleurEmployeurDepuisId(contract.employerId), QString())
+                    .employerCell);
         }
         auto job = m_jobs.constFind(contract.jobId);
         if (job == m_jobs.constEnd()) {
             QString label;
             libelleEmploiDepuisId(contract.jobId, label);
-            job = m_jobs.insert(contract.jobId, label);
+            job = m_jobs.insert(contract.jobId, escapeCellText(label));
         }
-        return {employer->first, employer->second, *job};
+        return {*employer, *job};
     }
 
 private:
-    QHash<int, std::pair<QString, QColor>> m_employers;
+    QHash<int, QString> m_employers;
     QHash<int, QString> m_jobs;
 };
 
@@ -116,20 +141,26 @@ QString contractKindColour(const ContractListRow& contract, const ContractKindCo
     return QStringLiteral("FFFFFF");
 }
 
+ContractRowLabels contractRowLabels(const QString& employerName, const QColor& employerColour,
+                                    const QString& jobLabel) {
+    return {QStringLiteral("<FONT color=\"#") % couleurVersTexte(platformFromQColor(employerColour)) %
+                QStringLiteral("\">") % escapeCellText(employerName) % QStringLiteral("</FONT>"),
+            escapeCellText(jobLabel)};
+}
+
 ContractRowCells contractRowCells(const ContractListRow& contract, const ContractRowLabels& labels,
                                   const ContractKindColours& colours) {
     return {
-        QStringLiteral("<P align=\"center\" bgcolor=\"#") +
-            escapeCellText(contractKindColour(contract, colours)) + QStringLiteral("\"><IMG src=\"idx:") +
-            QString::number(contractKindIcon(contract.kind)) + QStringLiteral("\"></P>"),
+        QStringLiteral("<P align=\"center\" bgcolor=\"#") %
+            escapeCellText(contractKindColour(contract, colours)) % QStringLiteral("\"><IMG src=\"idx:") %
+            QString::number(contractKindIcon(contract.kind)) % QStringLiteral("\"></P>"),
         gusoCell(contract.guso),
         tickCell(contract.done),
         tickCell(contract.paid),
         contract.start,
         contract.end,
-        QStringLiteral("<FONT color=\"#") + couleurVersTexte(platformFromQColor(labels.employerColour)) +
-            QStringLiteral("\">") + escapeCellText(labels.employerName) + QStringLiteral("</FONT>"),
-        escapeCellText(labels.jobLabel),
+        labels.employerCell,
+        labels.jobCell,
         QString::number(contract.hours),
         formatMoney(contract.gross),
         formatMoney(contract.net),

@@ -39,12 +39,15 @@ struct ContractListRow {
     bool operator==(const ContractListRow&) const = default;
 };
 
-// What a row shows of the employer and job rows it refers to.
+// What a row shows of the employer and job rows it refers to, as cell texts.
 struct ContractRowLabels {
-    QString employerName;
-    QColor employerColour;
-    QString jobLabel;
+    QString employerCell; // the employer's name in its colour
+    QString jobCell;
 };
+
+// The cells of an employer's name in its colour and of a job label, escaped so that they show as typed.
+ContractRowLabels contractRowLabels(const QString& employerName, const QColor& employerColour,
+                                    const QString& jobLabel);
 
 // Backgrounds of the kind column, "RRGGBB" texts: an artist's "Prestations" contract of 5 days or
 // more, a general-scheme contract, a micro-enterprise one. Every other contract is white.

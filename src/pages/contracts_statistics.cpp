@@ -37,42 +37,44 @@ QString usableFilter(const QString& filtre) {
     return filtre.trimmed().isEmpty() ? QStringLiteral("(1 = 1)") : QStringLiteral("(") + filtre + u')';
 }
 
+// The sum of `column` over the contracts of one regime.
+QString regimeSum(const QString& column, std::size_t regime) {
+    return QStringLiteral("SUM(CASE WHEN %1 THEN %2 END)").arg(regimeConditions[regime], column);
+}
+
+// Every total in one pass over the contracts of the condition.
 ContractTotals readTotals(const QString& condition) {
-    ContractTotals totals;
-    SqlStatement sums(Form1->DB,
-                      QStringLiteral("SELECT SUM(c_nbre_heures), SUM(c_nbre_jours), SUM(c_salaire_brut), "
-                                     "SUM(c_salaire_net) FROM contrats WHERE ") +
-                          condition);
+    QString regimeSums;
+    for (std::size_t regime = 0; regime < regimeConditions.size(); ++regime)
+        regimeSums += regimeSum(QStringLiteral("c_salaire_brut"), regime) + u',' +
+                      regimeSum(QStringLiteral("c_salaire_net"), regime) + u',' +
+                      regimeSum(QStringLiteral("c_salaire_net_a_payer"), regime) + u',';
+    SqlStatement sums(
+        Form1->DB,
+        QStringLiteral(
+            "SELECT SUM(c_nbre_heures), SUM(c_nbre_jours), SUM(c_salaire_brut), SUM(c_salaire_net), ") +
+            regimeSums +
+            QStringLiteral(
+                "COUNT(CASE WHEN ((julianday(c_fin_contrat) - julianday(c_debut_contrat)) + 1) >= 5 "
+                "THEN c_id END), AVG(c_salaire_brut), MAX(c_salaire_brut), MIN(c_salaire_brut) "
+                "FROM contrats WHERE ") +
+            condition);
     sums.next();
+    ContractTotals totals;
     totals.hours = sums.text(0);
     totals.days = sums.text(1);
     totals.gross = sums.real(2);
     totals.net = sums.real(3);
-
-    for (std::size_t regime = 0; regime < regimeConditions.size(); ++regime) {
-        SqlStatement pay(Form1->DB, QStringLiteral("SELECT SUM(c_salaire_brut), SUM(c_salaire_net), "
-                                                   "SUM(c_salaire_net_a_payer) FROM contrats WHERE ") +
-                                        condition + QStringLiteral(" AND ") + regimeConditions[regime]);
-        pay.next();
-        totals.regimes[regime] = {pay.real(0), pay.real(1), pay.real(2)};
+    int col = 4;
+    for (RegimePay& pay : totals.regimes) {
+        pay.gross = sums.real(col++);
+        pay.net = sums.real(col++);
+        pay.netToPay = sums.real(col++);
     }
-
-    SqlStatement grouped(Form1->DB,
-                         QStringLiteral("SELECT COUNT(c_id) FROM contrats WHERE "
-                                        "(((julianday(c_fin_contrat) - julianday(c_debut_contrat)) "
-                                        "+ 1) >= 5) AND ") +
-                             condition);
-    grouped.next();
-    totals.groupedPeriods = grouped.integer(0);
-
-    SqlStatement range(Form1->DB,
-                       QStringLiteral("SELECT AVG(c_salaire_brut), MAX(c_salaire_brut), MIN(c_salaire_brut) "
-                                      "FROM contrats WHERE ") +
-                           condition);
-    range.next();
-    totals.average = roundToCents(range.real(0));
-    totals.highest = roundToCents(range.real(1));
-    totals.lowest = roundToCents(range.real(2));
+    totals.groupedPeriods = sums.integer(col++);
+    totals.average = roundToCents(sums.real(col++));
+    totals.highest = roundToCents(sums.real(col++));
+    totals.lowest = roundToCents(sums.real(col++));
     return totals;
 }
 
