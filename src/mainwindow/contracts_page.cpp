@@ -3,6 +3,7 @@
 #include "mainwindow/page_controls.h"
 #include "platform/caption_panel.h"
 #include "platform/grid.h"
+#include "platform/picture_container.h"
 #include "platform/wheel_guard.h"
 
 #include <QButtonGroup>
@@ -86,6 +87,8 @@ void ContractsPage::createContractsListSheet(QWidget* sheet) {
         newPictureButton(sheet, "bttnContratsMultiDel", QStyle::SP_TrashIcon, QStringLiteral("Supprimer"));
     grilleContrats = newGrid(sheet, "grilleContrats", 19, 2);
     grilleContrats->setMultiRowSelection(true);
+    grilleContrats->addPictureContainer(&checkedPictures());
+    grilleContrats->setImageList(&checkIcons());
 
     auto* commandRow = new QHBoxLayout;
     commandRow->addWidget(bttnContratsModeles);

@@ -25,10 +25,28 @@ QString formatDate(const QDate& date) {
 }
 
 std::optional<QDate> parseDate(const QString& text) {
-    static const QRegularExpression pattern(QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{4})$"));
-    const QRegularExpressionMatch match = pattern.match(text.trimmed());
-    if (!match.hasMatch()) return std::nullopt;
-    const QDate date(match.captured(3).toInt(), match.captured(2).toInt(), match.captured(1).toInt());
+    // d/M/yyyy with one or two digits for the day and month and four for the year, read by hand:
+    // long lists read thousands of dates.
+    const QString trimmed = text.trimmed();
+    qsizetype pos = 0;
+    const auto number = [&](int minDigits, int maxDigits) -> std::optional<int> {
+        int value = 0;
+        int digits = 0;
+        while (pos < trimmed.size() && digits < maxDigits && trimmed[pos] >= u'0' && trimmed[pos] <= u'9') {
+            value = value * 10 + (trimmed[pos++].unicode() - u'0');
+            ++digits;
+        }
+        if (digits < minDigits) return std::nullopt;
+        return value;
+    };
+    const auto slash = [&] { return pos < trimmed.size() && trimmed[pos++] == u'/'; };
+    const std::optional<int> day = number(1, 2);
+    if (!day || !slash()) return std::nullopt;
+    const std::optional<int> month = number(1, 2);
+    if (!month || !slash()) return std::nullopt;
+    const std::optional<int> year = number(4, 4);
+    if (!year || pos != trimmed.size()) return std::nullopt;
+    const QDate date(*year, *month, *day);
     if (!date.isValid()) return std::nullopt;
     return date;
 }
@@ -36,7 +54,28 @@ std::optional<QDate> parseDate(const QString& text) {
 QString formatMoney(double amount) {
     // The locale's data writes negative amounts in the accounting form "(0,50 €)"; the program shows
     // them with a leading minus, as French users expect.
-    const QString magnitude = frenchLocale().toCurrencyString(std::abs(amount), QString(), 2);
+    const double absolute = std::abs(amount);
+    QString magnitude;
+    if (absolute < 1e15) {
+        // The locale's currency form, written directly: long lists format thousands of amounts and the
+        // locale's formatter is slow. The digits come from the same conversion as the locale's.
+        const QString digits = QString::number(absolute, 'f', 2);
+        const qsizetype units = digits.size() - 3;
+        QChar written[32];
+        qsizetype length = 0;
+        for (qsizetype i = 0; i < units; ++i) {
+            if (i > 0 && (units - i) % 3 == 0) written[length++] = QChar(0x202F);
+            written[length++] = digits[i];
+        }
+        written[length++] = u',';
+        written[length++] = digits[units + 1];
+        written[length++] = digits[units + 2];
+        written[length++] = QChar(0x00A0);
+        written[length++] = QChar(0x20AC);
+        magnitude = QString(written, length);
+    } else {
+        magnitude = frenchLocale().toCurrencyString(absolute, QString(), 2);
+    }
     if (amount < 0 && !showsOnlyZeros(magnitude)) return u'-' + magnitude;
     return magnitude;
 }

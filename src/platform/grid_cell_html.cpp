@@ -1,6 +1,7 @@
 #include "platform/grid_cell_html.h"
 
 #include <QHash>
+#include <algorithm>
 
 namespace {
 
@@ -269,6 +270,38 @@ CellHtml parseCellHtml(const QString& text) {
     }
     addPlainText(builder, text.mid(textStart));
     return builder.finish();
+}
+
+QString escapeCellText(const QString& text) {
+    // Most texts need no entity: they are shared, not copied.
+    const auto special = [](QChar c) { return c == u'&' || c == u'<' || c == u'>' || c == u'"'; };
+    if (std::none_of(text.cbegin(), text.cend(), special)) return text;
+    QString escaped(text.size() * 6, Qt::Uninitialized);
+    QChar* out = escaped.data();
+    const auto put = [&out](QLatin1String entity) {
+        for (const char c : entity)
+            *out++ = QLatin1Char(c);
+    };
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u'&':
+            put(QLatin1String("&amp;"));
+            break;
+        case u'<':
+            put(QLatin1String("&lt;"));
+            break;
+        case u'>':
+            put(QLatin1String("&gt;"));
+            break;
+        case u'"':
+            put(QLatin1String("&quot;"));
+            break;
+        default:
+            *out++ = c;
+        }
+    }
+    escaped.truncate(out - escaped.constData());
+    return escaped;
 }
 
 QColor parseCellColor(const QString& text) {

@@ -39,6 +39,10 @@ struct CellHtml {
 // Parses one cell text. Never fails: what it cannot read is shown as text or ignored.
 CellHtml parseCellHtml(const QString& text);
 
+// The cell text that shows `text` exactly as typed: "&", "<", ">" and '"' are written as entities, so
+// that nothing in it is read as markup. Line ends stay line breaks.
+QString escapeCellText(const QString& text);
+
 // Reads a colour as cell texts write it: "#RRGGBB", "RRGGBB", a colour name of the earlier platform
 // ("clGray", "clOlive", …) or a common colour name ("red"). Invalid colour when unreadable.
 QColor parseCellColor(const QString& text);

@@ -101,41 +101,35 @@ TTableauHeures heuresParEmploiEtType(const QString& mode, const QString& filtre,
     const bool dated = isDatedMode(mode);
     if (!workFileIsOpen() || (!dated && mode != QLatin1String("contrats"))) return heures;
 
-    const QString nonConventionneesSql =
-        QStringLiteral("SELECT SUM(c_nbre_heures) AS totalHeures FROM contrats JOIN employeurs ON "
-                       "c_employeur_id = e_id WHERE (c_debut_contrat BETWEEN ?1 AND ?2) AND %1 AND "
-                       "(c_emploi_id = ?3) AND c_type = 2 AND e_conventionne = 0")
-            .arg(filtre);
-    const QString parTypeSql =
-        QStringLiteral("SELECT c_type, SUM(c_nbre_heures) AS totalHeures FROM "
-                       "contrats WHERE %1%2 AND (c_emploi_id=?3) GROUP BY c_type")
-            .arg(dated ? QStringLiteral("(c_debut_contrat BETWEEN ?1 AND ?2) AND ") : QString(), filtre);
-    for (int emploi = 1; emploi <= 3; ++emploi) {
-        SqlStatement nonConventionnees(Form1->DB, nonConventionneesSql);
-        bindWindow(nonConventionnees, debut, fin);
-        nonConventionnees.bind(3, emploi);
-        const int heuresNonConventionnees = nonConventionnees.next() ? nonConventionnees.integer(0) : 0;
+    // One pass for each of the two sums, grouped by job, rather than one pass per job.
+    SqlStatement nonConventionnees(
+        Form1->DB,
+        QStringLiteral("SELECT c_emploi_id, SUM(c_nbre_heures) AS totalHeures FROM contrats JOIN "
+                       "employeurs ON c_employeur_id = e_id WHERE (c_debut_contrat BETWEEN ?1 AND ?2) "
+                       "AND %1 AND (c_emploi_id IN (1, 2, 3)) AND c_type = 2 AND e_conventionne = 0 "
+                       "GROUP BY c_emploi_id")
+            .arg(filtre));
+    bindWindow(nonConventionnees, debut, fin);
+    std::array<int, 3> heuresNonConventionnees{};
+    while (nonConventionnees.next()) {
+        const int emploi = nonConventionnees.integer(0);
+        if (emploi >= 1 && emploi <= 3) heuresNonConventionnees[emploi - 1] = nonConventionnees.integer(1);
+    }
 
-        SqlStatement parType(Form1->DB, parTypeSql);
-        if (dated) bindWindow(parType, debut, fin);
-        parType.bind(3, emploi);
-        const int premier = 3 * (emploi - 1);
-        while (parType.next()) {
-            const int total = parType.integer(1);
-            switch (parType.integer(0)) {
-            case 1:
-                heures[premier] = total;
-                break;
-            case 2:
-                heures[premier + 1] = total - heuresNonConventionnees;
-                break;
-            case 3:
-                heures[premier + 2] = total;
-                break;
-            default:
-                break;
-            }
-        }
+    SqlStatement parType(
+        Form1->DB,
+        QStringLiteral("SELECT c_emploi_id, c_type, SUM(c_nbre_heures) AS totalHeures FROM "
+                       "contrats WHERE %1%2 AND (c_emploi_id IN (1, 2, 3)) GROUP BY c_emploi_id, "
+                       "c_type")
+            .arg(dated ? QStringLiteral("(c_debut_contrat BETWEEN ?1 AND ?2) AND ") : QString(), filtre));
+    if (dated) bindWindow(parType, debut, fin);
+    while (parType.next()) {
+        const int emploi = parType.integer(0);
+        const int type = parType.integer(1);
+        const int total = parType.integer(2);
+        if (emploi < 1 || emploi > 3 || type < 1 || type > 3) continue;
+        const int slot = 3 * (emploi - 1) + (type - 1);
+        heures[slot] = type == 2 ? total - heuresNonConventionnees[emploi - 1] : total;
     }
 
     const QString secuSql = dated ? QStringLiteral("SELECT SUM(ss_incidence_heures) AS incidenceHeures FROM "

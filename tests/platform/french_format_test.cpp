@@ -1,6 +1,7 @@
 #include "platform/french_format.h"
 
 #include <QLocale>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,6 +21,18 @@ TEST(FrenchFormat, MoneyUsesTheFrenchCurrencyFormWithALeadingMinus) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(formatMoney(c.amount), french(c.expected)) << c.amount;
+}
+
+TEST(FrenchFormat, MoneyWritesTheDigitsOfTheFrenchLocale) {
+    const QLocale locale(QLocale::French, QLocale::France);
+    for (const double amount :
+         {0.125,  0.375,   2.675,  1.005,     0.005,      0.994,       0.995,          9.995,
+          99.999, 999.995, 1000.0, 12345.678, 999999.995, 1234567.125, 98765432109.87, 999999999999999.0,
+          1e15,   1e20,    -0.125, -2.675,    -999.995,   0.1 + 0.2}) {
+        const QString sign = amount < 0 ? QStringLiteral("-") : QString();
+        EXPECT_EQ(formatMoney(amount), sign + locale.toCurrencyString(std::abs(amount), QString(), 2))
+            << amount;
+    }
 }
 
 TEST(FrenchFormat, MoneyIgnoresTheDefaultLocale) {
@@ -109,6 +122,11 @@ TEST(FrenchFormat, ParseDateAcceptsRealDatesOnly) {
         {"05-03-2021", std::nullopt},
         {"05/03/21", std::nullopt},
         {"05/03/2021 10:00", std::nullopt},
+        {"123/03/2021", std::nullopt},
+        {"05/03/20211", std::nullopt},
+        {"5//2021", std::nullopt},
+        {"05/3/2021/", std::nullopt},
+        {"-5/03/2021", std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(parseDate(c.text), c.expected) << c.text;

@@ -95,6 +95,20 @@ TEST(CellHtml, SurvivesBrokenMarkup) {
     EXPECT_EQ(parseCellHtml("</B></FONT>x</P>").plainText, "x");
 }
 
+TEST(CellHtml, EscapedTextShowsAsTyped) {
+    for (const char* typed :
+         {"Théâtre <b>Rond-Point</b>", "A & B", "&amp; &lt;x&gt; &#65; &euro;", "a < b > c",
+          "\"Le Lieu\" l'Aube", "<IMG src=\"CHECKED\">", "ligne 1\nligne 2"}) {
+        const CellHtml cell =
+            parseCellHtml(QStringLiteral("<FONT color=\"#FF0000\">") +
+                          escapeCellText(QString::fromUtf8(typed)) + QStringLiteral("</FONT>"));
+        EXPECT_EQ(cell.plainText, QString::fromUtf8(typed));
+        EXPECT_FALSE(cell.bold) << typed;
+        EXPECT_FALSE(cell.hasPicture()) << typed;
+        EXPECT_EQ(cell.textColor, QColor(Qt::red)) << typed;
+    }
+}
+
 TEST(CellHtml, ReadsColours) {
     EXPECT_EQ(parseCellColor("#0080C0"), QColor(0x00, 0x80, 0xC0));
     EXPECT_EQ(parseCellColor("0080c0"), QColor(0x00, 0x80, 0xC0));

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <optional>
 
 class SqliteConnection;
 
@@ -21,6 +22,14 @@ struct ContractRow {
     int abattement = 1; // 0 %
     QString listeDates{};
     QString datesTravaillees{};
+    int paye = 0;
+    int conges = 0;
+    double salaireNet = 0;
+    double salaireNetAPayer = 0;
+    QString fonction{};
+    QString note{};
+    // Written only when set: files without the upgrade's columns have no c_aem_fp.
+    std::optional<int> aemFp{};
 };
 void insertContract(SqliteConnection& db, const ContractRow& row);
 

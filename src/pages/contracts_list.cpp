@@ -1,0 +1,268 @@
+#include "pages/contracts_list.h"
+
+#include "mainwindow/tform1.h"
+#include "pages/contracts_filter.h"
+#include "pages/contracts_statistics.h"
+#include "pages/grid_layouts_records.h"
+#include "platform/errors.h"
+#include "platform/french_format.h"
+#include "platform/grid.h"
+#include "platform/grid_cell_html.h"
+#include "platform/settings_file.h"
+#include "platform/sqlite.h"
+#include "platform/user_interaction.h"
+#include "store/queries.h"
+#include "store/reference_lookups.h"
+#include "store/text_helpers.h"
+#include "store/variables.h"
+
+#include <QHash>
+#include <QStringBuilder>
+
+std::function<void()> contractsListClosesEditPanel = [] {};
+
+namespace {
+
+constexpr int artistJob = 1;
+constexpr int servicesKind = 1;
+constexpr int generalSchemeKind = 4;
+constexpr int groupedPeriodDays = 5;
+
+bool isMicroEnterpriseKind(int kind) {
+    return kind >= 100 && kind <= 103;
+}
+
+QString pictureCell(const QString& picture) {
+    return QStringLiteral("<P align=\"center\"><IMG src=\"") + picture + QStringLiteral("\"></P>");
+}
+
+// The two picture cells are built once: every row of a long list uses them.
+const QString& tickCell(int flag) {
+    static const QString checked = pictureCell(QStringLiteral("CHECKED"));
+    static const QString unchecked = pictureCell(QStringLiteral("UNCHECKED"));
+    return flag == 1 ? checked : unchecked;
+}
+
+const QString& gusoCell(int guso) {
+    static const QString checked = pictureCell(QStringLiteral("CHECKED_GUSO"));
+    return guso == 1 ? checked : tickCell(0);
+}
+
+bool spansGroupedPeriod(const ContractListRow& contract) {
+    const std::optional<QDate> start = parseDate(contract.start);
+    const std::optional<QDate> end = parseDate(contract.end);
+    return start && end && start->daysTo(*end) + 1 >= groupedPeriodDays;
+}
+
+bool isAsciiDigit(QChar c) {
+    return c >= u'0' && c <= u'9';
+}
+
+QString displayDate(const QString& stored) {
+    // The stored form "yyyy-MM-dd…" is turned around without building a date: long lists are mostly
+    // dates. Any other text takes the general reading.
+    if (stored.size() >= 10) {
+        const QChar* c = stored.constData();
+        const bool digits = isAsciiDigit(c[0]) && isAsciiDigit(c[1]) && isAsciiDigit(c[2]) &&
+                            isAsciiDigit(c[3]) && isAsciiDigit(c[5]) && isAsciiDigit(c[6]) &&
+                            isAsciiDigit(c[8]) && isAsciiDigit(c[9]);
+        const auto number = [c](int from, int count) {
+            int value = 0;
+            for (int i = from; i < from + count; ++i)
+                value = value * 10 + (c[i].unicode() - u'0');
+            return value;
+        };
+        if (digits && QDate::isValid(number(0, 4), number(5, 2), number(8, 2))) {
+            const QChar display[] = {c[8], c[9], u'/', c[5], c[6], u'/', c[0], c[1], c[2], c[3]};
+            return QString(display, 10);
+        }
+    }
+    try {
+        return formatDate(dateSqlVersDate(stored));
+    } catch (const ConversionError&) {
+        return stored;
+    }
+}
+
+// The employer and job cells of one fill, each looked up once per id.
+class ContractLabelLookup {
+public:
+    ContractRowLabels labelsFor(const ContractListRow& contract) {
+        auto employer = m_employers.constFind(contract.employerId);
+        if (employer == m_employers.constEnd()) {
+            QString name;
+            libelleEmployeurDepuisId(contract.employerId, name);
+            employer = m_employers.insert(
+                contract.employerId,
+                contractRowLabels(name, couleurEmployeurDepuisId(contract.employerId), QString())
+                    .employerCell);
+        }
+        auto job = m_jobs.constFind(contract.jobId);
+        if (job == m_jobs.constEnd()) {
+            QString label;
+            libelleEmploiDepuisId(contract.jobId, label);
+            job = m_jobs.insert(contract.jobId, escapeCellText(label));
+        }
+        return {*employer, *job};
+    }
+
+private:
+    QHash<int, QString> m_employers;
+    QHash<int, QString> m_jobs;
+};
+
+void writeCells(Grid& grid, int row, const ContractRowCells& cells) {
+    for (int col = 0; col < contractsListColumnCount; ++col)
+        grid.setCell(col, row, cells[col]);
+}
+
+} // namespace
+
+int contractKindIcon(int kind) {
+    switch (kind) {
+    case 1:
+        return 2;
+    case 2:
+        return 3;
+    case 3:
+        return 4;
+    case generalSchemeKind:
+        return 11;
+    default:
+        return isMicroEnterpriseKind(kind) ? 14 : 0;
+    }
+}
+
+QString contractKindColour(const ContractListRow& contract, const ContractKindColours& colours) {
+    if (contract.kind == servicesKind && contract.jobId == artistJob && spansGroupedPeriod(contract))
+        return colours.groupedArtist;
+    if (contract.kind == generalSchemeKind) return colours.generalScheme;
+    if (isMicroEnterpriseKind(contract.kind)) return colours.microEnterprise;
+    return QStringLiteral("FFFFFF");
+}
+
+ContractRowLabels contractRowLabels(const QString& employerName, const QColor& employerColour,
+                                    const QString& jobLabel) {
+    return {QStringLiteral("<FONT color=\"#") % couleurVersTexte(platformFromQColor(employerColour)) %
+                QStringLiteral("\">") % escapeCellText(employerName) % QStringLiteral("</FONT>"),
+            escapeCellText(jobLabel)};
+}
+
+ContractRowCells contractRowCells(const ContractListRow& contract, const ContractRowLabels& labels,
+                                  const ContractKindColours& colours) {
+    return {
+        QStringLiteral("<P align=\"center\" bgcolor=\"#") %
+            escapeCellText(contractKindColour(contract, colours)) % QStringLiteral("\"><IMG src=\"idx:") %
+            QString::number(contractKindIcon(contract.kind)) % QStringLiteral("\"></P>"),
+        gusoCell(contract.guso),
+        tickCell(contract.done),
+        tickCell(contract.paid),
+        contract.start,
+        contract.end,
+        labels.employerCell,
+        labels.jobCell,
+        QString::number(contract.hours),
+        formatMoney(contract.gross),
+        formatMoney(contract.net),
+        tickCell(contract.leave),
+        escapeCellText(contract.role),
+        escapeCellText(contract.note),
+        QString::number(contract.id),
+        QString::number(contract.kind),
+        QString::number(contract.days),
+        tickCell(contract.aemFp),
+        formatMoney(contract.netToPay),
+    };
+}
+
+ContractKindColours contractKindColoursFromSettings() {
+    const SettingsFile& settings = *Form1->fichierPreferences;
+    const QString fallback = QStringLiteral("0080C0");
+    return {
+        settings.readString(QStringLiteral("CONTRATS"), QStringLiteral("CouleurContratsGroupes"), fallback),
+        settings.readString(QStringLiteral("COULEURS"), QStringLiteral("RegimeGeneral"), fallback),
+        settings.readString(QStringLiteral("COULEURS"), QStringLiteral("AutoEntrepreneur"), fallback),
+    };
+}
+
+bool contractsListDescending() {
+    return Form1->fichierPreferences
+               ->readString(QStringLiteral("CONTRATS"), QStringLiteral("Sens"), QStringLiteral("ASC"))
+               .trimmed()
+               .compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0;
+}
+
+QString contractsListQuery(const QString& condition, bool descending) {
+    return QStringLiteral(
+               "SELECT c_id, c_employeur_id, c_emploi_id, c_debut_contrat, c_fin_contrat, c_nbre_heures, "
+               "c_salaire_brut, c_salaire_net, c_abattement, c_nbre_jours, c_liste_dates, c_effectue, "
+               "c_paye, c_note, c_type, c_fonction, c_conges, e_guso, c_aem_fp, "
+               "c_salaire_net_a_payer FROM contrats JOIN employeurs ON c_employeur_id = e_id WHERE ") +
+           condition + QStringLiteral(" ORDER BY c_debut_contrat ") +
+           (descending ? QStringLiteral("DESC;") : QStringLiteral("ASC;"));
+}
+
+std::vector<ContractListRow> litLignesContrats(const QString& condition, bool descending) {
+    std::vector<ContractListRow> contracts;
+    if (!workFileIsOpen()) return contracts;
+    SqlStatement query(Form1->DB, contractsListQuery(condition, descending));
+    while (query.next()) {
+        ContractListRow& contract = contracts.emplace_back();
+        contract.id = query.integer(0);
+        contract.employerId = query.integer(1);
+        contract.jobId = query.integer(2);
+        contract.start = displayDate(query.text(3));
+        contract.end = displayDate(query.text(4));
+        contract.hours = query.integer(5);
+        contract.gross = query.real(6);
+        contract.net = query.real(7);
+        contract.days = query.integer(9);
+        contract.done = query.integer(11);
+        contract.paid = query.integer(12);
+        contract.note = query.text(13);
+        contract.kind = query.integer(14);
+        contract.role = query.text(15);
+        contract.leave = query.integer(16);
+        contract.guso = query.integer(17);
+        contract.aemFp = query.integer(18);
+        contract.netToPay = query.real(19);
+    }
+    return contracts;
+}
+
+void ecritLignesContrats(const std::vector<ContractListRow>& contracts) {
+    Grid& grid = *Form1->grilleContrats;
+    const GridUpdateBatch batch(grid);
+    const int rows = static_cast<int>(contracts.size());
+    grid.setRowCount(std::max(2, rows + 1));
+    const ContractKindColours colours = contractKindColoursFromSettings();
+    ContractLabelLookup lookup;
+    for (int index = 0; index < rows; ++index) {
+        const ContractListRow& contract = contracts[index];
+        writeCells(grid, index + 1, contractRowCells(contract, lookup.labelsFor(contract), colours));
+    }
+}
+
+void ecritLigneContrat(int ligne, const ContractListRow& contrat) {
+    ContractLabelLookup lookup;
+    writeCells(*Form1->grilleContrats, ligne,
+               contractRowCells(contrat, lookup.labelsFor(contrat), contractKindColoursFromSettings()));
+}
+
+void rempliGrilleContrats() {
+    if (!workFileIsOpen()) {
+        interaction().information(msgOuvrezUnFichier);
+        return;
+    }
+    contractsListClosesEditPanel();
+    const std::vector<ContractListRow> contracts =
+        litLignesContrats(construitFiltreContrats(), contractsListDescending());
+    {
+        Grid& grid = *Form1->grilleContrats;
+        const GridUpdateBatch batch(grid);
+        grid.clearCells();
+        prepareGrillesContrats();
+        ecritLignesContrats(contracts);
+    }
+    rempliStatistiquesContrats();
+}
