@@ -15,11 +15,11 @@
 #include "store/reference_lookups.h"
 #include "store/text_helpers.h"
 #include "store/variables.h"
+#include "store/edit_panel_state.h"
 
 #include <QHash>
 #include <QStringBuilder>
 
-std::function<void()> contractsListClosesEditPanel = [] {};
 
 namespace {
 
@@ -254,7 +254,7 @@ void rempliGrilleContrats() {
         interaction().information(msgOuvrezUnFichier);
         return;
     }
-    contractsListClosesEditPanel();
+    reinitialisePanneauEdition(QStringLiteral("contrats"));
     const std::vector<ContractListRow> contracts =
         litLignesContrats(construitFiltreContrats(), contractsListDescending());
     {

@@ -3,7 +3,6 @@
 #include <QColor>
 #include <QString>
 #include <array>
-#include <functional>
 #include <vector>
 
 // The contracts list grilleContrats: one row per contract of the page's filter, 19 columns. The hidden
@@ -95,6 +94,3 @@ void ecritLigneContrat(int ligne, const ContractListRow& contrat);
 // says so ("Ouvrez un Fichier…") and leaves the grid as it was.
 void rempliGrilleContrats();
 
-// Closes and resets the contracts edit panel at the start of every fill; does nothing until the edit
-// panel's reset is plugged in.
-extern std::function<void()> contractsListClosesEditPanel;

@@ -10,10 +10,9 @@
 #include "store/text_helpers.h"
 #include "store/variables.h"
 
-#include <QCalendarWidget>
+#include "platform/planner_calendar.h"
 #include <QComboBox>
 #include <QPieSeries>
-#include <QTextCharFormat>
 
 namespace {
 
@@ -194,17 +193,9 @@ std::optional<QList<QDate>> joursTravaillesAMarquer(const QDate& shownMonth, int
     return datesDesJoursTravailles(workedDates);
 }
 
-void marqueDatesCalendrier(QCalendarWidget& calendar, const QList<QDate>& dates) {
-    calendar.setDateTextFormat(QDate(), QTextCharFormat());
-    QTextCharFormat bold;
-    bold.setFontWeight(QFont::Bold);
-    for (const QDate& date : dates)
-        calendar.setDateTextFormat(date, bold);
-}
-
 void marqueJoursTravaillesTableauDeBord() {
-    QCalendarWidget& calendar = *Form1->pcTDB;
+    PlannerCalendar& calendar = *Form1->pcTDB;
     const std::optional<QList<QDate>> dates = joursTravaillesAMarquer(
         QDate(calendar.yearShown(), calendar.monthShown(), 1), Form1->cbTDBJourneesEnGras->currentIndex());
-    if (dates) marqueDatesCalendrier(calendar, *dates);
+    if (dates) calendar.setMarkedDates(*dates);
 }

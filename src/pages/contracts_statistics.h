@@ -8,7 +8,6 @@
 #include <array>
 #include <optional>
 
-class QCalendarWidget;
 
 // The statistics of the contracts page ("Cumuls" and "Graphiques") and the worked days marked on the
 // dashboard's calendar.
@@ -76,8 +75,6 @@ QList<QDate> datesDesJoursTravailles(const QStringList& workedDates);
 // fall outside the month. Nothing (no change to make) when no work file is open.
 std::optional<QList<QDate>> joursTravaillesAMarquer(const QDate& shownMonth, int choice);
 
-// Shows exactly these dates of the calendar in bold; every other date in the normal weight.
-void marqueDatesCalendrier(QCalendarWidget& calendar, const QList<QDate>& dates);
 
 // Marks the worked days around the month shown by the dashboard's calendar pcTDB, as
 // cbTDBJourneesEnGras asks. With no work file open the marks stay as they are.

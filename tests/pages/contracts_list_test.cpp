@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHash>
+#include <QLineEdit>
 #include <map>
 
 namespace {
@@ -282,14 +283,10 @@ TEST_F(ContractsListTest, OneRowIsRewrittenAlone) {
     EXPECT_EQ(grid.cell(13, 5), "regime-general");
 }
 
-TEST_F(ContractsListTest, EachFillClosesTheEditPanel) {
-    int closed = 0;
-    const std::function<void()> saved = contractsListClosesEditPanel;
-    contractsListClosesEditPanel = [&] { ++closed; };
+TEST_F(ContractsListTest, EachFillResetsTheEditPanel) {
+    Form1->editContratsNote->setText(QStringLiteral("brouillon"));
     rempliGrilleContrats();
-    rempliGrilleContrats();
-    contractsListClosesEditPanel = saved;
-    EXPECT_EQ(closed, 2);
+    EXPECT_EQ(Form1->editContratsNote->text(), QString());
 }
 
 TEST_F(ContractsListTest, WithoutAWorkFileSaysSoAndKeepsTheList) {

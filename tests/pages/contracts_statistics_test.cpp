@@ -7,7 +7,7 @@
 #include "platform/grid.h"
 #include "support/work_file_rows.h"
 
-#include <QCalendarWidget>
+#include "platform/planner_calendar.h"
 #include <QComboBox>
 #include <QDateEdit>
 #include <QPieSeries>
@@ -155,7 +155,7 @@ protected:
     }
 
     static bool bold(const QDate& date) {
-        return Form1->pcTDB->dateTextFormat(date).fontWeight() == QFont::Bold;
+        return Form1->pcTDB->isMarked(date);
     }
 };
 
@@ -169,7 +169,7 @@ TEST_F(WorkedDaysMarksTest, DaysOfTheContractsStartingAroundTheMonth) {
     EXPECT_EQ(joursTravaillesAMarquer(QDate(2026, 3, 1), 2), QList<QDate>({mar10, apr15, apr16}));
 }
 
-TEST_F(WorkedDaysMarksTest, TheCalendarShowsTheMarkedDaysInBold) {
+TEST_F(WorkedDaysMarksTest, TheCalendarMarksTheWorkedDays) {
     struct MarkCase {
         int choice;
         QList<QDate> bold;
