@@ -1,23 +1,37 @@
 #include "app/application_windows.h"
+#include "app/start_up.h"
+#include "mainwindow/splash.h"
 #include "mainwindow/tform1.h"
+#include "platform/handler_guard.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
+#include <QPointer>
+#include <exception>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     QApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
+    applyProgramLook(app);
 
-    // Qt's own dialogs speak French whatever the machine's language.
-    QTranslator qtTranslator;
-    if (qtTranslator.load(QStringLiteral("qtbase_fr"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTranslator);
+    QPointer<TForm3> splash = new TForm3;
+    splash->show();
+    splash->repaint();
+    QApplication::processEvents();
 
-    createApplicationWindows();
-    Form1->show();
-    const int result = QApplication::exec();
+    int result = 1;
+    try {
+        createWindowsBehindSplash(*splash);
+        if (Form1->quitRequested) {
+            result = 0;
+        } else {
+            Form1->show();
+            result = QApplication::exec();
+        }
+    } catch (...) {
+        reportHandlerException(std::current_exception());
+    }
     destroyApplicationWindows();
+    delete splash;
     return result;
 }

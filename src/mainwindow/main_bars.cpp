@@ -6,11 +6,13 @@
 #include "platform/sticky_menu.h"
 #include "platform/tagged_tool_button.h"
 #include "platform/toolbar_pictures.h"
+#include "platform/top_bar_pictures.h"
 
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMainWindow>
+#include <QMenu>
 #include <QPixmap>
 #include <QTabWidget>
 
@@ -22,19 +24,40 @@ constexpr int navigationButtonHeight = 60;
 constexpr int navigationButtonGap = 2;
 constexpr int navigationBarMargin = 5;
 
-QIcon toolbarIcon(const char* name) {
-    return QIcon(QPixmap::fromImage(toolbarPictures().picture(QString::fromLatin1(name))));
+// Cells of the main area's grid: the top bar, then the navigation bar's four docking places around
+// the pages.
+constexpr int topBarRow = 0;
+constexpr int topDockRow = 1;
+constexpr int pagesRow = 2;
+constexpr int bottomDockRow = 3;
+constexpr int leftDockColumn = 0;
+constexpr int pagesColumn = 1;
+constexpr int rightDockColumn = 2;
+
+QIcon pictureIcon(const QImage& picture) {
+    return QIcon(QPixmap::fromImage(picture));
 }
 
 template <class Button = QToolButton>
-Button* toolButton(QWidget* parent, const char* name, const char* picture, const QString& hint = {}) {
+Button* toolButton(QWidget* parent, const char* name, const QImage& picture, const QString& hint = {}) {
     auto* button = new Button(parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setIcon(toolbarIcon(picture));
+    button->setIcon(pictureIcon(picture));
     button->setIconSize(QSize(24, 24));
     button->setAutoRaise(true);
     button->setToolTip(hint);
     return button;
+}
+
+QImage toolbarPicture(const char* name) {
+    return toolbarPictures().picture(QString::fromLatin1(name));
+}
+
+QAction* menuItem(QMenu* menu, const char* name, const QString& caption, bool checkable = false) {
+    QAction* item = menu->addAction(caption);
+    item->setObjectName(QString::fromLatin1(name));
+    item->setCheckable(checkable);
+    return item;
 }
 
 } // namespace
@@ -52,23 +75,33 @@ void MainBars::createMainBars(QMainWindow* window, QTabWidget* pageControl) {
     auto* top = new QHBoxLayout(pnlTop);
     top->setContentsMargins(5, 1, 10, 1);
     top->setSpacing(4);
-    bttnFichiers = toolButton(pnlTop, "bttnFichiers", "TB_FICHIERS", QStringLiteral("Gérer les Carrières"));
-    bttnShowHideMenu =
-        toolButton(pnlTop, "bttnShowHideMenu", "V", QStringLiteral("Afficher ou masquer la barre d'outils"));
+    bttnFichiers = toolButton(pnlTop, "bttnFichiers", toolbarPicture("TB_FICHIERS"),
+                              QStringLiteral("Gérer les Carrières"));
+    bttnShowHideMenu = toolButton(pnlTop, "bttnShowHideMenu", toolbarPicture("V"),
+                                  QStringLiteral("Afficher ou masquer la barre d'outils"));
     bttnShowHideMenu->setCheckable(true);
     bttnShowHideMenu->setChecked(true);
-    bttnAddEverything = toolButton<TaggedToolButton>(pnlTop, "bttnAddEverything", "TB_ADD");
+    bttnAddEverything = toolButton<TaggedToolButton>(pnlTop, "bttnAddEverything", toolbarPicture("TB_ADD"));
     bttnAddEverything->setText(QStringLiteral("Nouveau"));
     bttnAddEverything->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    bttnImpressions =
-        toolButton(pnlTop, "bttnImpressions", "TB_PRINT", QStringLiteral("Exporter ou Imprimer"));
+    bttnImpressions = toolButton(pnlTop, "bttnImpressions", toolbarPicture("TB_PRINT"),
+                                 QStringLiteral("Exporter ou Imprimer"));
     // The page control starts on the files page, which has no print menu.
     bttnImpressions->hide();
-    bttnCalc = toolButton(pnlTop, "bttnCalc", "TB_CALC", QStringLiteral("Afficher la Calculette"));
-    bttnPrefs = toolButton(pnlTop, "bttnPrefs", "TB_PREFS", QStringLiteral("Afficher les Préférences"));
-    bttnInfo = toolButton(pnlTop, "bttnInfo", "TB_INFO", QStringLiteral("Informations et Support"));
-    for (QToolButton* button :
-         {bttnFichiers, bttnShowHideMenu, static_cast<QToolButton*>(bttnAddEverything), bttnImpressions})
+    bttnFichiersBackup =
+        toolButton(pnlTop, "bttnFichiersBackup", topBarPictures().picture(QStringLiteral("TB_BACKUP")),
+                   QStringLiteral("Effectuer une copie de sauvegarde"));
+    bttnFichiersPassword =
+        toolButton(pnlTop, "bttnFichiersPassword", topBarPictures().picture(QStringLiteral("TB_LOCK")),
+                   QStringLiteral("Protection des données"));
+    bttnCalc =
+        toolButton(pnlTop, "bttnCalc", toolbarPicture("TB_CALC"), QStringLiteral("Afficher la Calculette"));
+    bttnPrefs = toolButton(pnlTop, "bttnPrefs", toolbarPicture("TB_PREFS"),
+                           QStringLiteral("Afficher les Préférences"));
+    bttnInfo =
+        toolButton(pnlTop, "bttnInfo", toolbarPicture("TB_INFO"), QStringLiteral("Informations et Support"));
+    for (QToolButton* button : {bttnFichiers, bttnShowHideMenu, static_cast<QToolButton*>(bttnAddEverything),
+                                bttnImpressions, bttnFichiersBackup, bttnFichiersPassword})
         top->addWidget(button);
     top->addStretch(1);
     for (QWidget* button : {bttnCalc, bttnPrefs, bttnInfo})
@@ -102,7 +135,7 @@ void MainBars::createMainBars(QMainWindow* window, QTabWidget* pageControl) {
     // them when the bar is docked elsewhere.
     int nextTop = navigationBarMargin;
     for (const auto& entry : navigation) {
-        QToolButton* button = toolButton(pnlTB, entry.name, entry.picture);
+        QToolButton* button = toolButton(pnlTB, entry.name, toolbarPicture(entry.picture));
         button->setText(QString::fromUtf8(entry.caption));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setIconSize(QSize(32, 32));
@@ -114,26 +147,97 @@ void MainBars::createMainBars(QMainWindow* window, QTabWidget* pageControl) {
     pnlTB->setMinimumHeight(nextTop + navigationBarMargin);
 
     window->takeCentralWidget();
-    grid->addWidget(pnlTop, 0, 0, 1, 2);
-    grid->addWidget(pnlTB, 1, 0);
-    grid->addWidget(pageControl, 1, 1);
-    grid->setColumnStretch(1, 1);
-    grid->setRowStretch(1, 1);
+    grid->addWidget(pnlTop, topBarRow, 0, 1, 3);
+    grid->addWidget(pnlTB, pagesRow, leftDockColumn);
+    grid->addWidget(pageControl, pagesRow, pagesColumn);
+    grid->setColumnStretch(pagesColumn, 1);
+    grid->setRowStretch(pagesRow, 1);
     window->setCentralWidget(central);
 
+    createNavigationMenu(window);
     aspmImpressions = new StickyMenu(window);
     aspmImpressions->setObjectName(QStringLiteral("aspmImpressions"));
-    QObject::connect(aspmImpressions, &StickyMenu::itemClicked, aspmImpressions,
-                     guarded([this](int index) { aspmImpressionsItemClick(index); }));
     popupContratsNouveauxModeles = new QMenu(window);
     popupContratsNouveauxModeles->setObjectName(QStringLiteral("popupContratsNouveauxModeles"));
-    QObject::connect(popupContratsNouveauxModeles, &QMenu::triggered, popupContratsNouveauxModeles,
-                     guarded([this](QAction* item) { appliqueModeleContrat(item); }));
+    connectBarCommands();
+}
+
+void MainBars::createNavigationMenu(QWidget* owner) {
+    popupTB = new QMenu(owner);
+    popupTB->setObjectName(QStringLiteral("popupTB"));
+    Positionnerenhaut1 = menuItem(popupTB, "Positionnerenhaut1", QStringLiteral("Positionner en haut"), true);
+    Affichergauche1 = menuItem(popupTB, "Affichergauche1", QStringLiteral("Positionner à gauche"), true);
+    Afficherdroite1 = menuItem(popupTB, "Afficherdroite1", QStringLiteral("Positionner à droite"), true);
+    Positionnerenbas1 = menuItem(popupTB, "Positionnerenbas1", QStringLiteral("Positionner en bas"), true);
+    popupTB->addSeparator();
+    GrandePetitetaille1 = menuItem(popupTB, "GrandePetitetaille1", QStringLiteral("Grande / Petite taille"));
+    AfficherMasquerletexte1 =
+        menuItem(popupTB, "AfficherMasquerletexte1", QStringLiteral("Afficher / Masquer le texte"));
+    popupTB->addSeparator();
+    Icnesencouleurs1 = menuItem(popupTB, "Icnesencouleurs1", QStringLiteral("Icônes colorées"), true);
+    Icnesmonochromes1 = menuItem(popupTB, "Icnesmonochromes1", QStringLiteral("Icônes monochromes"), true);
+
+    for (QWidget* widget : {static_cast<QWidget*>(pnlTB), static_cast<QWidget*>(bttnShowHideMenu)}) {
+        widget->setContextMenuPolicy(Qt::CustomContextMenu);
+        QObject::connect(widget, &QWidget::customContextMenuRequested, popupTB,
+                         [this, widget](const QPoint& at) { popupTB->popup(widget->mapToGlobal(at)); });
+    }
+}
+
+void MainBars::dockNavigationBar(char side) {
+    auto* grid = static_cast<QGridLayout*>(pnlTB->parentWidget()->layout());
+    grid->removeWidget(pnlTB);
+    switch (side) {
+    case 'T':
+        grid->addWidget(pnlTB, topDockRow, 0, 1, 3);
+        break;
+    case 'B':
+        grid->addWidget(pnlTB, bottomDockRow, 0, 1, 3);
+        break;
+    case 'R':
+        grid->addWidget(pnlTB, pagesRow, rightDockColumn);
+        break;
+    default:
+        grid->addWidget(pnlTB, pagesRow, leftDockColumn);
+        break;
+    }
+
+    // Docked right, the bar's show/hide button moves next to it, at the right end of the top bar.
+    auto* top = static_cast<QHBoxLayout*>(pnlTop->layout());
+    top->removeWidget(bttnShowHideMenu);
+    top->insertWidget(side == 'R' ? top->count() : top->indexOf(bttnFichiers) + 1, bttnShowHideMenu);
 }
 
 std::array<QToolButton*, 11> MainBars::navigationButtons() const {
     return {tbProfil, tbTableauDeBord, tbEmployeurs,      tbContrats,      tbFrais,       tbPoleEmploi,
             tbConges, tbFiscalite,     tbSecuriteSociale, tbDroitsVoisins, tbPropositions};
+}
+
+QToolButton* MainBars::navigationButtonOfPage(int pageIndex) const {
+    switch (pageIndex) {
+    case 1:
+        return tbTableauDeBord;
+    case 2:
+        return tbEmployeurs;
+    case 3:
+        return tbContrats;
+    case 4:
+        return tbFrais;
+    case 5:
+        return tbSecuriteSociale;
+    case 6:
+        return tbConges;
+    case 7:
+        return tbFiscalite;
+    case 8:
+        return tbPoleEmploi;
+    case 9:
+        return tbPropositions;
+    case 10:
+        return tbDroitsVoisins;
+    default:
+        return nullptr;
+    }
 }
 
 void MainBars::aspmImpressionsItemClick(int index) {

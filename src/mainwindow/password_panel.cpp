@@ -1,16 +1,17 @@
 #include "mainwindow/password_panel.h"
 
 #include "mainwindow/tform1.h"
+#include "pages/navigation_bar_layout.h"
 #include "platform/handler_guard.h"
 #include "store/variables.h"
 #include "store/work_file_open.h"
 
+#include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QFrame>
 
 namespace {
 
@@ -78,9 +79,10 @@ void PasswordPanel::bttnPasswordClick() {
         paintEdit(editPassword, qColorFromPlatform(couleurErreurMotDePasse));
         return;
     }
+    // The navigation bar comes back as the settings lay it out (shown or hidden by the user).
+    disposeBarreNavigation();
     pnlPassword->hide();
     Form1->pnlTop->show();
-    Form1->pnlTB->show();
 }
 
 void PasswordPanel::AdvGlowButton1Click() {

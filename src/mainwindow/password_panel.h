@@ -28,8 +28,9 @@ struct PasswordPanel {
     // Lays the hidden panel over its whole page, in front, for the named file: empty white edit.
     void preparePasswordPanel(const QString& fileName);
 
-    // Unlocks when the edit holds exactly the file's password: hides the panel and shows the top and
-    // navigation bars. Otherwise paints the edit in the error colour and keeps the panel.
+    // Unlocks when the edit holds exactly the file's password: lays the navigation bar out from the
+    // settings, hides the panel and shows the top bar. Otherwise paints the edit in the error colour and
+    // keeps the panel.
     void bttnPasswordClick();
     // Gives up the locked file: closes it, clears the open dialog's file name, shows the no-file
     // caption, the bars and the files page, and hides the panel. FICHIER/Path keeps the file.

@@ -1,12 +1,15 @@
 #include "mainwindow/tform1.h"
 
 #include "platform/grid.h"
+#include "platform/program_folder.h"
 #include "platform/settings_file.h"
 #include "store/settings_defaults.h"
+#include "store/system_helpers.h"
+#include "store/variables.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFrame>
-#include <QStandardPaths>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -24,6 +27,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), db_path(QStringLiteral(".
 }
 
 TForm1::~TForm1() {
+    FormDestroy();
     if (Form1 == this) Form1 = nullptr;
 }
 
@@ -74,25 +78,43 @@ void TForm1::createPages() {
 }
 
 void TForm1::FormCreate() {
-    db_path = QStringLiteral(".vl4");
+    db_path = extensionFichierTravail;
+    setAcceptDrops(true);
+    installKeyPreview();
     allongementPeriodeDeReference = 0;
+
+    const QString documents = dossierSpecial(5);
+    const QString profile = dossierSpecial(40);
+    prepareDataFolder(documents);
+    // The last existing candidate wins.
+    for (const QString& candidate :
+         {profile + QStringLiteral("/Dropbox"), profile + QStringLiteral("/My Dropbox"),
+          documents + QStringLiteral("/Dropbox"), documents + QStringLiteral("/My Dropbox")})
+        if (QFileInfo(candidate).isDir()) dossierDropboxParDefaut = candidate;
+    dossierGoogleDriveParDefaut = profile + QStringLiteral("/Google Drive");
+    ancienFichierTravailParDefaut = QDir(programFolder()).filePath(QStringLiteral("brenk.bbk"));
+    fichierTravailParDefaut = documents + QStringLiteral("/Velmora/Velmora.vl4");
+
+    OpenDialog.filter =
+        QStringLiteral("Fichiers Velmora et Brenk (*.vl4 *.bk3 *.bbk);;Fichiers Velmora 4 (*.vl4);;"
+                       "Fichiers Brenk 3 (*.bk3);;Fichiers Brenk 2 et 1 (*.bbk)");
+    OpenDialog.defaultExtension = QStringLiteral("vl4");
+    for (FileDialogState* dialog : {&SaveDialog, &sdCopieSauvegarde}) {
+        dialog->filter = QStringLiteral("Fichiers Velmora 4 (*.vl4)");
+        dialog->defaultExtension = QStringLiteral("vl4");
+    }
     contratModeleActifNbreJours = 0;
     contratModeleActifNbreHeures = 0;
 
-    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    QDir().mkpath(documents + QStringLiteral("/Velmora"));
-
-    const QString settingsFolder =
-        QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Velmora");
-    QDir().mkpath(settingsFolder);
-    m_preferences = std::make_unique<SettingsFile>(settingsFolder + QStringLiteral("/preferences.ini"));
-    fichierPreferences = m_preferences.get();
-
+    openSettingsFile();
     preferencesParDefaut();
     // The counter is 1 during the first run: the grid layouts give their first widths only then.
-    fichierPreferences->writeInteger(QStringLiteral("LAUNCHES"), QStringLiteral("Counter"),
-                                     fichierPreferences->readInteger(QStringLiteral("LAUNCHES"),
-                                                                     QStringLiteral("Counter"), 0) + 1);
+    SettingsFile& settings = *fichierPreferences;
+    const bool counted = settings.valueExists(QStringLiteral("LAUNCHES"), QStringLiteral("Counter"));
+    settings.writeInteger(
+        QStringLiteral("LAUNCHES"), QStringLiteral("Counter"),
+        counted ? settings.readInteger(QStringLiteral("LAUNCHES"), QStringLiteral("Counter"), 1) + 1 : 1);
+    checkForUpdate();
 }
 
 void TForm1::restoreGridWidths() {

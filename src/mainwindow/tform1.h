@@ -51,10 +51,34 @@ public:
     explicit TForm1(QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // Runs inside the window's creation and touches no other window: sets the initial state, creates
-    // the data folder "Velmora" in the documents folder when missing and opens the settings file
-    // "preferences.ini" in the "Velmora" folder of the local application data.
+    // Runs inside the window's creation and touches no other window: sets the initial state and the
+    // default paths, prepares the data folder "Velmora" in the documents folder (offering to rename an
+    // earlier "Brenk" folder), opens the settings file "preferences.ini" in the "Velmora" folder of the
+    // local application data (taking over an earlier "config.ini" beside the program, starting anew
+    // from a file of another format), writes the missing defaults, counts the start in
+    // LAUNCHES/Counter and, unless CONFIGURATION/VerifAutoMajEnLigne is off, offers a newer version.
     void FormCreate();
+
+    // Start and life of the window.
+    // First display: icon set, earlier default work file moved, last work file reopened
+    // (CONFIGURATION/Demarrage "1"), first page (the last one used, the dashboard, or the files page
+    // without a file), placement restored, start-up wizard at the first launch, navigation bar laid out.
+    void FormShow();
+    // Close: saves the placement, then with a work file open offers the backup that is due.
+    void FormClose();
+    // Stops accepting dropped files.
+    void FormDestroy();
+    // Key preview, before the focused control gets the key: Enter and Escape drive the password panel
+    // or the edit panel of the active page.
+    void FormKeyDown(int key);
+    // Files dropped on the window: work files (".vl4", ".bk3", ".bbk") join the known files of the
+    // local disk; other files are refused with a message. Nothing is opened or copied.
+    void WMDropFiles(const QStringList& paths);
+    // Asks whether a newer version is published (unless CONFIGURATION/VerifAutoMajEnLigne is off) and
+    // then shows the update window "WebUpdateWizard".
+    void checkForUpdate();
+    // Set when the user refused to rename the earlier data folder: the program ends after start-up.
+    bool quitRequested = false;
 
     // The open work file and the short-lived second connection.
     SqliteConnection DB;
@@ -80,10 +104,18 @@ public:
     QColor texteSurbrillanceOK = Qt::black;
     QColor texteSurbrillanceHS = Qt::black;
 
-    // The open dialog, whose file name names the open work file; the save dialog; the colour dialog.
+    // The open dialog, whose file name names the open work file; the save dialog; the backup copy's
+    // save dialog; the colour dialog.
     FileDialogState OpenDialog;
     FileDialogState SaveDialog;
+    FileDialogState sdCopieSauvegarde;
     ColorDialogState ColorDialog;
+    // Default places: the cloud folders' candidates, the earlier product's default work file beside the
+    // program and the default work file in the data folder.
+    QString dossierDropboxParDefaut;
+    QString dossierGoogleDriveParDefaut;
+    QString ancienFichierTravailParDefaut;
+    QString fichierTravailParDefaut;
 
     // The page control (tabs hidden; pages are switched by code) and its pages, indices 0 to 10.
     QTabWidget* pageControl = nullptr;
@@ -101,14 +133,25 @@ public:
 
     // Sets the caption: product, version and the file's name; " - Aucun fichier ouvert..." for an empty path.
     void setFileCaption(const QString& path);
-    // Navigation handlers: activate their page and remember its index in CONFIGURATION/LastTabUsed.
-    void tbTableauDeBordClick(QObject* sender = nullptr);
-    void tbContratsClick(QObject* sender = nullptr);
     // Show handlers of the dashboard and of the files page.
     void pageTableauDeBordShow(QObject* sender = nullptr);
     void pageFichiersShow(QObject* sender = nullptr);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
 private:
+    void installKeyPreview();
+    void prepareDataFolder(const QString& documents);
+    void openSettingsFile();
+    void moveEarlierWorkFile();
+    void showFirstPage();
+    bool m_shown = false;
+
     void createPages();
     // Each page runs its show handler when page activation makes it visible.
     void wirePageShowHandlers();

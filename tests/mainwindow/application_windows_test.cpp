@@ -170,7 +170,7 @@ TEST_F(ApplicationWindowsTest, TheMainWindowStartsWithNoFileAndItsSettingsInTheH
     EXPECT_TRUE(QDir(homePath("Documents/Velmora")).exists());
 
     ASSERT_NE(Form1->fichierPreferences, nullptr);
-    const QString settingsPath = homePath(".local/share/Velmora/preferences.ini");
+    const QString settingsPath = homePath(".config/Velmora/preferences.ini");
     EXPECT_EQ(Form1->fichierPreferences->path(), settingsPath);
     ASSERT_TRUE(Form1->fichierPreferences->writeInteger("LAUNCHES", "Counter", 1));
     EXPECT_EQ(SettingsFile(settingsPath).readInteger("LAUNCHES", "Counter", 0), 1);

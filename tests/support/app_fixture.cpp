@@ -2,6 +2,7 @@
 
 #include "app/application_windows.h"
 #include "dialogs/tform17.h"
+#include "platform/program_folder.h"
 #include "store/work_file_create.h"
 
 #include <QCheckBox>
@@ -38,6 +39,8 @@ void AppFixture::SetUp() {
         qputenv(name, (home.path() + QString::fromLatin1(folder)).toUtf8());
     }
     installClock(&fixedClock);
+    // Files an earlier release kept beside the program are looked for in the temporary home.
+    setProgramFolder(homePath(QStringLiteral("programme")));
 
     createApplicationWindows();
 }
@@ -60,9 +63,16 @@ QString AppFixture::createWorkFile(const WorkFileOptions& options) {
     return path;
 }
 
+void AppFixture::restartProgram(const std::function<void()>& between) {
+    destroyApplicationWindows();
+    if (between) between();
+    createApplicationWindows();
+}
+
 void AppFixture::TearDown() {
     scripted.verifyAllAnswered();
     destroyApplicationWindows();
+    setProgramFolder({});
     installClock(nullptr);
     for (const SavedVariable& variable : std::as_const(m_savedEnvironment)) {
         if (variable.wasSet)

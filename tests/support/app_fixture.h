@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 // The answers typed into the wizard's new-file pages by AppFixture::createWorkFile.
@@ -30,8 +31,9 @@ struct WorkFileOptions {
 
 // A test of the whole program: every window created through createApplicationWindows(), offscreen,
 // with a temporary home (HOME and the XDG folders point into it, so the documents folder and the
-// settings file live there), a fixed clock and the scripted interaction. Everything is destroyed and
-// restored after the test; a scripted answer left unused fails it.
+// settings file live there; the program's own folder is its sub-folder "programme"), a fixed clock
+// and the scripted interaction. Everything is destroyed and restored after the test; a scripted
+// answer left unused fails it.
 class AppFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -44,6 +46,10 @@ protected:
     // creeFichierTravail, which leaves it open. Returns its path; fails the test when it was not created.
     // No work file is open until a test calls it, so tests of the start-up state see none.
     QString createWorkFile(const WorkFileOptions& options = {});
+
+    // Ends the program and starts it again on the same home, as a user does: every window is destroyed
+    // and created anew. `between` runs while no window exists.
+    static void restartProgram(const std::function<void()>& between = {});
 
     // The moment the clock shows: 12/12/2026 10:00, local time.
     static QDateTime fixedMoment();

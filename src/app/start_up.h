@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+
+class QApplication;
+class TForm3;
+
+// The program's look: Qt's Fusion style with a calm light palette, and Qt's own dialogs in French
+// (the "qtbase_fr" translation, when installed).
+void applyProgramLook(QApplication& application);
+
+// Creates every window and module (createApplicationWindows unless another creation is given) while
+// the splash shows, then allows the splash to close. The splash may close also when a creation
+// throws; the exception goes on to the caller.
+void createWindowsBehindSplash(TForm3& splash, const std::function<void()>& createWindows = {});

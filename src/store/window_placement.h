@@ -1,0 +1,15 @@
+#pragma once
+
+class QWidget;
+
+// The placement of a window in the settings file, in the section named after the window's object
+// name ("Form1" for the main window).
+
+// Writes State ("Normal", "Mini" or "Maxi") and, unless the window is maximised, Left, Top, Height
+// and Width of its normal (restored) rectangle; a maximised window keeps the rectangle stored before.
+void sauvePositionFenetre(const QWidget* fenetre);
+
+// Applies the stored placement: State "Maxi" maximises the window and nothing more; otherwise the
+// window takes its normal state and the stored Left and Top (by default centred on its screen for its
+// current size), Height (default 980) and Width (default 1400).
+void restaurePositionFenetre(QWidget* fenetre);
