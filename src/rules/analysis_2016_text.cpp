@@ -128,17 +128,32 @@ void ecritColonneValeurs(Grid* grille, const QStringList& valeurs) {
         grille->setCell(1, ligne, valeurs[ligne]);
 }
 
+// The label goes with its grid: a missed threshold hides both, a met one shows both again.
+void montreAllocations(bool visibles) {
+    Form1->lblAllocations->setVisible(visibles);
+    Form1->grilleAssedicAllocations->setVisible(visibles);
+}
+
 } // namespace
 
+void afficheDroitsOuverts2016(const std::vector<EtapeTexteDroits>& texte, const QStringList& allocations) {
+    ecritTexteDroits(texte);
+    montreAllocations(true);
+    ecritColonneValeurs(Form1->grilleAssedicAllocations, allocations);
+}
+
+void afficheHeuresManquantes2016(const std::vector<EtapeTexteDroits>& texte) {
+    ecritTexteDroits(texte);
+    montreAllocations(false);
+}
+
 void ecritResultatAnalyse2016(const ResultatAnalyse2016& resultat) {
-    ecritTexteDroits(resultat.texte);
-    if (!resultat.allocations.isEmpty() || resultat.allocationsMasquees) {
-        // The label goes with its grid: a missed threshold hides both, a met one shows both again.
-        const bool visibles = !resultat.allocationsMasquees;
-        Form1->lblAllocations->setVisible(visibles);
-        Form1->grilleAssedicAllocations->setVisible(visibles);
-        ecritColonneValeurs(Form1->grilleAssedicAllocations, resultat.allocations);
-    }
+    if (!resultat.allocations.isEmpty())
+        afficheDroitsOuverts2016(resultat.texte, resultat.allocations);
+    else if (resultat.allocationsMasquees)
+        afficheHeuresManquantes2016(resultat.texte);
+    else
+        ecritTexteDroits(resultat.texte);
     if (!resultat.nouvelleAllocation.isEmpty())
         Form1->pnlNewAllocation->setCaption(resultat.nouvelleAllocation);
     ecritColonneValeurs(Form1->grilleAssedicPeriode, resultat.periode);

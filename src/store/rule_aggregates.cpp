@@ -11,6 +11,8 @@
 #include "store/text_helpers.h"
 #include "store/variables.h"
 
+#include <QLabel>
+
 namespace {
 
 // A bound of the current reference period (p_date_debut or p_date_fin); nullopt without a readable one.
@@ -92,6 +94,7 @@ QDate finPeriodeEnCoursAllongee() {
     const std::optional<PeriodeAllongee> periode = calculeFinPeriodeEnCoursAllongee();
     if (!periode) return currentDate();
     Form1->allongementPeriodeDeReference = periode->allongement;
+    Form1->lblTdbPeriodeAllongement->setText(libelleAllongement(*periode));
     return periode->fin;
 }
 

@@ -37,8 +37,9 @@ std::optional<PeriodeAllongee> calculeFinPeriodeEnCoursAllongee();
 // above 0, else "Aucun allongement.".
 QString libelleAllongement(const PeriodeAllongee& periode);
 // The extended end of the current reference period; stores the extension days in
-// Form1->allongementPeriodeDeReference. Today, touching nothing, when calculeFinPeriodeEnCoursAllongee
-// gives nothing.
+// Form1->allongementPeriodeDeReference and shows libelleAllongement in the dashboard's
+// lblTdbPeriodeAllongement. Today, touching nothing, when calculeFinPeriodeEnCoursAllongee gives
+// nothing.
 QDate finPeriodeEnCoursAllongee();
 
 // The hour totals of the contracts passing `filtre` (a non-empty SQL condition on contrats). Modes

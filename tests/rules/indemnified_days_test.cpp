@@ -2,6 +2,7 @@
 
 #include "rules_fixture.h"
 
+#include <QLabel>
 #include <vector>
 
 namespace {
@@ -223,6 +224,7 @@ TEST_F(IndemnifiedDaysTest, RightsOfA2016PeriodLastToItsExtendedEnd) {
     addSocialSecurity({QDate(2017, 8, 1), 50}); // after the period
     EXPECT_EQ(dateFinDeDroits(), QDate(2017, 8, 20));
     EXPECT_EQ(window->allongementPeriodeDeReference, 20);
+    EXPECT_EQ(window->lblTdbPeriodeAllongement->text(), "Allongement jusqu'au 20/08/2017");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "rules/legal_rates.h"
 
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 namespace {
@@ -98,6 +99,14 @@ TEST(LegalRates, MonthlySocialSecurityCeilingByYear) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(plafondMensuelSecuriteSocialePourAnnee(c.year), c.ceiling) << c.year;
+
+    // Without an argument, the year of the program's clock.
+    FixedClock clock(QDateTime(QDate(2013, 12, 31), QTime(23, 59)));
+    installClock(&clock);
+    const auto restore = qScopeGuard([] { installClock(nullptr); });
+    EXPECT_EQ(plafondMensuelSecuriteSociale(), 0);
+    clock.set(QDateTime(QDate(2025, 1, 1), QTime(0, 0)));
+    EXPECT_EQ(plafondMensuelSecuriteSociale(), 3269);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "rules_fixture.h"
 #include "support/time_zone.h"
 
+#include <QComboBox>
 #include <vector>
 
 namespace {
@@ -109,6 +110,20 @@ TEST_F(MonthlyFranchisesTest, DeclaredMonthOfTheMonthCombo) {
     setToday(QDate(2024, 3, 31));
     EXPECT_EQ(dateReferenceActualisation(0), QDate(2024, 2, 29));
     EXPECT_EQ(dateReferenceActualisation(1), QDate(2024, 3, 31));
+
+    // The routines without a date read the page's combo: 10 days retained 2, 2, 2, 2, 2, then 0.
+    setPeriod(QDate(2016, 9, 1), QDate(2017, 8, 31), 10, 20);
+    setToday(QDate(2017, 2, 20));
+    const struct {
+        int item;
+        int conges;
+        int salaires;
+    } cases[] = {{0, 2, 3}, {1, 0, 3}};
+    for (const auto& c : cases) {
+        window->cbActualisationMois->setCurrentIndex(c.item);
+        EXPECT_EQ(franchiseCongesPayesDuMois(), c.conges) << c.item;
+        EXPECT_EQ(franchiseSalairesDuMois(), c.salaires) << c.item;
+    }
 }
 
 TEST_F(MonthlyFranchisesTest, PaidLeaveFranchiseOfTheDeclaredMonth) {

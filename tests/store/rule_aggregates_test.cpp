@@ -3,6 +3,7 @@
 #include "store_fixture.h"
 #include "support/work_file_rows.h"
 
+#include <QLabel>
 #include <cmath>
 #include <vector>
 
@@ -49,12 +50,14 @@ TEST_F(RuleAggregatesTest, PeriodStartAndExtendedEnd) {
         for (const SocialSecurityRow& periode : c.periodes)
             addSocialSecurity(periode);
         window->allongementPeriodeDeReference = 99;
+        window->lblTdbPeriodeAllongement->setText("avant");
         const std::optional<PeriodeAllongee> periode = calculeFinPeriodeEnCoursAllongee();
         ASSERT_TRUE(periode);
         EXPECT_EQ(periode->fin, c.fin);
-        EXPECT_EQ(libelleAllongement(*periode), c.libelle);
+        EXPECT_EQ(window->lblTdbPeriodeAllongement->text(), "avant"); // the reading touches no control
         EXPECT_EQ(finPeriodeEnCoursAllongee(), c.fin);
         EXPECT_EQ(window->allongementPeriodeDeReference, c.allongement);
+        EXPECT_EQ(window->lblTdbPeriodeAllongement->text(), c.libelle);
     }
 }
 
@@ -66,6 +69,7 @@ TEST_F(RuleAggregatesTest, PeriodBoundsAreTodayWithoutAReadablePeriod) {
 
     sql("UPDATE utilisateur SET u_periode_en_cours = 2; UPDATE periodes SET p_date_fin = '' WHERE p_id = 2;");
     window->allongementPeriodeDeReference = 99;
+    window->lblTdbPeriodeAllongement->setText("avant");
     EXPECT_EQ(finPeriodeEnCoursAllongee(), today);
     EXPECT_EQ(window->allongementPeriodeDeReference, 99);
 
@@ -73,6 +77,7 @@ TEST_F(RuleAggregatesTest, PeriodBoundsAreTodayWithoutAReadablePeriod) {
     EXPECT_EQ(debutPeriodeEnCours(), today);
     EXPECT_EQ(finPeriodeEnCoursAllongee(), today);
     EXPECT_EQ(window->allongementPeriodeDeReference, 99);
+    EXPECT_EQ(window->lblTdbPeriodeAllongement->text(), "avant");
 }
 
 TEST_F(RuleAggregatesTest, HoursPerJobAndKind) {
