@@ -56,9 +56,9 @@ QList<QWidget*> pages() {
 // move away from the first.
 QTabWidget* innerTabs(int pageIndex) {
     const TForm1& f = *Form1;
-    QTabWidget* const inner[] = {nullptr,      f.pageTableauDeBordTabs, f.TabsEmployeurs, f.TabsContrats,
-                                 f.TabsFrais,  f.TabsSS,                f.TabsConges,     f.TabsFiscalite,
-                                 f.TabsPE,     f.pageManagerTabs,       f.TabsDV};
+    QTabWidget* const inner[] = {
+        nullptr,      f.pageTableauDeBordTabs, f.TabsEmployeurs, f.TabsContrats,    f.TabsFrais, f.TabsSS,
+        f.TabsConges, f.TabsFiscalite,         f.TabsPE,         f.pageManagerTabs, f.TabsDV};
     QTabWidget* tabs = inner[pageIndex];
     if (tabs) {
         EXPECT_TRUE(pages()[pageIndex]->isAncestorOf(tabs));

@@ -111,7 +111,8 @@ TEST_F(RightsTextTest, ThePagesCheckButtonStartsTheRunOnAnEmptyText) {
 
     EXPECT_EQ(rightsText->lineCount(), 0);
     ajouteLigneAssedic(rightsTextGreen, "Vos droits sont ouverts.");
-    EXPECT_EQ(rightsText->lines(), QList<RichTextLine>{regularLine("Vos droits sont ouverts.", rightsTextGreen)});
+    EXPECT_EQ(rightsText->lines(),
+              QList<RichTextLine>{regularLine("Vos droits sont ouverts.", rightsTextGreen)});
     EXPECT_TRUE(scripted.calls().isEmpty());
 }
 
