@@ -163,6 +163,19 @@ TEST_F(PageActivationTest, OneActivationBuildsTheMenuOnceAndRunsTheHandlerOnce) 
     EXPECT_EQ(totalShown(), 1);
 }
 
+TEST_F(PageActivationTest, APageChangedByOtherCodeNeitherFillsNorRebuildsTheMenu) {
+    activeOnglet(Form1->pageContrats);
+    const Items menu = menuItems();
+    shown.fill(0);
+
+    Form1->pageControl->setCurrentWidget(Form1->pageFrais);
+    Form1->pageControl->setCurrentWidget(Form1->pageFichiers);
+
+    EXPECT_EQ(totalShown(), 0);
+    EXPECT_EQ(menuItems(), menu);
+    EXPECT_FALSE(Form1->bttnImpressions->isHidden());
+}
+
 TEST_F(PageActivationTest, TheFirstActivationFillsThePageTheControlAlreadyShows) {
     ASSERT_EQ(Form1->pageControl->currentWidget(), Form1->pageFichiers);
     activeOnglet(Form1->pageFichiers);
