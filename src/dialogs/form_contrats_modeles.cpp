@@ -2,8 +2,10 @@
 
 #include "mainwindow/page_controls.h"
 #include "mainwindow/tform1.h"
+#include "pages/contract_template_menu.h"
 #include "platform/caption_panel.h"
 #include "platform/grid.h"
+#include "platform/handler_guard.h"
 #include "platform/wheel_guard.h"
 
 #include <QCheckBox>
@@ -44,6 +46,9 @@ TformContratsModeles::TformContratsModeles(QWidget* parent) : QDialog(parent) {
     layout->addLayout(list, 1);
     layout->addWidget(pnlContratsModeles);
     installWheelGuard(this);
+
+    // The contracts page's template menu shows the templates as the window leaves them.
+    connect(this, &QDialog::finished, this, guarded([] { rempliMenuModelesContrats(); }));
 }
 
 void TformContratsModeles::createEditPanel() {

@@ -1,6 +1,7 @@
 #include "mainwindow/contracts_page.h"
 
 #include "mainwindow/page_controls.h"
+#include "pages/contract_template_menu.h"
 #include "platform/caption_panel.h"
 #include "platform/grid.h"
 #include "platform/picture_container.h"
@@ -71,7 +72,8 @@ void ContractsPage::createContractsPage(QWidget* page) {
 }
 
 void ContractsPage::pageContratsShow() {
-    // The page's fill comes with the contracts work.
+    // The templates may have changed since the page was last shown.
+    rempliMenuModelesContrats();
 }
 
 void ContractsPage::createContractsListSheet(QWidget* sheet) {

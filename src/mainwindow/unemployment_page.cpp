@@ -1,10 +1,13 @@
 #include "mainwindow/unemployment_page.h"
 
 #include "mainwindow/page_controls.h"
+#include "mainwindow/tform1.h"
 #include "platform/caption_panel.h"
 #include "platform/grid.h"
+#include "platform/handler_guard.h"
 #include "platform/headered_list_box.h"
 #include "platform/picture_container.h"
+#include "platform/rich_text_log.h"
 #include "platform/wheel_guard.h"
 
 #include <QCheckBox>
@@ -128,8 +131,15 @@ void UnemploymentPage::createUnemploymentPage(QWidget* page) {
     pageLayout->addWidget(TabsPE, 1);
     pageLayout->addWidget(cbSimulationFondTransitoire, 0, Qt::AlignRight);
     installWheelGuard(page);
+
+    QObject::connect(bttnAssedicGo, &QPushButton::clicked, bttnAssedicGo,
+                     guarded([this] { bttnAssedicGoClick(); }));
 }
 
 void UnemploymentPage::pagePoleEmploiShow() {
     // The page's fill comes with the unemployment-insurance page work.
+}
+
+void UnemploymentPage::bttnAssedicGoClick() {
+    Form1->reAssedic->clearLines();
 }

@@ -58,4 +58,6 @@ struct UnemploymentPage {
     void createUnemploymentPage(QWidget* page);
     // Show handler of the page.
     void pagePoleEmploiShow();
+    // The check button "Vérifier": every run starts on an empty rights text.
+    void bttnAssedicGoClick();
 };

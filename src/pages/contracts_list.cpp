@@ -8,6 +8,7 @@
 #include "platform/french_format.h"
 #include "platform/grid.h"
 #include "platform/grid_cell_html.h"
+#include "platform/grid_sort.h"
 #include "platform/settings_file.h"
 #include "platform/sqlite.h"
 #include "platform/user_interaction.h"
@@ -186,10 +187,9 @@ ContractKindColours contractKindColoursFromSettings() {
 }
 
 bool contractsListDescending() {
-    return Form1->fichierPreferences
-               ->readString(QStringLiteral("CONTRATS"), QStringLiteral("Sens"), QStringLiteral("ASC"))
-               .trimmed()
-               .compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0;
+    return sortOrderFromDirection(Form1->fichierPreferences->readString(
+               QStringLiteral("CONTRATS"), QStringLiteral("Sens"), QStringLiteral("ASC"))) ==
+           Qt::DescendingOrder;
 }
 
 QString contractsListQuery(const QString& condition, bool descending) {

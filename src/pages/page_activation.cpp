@@ -12,16 +12,13 @@
 namespace {
 
 // The inner page control of each page, by page index; the files page has none.
-const char* const innerPageControls[] = {
-    nullptr,      "pageTableauDeBordTabs", "TabsEmployeurs", "TabsContrats",    "TabsFrais", "TabsSS",
-    "TabsConges", "TabsFiscalite",         "TabsPE",         "pageManagerTabs", "TabsDV",
-};
-
-QTabWidget* innerPageControl(QWidget* page, int pageIndex) {
-    if (pageIndex < 0 || pageIndex >= int(std::size(innerPageControls)) || !innerPageControls[pageIndex])
-        return nullptr;
-    // The pages' controls are built apart from the page control: they are found by name.
-    return page->findChild<QTabWidget*>(QString::fromLatin1(innerPageControls[pageIndex]));
+QTabWidget* innerPageControl(int pageIndex) {
+    const TForm1& f = *Form1;
+    QTabWidget* const tabs[] = {
+        nullptr,      f.pageTableauDeBordTabs, f.TabsEmployeurs, f.TabsContrats,    f.TabsFrais, f.TabsSS,
+        f.TabsConges, f.TabsFiscalite,         f.TabsPE,         f.pageManagerTabs, f.TabsDV,
+    };
+    return pageIndex >= 0 && pageIndex < int(std::size(tabs)) ? tabs[pageIndex] : nullptr;
 }
 
 } // namespace
@@ -42,7 +39,7 @@ void activeOnglet(QWidget* page) {
     }
 
     Form1->bttnImpressions->setVisible(index != 0);
-    if (QTabWidget* tabs = innerPageControl(page, index)) tabs->setCurrentIndex(0);
+    if (QTabWidget* tabs = innerPageControl(index)) tabs->setCurrentIndex(0);
     if (index != staffPageIndex) buildPrintMenu(index);
 
     if (Form1->fichierPreferences->readBool(QStringLiteral("MENU"), QStringLiteral("AutoHide"), false)) {

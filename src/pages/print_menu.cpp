@@ -74,9 +74,7 @@ PrintMenuOptions printMenuOptions(int pageIndex, int poleEmploiMode) {
 }
 
 int poleEmploiMode() {
-    // The combo belongs to the page's own controls, built apart from the bars: it is found by name.
-    const auto* mode = Form1->pagePoleEmploi->findChild<QComboBox*>(QStringLiteral("cbAssedic"));
-    return mode ? mode->currentIndex() : -1;
+    return Form1->cbAssedic->currentIndex();
 }
 
 void buildPrintMenu(int pageIndex) {

@@ -103,3 +103,12 @@ QList<int> gridSortOrder(const QList<QString>& values, Qt::SortOrder order) {
         std::stable_sort(indices.begin(), indices.end(), [&](int a, int b) { return less(b, a); });
     return indices;
 }
+
+QString sortDirectionText(Qt::SortOrder order) {
+    return order == Qt::DescendingOrder ? QStringLiteral("DESC") : QStringLiteral("ASC");
+}
+
+Qt::SortOrder sortOrderFromDirection(const QString& direction) {
+    return direction.trimmed().compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0 ? Qt::DescendingOrder
+                                                                                        : Qt::AscendingOrder;
+}

@@ -18,3 +18,9 @@ std::optional<double> parseGridNumber(const QString& text);
 
 // The order that sorts `values`: the indices of `values`, stable for equal values.
 QList<int> gridSortOrder(const QList<QString>& values, Qt::SortOrder order);
+
+// A sort direction as the settings store it: "ASC" or "DESC".
+QString sortDirectionText(Qt::SortOrder order);
+// The order of a stored sort direction: "DESC" (without regard to case or surrounding blanks) is
+// descending; any other text, the empty one included, ascending.
+Qt::SortOrder sortOrderFromDirection(const QString& direction);

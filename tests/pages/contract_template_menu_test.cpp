@@ -1,5 +1,7 @@
+#include "dialogs/form_contrats_modeles.h"
 #include "mainwindow/tform1.h"
 #include "pages/contract_template_menu.h"
+#include "pages/page_activation.h"
 #include "store/schema.h"
 #include "support/app_fixture.h"
 
@@ -60,6 +62,19 @@ TEST_F(ContractTemplateMenuTest, WithoutTemplatesOnlyTheManagementItem) {
 
     EXPECT_EQ(menuItems(), Items{"Gérer les modèles / "});
     EXPECT_EQ(Form1->popupContratsNouveauxModeles->actions().first()->text(), "Gérer les modèles...");
+}
+
+TEST_F(ContractTemplateMenuTest, RefilledWhenTheContractsPageShowsAndWhenTheTemplatesWindowCloses) {
+    openWorkFile();
+    sql("INSERT INTO contratsmodeles (cm_libelle) VALUES ('Atelier');");
+
+    activeOnglet(Form1->pageContrats);
+    EXPECT_EQ(menuItems(), (Items{"Gérer les modèles / ", "---", "Atelier / Atelier"}));
+
+    sql("INSERT INTO contratsmodeles (cm_libelle) VALUES ('Bal');");
+    formContratsModeles->open();
+    formContratsModeles->close();
+    EXPECT_EQ(menuItems(), (Items{"Gérer les modèles / ", "---", "Atelier / Atelier", "Bal / Bal"}));
 }
 
 TEST_F(ContractTemplateMenuTest, WithoutWorkFileTheMenuIsLeftAsItIs) {

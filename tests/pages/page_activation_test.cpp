@@ -52,28 +52,20 @@ QList<QWidget*> pages() {
             Form1->pagePoleEmploi, Form1->pageManager,         Form1->pageDroitsVoisins};
 }
 
-// The inner page control of a page, made when the page's own controls do not provide it, with a
-// second tab to move away from the first.
-QTabWidget* innerTabs(QWidget* page, const char* name) {
-    auto* tabs = page->findChild<QTabWidget*>(QString::fromLatin1(name));
-    if (!tabs) {
-        tabs = new QTabWidget(page);
-        tabs->setObjectName(QString::fromLatin1(name));
+// The inner page control of the page of that index (none for the files page), with a second tab to
+// move away from the first.
+QTabWidget* innerTabs(int pageIndex) {
+    const TForm1& f = *Form1;
+    QTabWidget* const inner[] = {
+        nullptr,      f.pageTableauDeBordTabs, f.TabsEmployeurs, f.TabsContrats,    f.TabsFrais, f.TabsSS,
+        f.TabsConges, f.TabsFiscalite,         f.TabsPE,         f.pageManagerTabs, f.TabsDV};
+    QTabWidget* tabs = inner[pageIndex];
+    if (tabs) {
+        EXPECT_TRUE(pages()[pageIndex]->isAncestorOf(tabs));
+        while (tabs->count() < 2)
+            tabs->addTab(new QWidget(tabs), QStringLiteral("Onglet"));
     }
-    while (tabs->count() < 2)
-        tabs->addTab(new QWidget(tabs), QStringLiteral("Onglet"));
     return tabs;
-}
-
-// The unemployment-insurance page's mode combo, made when the page does not provide it.
-QComboBox* modeCombo() {
-    auto* combo = Form1->pagePoleEmploi->findChild<QComboBox*>(QStringLiteral("cbAssedic"));
-    if (!combo) {
-        combo = new QComboBox(Form1->pagePoleEmploi);
-        combo->setObjectName(QStringLiteral("cbAssedic"));
-        combo->addItems({"Actualisation mensuelle", "Analyses, bilans et taux", "Simulation personnalisée"});
-    }
-    return combo;
 }
 
 // Counts the items added to a menu.
@@ -118,10 +110,7 @@ protected:
 };
 
 TEST_F(PageActivationTest, EachPageShowsFillsOnceAndOffersItsPrintOptions) {
-    const char* const innerNames[] = {
-        nullptr,      "pageTableauDeBordTabs", "TabsEmployeurs", "TabsContrats",    "TabsFrais", "TabsSS",
-        "TabsConges", "TabsFiscalite",         "TabsPE",         "pageManagerTabs", "TabsDV"};
-    modeCombo()->setCurrentIndex(0);
+    Form1->cbAssedic->setCurrentIndex(0);
     const Items unchanged{"(unchanged)"};
     const Items expectedMenus[] = {
         withFrame({}),
@@ -143,7 +132,7 @@ TEST_F(PageActivationTest, EachPageShowsFillsOnceAndOffersItsPrintOptions) {
     for (int index = 0; index < 11; ++index) {
         SCOPED_TRACE(index);
         QWidget* page = pages()[index];
-        QTabWidget* tabs = innerNames[index] ? innerTabs(page, innerNames[index]) : nullptr;
+        QTabWidget* tabs = innerTabs(index);
         if (tabs) tabs->setCurrentIndex(1);
         shown.fill(0);
 
@@ -174,6 +163,19 @@ TEST_F(PageActivationTest, OneActivationBuildsTheMenuOnceAndRunsTheHandlerOnce) 
     EXPECT_EQ(totalShown(), 1);
 }
 
+TEST_F(PageActivationTest, APageChangedByOtherCodeNeitherFillsNorRebuildsTheMenu) {
+    activeOnglet(Form1->pageContrats);
+    const Items menu = menuItems();
+    shown.fill(0);
+
+    Form1->pageControl->setCurrentWidget(Form1->pageFrais);
+    Form1->pageControl->setCurrentWidget(Form1->pageFichiers);
+
+    EXPECT_EQ(totalShown(), 0);
+    EXPECT_EQ(menuItems(), menu);
+    EXPECT_FALSE(Form1->bttnImpressions->isHidden());
+}
+
 TEST_F(PageActivationTest, TheFirstActivationFillsThePageTheControlAlreadyShows) {
     ASSERT_EQ(Form1->pageControl->currentWidget(), Form1->pageFichiers);
     activeOnglet(Form1->pageFichiers);
@@ -181,7 +183,7 @@ TEST_F(PageActivationTest, TheFirstActivationFillsThePageTheControlAlreadyShows)
 }
 
 TEST_F(PageActivationTest, ActivatingTheVisiblePageAgainDoesNotFillItButResetsTabsAndMenu) {
-    QTabWidget* tabs = innerTabs(Form1->pageFrais, "TabsFrais");
+    QTabWidget* tabs = innerTabs(4);
     activeOnglet(Form1->pageFrais);
     tabs->setCurrentIndex(1);
     settings().writeBool("FRAIS", "ImpressionsListe", false);
@@ -204,7 +206,7 @@ TEST_F(PageActivationTest, UnemploymentInsuranceOptionsFollowTheMode) {
     };
     for (const auto& [mode, options] : cases) {
         SCOPED_TRACE(mode);
-        modeCombo()->setCurrentIndex(mode);
+        Form1->cbAssedic->setCurrentIndex(mode);
         activeOnglet(Form1->pagePoleEmploi);
         EXPECT_EQ(menuItems(), withFrame(options));
     }
@@ -264,7 +266,7 @@ TEST_F(PageActivationTest, ExportAndBatchItemsNeitherWriteNorSpeak) {
 }
 
 TEST_F(PageActivationTest, OptionsWithoutCaptionStoreNothing) {
-    modeCombo()->setCurrentIndex(-1);
+    Form1->cbAssedic->setCurrentIndex(-1);
     activeOnglet(Form1->pagePoleEmploi);
     const QByteArray before = settingsOnDisk();
 

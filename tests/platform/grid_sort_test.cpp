@@ -51,4 +51,18 @@ TEST(GridSort, SortsCellsByTheirVisibleText) {
     EXPECT_EQ(gridSortText(""), "");
 }
 
+TEST(GridSort, SortDirectionsAreStoredAsAscOrDesc) {
+    EXPECT_EQ(sortDirectionText(Qt::AscendingOrder), "ASC");
+    EXPECT_EQ(sortDirectionText(Qt::DescendingOrder), "DESC");
+    const struct {
+        const char* stored;
+        Qt::SortOrder order;
+    } cases[] = {
+        {"DESC", Qt::DescendingOrder}, {"desc", Qt::DescendingOrder}, {" Desc ", Qt::DescendingOrder},
+        {"ASC", Qt::AscendingOrder},   {"", Qt::AscendingOrder},      {"DESCENDANT", Qt::AscendingOrder},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(sortOrderFromDirection(c.stored), c.order) << c.stored;
+}
+
 } // namespace

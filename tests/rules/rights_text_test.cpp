@@ -4,6 +4,7 @@
 #include "platform/rich_text_log.h"
 #include "support/app_fixture.h"
 
+#include <QPushButton>
 #include <QTabWidget>
 #include <ostream>
 
@@ -98,6 +99,21 @@ TEST_F(RightsTextTest, BlankLinesAndClearing) {
     ajouteLigneAssedic(rightsTextBlack, "Seule");
     EXPECT_EQ(rightsText->lines(),
               (QList<RichTextLine>{{"", {}, false}, regularLine("Seule", rightsTextBlack)}));
+}
+
+TEST_F(RightsTextTest, ThePagesCheckButtonStartsTheRunOnAnEmptyText) {
+    RichTextLog* rightsText = Form1->reAssedic;
+    ajouteLigneAssedic(rightsTextRed, "ATTENTION: il vous manque 12 heures.");
+    rightsText->appendBlankLine();
+    ASSERT_EQ(rightsText->lineCount(), 2);
+
+    Form1->bttnAssedicGo->click();
+
+    EXPECT_EQ(rightsText->lineCount(), 0);
+    ajouteLigneAssedic(rightsTextGreen, "Vos droits sont ouverts.");
+    EXPECT_EQ(rightsText->lines(),
+              QList<RichTextLine>{regularLine("Vos droits sont ouverts.", rightsTextGreen)});
+    EXPECT_TRUE(scripted.calls().isEmpty());
 }
 
 } // namespace
