@@ -38,14 +38,14 @@ bool MultiColumnComboBox::isColumnHidden(int column) const {
 }
 
 void MultiColumnComboBox::setColumnAlignment(int column, Qt::Alignment alignment) {
-    m_model->setHeaderData(column, Qt::Horizontal, QVariant::fromValue(alignment), Qt::TextAlignmentRole);
+    m_model->setHeaderData(column, Qt::Horizontal, static_cast<int>(alignment), Qt::TextAlignmentRole);
     for (int row = 0; row < m_model->rowCount(); ++row)
         if (QStandardItem* item = m_model->item(row, column)) item->setTextAlignment(alignment);
 }
 
 Qt::Alignment MultiColumnComboBox::columnAlignment(int column) const {
     const QVariant alignment = m_model->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole);
-    return alignment.isValid() ? alignment.value<Qt::Alignment>() : Qt::Alignment(Qt::AlignLeft);
+    return alignment.isValid() ? Qt::Alignment(alignment.toInt()) : Qt::Alignment(Qt::AlignLeft);
 }
 
 void MultiColumnComboBox::addRow(const QStringList& texts) {
