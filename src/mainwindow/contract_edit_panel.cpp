@@ -4,6 +4,7 @@
 #include "platform/caption_panel.h"
 #include "platform/grid.h"
 #include "platform/handler_guard.h"
+#include "platform/multi_column_combo.h"
 #include "platform/planner_calendar.h"
 #include "store/profile_accessors.h"
 #include "store/reference_combo_fills.h"
@@ -168,7 +169,10 @@ void ContractsPage::createContractDetailsSheet(QWidget* sheet) {
 void ContractsPage::createContractExpensesSheet(QWidget* sheet) {
     grilleFraisLies = newGrid(sheet, "grilleFraisLies", 3, 1, 0, 0);
     grilleFraisLies->setColumnWidths({0, 150, 100});
-    cbContratsFraisALier = newComboBox(sheet, "cbContratsFraisALier");
+    cbContratsFraisALier = new MultiColumnComboBox(sheet);
+    cbContratsFraisALier->setObjectName(QStringLiteral("cbContratsFraisALier"));
+    // The closed box names the chosen expense by its date; column 0 holds its hidden id.
+    cbContratsFraisALier->setModelColumn(1);
     ComboBox1 = newComboBox(sheet, "ComboBox1");
     bttnFraisAdd = newPictureButton(sheet, "bttnFraisAdd", QStyle::SP_FileDialogNewFolder, QString());
     AdvMetroButton6 = newPictureButton(sheet, "AdvMetroButton6", QStyle::SP_DialogDiscardButton, QString());

@@ -2,6 +2,7 @@
 
 class CaptionPanel;
 class Grid;
+class MultiColumnComboBox;
 class PlannerCalendar;
 class QButtonGroup;
 class QCheckBox;
@@ -101,7 +102,7 @@ struct ContractsPage {
     QLineEdit* editContratsNote = nullptr;
     // "Frais liés": the linked expenses (column 0 holds each expense id) and the expenses to link.
     Grid* grilleFraisLies = nullptr;
-    QComboBox* cbContratsFraisALier = nullptr;
+    MultiColumnComboBox* cbContratsFraisALier = nullptr;
     QComboBox* ComboBox1 = nullptr;
     QToolButton* bttnFraisAdd = nullptr;
     QToolButton* AdvMetroButton6 = nullptr;

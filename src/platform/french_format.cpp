@@ -126,8 +126,12 @@ QString formatNumber(double value) {
     return value < 0 ? u'-' + text : text;
 }
 
+QString formatTwoDecimals(double value) {
+    QString text = QString::number(std::abs(value), 'f', 2).replace(u'.', u',');
+    if (value < 0 && !showsOnlyZeros(text)) text.prepend(u'-');
+    return text;
+}
+
 QString formatKilometres(double distance) {
-    QString text = QString::number(std::abs(distance), 'f', 2).replace(u'.', u',');
-    if (distance < 0 && !showsOnlyZeros(text)) text.prepend(u'-');
-    return text + QStringLiteral(" km");
+    return formatTwoDecimals(distance) + QStringLiteral(" km");
 }

@@ -25,5 +25,8 @@ std::optional<double> parseMoney(const QString& text);
 // take the exponent form ("1,5E20", "2E-6").
 QString formatNumber(double value);
 
+// A number with two decimals and a decimal comma, no grouping: "10,00", "1234,50". A value that shows
+// as zero never carries a minus sign.
+QString formatTwoDecimals(double value);
 // A distance with two decimals followed by " km": "12,50 km".
 QString formatKilometres(double distance);

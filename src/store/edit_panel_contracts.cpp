@@ -4,8 +4,10 @@
 #include "pages/add_button_mode.h"
 #include "platform/caption_panel.h"
 #include "platform/clock.h"
+#include "platform/errors.h"
 #include "platform/french_format.h"
 #include "platform/grid.h"
+#include "platform/multi_column_combo.h"
 #include "platform/planner_calendar.h"
 #include "platform/settings_file.h"
 #include "platform/sqlite.h"
@@ -14,6 +16,7 @@
 #include "store/queries.h"
 #include "store/reference_combo_fills.h"
 #include "store/reference_lookups.h"
+#include "store/text_helpers.h"
 #include "store/ui_helpers.h"
 #include "store/variables.h"
 
@@ -24,9 +27,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
+#include <optional>
+#include <vector>
 
 namespace edit_panel {
 namespace {
@@ -158,6 +164,71 @@ void resetContracts() {
 }
 
 } // namespace edit_panel
+
+namespace {
+
+// An expense that no contract links yet, as the contract panel offers it.
+struct LinkableExpense {
+    QString id;
+    QString date;
+    QString category;
+    QString amount;
+};
+
+// The ids in column 0 of the linked-expenses grid; a cell that holds no id excludes nothing.
+QSet<int> linkedExpenseIds(const Grid& grid) {
+    QSet<int> ids;
+    for (int row = 0; row < grid.rowCount(); ++row)
+        if (const std::optional<int> id = parseUnsignedInteger(grid.cell(0, row).trimmed())) ids.insert(*id);
+    return ids;
+}
+
+// The expenses linked to no contract and not in `shown`, newest first.
+std::vector<LinkableExpense> linkableExpenses(const QSet<int>& shown) {
+    std::vector<LinkableExpense> expenses;
+    if (!workFileIsOpen()) return expenses;
+    SqlStatement query(Form1->DB, QStringLiteral("SELECT f_id, f_categorie, f_montant, f_date FROM frais "
+                                                 "WHERE f_id NOT IN (SELECT frais_id FROM contrats_frais) "
+                                                 "ORDER BY f_date DESC;"));
+    while (query.next()) {
+        if (shown.contains(query.integer(0))) continue;
+        LinkableExpense& expense = expenses.emplace_back();
+        expense.id = query.text(0);
+        // An unreadable stored date is shown as it stands rather than losing the expense.
+        try {
+            expense.date = formatDate(dateSqlVersDate(query.text(3)));
+        } catch (const ConversionError&) {
+            expense.date = query.text(3);
+        }
+        libelleFraisTypeDepuisId(query.integer(1), expense.category);
+        expense.amount = formatTwoDecimals(query.real(2));
+    }
+    return expenses;
+}
+
+} // namespace
+
+void rempliComboFraisALier() {
+    TForm1* f = Form1;
+    MultiColumnComboBox* dropDown = f->cbContratsFraisALier;
+    const QSignalBlocker dropDownBlocker(dropDown);
+    const QSignalBlocker comboBlocker(f->ComboBox1);
+    dropDown->setColumns({QStringLiteral("Id"), QStringLiteral("Date"), QStringLiteral("Catégorie"),
+                          QStringLiteral("Montant")});
+    dropDown->setColumnWidth(0, 0);
+    dropDown->setColumnAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
+    f->ComboBox1->clear();
+
+    const QSet<int> shown = linkedExpenseIds(*f->grilleFraisLies);
+    f->grilleFraisLies->setColumnWidths({0, 170, 75});
+    for (const LinkableExpense& expense : linkableExpenses(shown)) {
+        dropDown->addRow({expense.id, expense.date, expense.category, expense.amount});
+        f->ComboBox1->addItem(QStringList{expense.id, expense.date, expense.category, expense.amount}.join(
+            QStringLiteral(" | ")));
+    }
+    dropDown->setPlaceholderText(QStringLiteral("Notes de frais"));
+    dropDown->setCurrentIndex(-1);
+}
 
 int defaultContractHours(const QDate& start, const QDate& end, int hoursPerDay) {
     const qint64 days = std::max<qint64>(start.daysTo(end) + 1, 1);

@@ -24,6 +24,12 @@ void ouvrePanneauEdition(QObject* sender, const QString& table);
 // becomes 0 in every case; an unknown key does nothing more.
 void reinitialisePanneauEdition(const QString& table);
 
+// Offers in the contract panel (cbContratsFraisALier, with its columns Id, Date, Catégorie and Montant,
+// and the one-line list ComboBox1) the expenses that no contract links and that are not already in
+// its linked-expenses grid, newest first; the drop-down then shows "Notes de frais". Offers nothing
+// with no work file open.
+void rempliComboFraisALier();
+
 // The hours proposed for a contract from `start` to `end`, both days included: 8 a day from five days
 // up, otherwise `hoursPerDay` a day. An end before its start counts as one day, so the hours are never
 // negative.

@@ -1,6 +1,7 @@
 #include "store/reference_combo_fills.h"
 
 #include "mainwindow/tform1.h"
+#include "platform/french_format.h"
 #include "platform/settings_file.h"
 #include "platform/sqlite.h"
 #include "store/queries.h"
@@ -25,7 +26,7 @@ QString firstColumn(const SqlStatement& row) {
 // "10,00 %" or "50,00 €": the amount with two decimals and a decimal comma, a blank, the unit.
 QString discountItem(const SqlStatement& row) {
     const QString unit = row.integer(1) == 1 ? symboleEuro : QStringLiteral("%");
-    return QString::number(row.real(0), 'f', 2).replace(u'.', u',') + u' ' + unit;
+    return formatTwoDecimals(row.real(0)) + u' ' + unit;
 }
 
 // "15 jours" or "1 mois".
@@ -110,15 +111,15 @@ void rempliComboSecuriteSocialeType(QComboBox* combo) {
     fill(combo, "SELECT sst_type FROM securitesocialetypes ORDER BY sst_type ASC;", Selection::First);
 }
 
-void rempliComboFraisType(QComboBox* combo, QComboBox* cbFraisTypesTri) {
+void rempliComboFraisType(QComboBox* combo) {
     if (!workFileIsOpen()) return;
     const QStringList items = readItems("SELECT ft_type FROM fraistypes ORDER BY ft_type ASC;");
     setItems(combo, items, Selection::None);
-    if (items.isEmpty() || !cbFraisTypesTri) return;
+    if (items.isEmpty()) return;
     QString categorie;
     libelleFraisTypeDepuisId(settingInteger(QStringLiteral("FRAIS"), QStringLiteral("Catégorie"), 1),
                              categorie);
-    selectComboLabel(cbFraisTypesTri, categorie);
+    selectComboLabel(Form1->cbFraisTypesTri, categorie);
 }
 
 void rempliComboFraisTypePremierChoisi(QComboBox* combo) {

@@ -26,9 +26,9 @@ void rempliComboDelai(QComboBox* combo);
 // Social-security kinds, ascending; first item.
 void rempliComboSecuriteSocialeType(QComboBox* combo);
 // Expense categories, ascending, with no selection in `combo`. Then, when the table has rows, selects
-// in the expenses page's category filter `cbFraisTypesTri` the category whose id is the setting
-// FRAIS/Catégorie (1 when missing), whatever combo was filled; nullptr skips that step.
-void rempliComboFraisType(QComboBox* combo, QComboBox* cbFraisTypesTri = nullptr);
+// in the expenses page's category filter (Form1->cbFraisTypesTri) the category whose id is the setting
+// FRAIS/Catégorie (1 when missing), whatever combo was filled.
+void rempliComboFraisType(QComboBox* combo);
 // Expense categories, ascending; first item.
 void rempliComboFraisTypePremierChoisi(QComboBox* combo);
 // Contract kinds in table order; first item.

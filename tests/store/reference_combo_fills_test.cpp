@@ -67,7 +67,7 @@ std::vector<FillCase> fillCases() {
          {"Accident du travail", "Consultation Généraliste", "Consultation Spécialiste", "Maladie",
           "Maternité", "Paternité", "Pharmacie"},
          0},
-        {"rempliComboFraisType", [](QComboBox* c) { rempliComboFraisType(c); }, fraisTypes, -1},
+        {"rempliComboFraisType", rempliComboFraisType, fraisTypes, -1},
         {"rempliComboFraisTypePremierChoisi", rempliComboFraisTypePremierChoisi, fraisTypes, 0},
         {"rempliComboContratType",
          rempliComboContratType,
@@ -159,7 +159,19 @@ TEST_F(ReferenceComboFillsTest, EmployerComboSelectsTheFilteredEmployer) {
     }
 }
 
+// Counts the selection changes a combo announces while the counter lives.
+struct ChangeCounter {
+    QObject context;
+    int changes = 0;
+
+    explicit ChangeCounter(QComboBox* combo) {
+        QObject::connect(combo, &QComboBox::currentIndexChanged, &context, [this] { ++changes; });
+        QObject::connect(combo, &QComboBox::currentTextChanged, &context, [this] { ++changes; });
+    }
+};
+
 TEST_F(ReferenceComboFillsTest, ExpenseCategoryFillSelectsInTheFilterCombo) {
+    QComboBox* filter = window->cbFraisTypesTri;
     const struct {
         const char* stored;
         const char* selectedInFilter; // nullptr: nothing selected
@@ -168,32 +180,33 @@ TEST_F(ReferenceComboFillsTest, ExpenseCategoryFillSelectsInTheFilterCombo) {
         if (c.stored) {
             ASSERT_TRUE(settings->writeString("FRAIS", "Catégorie", c.stored));
         }
-        WatchedCombo filter;
-        rempliComboFraisTypePremierChoisi(&filter.combo);
-        filter.announcedChanges = 0;
+        rempliComboFraisTypePremierChoisi(filter);
+        const ChangeCounter filterChanges(filter);
         WatchedCombo expense;
-        rempliComboFraisType(&expense.combo, &filter.combo);
+        rempliComboFraisType(&expense.combo);
         EXPECT_EQ(expense.combo.currentIndex(), -1);
-        EXPECT_EQ(filter.combo.currentText(), c.selectedInFilter ? c.selectedInFilter : "");
-        EXPECT_EQ(filter.announcedChanges, 0);
+        EXPECT_EQ(filter->currentText(), c.selectedInFilter ? c.selectedInFilter : "");
+        EXPECT_EQ(filterChanges.changes, 0);
     }
 
     // Filling the filter combo itself selects the category in it.
     ASSERT_TRUE(settings->writeString("FRAIS", "Catégorie", "8"));
-    WatchedCombo filter;
-    rempliComboFraisType(&filter.combo, &filter.combo);
-    EXPECT_EQ(filter.combo.currentText(), "Hébergement");
-    EXPECT_EQ(filter.announcedChanges, 0);
+    const ChangeCounter filterChanges(filter);
+    rempliComboFraisType(filter);
+    EXPECT_EQ(filter->currentText(), "Hébergement");
+    EXPECT_EQ(filterChanges.changes, 0);
 }
 
 TEST_F(ReferenceComboFillsTest, EmptyExpenseCategoriesLeaveTheFilterAlone) {
-    WatchedCombo filter;
+    QComboBox* filter = window->cbFraisTypesTri;
+    filter->addItems({"ancien 1", "ancien 2"});
+    filter->setCurrentIndex(1);
     sql("DELETE FROM fraistypes;");
     WatchedCombo expense;
-    rempliComboFraisType(&expense.combo, &filter.combo);
+    rempliComboFraisType(&expense.combo);
     EXPECT_EQ(expense.combo.count(), 0);
-    EXPECT_EQ(itemsOf(filter.combo), QStringList({"ancien 1", "ancien 2"}));
-    EXPECT_EQ(filter.combo.currentIndex(), 1);
+    EXPECT_EQ(itemsOf(*filter), QStringList({"ancien 1", "ancien 2"}));
+    EXPECT_EQ(filter->currentIndex(), 1);
 }
 
 TEST_F(ReferenceComboFillsTest, WithoutAWorkFileOnlyPeriodsAndUnitsChange) {
