@@ -17,13 +17,17 @@ configure: $(BUILD_DIR)/build.ninja
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: deps build
+# The packages go in before the build starts, even under "make -j".
+run: deps
+	@$(MAKE) --no-print-directory build
 	$(BUILD_DIR)/velmora
 
-test: deps build
+test: deps
+	@$(MAKE) --no-print-directory build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
-bench: deps build
+bench: deps
+	@$(MAKE) --no-print-directory build
 	$(BUILD_DIR)/bench/velmora_bench
 
 clean:

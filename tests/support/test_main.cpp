@@ -15,6 +15,10 @@ int main(int argc, char** argv) {
     qputenv("XDG_DATA_HOME", (home.path() + "/.local/share").toUtf8());
     qputenv("XDG_CACHE_HOME", (home.path() + "/.cache").toUtf8());
     qputenv("XDG_RUNTIME_DIR", (home.path() + "/.runtime").toUtf8());
+    // Settings of the machine running the tests must not reach out: no update address, and no
+    // desktop calculator started by a test.
+    qunsetenv("VELMORA_UPDATE_URL");
+    qputenv("VELMORA_CALCULATOR", (home.path() + "/aucune-calculatrice").toUtf8());
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ScriptedInteraction noDialogExpected;
