@@ -1,6 +1,8 @@
 #include "platform/sqlite.h"
 
-SqliteConnection::~SqliteConnection() { close(); }
+SqliteConnection::~SqliteConnection() {
+    close();
+}
 
 bool SqliteConnection::open(const QString& path, int flags) {
     close();
@@ -34,13 +36,17 @@ QString SqliteConnection::lastError() const {
     return QString::fromUtf8(sqlite3_errmsg(m_db));
 }
 
-qint64 SqliteConnection::lastInsertRowId() const { return m_db ? sqlite3_last_insert_rowid(m_db) : 0; }
+qint64 SqliteConnection::lastInsertRowId() const {
+    return m_db ? sqlite3_last_insert_rowid(m_db) : 0;
+}
 
 SqlStatement::SqlStatement(sqlite3* db, const QString& sql) {
     if (db) sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &m_stmt, nullptr);
 }
 
-SqlStatement::~SqlStatement() { sqlite3_finalize(m_stmt); }
+SqlStatement::~SqlStatement() {
+    sqlite3_finalize(m_stmt);
+}
 
 SqlStatement& SqlStatement::bind(int position, const QString& value) {
     if (m_stmt) {
@@ -111,7 +117,9 @@ bool SqlStatement::isNull(int column) const {
     return !m_stmt || m_lastStep != SQLITE_ROW || sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
 }
 
-int SqlStatement::columnCount() const { return m_stmt ? sqlite3_column_count(m_stmt) : 0; }
+int SqlStatement::columnCount() const {
+    return m_stmt ? sqlite3_column_count(m_stmt) : 0;
+}
 
 SqlTransaction::SqlTransaction(SqliteConnection& db) : m_db(db) {
     m_active = m_db.exec(QStringLiteral("BEGIN IMMEDIATE;")) == SQLITE_OK;

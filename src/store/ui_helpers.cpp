@@ -53,7 +53,8 @@ void choisitCouleurPanneau(QWidget* panneau) {
 
     for (const ColourPanelKey& entry : colourPanelKeys) {
         if (panneau->objectName() == QLatin1String(entry.panel) && Form1->fichierPreferences) {
-            if (!Form1->fichierPreferences->writeString(QLatin1String(entry.section), QLatin1String(entry.key),
+            if (!Form1->fichierPreferences->writeString(QLatin1String(entry.section),
+                                                        QLatin1String(entry.key),
                                                         couleurVersTexte(platformFromQColor(*chosen))))
                 interaction().warning(QStringLiteral("La couleur choisie n'a pas pu être enregistrée dans le "
                                                      "fichier des préférences."));
