@@ -40,6 +40,7 @@ void AppFixture::SetUp() {
     }
     installClock(&fixedClock);
     // Files an earlier release kept beside the program are looked for in the temporary home.
+    m_savedProgramFolder = programFolder();
     setProgramFolder(homePath(QStringLiteral("programme")));
 
     createApplicationWindows();
@@ -72,7 +73,7 @@ void AppFixture::restartProgram(const std::function<void()>& between) {
 void AppFixture::TearDown() {
     scripted.verifyAllAnswered();
     destroyApplicationWindows();
-    setProgramFolder({});
+    setProgramFolder(m_savedProgramFolder);
     installClock(nullptr);
     for (const SavedVariable& variable : std::as_const(m_savedEnvironment)) {
         if (variable.wasSet)

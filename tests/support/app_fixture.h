@@ -65,4 +65,5 @@ private:
         bool wasSet;
     };
     QList<SavedVariable> m_savedEnvironment;
+    QString m_savedProgramFolder;
 };

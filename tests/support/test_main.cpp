@@ -1,3 +1,4 @@
+#include "platform/program_folder.h"
 #include "support/scripted_interaction.h"
 
 #include <QApplication>
@@ -20,6 +21,8 @@ int main(int argc, char** argv) {
     qunsetenv("VELMORA_UPDATE_URL");
     qputenv("VELMORA_CALCULATOR", (home.path() + "/aucune-calculatrice").toUtf8());
     QApplication app(argc, argv);
+    // Files an earlier release kept beside the program are looked for in the home, not in the build.
+    setProgramFolder(home.path() + "/programme");
     ::testing::InitGoogleTest(&argc, argv);
     ScriptedInteraction noDialogExpected;
     return RUN_ALL_TESTS();
