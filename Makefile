@@ -4,6 +4,11 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
+# ccache (used by the build when installed) finds its results again from another clone of the
+# project, as a CI runner's fresh checkout is.
+export CCACHE_BASEDIR ?= $(CURDIR)
+export CCACHE_NOHASHDIR ?= true
+
 .PHONY: deps configure build run test bench clean
 
 deps:
