@@ -12,10 +12,10 @@
 #include "store/variables.h"
 
 #include <QFileInfo>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
-#include <QFrame>
 
 namespace {
 
@@ -53,9 +53,10 @@ void forgetClosedFile() {
     Form1->setFileCaption({});
 }
 
+// The files page lists the opened files only while it shows the local disk; its caption tells, even
+// when the stored root number is one it does not know.
 bool storageRootIsLocal() {
-    return Form1->fichierPreferences->readInteger(QStringLiteral("FICHIERS"), QStringLiteral("RootPath"),
-                                                  0) == 0;
+    return Form1->lblFichiersRoot->text() == QStringLiteral("Disque local");
 }
 
 QString ownerName(const QString& path) {

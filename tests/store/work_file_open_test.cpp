@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFrame>
+#include <QLabel>
 
 namespace {
 
@@ -97,13 +98,13 @@ TEST_F(WorkFileOpenTest, OpeningNamesTheFileAndRecordsItFromTheLocalRootOnly) {
     Form1->fichierPreferences->eraseSection("Files");
 
     const struct {
-        int root;
+        const char* root;
         QString path;
         const char* recorded;
-    } cases[] = {{1, first, ""}, {0, second, "12/12/2026 10:00:00"}};
+    } cases[] = {{"Dropbox", first, ""}, {"Disque local", second, "12/12/2026 10:00:00"}};
     for (const auto& test : cases) {
         SCOPED_TRACE(test.root);
-        Form1->fichierPreferences->writeInteger("FICHIERS", "RootPath", test.root);
+        Form1->lblFichiersRoot->setText(test.root);
         ASSERT_TRUE(ouvreFichierTravail(test.path));
         EXPECT_EQ(Form1->db_path, test.path);
         EXPECT_EQ(Form1->OpenDialog.fileName, test.path);
