@@ -30,10 +30,20 @@ bool databaseIntact(SqliteConnection& connection) {
     return check.next() && check.text(0) == QStringLiteral("ok");
 }
 
+// A write that never finished (the program or the computer stopped) leaves a hot journal beside the
+// file, which SQLite must roll back before anything can be read, and that needs write access.
+bool needsRollback(const SqliteConnection& connection) {
+    const int code = sqlite3_extended_errcode(connection.handle());
+    return code == SQLITE_READONLY_ROLLBACK || code == SQLITE_READONLY_RECOVERY;
+}
+
 int sqliteKind(const QString& path) {
     SqliteConnection probe;
     if (!QFileInfo(path).isFile() || !probe.open(path, SQLITE_OPEN_READONLY)) return typeFichierInconnu;
-    if (!databaseIntact(probe)) return typeFichierInconnu;
+    bool intact = databaseIntact(probe);
+    if (!intact && needsRollback(probe))
+        intact = probe.open(path, SQLITE_OPEN_READWRITE) && databaseIntact(probe);
+    if (!intact) return typeFichierInconnu;
     if (tablePropositionsLisible(probe)) return typeFichierTravail;
     if (tableSecuriteSocialeLisible(probe)) return typeFichierSqliteV3;
     return typeFichierInconnu;
