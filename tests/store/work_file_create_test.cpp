@@ -10,11 +10,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFrame>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
-#include <QFrame>
 
 namespace {
 
@@ -134,16 +134,29 @@ TEST_F(WorkFileCreateTest, TheAllowanceIsReadAsTypedAndStoredAsAReal) {
     }
 }
 
-TEST_F(WorkFileCreateTest, AnAllowanceThatIsNoNumberCreatesNothing) {
+TEST_F(WorkFileCreateTest, AnswersThatCannotBeStoredCreateNothing) {
     const QString open = createWorkFile();
-    Form17->NewFileAllocation->setText("45 euros");
-    scripted.expectWarning("« 45 euros » n'est pas un nombre");
+    const struct {
+        const char* allowance;
+        const char* password;
+        const char* message;
+    } cases[] = {
+        {"45 euros", "", "« 45 euros » n'est pas un nombre"},
+        // Stored in the Windows code page, "✓" would become "?" and the password would never match.
+        {"45,50", "Clé✓", "caractères qui ne peuvent pas être enregistrés"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.message);
+        Form17->NewFileAllocation->setText(QString::fromUtf8(test.allowance));
+        Form17->NewFilePassword->setText(QString::fromUtf8(test.password));
+        scripted.expectWarning(test.message);
 
-    EXPECT_FALSE(creeFichierTravail(homePath("Autre.vl4")));
+        EXPECT_FALSE(creeFichierTravail(homePath("Autre.vl4")));
 
-    EXPECT_FALSE(QFile::exists(homePath("Autre.vl4")));
-    EXPECT_EQ(Form1->db_path, open);
-    EXPECT_TRUE(Form1->DB.isOpen());
+        EXPECT_FALSE(QFile::exists(homePath("Autre.vl4")));
+        EXPECT_EQ(Form1->db_path, open);
+        EXPECT_TRUE(Form1->DB.isOpen());
+    }
 }
 
 TEST_F(WorkFileCreateTest, APasswordLocksTheNewFileWhichOpensOnThePasswordPanel) {
