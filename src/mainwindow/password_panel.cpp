@@ -107,12 +107,6 @@ void PasswordPanel::bttnPasswordClick() {
 }
 
 void PasswordPanel::AdvGlowButton1Click() {
-    if (connexionUtilisable(Form1->DB)) Form1->DB.close();
-    Form1->db_path = extensionFichierTravail;
-    Form1->OpenDialog.fileName.clear();
-    Form1->setFileCaption({});
-    Form1->pnlTop->show();
-    Form1->pnlTB->show();
+    oublieFichierTravail();
     activeOnglet(Form1->pageFichiers);
-    pnlPassword->hide();
 }

@@ -55,12 +55,10 @@ void refuseFile(const QString& text) {
 }
 
 // A caller may have closed the connection before a refused opening: the window must not go on
-// naming a file whose connection is gone.
+// naming a file whose connection is gone, nor asking for its password.
 void forgetClosedFile() {
     if (Form1->DB.isOpen() || Form1->db_path == extensionFichierTravail) return;
-    Form1->db_path = extensionFichierTravail;
-    Form1->OpenDialog.fileName.clear();
-    Form1->setFileCaption({});
+    oublieFichierTravail();
 }
 
 // The files page lists the opened files only while it shows the local disk; its caption tells, even
@@ -141,6 +139,16 @@ bool ouvreFichierTravail(const QString& path) {
         Form1->pnlPassword->hide();
     }
     return true;
+}
+
+void oublieFichierTravail() {
+    if (connexionUtilisable(Form1->DB)) Form1->DB.close();
+    Form1->db_path = extensionFichierTravail;
+    Form1->OpenDialog.fileName.clear();
+    Form1->setFileCaption({});
+    Form1->pnlTop->show();
+    Form1->pnlTB->show();
+    Form1->pnlPassword->hide();
 }
 
 int detecteTypeFichier(const QString& path) {

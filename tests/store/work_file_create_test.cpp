@@ -205,6 +205,15 @@ TEST_F(WorkFileCreateTest, AnExistingFileIsReplacedOnlyWhenTheUserAgrees) {
     EXPECT_EQ(readValue(path, "SELECT u_nom FROM utilisateur"), "Durand");
     EXPECT_EQ(Form1->db_path, path);
     EXPECT_EQ(folderEntries(homePath()), QStringList{"Travail.vl4"});
+
+    // The open file itself: the connection moves to the new file.
+    Form17->NewFileLastName->setText("Martin");
+    scripted.expectQuestion(MessageAnswer::Yes, path + " existe déjà");
+    EXPECT_TRUE(creeFichierTravail(path));
+    SqlStatement profile(Form1->DB, "SELECT u_nom FROM utilisateur;");
+    ASSERT_TRUE(profile.next());
+    EXPECT_EQ(profile.text(0), "Martin");
+    EXPECT_EQ(folderEntries(homePath()), QStringList{"Travail.vl4"});
 }
 
 TEST_F(WorkFileCreateTest, AFailedBuildLeavesNoFileBehind) {

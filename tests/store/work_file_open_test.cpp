@@ -108,7 +108,8 @@ TEST_F(WorkFileOpenTest, AFileLeftHalfWrittenOpensAsItWasBeforeThatWrite) {
 }
 
 TEST_F(WorkFileOpenTest, ARefusedFileAfterTheConnectionWasClosedLeavesNoFileOpen) {
-    createWorkFile();
+    // The file closed by the caller was locked: its password panel goes with it.
+    createWorkFile({.password = "Secret"});
     Form1->DB.close();
     scripted.expectWarning("n'existe pas");
 
@@ -117,6 +118,9 @@ TEST_F(WorkFileOpenTest, ARefusedFileAfterTheConnectionWasClosedLeavesNoFileOpen
     EXPECT_EQ(Form1->db_path, ".vl4");
     EXPECT_TRUE(Form1->OpenDialog.fileName.isEmpty());
     EXPECT_EQ(Form1->windowTitle(), "Velmora 4.3.1.0 - Aucun fichier ouvert...");
+    EXPECT_TRUE(Form1->pnlPassword->isHidden());
+    EXPECT_FALSE(Form1->pnlTop->isHidden());
+    EXPECT_FALSE(Form1->pnlTB->isHidden());
     EXPECT_FALSE(QFile::exists(homePath("Absent.vl4")));
 }
 
