@@ -107,6 +107,6 @@ void PasswordPanel::bttnPasswordClick() {
 }
 
 void PasswordPanel::AdvGlowButton1Click() {
-    oublieFichierTravail();
+    leaveNoWorkFileOpen();
     activeOnglet(Form1->pageFichiers);
 }

@@ -58,7 +58,7 @@ void refuseFile(const QString& text) {
 // naming a file whose connection is gone, nor asking for its password.
 void forgetClosedFile() {
     if (Form1->DB.isOpen() || Form1->db_path == extensionFichierTravail) return;
-    oublieFichierTravail();
+    leaveNoWorkFileOpen();
 }
 
 // The files page lists the opened files only while it shows the local disk; its caption tells, even
@@ -141,7 +141,7 @@ bool ouvreFichierTravail(const QString& path) {
     return true;
 }
 
-void oublieFichierTravail() {
+void leaveNoWorkFileOpen() {
     if (connexionUtilisable(Form1->DB)) Form1->DB.close();
     Form1->db_path = extensionFichierTravail;
     Form1->OpenDialog.fileName.clear();
