@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -214,6 +215,24 @@ TEST_F(WorkFileCreateTest, AnExistingFileIsReplacedOnlyWhenTheUserAgrees) {
     ASSERT_TRUE(profile.next());
     EXPECT_EQ(profile.text(0), "Martin");
     EXPECT_EQ(folderEntries(homePath()), QStringList{"Travail.vl4"});
+}
+
+TEST_F(WorkFileCreateTest, AReplacedFileTakesNothingOfTheOldOne) {
+    // The old file was left by a stopped write: its journal must not be played back into the new file.
+    const QString source = createWorkFile({.fileName = "Source.vl4"});
+    const QString path = homePath("Travail.vl4");
+    ASSERT_TRUE(copyInTheMiddleOfAWrite(source, path));
+    Form17->NewFileLastName->setText("Durand");
+    scripted.expectQuestion(MessageAnswer::Yes, path + " existe déjà");
+
+    EXPECT_TRUE(creeFichierTravail(path));
+
+    EXPECT_FALSE(QFile::exists(path + "-journal"));
+    // Played back, the journal would also have given the new file the old one's size.
+    EXPECT_LT(QFileInfo(path).size(), QFileInfo(source).size() / 2);
+    EXPECT_EQ(readRows(path, "SELECT u_nom, (SELECT COUNT(*) FROM contrats) FROM utilisateur"),
+              (QList<QVariantList>{{"Durand", 0LL}}));
+    EXPECT_EQ(Form1->db_path, path);
 }
 
 TEST_F(WorkFileCreateTest, AFailedBuildLeavesNoFileBehind) {

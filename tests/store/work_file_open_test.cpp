@@ -80,23 +80,11 @@ TEST_F(WorkFileOpenTest, AFileThatIsNoWorkFileIsRefusedAndLeftUntouched) {
 }
 
 TEST_F(WorkFileOpenTest, AFileLeftHalfWrittenOpensAsItWasBeforeThatWrite) {
-    // A copy taken in the middle of a write, as a crash leaves it: the file with part of the new
-    // pages, and the journal that holds the old ones.
     const QString source = createWorkFile({.fileName = "Source.vl4"});
     const QString folder = homePath("arret");
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString path = folder + "/Travail.vl4";
-    {
-        SqliteConnection db;
-        ASSERT_TRUE(db.open(source));
-        ASSERT_EQ(db.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000)"
-                          " INSERT INTO contrats (c_note) SELECT printf('%.400c', 'a') FROM n;"),
-                  SQLITE_OK);
-        ASSERT_EQ(db.exec("PRAGMA cache_size = 1; BEGIN; UPDATE contrats SET c_note = 'perdu';"), SQLITE_OK);
-        ASSERT_TRUE(QFile::copy(source, path));
-        ASSERT_TRUE(QFile::copy(source + "-journal", path + "-journal"));
-        ASSERT_EQ(db.exec("ROLLBACK;"), SQLITE_OK);
-    }
+    ASSERT_TRUE(copyInTheMiddleOfAWrite(source, path));
 
     EXPECT_EQ(detecteTypeFichier(path), 4);
     ASSERT_TRUE(ouvreFichierTravail(path));
