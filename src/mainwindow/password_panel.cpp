@@ -2,10 +2,12 @@
 
 #include "mainwindow/tform1.h"
 #include "pages/navigation_bar_layout.h"
+#include "pages/page_activation.h"
 #include "platform/handler_guard.h"
 #include "store/variables.h"
 #include "store/work_file_open.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -20,6 +22,24 @@ void paintEdit(QLineEdit* edit, const QColor& colour) {
     palette.setColor(QPalette::Base, colour);
     edit->setPalette(palette);
 }
+
+// Keeps a widget over the whole of its parent: the panel lies outside the page's layout, which would
+// otherwise leave it at the size the page had when the file was opened.
+class CoversParent : public QObject {
+public:
+    explicit CoversParent(QWidget* cover) : QObject(cover), m_cover(cover) {
+        cover->parentWidget()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize) m_cover->setGeometry(m_cover->parentWidget()->rect());
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* m_cover;
+};
 
 } // namespace
 
@@ -57,6 +77,7 @@ void PasswordPanel::createPasswordPanel(QWidget* parent) {
     layout->addWidget(labelPasswordFile, 5, 1, 1, 2);
     layout->setRowStretch(6, 1);
     pnlPassword->hide();
+    new CoversParent(pnlPassword);
 
     QObject::connect(bttnPassword, &QPushButton::clicked, pnlPassword,
                      guarded([this] { bttnPasswordClick(); }));
@@ -86,13 +107,6 @@ void PasswordPanel::bttnPasswordClick() {
 }
 
 void PasswordPanel::AdvGlowButton1Click() {
-    if (connexionUtilisable(Form1->DB)) Form1->DB.close();
-    Form1->db_path = extensionFichierTravail;
-    Form1->OpenDialog.fileName.clear();
-    Form1->setFileCaption({});
-    Form1->pnlTop->show();
-    Form1->pnlTB->show();
-    Form1->pageControl->setCurrentWidget(Form1->pageFichiers);
-    Form1->pageFichiersShow();
-    pnlPassword->hide();
+    leaveNoWorkFileOpen();
+    activeOnglet(Form1->pageFichiers);
 }

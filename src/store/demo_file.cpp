@@ -2,6 +2,7 @@
 
 #include "dialogs/tform17.h"
 #include "mainwindow/tform1.h"
+#include "pages/page_activation.h"
 #include "platform/clock.h"
 #include "platform/french_format.h"
 #include "platform/settings_file.h"
@@ -269,7 +270,10 @@ bool creeFichierDemonstration(const QString& path) {
     });
     if (!built || !ouvreFichierTravail(path)) return false;
 
+    // Filled even when the dashboard was already the page on screen, for the file open before.
     Form1->pageControl->setCurrentWidget(Form1->pageTableauDeBord);
     Form1->pageTableauDeBordShow();
+    Form1->activatedPage = Form1->pageTableauDeBord;
+    activeOnglet(Form1->pageTableauDeBord);
     return true;
 }

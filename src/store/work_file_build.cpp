@@ -122,5 +122,9 @@ bool buildWorkFile(const QString& path, const std::function<void(WorkFileWriter&
         return false;
     }
     temporary.setAutoRemove(false);
+    // A journal the replaced file left behind (a write it never finished) would be played back into
+    // the new file at its first opening.
+    for (const char* suffix : {"-journal", "-wal", "-shm"})
+        QFile::remove(path + QLatin1String(suffix));
     return true;
 }

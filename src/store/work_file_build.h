@@ -33,7 +33,8 @@ bool confirmReplacingFile(const QString& path);
 // Builds a new work file at `path`: the creation script (`createSchema`, the program's script unless
 // a test gives another), then `fill`, on a temporary file in the same folder that is renamed over
 // `path` only once complete. An existing file at `path` is left alone unless confirmReplacingFile
-// says yes. Any failure deletes the temporary file, leaves `path` as it was, shows a French message
-// and returns false. The open work file is not touched.
+// says yes; then it is replaced whole, a journal it left beside it included. Any failure deletes the
+// temporary file, leaves `path` as it was, shows a French message and returns false. The open work file is
+// not touched.
 bool buildWorkFile(const QString& path, const std::function<void(WorkFileWriter&)>& fill,
                    const std::function<int(SqliteConnection&)>& createSchema = {});

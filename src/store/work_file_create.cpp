@@ -119,6 +119,15 @@ bool creeFichierTravail(const QString& path) {
     answers.renouncesAbatement = wizard.NewFileAbattement->isChecked();
     answers.microEnterprise = wizard.NewFileAE->isChecked();
     answers.password = wizard.NewFilePassword->text();
+    // The password is stored in the Windows code page of the earlier releases: a character outside it
+    // would be stored as another one, and the owner's own password would no longer unlock the file.
+    if (passwordFromStored(passwordToStored(answers.password)) != answers.password) {
+        interaction().warning(
+            QStringLiteral("Le mot de passe contient des caractères qui ne peuvent pas être "
+                           "enregistrés : utilisez des lettres, des chiffres et des signes "
+                           "usuels.\r\rLe fichier n'a pas été créé."));
+        return false;
+    }
 
     if (!buildWorkFile(path, [&](WorkFileWriter& file) { writeNewFile(file, answers, today); })) return false;
 

@@ -12,10 +12,10 @@
 #include "store/variables.h"
 
 #include <QFileInfo>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
-#include <QFrame>
 
 namespace {
 
@@ -30,10 +30,20 @@ bool databaseIntact(SqliteConnection& connection) {
     return check.next() && check.text(0) == QStringLiteral("ok");
 }
 
+// A write that never finished (the program or the computer stopped) leaves a hot journal beside the
+// file, which SQLite must roll back before anything can be read, and that needs write access.
+bool needsRollback(const SqliteConnection& connection) {
+    const int code = sqlite3_extended_errcode(connection.handle());
+    return code == SQLITE_READONLY_ROLLBACK || code == SQLITE_READONLY_RECOVERY;
+}
+
 int sqliteKind(const QString& path) {
     SqliteConnection probe;
     if (!QFileInfo(path).isFile() || !probe.open(path, SQLITE_OPEN_READONLY)) return typeFichierInconnu;
-    if (!databaseIntact(probe)) return typeFichierInconnu;
+    bool intact = databaseIntact(probe);
+    if (!intact && needsRollback(probe))
+        intact = probe.open(path, SQLITE_OPEN_READWRITE) && databaseIntact(probe);
+    if (!intact) return typeFichierInconnu;
     if (tablePropositionsLisible(probe)) return typeFichierTravail;
     if (tableSecuriteSocialeLisible(probe)) return typeFichierSqliteV3;
     return typeFichierInconnu;
@@ -45,17 +55,16 @@ void refuseFile(const QString& text) {
 }
 
 // A caller may have closed the connection before a refused opening: the window must not go on
-// naming a file whose connection is gone.
+// naming a file whose connection is gone, nor asking for its password.
 void forgetClosedFile() {
     if (Form1->DB.isOpen() || Form1->db_path == extensionFichierTravail) return;
-    Form1->db_path = extensionFichierTravail;
-    Form1->OpenDialog.fileName.clear();
-    Form1->setFileCaption({});
+    leaveNoWorkFileOpen();
 }
 
+// The files page lists the opened files only while it shows the local disk; its caption tells, even
+// when the stored root number is one it does not know.
 bool storageRootIsLocal() {
-    return Form1->fichierPreferences->readInteger(QStringLiteral("FICHIERS"), QStringLiteral("RootPath"),
-                                                  0) == 0;
+    return Form1->lblFichiersRoot->text() == QStringLiteral("Disque local");
 }
 
 QString ownerName(const QString& path) {
@@ -130,6 +139,16 @@ bool ouvreFichierTravail(const QString& path) {
         Form1->pnlPassword->hide();
     }
     return true;
+}
+
+void leaveNoWorkFileOpen() {
+    if (connexionUtilisable(Form1->DB)) Form1->DB.close();
+    Form1->db_path = extensionFichierTravail;
+    Form1->OpenDialog.fileName.clear();
+    Form1->setFileCaption({});
+    Form1->pnlTop->show();
+    Form1->pnlTB->show();
+    Form1->pnlPassword->hide();
 }
 
 int detecteTypeFichier(const QString& path) {

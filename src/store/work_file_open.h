@@ -24,6 +24,11 @@ enum TypeFichier {
 // file). Returns true when the file was opened.
 bool ouvreFichierTravail(const QString& path);
 
+// Leaves the window with no work file: closes the connection, sets db_path to ".vl4", clears the open
+// dialog's file name, captions the window " - Aucun fichier ouvert...", hides the password panel and
+// shows the top and navigation bars. FICHIER/Path is kept.
+void leaveNoWorkFileOpen();
+
 // The kind of the file at `path` (TypeFichier): the earlier product's InterBase databases through
 // legacyDatabaseProbe(), then SQLite databases, read-only and on a connection of their own, so that
 // neither the file nor the open work file is touched. A damaged SQLite file is of kind 0.

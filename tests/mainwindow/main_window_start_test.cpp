@@ -8,6 +8,7 @@
 #include "support/app_fixture.h"
 #include "support/loopback_http_server.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
@@ -241,6 +242,12 @@ TEST_F(MainWindowStartTest, ALockedFileAlwaysStartsOnItsPasswordPanel) {
     EXPECT_FALSE(Form1->pnlPassword->isHidden());
     EXPECT_TRUE(Form1->pnlTop->isHidden());
     EXPECT_TRUE(Form1->pnlTB->isHidden());
+    // The panel covers its whole page, whatever the window's size.
+    for (const QSize size : {QSize(1000, 700), QSize(1500, 1000)}) {
+        Form1->resize(size);
+        QCoreApplication::sendPostedEvents();
+        EXPECT_EQ(Form1->pnlPassword->geometry(), Form1->pageTableauDeBord->rect());
+    }
 
     Form1->editPassword->setText("Secret");
     Form1->bttnPassword->click();

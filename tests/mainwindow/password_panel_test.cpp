@@ -5,11 +5,12 @@
 #include "store/work_file_open.h"
 #include "support/app_fixture.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QFrame>
+#include <QToolButton>
 
 namespace {
 
@@ -119,6 +120,8 @@ TEST_F(PasswordPanelTest, CancellingClosesTheLockedFile) {
     EXPECT_FALSE(Form1->pnlTop->isHidden());
     EXPECT_FALSE(Form1->pnlTB->isHidden());
     EXPECT_EQ(Form1->pageControl->currentWidget(), Form1->pageFichiers);
+    // Activated as a page: the files page has nothing to print.
+    EXPECT_TRUE(Form1->bttnImpressions->isHidden());
     EXPECT_EQ(Form1->fichierPreferences->readString("FICHIER", "Path", {}), path);
     EXPECT_EQ(motDePasseFichier(), "");
 }

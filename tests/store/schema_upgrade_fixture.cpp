@@ -3,6 +3,9 @@
 #include "platform/sqlite.h"
 #include "store/schema.h"
 
+#include <initializer_list>
+#include <vector>
+
 void SchemaUpgradeTest::SetUp() {
     ASSERT_TRUE(dir.isValid());
     Form1 = &window;
@@ -16,6 +19,8 @@ void SchemaUpgradeTest::TearDown() {
 void SchemaUpgradeTest::openNewFile(const QString& name) {
     const QString path = dir.filePath(name);
     ASSERT_TRUE(window.DB.open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) << path.toStdString();
+    // These files need not survive a power cut: no disk flush at each commit keeps the many upgrades quick.
+    ASSERT_EQ(window.DB.exec("PRAGMA synchronous = OFF;"), SQLITE_OK);
     ASSERT_EQ(runCreationScript(window.DB), SQLITE_OK);
     window.db_path = path;
 }
@@ -25,37 +30,108 @@ void SchemaUpgradeTest::run(const QString& sql) {
         << sql.toStdString() << ": " << window.DB.lastError().toStdString();
 }
 
-void SchemaUpgradeTest::makeOldestLayout() {
-    const std::map<QString, QStringList> addedColumns = {
-        {"contratsmodeles",
-         {"cm_employeur", "cm_associer_frais", "cm_fraistype_id", "cm_frais_montant", "cm_frais_details"}},
-        {"securitesociale", {"ss_total_ij", "ss_ald", "ss_rembourse_mutuelle"}},
-        {"employeurs",
-         {"e_conventionne", "e_latitude", "e_longitude", "e_no_siret", "e_no_licence_spectacle", "e_prospect",
-          "e_couleur", "e_guso", "e_qualite_id", "e_no_guso", "e_code_ape"}},
-        {"utilisateur",
-         {"u_autoentrepreneur_flag", "u_autoentrepreneur_periode", "u_ae_prelevementliberatoire",
-          "u_ae_categoriepro", "u_ae_activite", "u_web", "u_vehicule_type", "u_vehicule_puissance",
-          "u_poleemploi_password", "u_latitude", "u_longitude", "u_conges_password", "u_ae_siret",
-          "u_ae_password", "u_sacem", "u_annee_blanche"}},
-        {"contrats",
-         {"c_dates_travaillees", "c_frais_lies", "c_salaire_net_a_payer", "c_annee_encaissement", "c_lieu"}},
-        {"frais", {"f_contrat_lie", "f_rembourse"}},
-        {"periodes", {"p_conges", "p_franchise_salaires", "p_attente"}},
+namespace {
+
+QString dropColumns(const char* table, std::initializer_list<const char*> columns) {
+    QString sql;
+    for (const char* column : columns)
+        sql += QStringLiteral("ALTER TABLE %1 DROP COLUMN %2;")
+                   .arg(QString::fromUtf8(table), QString::fromUtf8(column));
+    return sql;
+}
+
+QString dropTables(std::initializer_list<const char*> tables) {
+    QString sql;
+    for (const char* table : tables)
+        sql += QStringLiteral("DROP TABLE %1;").arg(QString::fromUtf8(table));
+    return sql;
+}
+
+// What each release added to the layout, in the order of the releases: the statements that take a
+// new file back to the layout it had before that release. The five pieces the creation script does
+// not hold have nothing to take back.
+const std::vector<QString>& releaseAdditions() {
+    static const std::vector<QString> additions = {
+        dropColumns("contratsmodeles", {"cm_employeur"}),
+        dropColumns("securitesociale", {"ss_total_ij"}),
+        dropColumns("securitesociale", {"ss_ald"}),
+        dropColumns("employeurs", {"e_conventionne"}),
+        QStringLiteral("DELETE FROM emplois WHERE e_id > 3;"),
+        QStringLiteral("DELETE FROM contratstypes WHERE ct_id > 3;"),
+        dropColumns("employeurs", {"e_latitude", "e_longitude"}),
+        QStringLiteral("DELETE FROM emplois WHERE e_id > 4;"),
+        dropTables({"autoentrepreneurtypes"}),
+        dropTables({"autoentrepreneuractivites"}),
+        dropColumns("utilisateur", {"u_autoentrepreneur_flag", "u_autoentrepreneur_periode",
+                                    "u_ae_prelevementliberatoire", "u_ae_categoriepro", "u_ae_activite"}),
+        QStringLiteral("DELETE FROM securitesocialetypes WHERE sst_id > 4;"),
+        dropColumns("securitesociale", {"ss_rembourse_mutuelle"}),
+        dropColumns("employeurs", {"e_no_siret", "e_no_licence_spectacle", "e_prospect"}),
+        dropTables({"prestations"}),
+        dropTables({"prestationstypes"}),
+        dropTables({"remises"}),
+        dropTables({"delais"}),
+        dropTables({"propositionslibelles"}),
+        dropTables({"propositions"}),
+        {}, // f_demo: the layouts before it also lack the table file, which a later release brought
+        dropColumns("contrats", {"c_dates_travaillees"}),
+        dropColumns("contrats", {"c_frais_lies"}),
+        dropColumns("frais", {"f_contrat_lie"}),
+        dropColumns("utilisateur", {"u_web"}),
+        dropColumns("utilisateur", {"u_vehicule_type", "u_vehicule_puissance"}),
+        dropColumns("contratsmodeles",
+                    {"cm_associer_frais", "cm_fraistype_id", "cm_frais_montant", "cm_frais_details"}),
+        dropColumns("contrats", {"c_salaire_net_a_payer"}),
+        dropColumns("contrats", {"c_annee_encaissement"}),
+        dropColumns("frais", {"f_rembourse"}),
+        dropColumns("employeurs", {"e_couleur"}),
+        dropColumns("utilisateur", {"u_poleemploi_password"}),
+        dropColumns("contrats", {"c_lieu"}),
+        dropTables({"file"}),
+        dropTables({"factures"}),
+        dropColumns("utilisateur", {"u_latitude", "u_longitude"}),
+        dropColumns("utilisateur", {"u_conges_password"}),
+        dropColumns("utilisateur", {"u_ae_siret", "u_ae_password"}),
+        dropColumns("employeurs", {"e_guso"}),
+        dropTables({"droitsvoisinstypes", "droitsvoisinsorganismes", "droitsvoisins"}),
+        dropColumns("prestationstypes", {"pt_par_personne"}),
+        dropColumns("propositions", {"p_nbre_personnes"}),
+        dropTables({"qualites"}) + dropColumns("employeurs", {"e_qualite_id"}),
+        dropColumns("employeurs", {"e_no_guso"}),
+        dropColumns("employeurs", {"e_code_ape"}),
+        dropTables({"structures", "employes"}),
+        dropTables({"evenements", "evenementspaiements"}),
+        dropColumns("utilisateur", {"u_sacem"}),
+        {}, // c_aem_fp
+        {}, // cm_salaire_net_a_payer
+        {}, // u_rib_iban
+        QStringLiteral("DELETE FROM droitsvoisinsorganismes WHERE dvo_id > 6;"),
+        dropColumns("periodes", {"p_conges"}),
+        dropColumns("periodes", {"p_franchise_salaires"}),
+        QStringLiteral("DELETE FROM droitsvoisinsorganismes WHERE dvo_id > 7;"),
+        dropColumns("periodes", {"p_attente"}),
+        {}, // u_pas, c_pas
+        dropTables({"contrats_frais"}),
+        dropColumns("utilisateur", {"u_annee_blanche"}),
     };
-    for (const auto& [table, columns] : addedColumns)
-        for (const QString& column : columns)
-            run(QStringLiteral("ALTER TABLE %1 DROP COLUMN %2;").arg(table, column));
+    return additions;
+}
 
-    for (const char* table :
-         {"autoentrepreneurtypes", "autoentrepreneuractivites", "prestations", "prestationstypes", "remises",
-          "delais", "propositionslibelles", "propositions", "file", "factures", "droitsvoisinstypes",
-          "droitsvoisinsorganismes", "droitsvoisins", "qualites", "structures", "employes", "evenements",
-          "evenementspaiements", "contrats_frais"})
-        run(QStringLiteral("DROP TABLE %1;").arg(table));
+} // namespace
 
-    run("DELETE FROM emplois WHERE e_id > 3; DELETE FROM contratstypes WHERE ct_id > 3;"
-        " DELETE FROM securitesocialetypes WHERE sst_id > 4;");
+int SchemaUpgradeTest::releaseCount() {
+    return int(releaseAdditions().size());
+}
+
+void SchemaUpgradeTest::makeLayoutBeforeRelease(int release) {
+    const std::vector<QString>& additions = releaseAdditions();
+    // Taken back from the latest, so that a table loses its later columns before it goes.
+    for (int index = int(additions.size()) - 1; index >= release; --index)
+        if (!additions[index].isEmpty()) run(additions[index]);
+}
+
+void SchemaUpgradeTest::makeOldestLayout() {
+    makeLayoutBeforeRelease(0);
 }
 
 QStringList tableNames() {

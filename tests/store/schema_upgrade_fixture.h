@@ -19,9 +19,14 @@ protected:
     void openNewFile(const QString& name);
     // Runs statements on the open file; the test fails when one of them fails.
     void run(const QString& sql);
-    // Takes the open new file back to the oldest layout the upgrade knows: without every table,
-    // column and reference row that an upgrade step adds.
+    // Takes the open new file back to the layout files had before release `release` (counted from 0
+    // in the order of the upgrade's steps): without the tables, columns and reference rows that this
+    // release and the later ones added.
+    void makeLayoutBeforeRelease(int release);
+    // The oldest layout the upgrade knows: without everything an upgrade step adds.
     void makeOldestLayout();
+    // The number of releases that changed the layout, one per upgrade step.
+    static int releaseCount();
 
     QTemporaryDir dir;
     TForm1 window;

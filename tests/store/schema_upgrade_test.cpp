@@ -117,6 +117,39 @@ TEST_F(SchemaUpgradeTest, OldestFileEndsWithTheTablesAndColumnsOfANewFile) {
             "utilisateur.u_poleemploi_password: type=VARCHAR default='' -> type=VARCHAR default=NULL"}));
 }
 
+TEST_F(SchemaUpgradeTest, TheLayoutOfEveryEarlierReleaseEndsLikeANewFile) {
+    // Column order differs where older releases added columns at the end; the set is what counts.
+    const auto sortedColumnsOfFile = [] {
+        std::map<std::string, std::vector<std::string>> columns;
+        for (const QString& table : tableNames()) {
+            QStringList names = columnNames(table);
+            names.sort();
+            columns[str(table)] = str(names);
+        }
+        return columns;
+    };
+    openNewFile("nouveau.vl4");
+    metAJourSchema();
+    const auto expected = sortedColumnsOfFile();
+
+    for (int release = 0; release < releaseCount(); ++release) {
+        SCOPED_TRACE(release);
+        openNewFile(QStringLiteral("avant%1.vl4").arg(release));
+        makeLayoutBeforeRelease(release);
+        const bool withoutFileTable = !tableNames().contains("file");
+        metAJourSchema();
+        // The table file arrives without f_demo, which the next opening adds.
+        if (withoutFileTable) metAJourSchema();
+        EXPECT_EQ(sortedColumnsOfFile(), expected);
+
+        const std::map<QString, QString> schema = schemaOfFile();
+        const std::map<QString, QString> content = contentOfFile();
+        metAJourSchema();
+        EXPECT_EQ(str(schemaOfFile()), str(schema));
+        EXPECT_EQ(str(contentOfFile()), str(content));
+    }
+}
+
 TEST_F(SchemaUpgradeTest, BackFillsGiveOldRowsTheirDerivedValues) {
     openNewFile("ancien.vl4");
     makeOldestLayout();

@@ -10,11 +10,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QFrame>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
-#include <QFrame>
 
 namespace {
 
@@ -134,16 +135,29 @@ TEST_F(WorkFileCreateTest, TheAllowanceIsReadAsTypedAndStoredAsAReal) {
     }
 }
 
-TEST_F(WorkFileCreateTest, AnAllowanceThatIsNoNumberCreatesNothing) {
+TEST_F(WorkFileCreateTest, AnswersThatCannotBeStoredCreateNothing) {
     const QString open = createWorkFile();
-    Form17->NewFileAllocation->setText("45 euros");
-    scripted.expectWarning("« 45 euros » n'est pas un nombre");
+    const struct {
+        const char* allowance;
+        const char* password;
+        const char* message;
+    } cases[] = {
+        {"45 euros", "", "« 45 euros » n'est pas un nombre"},
+        // Stored in the Windows code page, "✓" would become "?" and the password would never match.
+        {"45,50", "Clé✓", "caractères qui ne peuvent pas être enregistrés"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.message);
+        Form17->NewFileAllocation->setText(QString::fromUtf8(test.allowance));
+        Form17->NewFilePassword->setText(QString::fromUtf8(test.password));
+        scripted.expectWarning(test.message);
 
-    EXPECT_FALSE(creeFichierTravail(homePath("Autre.vl4")));
+        EXPECT_FALSE(creeFichierTravail(homePath("Autre.vl4")));
 
-    EXPECT_FALSE(QFile::exists(homePath("Autre.vl4")));
-    EXPECT_EQ(Form1->db_path, open);
-    EXPECT_TRUE(Form1->DB.isOpen());
+        EXPECT_FALSE(QFile::exists(homePath("Autre.vl4")));
+        EXPECT_EQ(Form1->db_path, open);
+        EXPECT_TRUE(Form1->DB.isOpen());
+    }
 }
 
 TEST_F(WorkFileCreateTest, APasswordLocksTheNewFileWhichOpensOnThePasswordPanel) {
@@ -192,6 +206,33 @@ TEST_F(WorkFileCreateTest, AnExistingFileIsReplacedOnlyWhenTheUserAgrees) {
     EXPECT_EQ(readValue(path, "SELECT u_nom FROM utilisateur"), "Durand");
     EXPECT_EQ(Form1->db_path, path);
     EXPECT_EQ(folderEntries(homePath()), QStringList{"Travail.vl4"});
+
+    // The open file itself: the connection moves to the new file.
+    Form17->NewFileLastName->setText("Martin");
+    scripted.expectQuestion(MessageAnswer::Yes, path + " existe déjà");
+    EXPECT_TRUE(creeFichierTravail(path));
+    SqlStatement profile(Form1->DB, "SELECT u_nom FROM utilisateur;");
+    ASSERT_TRUE(profile.next());
+    EXPECT_EQ(profile.text(0), "Martin");
+    EXPECT_EQ(folderEntries(homePath()), QStringList{"Travail.vl4"});
+}
+
+TEST_F(WorkFileCreateTest, AReplacedFileTakesNothingOfTheOldOne) {
+    // The old file was left by a stopped write: its journal must not be played back into the new file.
+    const QString source = createWorkFile({.fileName = "Source.vl4"});
+    const QString path = homePath("Travail.vl4");
+    ASSERT_TRUE(copyInTheMiddleOfAWrite(source, path));
+    Form17->NewFileLastName->setText("Durand");
+    scripted.expectQuestion(MessageAnswer::Yes, path + " existe déjà");
+
+    EXPECT_TRUE(creeFichierTravail(path));
+
+    EXPECT_FALSE(QFile::exists(path + "-journal"));
+    // Played back, the journal would also have given the new file the old one's size.
+    EXPECT_LT(QFileInfo(path).size(), QFileInfo(source).size() / 2);
+    EXPECT_EQ(readRows(path, "SELECT u_nom, (SELECT COUNT(*) FROM contrats) FROM utilisateur"),
+              (QList<QVariantList>{{"Durand", 0LL}}));
+    EXPECT_EQ(Form1->db_path, path);
 }
 
 TEST_F(WorkFileCreateTest, AFailedBuildLeavesNoFileBehind) {

@@ -1,5 +1,6 @@
 #include "dialogs/tform17.h"
 #include "mainwindow/tform1.h"
+#include "pages/page_activation.h"
 #include "platform/settings_file.h"
 #include "store/demo_file.h"
 #include "store/work_file_create.h"
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QToolButton>
 
 namespace {
 
@@ -27,10 +29,13 @@ protected:
 };
 
 TEST_F(WorkFileDemoTest, TheArtistSampleIsDatedFromToday) {
+    activeOnglet(Form1->pageFichiers);
     const QString path = makeDemo(0);
 
     EXPECT_EQ(Form1->db_path, path);
+    // The dashboard is activated as a page: it can be printed.
     EXPECT_EQ(Form1->pageControl->currentWidget(), Form1->pageTableauDeBord);
+    EXPECT_FALSE(Form1->bttnImpressions->isHidden());
     EXPECT_EQ(readValue(path, "SELECT f_demo FROM file"), 1LL);
     EXPECT_EQ(
         readRows(

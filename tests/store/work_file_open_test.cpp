@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFrame>
+#include <QLabel>
 
 namespace {
 
@@ -78,8 +79,25 @@ TEST_F(WorkFileOpenTest, AFileThatIsNoWorkFileIsRefusedAndLeftUntouched) {
     }
 }
 
+TEST_F(WorkFileOpenTest, AFileLeftHalfWrittenOpensAsItWasBeforeThatWrite) {
+    const QString source = createWorkFile({.fileName = "Source.vl4"});
+    const QString folder = homePath("arret");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + "/Travail.vl4";
+    ASSERT_TRUE(copyInTheMiddleOfAWrite(source, path));
+
+    EXPECT_EQ(detecteTypeFichier(path), 4);
+    ASSERT_TRUE(ouvreFichierTravail(path));
+    EXPECT_EQ(Form1->db_path, path);
+    SqlStatement notes(Form1->DB, "SELECT COUNT(*), SUM(c_note = 'perdu') FROM contrats;");
+    ASSERT_TRUE(notes.next());
+    EXPECT_EQ(notes.integer(0), 2000);
+    EXPECT_EQ(notes.integer(1), 0);
+}
+
 TEST_F(WorkFileOpenTest, ARefusedFileAfterTheConnectionWasClosedLeavesNoFileOpen) {
-    createWorkFile();
+    // The file closed by the caller was locked: its password panel goes with it.
+    createWorkFile({.password = "Secret"});
     Form1->DB.close();
     scripted.expectWarning("n'existe pas");
 
@@ -88,6 +106,9 @@ TEST_F(WorkFileOpenTest, ARefusedFileAfterTheConnectionWasClosedLeavesNoFileOpen
     EXPECT_EQ(Form1->db_path, ".vl4");
     EXPECT_TRUE(Form1->OpenDialog.fileName.isEmpty());
     EXPECT_EQ(Form1->windowTitle(), "Velmora 4.3.1.0 - Aucun fichier ouvert...");
+    EXPECT_TRUE(Form1->pnlPassword->isHidden());
+    EXPECT_FALSE(Form1->pnlTop->isHidden());
+    EXPECT_FALSE(Form1->pnlTB->isHidden());
     EXPECT_FALSE(QFile::exists(homePath("Absent.vl4")));
 }
 
@@ -97,13 +118,13 @@ TEST_F(WorkFileOpenTest, OpeningNamesTheFileAndRecordsItFromTheLocalRootOnly) {
     Form1->fichierPreferences->eraseSection("Files");
 
     const struct {
-        int root;
+        const char* root;
         QString path;
         const char* recorded;
-    } cases[] = {{1, first, ""}, {0, second, "12/12/2026 10:00:00"}};
+    } cases[] = {{"Dropbox", first, ""}, {"Disque local", second, "12/12/2026 10:00:00"}};
     for (const auto& test : cases) {
         SCOPED_TRACE(test.root);
-        Form1->fichierPreferences->writeInteger("FICHIERS", "RootPath", test.root);
+        Form1->lblFichiersRoot->setText(test.root);
         ASSERT_TRUE(ouvreFichierTravail(test.path));
         EXPECT_EQ(Form1->db_path, test.path);
         EXPECT_EQ(Form1->OpenDialog.fileName, test.path);

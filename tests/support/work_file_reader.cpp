@@ -1,5 +1,7 @@
 #include "support/work_file_reader.h"
 
+#include "platform/sqlite.h"
+
 #include <QFile>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -52,4 +54,17 @@ QVariant readValue(const QString& path, const QString& sql) {
 QByteArray fileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool copyInTheMiddleOfAWrite(const QString& source, const QString& copy) {
+    SqliteConnection db;
+    if (!db.open(source)) return false;
+    const int filled =
+        db.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000)"
+                " INSERT INTO contrats (c_note) SELECT printf('%.400c', 'a') FROM n;");
+    // A one-page cache makes the write spill its pages into the file before it ends.
+    const int started = db.exec("PRAGMA cache_size = 1; BEGIN; UPDATE contrats SET c_note = 'perdu';");
+    const bool copied = filled == SQLITE_OK && started == SQLITE_OK && QFile::copy(source, copy) &&
+                        QFile::copy(source + "-journal", copy + "-journal");
+    return db.exec("ROLLBACK;") == SQLITE_OK && copied;
 }

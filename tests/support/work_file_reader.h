@@ -14,6 +14,10 @@ QList<QVariantList> readRows(const QString& path, const QString& sql);
 QVariant readValue(const QString& path, const QString& sql);
 // The file's bytes; empty for a missing file.
 QByteArray fileBytes(const QString& path);
+// Copies the work file `source` to `copy` as a crash in the middle of a write leaves it: the file with
+// part of the new pages, and beside it the journal that holds the old ones. The write (2000
+// contracts whose note becomes "perdu") is rolled back in `source` itself. False on failure.
+bool copyInTheMiddleOfAWrite(const QString& source, const QString& copy);
 
 // Shows a value read by these functions in test failures: its type and its text.
 inline void PrintTo(const QVariant& value, std::ostream* out) {
