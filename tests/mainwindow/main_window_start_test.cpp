@@ -152,7 +152,7 @@ TEST_F(MainWindowStartTest, ANewerVersionIsOfferedUnlessTheCheckIsTurnedOff) {
 
     settings().writeString("CONFIGURATION", "VerifAutoMajEnLigne", "0");
     restartProgram();
-    qunsetenv("VELMORA_UPDATE_URL");
+    qputenv("VELMORA_UPDATE_URL", "");
     EXPECT_EQ(server.requests().size(), 1);
     EXPECT_EQ(Form1->findChild<UpdateWindow*>("WebUpdateWizard"), nullptr);
 }
