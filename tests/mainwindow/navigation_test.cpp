@@ -284,6 +284,34 @@ TEST_F(NavigationTest, EachPositionItemIsKeptForTheNextStart) {
     }
 }
 
+TEST_F(NavigationTest, TheIconSetAndCaptionsOfTheSettingsApplyAtStart) {
+    const struct {
+        const char* icons;
+        bool captions;
+        const char* fiscalitePicture;
+        bool colourTicked;
+        bool monochromeTicked;
+    } cases[] = {
+        {"M", true, "TB_FISC_M", false, true},
+        {"C", false, "TB_FISC_C", true, false},
+        // An unknown set leaves the pictures the buttons were built with, and the setting as it is.
+        {"X", true, "TB_FISC_C", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.icons);
+        restartProgram();
+        settings().writeString("MENU", "Icons", c.icons);
+        settings().writeBool("CONFIGURATION", "ShowToolBarLabels", c.captions);
+        Form1->show();
+        EXPECT_EQ(pictureOf(Form1->tbFiscalite), picture(c.fiscalitePicture));
+        EXPECT_EQ(settings().readString("MENU", "Icons", ""), c.icons);
+        EXPECT_EQ(Form1->Icnesencouleurs1->isChecked(), c.colourTicked);
+        EXPECT_EQ(Form1->Icnesmonochromes1->isChecked(), c.monochromeTicked);
+        EXPECT_EQ(Form1->tbConges->text(), c.captions ? "Congés" : "");
+        EXPECT_EQ(Form1->tbProfil->text(), c.captions ? "Profil" : "");
+    }
+}
+
 TEST_F(NavigationTest, CaptionsAndSizeToggleFromTheBarMenu) {
     Form1->AfficherMasquerletexte1->trigger();
     EXPECT_FALSE(settings().readBool("CONFIGURATION", "ShowToolBarLabels", true));
