@@ -29,6 +29,8 @@ int main(int argc, char* argv[]) {
             result = QApplication::exec();
         }
     } catch (...) {
+        // The splash stays on top of every window: the message must not show behind it.
+        if (splash) splash->hide();
         reportHandlerException(std::current_exception());
     }
     destroyApplicationWindows();

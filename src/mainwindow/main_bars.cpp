@@ -6,7 +6,6 @@
 #include "platform/sticky_menu.h"
 #include "platform/tagged_tool_button.h"
 #include "platform/toolbar_pictures.h"
-#include "platform/top_bar_pictures.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -88,12 +87,10 @@ void MainBars::createMainBars(QMainWindow* window, QTabWidget* pageControl) {
                                  QStringLiteral("Exporter ou Imprimer"));
     // The page control starts on the files page, which has no print menu.
     bttnImpressions->hide();
-    bttnFichiersBackup =
-        toolButton(pnlTop, "bttnFichiersBackup", topBarPictures().picture(QStringLiteral("TB_BACKUP")),
-                   QStringLiteral("Effectuer une copie de sauvegarde"));
-    bttnFichiersPassword =
-        toolButton(pnlTop, "bttnFichiersPassword", topBarPictures().picture(QStringLiteral("TB_LOCK")),
-                   QStringLiteral("Protection des données"));
+    bttnFichiersBackup = toolButton(pnlTop, "bttnFichiersBackup", toolbarPicture("TB_BACKUP"),
+                                    QStringLiteral("Effectuer une copie de sauvegarde"));
+    bttnFichiersPassword = toolButton(pnlTop, "bttnFichiersPassword", toolbarPicture("TB_LOCK"),
+                                      QStringLiteral("Protection des données"));
     bttnCalc =
         toolButton(pnlTop, "bttnCalc", toolbarPicture("TB_CALC"), QStringLiteral("Afficher la Calculette"));
     bttnPrefs = toolButton(pnlTop, "bttnPrefs", toolbarPicture("TB_PREFS"),

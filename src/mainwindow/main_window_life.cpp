@@ -37,6 +37,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -353,5 +354,6 @@ void TForm1::dropEvent(QDropEvent* event) {
     for (const QUrl& url : event->mimeData()->urls())
         if (url.isLocalFile()) paths.append(QDir::toNativeSeparators(url.toLocalFile()));
     event->acceptProposedAction();
-    runGuarded([&] { WMDropFiles(paths); });
+    // The drop ends first: a message box shown inside it would keep the dragging program waiting.
+    QTimer::singleShot(0, this, guarded([this, paths] { WMDropFiles(paths); }));
 }

@@ -79,6 +79,7 @@ void TForm1::createPages() {
 
 void TForm1::FormCreate() {
     db_path = extensionFichierTravail;
+    // The desktop's warning beep stays as the user set it: the program changes no system setting.
     setAcceptDrops(true);
     installKeyPreview();
     allongementPeriodeDeReference = 0;

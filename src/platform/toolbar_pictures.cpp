@@ -204,6 +204,38 @@ void gear(QPainter& p) {
     p.drawPath(wheel.simplified().subtracted(hole));
 }
 
+// Two sheets, the front one with an arrow going down into a tray.
+void backupCopy(QPainter& p) {
+    p.setPen(QPen(ink, 0.8));
+    p.setBrush(paper.darker(108));
+    p.drawRoundedRect(QRectF(2.5, 1.5, 8, 10), 1, 1);
+    p.setBrush(paper);
+    p.drawRoundedRect(QRectF(5.5, 3.5, 8, 10), 1, 1);
+    p.setPen(roundPen(pictureBlue, 1.6));
+    p.drawLine(QPointF(9.5, 5.5), QPointF(9.5, 10.5));
+    p.drawPolyline(QPolygonF({QPointF(7.5, 8.8), QPointF(9.5, 10.8), QPointF(11.5, 8.8)}));
+    p.setPen(roundPen(ink, 1.2));
+    p.drawPolyline(QPolygonF({QPointF(4, 12.5), QPointF(4, 14.5), QPointF(15, 14.5), QPointF(15, 12.5)}));
+}
+
+void padlock(QPainter& p) {
+    p.setPen(QPen(ink, 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath shackle;
+    shackle.moveTo(5, 7.5);
+    shackle.lineTo(5, 5.5);
+    shackle.arcTo(QRectF(5, 2.5, 6, 6), 180, -180);
+    shackle.lineTo(11, 7.5);
+    p.drawPath(shackle);
+    p.setPen(QPen(pictureGold.darker(150), 0.8));
+    p.setBrush(pictureGold);
+    p.drawRoundedRect(QRectF(3, 7.5, 10, 7), 1.2, 1.2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ink);
+    p.drawEllipse(QPointF(8, 10.5), 1.1, 1.1);
+    p.drawRect(QRectF(7.5, 10.5, 1, 2.3));
+}
+
 PictureContainer buildToolbarPictures() {
     PictureContainer pictures;
     pictures.addPicture("TB_ADD", drawn([](QPainter& p) {
@@ -218,6 +250,8 @@ PictureContainer buildToolbarPictures() {
     pictures.addPicture("TB_CALC", drawn(calculator));
     pictures.addPicture("TB_PREFS", drawn(gear));
     pictures.addPicture("TB_INFO", drawn(paintInformation));
+    pictures.addPicture("TB_BACKUP", drawn(backupCopy));
+    pictures.addPicture("TB_LOCK", drawn(padlock));
 
     const struct {
         const char* name;

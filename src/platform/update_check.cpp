@@ -38,8 +38,9 @@ bool isWebAddress(const QUrl& url) {
 }
 
 QUrl configuredControlFileUrl() {
-    const QString fromEnvironment = qEnvironmentVariable("VELMORA_UPDATE_URL").trimmed();
-    if (!fromEnvironment.isEmpty()) return QUrl(fromEnvironment, QUrl::StrictMode);
+    // Set, even empty, the environment wins: an empty address turns off a check the build configured.
+    if (qEnvironmentVariableIsSet("VELMORA_UPDATE_URL"))
+        return QUrl(qEnvironmentVariable("VELMORA_UPDATE_URL").trimmed(), QUrl::StrictMode);
     return QUrl(QStringLiteral(VELMORA_DEFAULT_UPDATE_URL), QUrl::StrictMode);
 }
 

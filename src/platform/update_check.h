@@ -23,7 +23,8 @@
 // without both is not an offer.
 //
 // No address is built in: it comes from the build setting VELMORA_DEFAULT_UPDATE_URL (empty unless
-// defined at compile time), replaced by the environment variable VELMORA_UPDATE_URL when that is set.
+// defined at compile time), replaced by the environment variable VELMORA_UPDATE_URL when that is set;
+// set but empty, it turns the check off.
 // The address must be an http or https one; while none is configured the check contacts nothing.
 
 // A published version newer than the running one.

@@ -117,6 +117,9 @@ TEST_F(MainWindowLifeTest, DroppedWorkFilesJoinTheKnownFilesAndNothingOpens) {
     ASSERT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(200, 200), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(Form1, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_TRUE(scripted.calls().isEmpty());
+    QApplication::processEvents();
 
     EXPECT_EQ(Form1->pageControl->currentWidget(), Form1->pageFichiers);
     EXPECT_EQ(settings().readInteger("FICHIERS", "RootPath", -1), 0);

@@ -7,6 +7,7 @@
 #include "platform/toolbar_pictures.h"
 #include "support/app_fixture.h"
 #include "support/loopback_http_server.h"
+#include "support/navigation_states.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,9 +20,6 @@
 #include <QToolButton>
 
 namespace {
-
-const QColor highlighted(0x57, 0xBA, 0xEB);
-const QColor barColour(0x86, 0x97, 0xA8);
 
 class MainWindowStartTest : public AppFixture {
 protected:
@@ -38,19 +36,6 @@ protected:
     static QByteArray fileContent(const QString& path) {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
-
-    // The highlighted navigation buttons, by name.
-    static QStringList highlightedButtons() {
-        QStringList names;
-        for (const QToolButton* button : Form1->navigationButtons()) {
-            const QColor colour = button->palette().color(QPalette::Button);
-            if (colour == highlighted)
-                names.append(button->objectName());
-            else
-                EXPECT_EQ(colour, barColour) << button->objectName().toStdString();
-        }
-        return names;
     }
 };
 
@@ -152,7 +137,7 @@ TEST_F(MainWindowStartTest, ANewerVersionIsOfferedUnlessTheCheckIsTurnedOff) {
 
     settings().writeString("CONFIGURATION", "VerifAutoMajEnLigne", "0");
     restartProgram();
-    qunsetenv("VELMORA_UPDATE_URL");
+    qputenv("VELMORA_UPDATE_URL", "");
     EXPECT_EQ(server.requests().size(), 1);
     EXPECT_EQ(Form1->findChild<UpdateWindow*>("WebUpdateWizard"), nullptr);
 }
@@ -183,7 +168,7 @@ TEST_F(MainWindowStartTest, TheLastWorkFileIsReopenedWhenAskedAndPresent) {
             EXPECT_EQ(Form1->db_path, path);
             EXPECT_TRUE(Form1->windowTitle().endsWith(QStringLiteral(" - %1.vl4").arg(c.name)));
             EXPECT_EQ(Form1->pageControl->currentWidget(), Form1->pageTableauDeBord);
-            EXPECT_EQ(highlightedButtons(), QStringList{"tbTableauDeBord"});
+            EXPECT_EQ(highlightedNavigationButtons(), QStringList{"tbTableauDeBord"});
             EXPECT_TRUE(Form1->bttnAddEverything->isHidden());
             // The profile of the file (a woman) shows on the profile button.
             EXPECT_EQ(Form1->tbProfil->icon().pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32),
@@ -192,8 +177,8 @@ TEST_F(MainWindowStartTest, TheLastWorkFileIsReopenedWhenAskedAndPresent) {
             EXPECT_EQ(Form1->db_path, ".vl4");
             EXPECT_TRUE(Form1->windowTitle().endsWith(" - Aucun fichier ouvert..."));
             EXPECT_EQ(Form1->pageControl->currentWidget(), Form1->pageFichiers);
-            EXPECT_TRUE(highlightedButtons().isEmpty());
-            EXPECT_EQ(Form1->bttnFichiersPictureColour, highlighted);
+            EXPECT_TRUE(highlightedNavigationButtons().isEmpty());
+            EXPECT_EQ(Form1->bttnFichiersPictureColour, navigationHighlight);
             EXPECT_FALSE(Form1->bttnAddEverything->isHidden());
         }
         EXPECT_TRUE(Form1->bttnImpressions->isHidden() == !c.reopened);
@@ -223,10 +208,10 @@ TEST_F(MainWindowStartTest, TheLastPageUsedOpensWhenAskedAndValid) {
         settings().writeString("CONFIGURATION", "LastTabUsed", c.lastTab);
         Form1->show();
         EXPECT_EQ(Form1->pageControl->currentWidget(), Form1->*c.page);
-        EXPECT_EQ(highlightedButtons(),
+        EXPECT_EQ(highlightedNavigationButtons(),
                   c.highlightedButton ? QStringList{c.highlightedButton} : QStringList());
         EXPECT_EQ(Form1->bttnFichiersPictureColour,
-                  c.highlightedButton ? QColor(0xCD, 0xDD, 0xEB) : highlighted);
+                  c.highlightedButton ? filesPictureAtRest : navigationHighlight);
         EXPECT_EQ(Form1->bttnAddEverything->isHidden(), !c.newButton);
     }
 }

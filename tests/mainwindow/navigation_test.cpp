@@ -6,6 +6,7 @@
 #include "mainwindow/tform1.h"
 #include "pages/navigation_bar_layout.h"
 #include "pages/navigation_highlight.h"
+#include "platform/caption_panel.h"
 #include "platform/grid.h"
 #include "platform/settings_file.h"
 #include "platform/sticky_menu.h"
@@ -14,7 +15,7 @@
 #include "store/edit_panel_state.h"
 #include "store/queries.h"
 #include "support/app_fixture.h"
-#include "platform/caption_panel.h"
+#include "support/navigation_states.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,25 +32,9 @@
 
 namespace {
 
-const QColor highlighted(0x57, 0xBA, 0xEB);
-const QColor barColour(0x86, 0x97, 0xA8);
-const QColor filesPictureAtRest(0xCD, 0xDD, 0xEB);
-
 class NavigationTest : public AppFixture {
 protected:
     static SettingsFile& settings() { return *Form1->fichierPreferences; }
-
-    static QStringList highlightedButtons() {
-        QStringList names;
-        for (const QToolButton* button : Form1->navigationButtons()) {
-            const QColor colour = button->palette().color(QPalette::Button);
-            if (colour == highlighted)
-                names.append(button->objectName());
-            else
-                EXPECT_EQ(colour, barColour) << button->objectName().toStdString();
-        }
-        return names;
-    }
 
     static QImage pictureOf(const QToolButton* button) {
         return button->icon().pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32);
@@ -109,8 +94,9 @@ TEST_F(NavigationTest, EachCommandActivatesItsPageAndHighlightsItsButton) {
         EXPECT_EQ(Form1->bttnAddEverything->isHidden(), !command.newButton);
         EXPECT_EQ(Form1->bttnImpressions->isHidden(), command.page == 0);
         const bool filesPage = command.page == 0;
-        EXPECT_EQ(highlightedButtons(), filesPage ? QStringList() : QStringList{button->objectName()});
-        EXPECT_EQ(Form1->bttnFichiersPictureColour, filesPage ? highlighted : filesPictureAtRest);
+        EXPECT_EQ(highlightedNavigationButtons(),
+                  filesPage ? QStringList() : QStringList{button->objectName()});
+        EXPECT_EQ(Form1->bttnFichiersPictureColour, filesPage ? navigationHighlight : filesPictureAtRest);
     }
 }
 
@@ -298,6 +284,34 @@ TEST_F(NavigationTest, EachPositionItemIsKeptForTheNextStart) {
     }
 }
 
+TEST_F(NavigationTest, TheIconSetAndCaptionsOfTheSettingsApplyAtStart) {
+    const struct {
+        const char* icons;
+        bool captions;
+        const char* fiscalitePicture;
+        bool colourTicked;
+        bool monochromeTicked;
+    } cases[] = {
+        {"M", true, "TB_FISC_M", false, true},
+        {"C", false, "TB_FISC_C", true, false},
+        // An unknown set leaves the pictures the buttons were built with, and the setting as it is.
+        {"X", true, "TB_FISC_C", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.icons);
+        restartProgram();
+        settings().writeString("MENU", "Icons", c.icons);
+        settings().writeBool("CONFIGURATION", "ShowToolBarLabels", c.captions);
+        Form1->show();
+        EXPECT_EQ(pictureOf(Form1->tbFiscalite), picture(c.fiscalitePicture));
+        EXPECT_EQ(settings().readString("MENU", "Icons", ""), c.icons);
+        EXPECT_EQ(Form1->Icnesencouleurs1->isChecked(), c.colourTicked);
+        EXPECT_EQ(Form1->Icnesmonochromes1->isChecked(), c.monochromeTicked);
+        EXPECT_EQ(Form1->tbConges->text(), c.captions ? "Congés" : "");
+        EXPECT_EQ(Form1->tbProfil->text(), c.captions ? "Profil" : "");
+    }
+}
+
 TEST_F(NavigationTest, CaptionsAndSizeToggleFromTheBarMenu) {
     Form1->AfficherMasquerletexte1->trigger();
     EXPECT_FALSE(settings().readBool("CONFIGURATION", "ShowToolBarLabels", true));
@@ -364,19 +378,19 @@ TEST_F(NavigationTest, IconSetsFollowTheProfileAndItsPhoto) {
 
 TEST_F(NavigationTest, OnlyTheLastHighlightedButtonStaysHighlighted) {
     surligneBoutonNavigation(Form1->tbConges);
-    EXPECT_EQ(highlightedButtons(), QStringList{"tbConges"});
+    EXPECT_EQ(highlightedNavigationButtons(), QStringList{"tbConges"});
     EXPECT_EQ(Form1->bttnFichiersPictureColour, filesPictureAtRest);
 
     surligneBoutonNavigation(Form1->tbFrais);
-    EXPECT_EQ(highlightedButtons(), QStringList{"tbFrais"});
+    EXPECT_EQ(highlightedNavigationButtons(), QStringList{"tbFrais"});
 
     surligneBoutonNavigation(nullptr);
-    EXPECT_TRUE(highlightedButtons().isEmpty());
-    EXPECT_EQ(Form1->bttnFichiersPictureColour, highlighted);
+    EXPECT_TRUE(highlightedNavigationButtons().isEmpty());
+    EXPECT_EQ(Form1->bttnFichiersPictureColour, navigationHighlight);
 
     // A control that is no navigation button highlights none of them.
     surligneBoutonNavigation(Form1->pageConges);
-    EXPECT_TRUE(highlightedButtons().isEmpty());
+    EXPECT_TRUE(highlightedNavigationButtons().isEmpty());
     EXPECT_EQ(Form1->bttnFichiersPictureColour, filesPictureAtRest);
 }
 

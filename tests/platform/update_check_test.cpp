@@ -143,19 +143,29 @@ TEST(UpdateCheck, TurnedOffContactsNothing) {
     EXPECT_TRUE(server.requests().isEmpty());
 }
 
-TEST(UpdateCheck, AddressComesFromTheEnvironmentAndNoneIsBuiltIn) {
+TEST(UpdateCheck, AddressComesFromTheBuildSettingUnlessTheEnvironmentNamesOne) {
+    const bool wasSet = qEnvironmentVariableIsSet("VELMORA_UPDATE_URL");
     const QByteArray saved = qgetenv("VELMORA_UPDATE_URL");
     qunsetenv("VELMORA_UPDATE_URL");
     const QUrl builtIn = UpdateCheck().controlFileUrl();
     qputenv("VELMORA_UPDATE_URL", "http://127.0.0.1:9/velmora/update.txt");
     const QUrl fromEnvironment = UpdateCheck().controlFileUrl();
-    if (saved.isNull())
-        qunsetenv("VELMORA_UPDATE_URL");
-    else
+    qputenv("VELMORA_UPDATE_URL", "");
+    const QUrl emptiedByEnvironment = UpdateCheck().controlFileUrl();
+    if (wasSet)
         qputenv("VELMORA_UPDATE_URL", saved);
+    else
+        qunsetenv("VELMORA_UPDATE_URL");
 
+#ifdef VELMORA_DEFAULT_UPDATE_URL
+    EXPECT_EQ(builtIn, QUrl(QStringLiteral(VELMORA_DEFAULT_UPDATE_URL)));
+#else
+    // Unless the build names one, no address is built in.
     EXPECT_TRUE(builtIn.isEmpty());
+#endif
     EXPECT_EQ(fromEnvironment, QUrl("http://127.0.0.1:9/velmora/update.txt"));
+    // An empty variable turns off even an address the build names.
+    EXPECT_TRUE(emptiedByEnvironment.isEmpty());
 }
 
 TEST(UpdateCheck, TimeoutIsCappedAtFiveSeconds) {

@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     qputenv("XDG_RUNTIME_DIR", (home.path() + "/.runtime").toUtf8());
     // Settings of the machine running the tests must not reach out: no update address, and no
     // desktop calculator started by a test.
-    qunsetenv("VELMORA_UPDATE_URL");
+    qputenv("VELMORA_UPDATE_URL", "");
     qputenv("VELMORA_CALCULATOR", (home.path() + "/aucune-calculatrice").toUtf8());
     QApplication app(argc, argv);
     // Files an earlier release kept beside the program are looked for in the home, not in the build.
