@@ -7,6 +7,7 @@
 #include "platform/timeline.h"
 #include "platform/wheel_guard.h"
 
+#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QChartView>
 #include <QCheckBox>
@@ -20,6 +21,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 namespace {
 
@@ -181,6 +183,14 @@ void DashboardPage::createDashboardChartSheet(QWidget* sheet) {
     Series13->setObjectName(QStringLiteral("Series13"));
     Series13->setName(QStringLiteral("Activité"));
     chartTDB->chart()->addSeries(Series13);
+    // The months of the bars, and the gross pay.
+    auto* months = new QBarCategoryAxis;
+    chartTDB->chart()->addAxis(months, Qt::AlignBottom);
+    Series13->attachAxis(months);
+    auto* amounts = new QValueAxis;
+    amounts->setLabelFormat(QStringLiteral("%.0f"));
+    chartTDB->chart()->addAxis(amounts, Qt::AlignLeft);
+    Series13->attachAxis(amounts);
 
     auto* layout = new QVBoxLayout(sheet);
     layout->addWidget(chartTDB);
