@@ -156,8 +156,8 @@ QString contractsListQuery(const QString& condition, bool descending) {
            (descending ? QStringLiteral("DESC;") : QStringLiteral("ASC;"));
 }
 
-std::vector<ContractListRow> litLignesContrats(const QString& condition, bool descending) {
-    std::vector<ContractListRow> contracts;
+ContractListRows litLignesContrats(const QString& condition, bool descending) {
+    ContractListRows contracts;
     if (!workFileIsOpen()) return contracts;
     SqlStatement query(Form1->DB, contractsListQuery(condition, descending));
     while (query.next()) {
@@ -184,7 +184,7 @@ std::vector<ContractListRow> litLignesContrats(const QString& condition, bool de
     return contracts;
 }
 
-void ecritLignesContrats(const std::vector<ContractListRow>& contracts) {
+void ecritLignesContrats(const ContractListRows& contracts) {
     Grid& grid = *Form1->grilleContrats;
     const GridUpdateBatch batch(grid);
     const int rows = static_cast<int>(contracts.size());
@@ -209,11 +209,13 @@ void rempliGrilleContrats() {
         return;
     }
     reinitialisePanneauEdition(QStringLiteral("contrats"));
-    const std::vector<ContractListRow> contracts =
+    const ContractListRows contracts =
         litLignesContrats(construitFiltreContrats(), contractsListDescending());
     {
         Grid& grid = *Form1->grilleContrats;
         const GridUpdateBatch batch(grid);
+        // The old rows are dropped rather than emptied one by one.
+        grid.setRowCount(1);
         grid.clearCells();
         prepareGrillesContrats();
         ecritLignesContrats(contracts);

@@ -70,12 +70,27 @@ QString rangedSums(const QString& startColumn, const QStringList& columns, int r
     return sums.join(QStringLiteral(", "));
 }
 
+// The rows that can fall in one of the ranges, so that the sums look at those rows alone: the
+// parameters after the ranges' own, bound by bindRanges.
+QString withinRanges(const QString& startColumn, int rangeCount) {
+    return QStringLiteral("%1 >= ?%2 AND %1 < ?%3")
+        .arg(startColumn)
+        .arg(2 * rangeCount + 1)
+        .arg(2 * rangeCount + 2);
+}
+
+// Binds each range, then the range enclosing them all.
 void bindRanges(SqlStatement& query, const QList<StartRange>& ranges) {
     int position = 1;
+    StartRange enclosing = ranges.first();
     for (const StartRange& range : ranges) {
         query.bind(position++, range.from);
         query.bind(position++, range.before);
+        enclosing.from = std::min(enclosing.from, range.from);
+        enclosing.before = std::max(enclosing.before, range.before);
     }
+    query.bind(position++, enclosing.from);
+    query.bind(position, enclosing.before);
 }
 
 } // namespace
@@ -83,35 +98,40 @@ void bindRanges(SqlStatement& query, const QList<StartRange>& ranges) {
 DashboardDates dashboardDates() {
     DashboardDates dates;
     dates.today = currentDate();
-    dates.periodEnd = finPeriodeEnCoursAllongee();
+    const std::optional<PeriodeAllongee> extension = calculeFinPeriodeEnCoursAllongee();
+    if (extension) dates.extensionCaption = libelleAllongement(*extension);
+    dates.periodEnd = finPeriodeEnCoursAllongee(extension);
     dates.periodStart = debutPeriodeEnCours();
     const bool limited =
         Form1->fichierPreferences->readBool(QStringLiteral("TDB"), QStringLiteral("BloquePeriode"), true);
     dates.periodLimit = limited ? dates.periodEnd : std::max(dates.today, dates.periodEnd);
     dates.listEnd = std::min(dates.today, dates.periodLimit);
-    dates.rightsEnd = dateFinDeDroits();
+    dates.rightsEnd = dateFinDeDroits(dates.periodStart, dates.periodEnd);
     return dates;
+}
+
+QString dashboardActivityQuery(bool descending) {
+    // UNION ALL: two identical contracts of one day are two lines and count twice.
+    return QStringLiteral(
+               "SELECT c_debut_contrat, c_fin_contrat, ct_type, e_raison_sociale, c_paye, e_guso, "
+               "c_nbre_jours, "
+               "c_nbre_heures, c_salaire_brut, c_salaire_net, c_salaire_net_a_payer FROM contrats "
+               "JOIN employeurs ON c_employeur_id = e_id LEFT JOIN contratstypes ON c_type = ct_id "
+               "WHERE c_effectue = 1 AND c_debut_contrat >= ?1 AND c_debut_contrat < ?2 "
+               "UNION ALL "
+               "SELECT ss_debut, ss_fin, sst_type, ss_note, ss_rembourse, 0, ss_nbre_jours, "
+               "ss_incidence_heures * %1, 0, 0, 0 FROM securitesociale "
+               "LEFT JOIN securitesocialetypes ON ss_type_id = sst_id "
+               "WHERE ss_debut >= ?1 AND ss_debut < ?2 "
+               "ORDER BY c_debut_contrat %2;")
+        .arg(heuresParJourSecu)
+        .arg(descending ? QStringLiteral("DESC") : QStringLiteral("ASC"));
 }
 
 std::vector<DashboardActivity> readDashboardActivity(const DashboardDates& dates, bool descending) {
     std::vector<DashboardActivity> lines;
     if (!workFileIsOpen()) return lines;
-    // UNION ALL: two identical contracts of one day are two lines and count twice.
-    SqlStatement query(
-        Form1->DB,
-        QStringLiteral(
-            "SELECT c_debut_contrat, c_fin_contrat, ct_type, e_raison_sociale, c_paye, e_guso, c_nbre_jours, "
-            "c_nbre_heures, c_salaire_brut, c_salaire_net, c_salaire_net_a_payer FROM contrats "
-            "JOIN employeurs ON c_employeur_id = e_id LEFT JOIN contratstypes ON c_type = ct_id "
-            "WHERE c_effectue = 1 AND c_debut_contrat >= ?1 AND c_debut_contrat < ?2 "
-            "UNION ALL "
-            "SELECT ss_debut, ss_fin, sst_type, ss_note, ss_rembourse, 0, ss_nbre_jours, "
-            "ss_incidence_heures * %1, 0, 0, 0 FROM securitesociale "
-            "LEFT JOIN securitesocialetypes ON ss_type_id = sst_id "
-            "WHERE ss_debut >= ?1 AND ss_debut < ?2 "
-            "ORDER BY c_debut_contrat %2;")
-            .arg(heuresParJourSecu)
-            .arg(descending ? QStringLiteral("DESC") : QStringLiteral("ASC")));
+    SqlStatement query(Form1->DB, dashboardActivityQuery(descending));
     const StartRange range = startRange(dates.periodStart, dates.listEnd);
     query.bind(1, range.from).bind(2, range.before);
     while (query.next()) {
@@ -131,9 +151,9 @@ std::vector<DashboardActivity> readDashboardActivity(const DashboardDates& dates
     return lines;
 }
 
-std::vector<DashboardMonth> groupActivityByMonth(const std::vector<DashboardActivity>& lines) {
+std::vector<DashboardMonth> groupActivityByMonth(std::vector<DashboardActivity> lines) {
     std::vector<DashboardMonth> months;
-    for (const DashboardActivity& line : lines) {
+    for (DashboardActivity& line : lines) {
         const auto [year, month] = yearAndMonth(line.start);
         const bool sameMonth =
             !months.empty() && (month == 0 || (months.back().year == year && months.back().month == month));
@@ -142,8 +162,8 @@ std::vector<DashboardMonth> groupActivityByMonth(const std::vector<DashboardActi
             group.year = year;
             group.month = month;
         }
-        months.back().lines.push_back(line);
         addToSums(months.back().sums, line);
+        months.back().lines.push_back(std::move(line));
     }
     return months;
 }
@@ -166,7 +186,8 @@ DashboardSummary readDashboardSummary(const DashboardDates& dates) {
                        QStringList(std::begin(contractSumColumns), std::end(contractSumColumns)), 2) +
             QStringLiteral(", SUM(CASE WHEN c_type BETWEEN 100 AND 103 AND c_debut_contrat >= ?5 "
                            "AND c_debut_contrat < ?6 THEN c_nbre_heures END) "
-                           "FROM contrats WHERE c_effectue = 1;"));
+                           "FROM contrats WHERE c_effectue = 1 AND ") +
+            withinRanges(QStringLiteral("c_debut_contrat"), 3) + u';');
     bindRanges(contracts, ranges);
     contracts.next();
     int col = 0;
@@ -185,7 +206,8 @@ DashboardSummary readDashboardSummary(const DashboardDates& dates) {
         QStringLiteral("SELECT ") +
             rangedSums(QStringLiteral("ss_debut"),
                        QStringList(std::begin(sicknessSumColumns), std::end(sicknessSumColumns)), 2) +
-            QStringLiteral(" FROM securitesociale;"));
+            QStringLiteral(" FROM securitesociale WHERE ") + withinRanges(QStringLiteral("ss_debut"), 2) +
+            u';');
     bindRanges(sickness, ranges.mid(0, 2));
     sickness.next();
     col = 0;
@@ -198,7 +220,8 @@ DashboardSummary readDashboardSummary(const DashboardDates& dates) {
     SqlStatement allowance(Form1->DB,
                            QStringLiteral("SELECT ") +
                                rangedSums(QStringLiteral("ah_date"), {QStringLiteral("ah_montant")}, 2) +
-                               QStringLiteral(" FROM assedichistorique;"));
+                               QStringLiteral(" FROM assedichistorique WHERE ") +
+                               withinRanges(QStringLiteral("ah_date"), 2) + u';');
     bindRanges(allowance, ranges.mid(0, 2));
     allowance.next();
     summary.month.allowance = allowance.real(0);

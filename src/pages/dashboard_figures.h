@@ -63,10 +63,16 @@ struct DashboardDates {
     QDate periodLimit; // the extended end when the period is limited, else the later of it and today
     QDate listEnd;     // last start date listed: the earlier of today and periodLimit
     QDate rightsEnd;   // end of rights
+    // "Allongement jusqu'au …" or "Aucun allongement."; empty when the period has no readable bounds.
+    QString extensionCaption;
 };
 
 // The dates of the open work file: TDB/BloquePeriode (default true) limits the list to the period.
 DashboardDates dashboardDates();
+
+// The query of the activity list, by start date in the direction asked; its two parameters are the
+// stored texts of the first day listed and of the day after the last one.
+QString dashboardActivityQuery(bool descending);
 
 // The done contracts (with an existing employer) and the social-security periods starting from the
 // period start to dates.listEnd, by start date in the direction asked. Identical lines stay apart.
@@ -74,7 +80,7 @@ std::vector<DashboardActivity> readDashboardActivity(const DashboardDates& dates
 
 // The lines cut into calendar months in list order, each with its sums; lines whose start is no date
 // stay in the month before them.
-std::vector<DashboardMonth> groupActivityByMonth(const std::vector<DashboardActivity>& lines);
+std::vector<DashboardMonth> groupActivityByMonth(std::vector<DashboardActivity> lines);
 
 // The summary of the current calendar month and of the listed period.
 struct DashboardSummary {

@@ -40,7 +40,6 @@ QString storedListOrder(const SettingsFile& settings) {
 // Writes the list by month and the month bars. The grid keeps one empty row when there is no line.
 void writeActivity(const std::vector<DashboardMonth>& months, const DashboardColours& colours) {
     Grid& grid = *Form1->grilleTDB;
-    const GridUpdateBatch batch(grid);
     int rows = 0;
     for (const DashboardMonth& month : months)
         rows += int(month.lines.size()) + 2;
@@ -179,31 +178,29 @@ DashboardRowCells monthTotalsCells(const DashboardSums& sums) {
 void rempliTableauDeBord(const QString& sens) {
     if (!workFileIsOpen()) return;
     SettingsFile& settings = *Form1->fichierPreferences;
-    if (sens == QLatin1String("ASC") || sens == QLatin1String("DESC"))
+    // Every write saves the settings file: the direction is written only when it changes.
+    if ((sens == QLatin1String("ASC") || sens == QLatin1String("DESC")) && storedListOrder(settings) != sens)
         settings.writeString(QStringLiteral("LISTE CACHETS"), QStringLiteral("Sens"), sens);
 
     const DashboardDates dates = dashboardDates();
-    if (const std::optional<PeriodeAllongee> extension = calculeFinPeriodeEnCoursAllongee())
-        Form1->lblTdbPeriodeAllongement->setText(libelleAllongement(*extension));
-    Form1->praCircularProgress->setRange(0, std::abs(dates.periodStart.daysTo(dates.periodEnd)));
-    Form1->praCircularProgress->setValue(std::abs(dates.periodStart.daysTo(dates.today)));
-
-    Form1->grilleTDB->clearCells();
-    prepareGrillesTableauDeBord();
     const bool descending =
         storedListOrder(settings).trimmed().compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0;
-    writeActivity(groupActivityByMonth(readDashboardActivity(dates, descending)),
-                  dashboardColoursFromSettings());
-
+    const std::vector<DashboardMonth> months = groupActivityByMonth(readDashboardActivity(dates, descending));
     const DashboardSummary summary = readDashboardSummary(dates);
+    const int periodHours = summary.period.contracts.hours;
+    const QString job = profilEmploi();
+
+    if (!dates.extensionCaption.isEmpty()) Form1->lblTdbPeriodeAllongement->setText(dates.extensionCaption);
+    Form1->praCircularProgress->setRange(0, std::abs(dates.periodStart.daysTo(dates.periodEnd)));
+    Form1->praCircularProgress->setValue(std::abs(dates.periodStart.daysTo(dates.today)));
     {
-        const GridUpdateBatch batch(*Form1->grilleTdbStats);
+        const GridUpdateBatch listBatch(*Form1->grilleTDB);
+        const GridUpdateBatch summaryBatch(*Form1->grilleTdbStats);
+        prepareGrillesTableauDeBord();
+        writeActivity(months, dashboardColoursFromSettings());
         writeSummaryRow(1, summary.month);
         writeSummaryRow(2, summary.period);
     }
-
-    const int periodHours = summary.period.contracts.hours;
-    const QString job = profilEmploi();
     writeStatus(dossierStatus(periodHours, job));
     writeTimeline(rightsTimeline(dates, periodHours, job));
     Form1->heuresCircularProgress->setMaximum(std::max(reopeningHours, periodHours));

@@ -91,7 +91,10 @@ QString libelleAllongement(const PeriodeAllongee& periode) {
 }
 
 QDate finPeriodeEnCoursAllongee() {
-    const std::optional<PeriodeAllongee> periode = calculeFinPeriodeEnCoursAllongee();
+    return finPeriodeEnCoursAllongee(calculeFinPeriodeEnCoursAllongee());
+}
+
+QDate finPeriodeEnCoursAllongee(const std::optional<PeriodeAllongee>& periode) {
     if (!periode) return currentDate();
     Form1->allongementPeriodeDeReference = periode->allongement;
     Form1->lblTdbPeriodeAllongement->setText(libelleAllongement(*periode));
