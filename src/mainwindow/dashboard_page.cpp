@@ -3,6 +3,7 @@
 #include "mainwindow/page_controls.h"
 #include "platform/circular_gauge.h"
 #include "platform/grid.h"
+#include "platform/picture_container.h"
 #include "platform/planner_calendar.h"
 #include "platform/timeline.h"
 #include "platform/wheel_guard.h"
@@ -140,6 +141,7 @@ void DashboardPage::createDashboardSheet(QWidget* sheet) {
 
 void DashboardPage::createActivitySheet(QWidget* sheet) {
     grilleTDB = newGrid(sheet, "grilleTDB", 11, 2, 0, 0);
+    grilleTDB->addPictureContainer(&checkedPictures());
     bttnTDBSens = newPictureButton(sheet, "bttnTDBSens", QStyle::SP_ArrowDown,
                                    QStringLiteral("Inverser le sens de classement"));
 
