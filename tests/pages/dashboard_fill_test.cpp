@@ -341,3 +341,24 @@ TEST(DashboardTimeline, RightsEndedShowOneIndemnifiedSection) {
               (QList<TimelineSection>{{QDate(2024, 12, 2), QDate(2026, 6, 30), QColor(0xFF, 0xCC, 0x66),
                                        "Période indemnisée", "Période indemnisée"}}));
 }
+
+TEST(DashboardMonths, EachCalendarMonthIsAGroupWithItsSums) {
+    const auto line = [](const char* start, const char* hours, double gross) {
+        DashboardActivity activity;
+        activity.start = QString::fromLatin1(start);
+        activity.days = QStringLiteral("1");
+        activity.hours = QString::fromLatin1(hours);
+        activity.gross = gross;
+        return activity;
+    };
+    // March of two years apart, and a start that names no date, which stays with the month before it.
+    const std::vector<DashboardMonth> months = groupActivityByMonth(
+        {line("2026-03-02 00:00:00.000", "8", 100), line("2026-03-30 00:00:00.000", "4", 50),
+         line("pas une date", "2", 10), line("2027-03-01 00:00:00.000", "12", 200)});
+    ASSERT_EQ(months.size(), 2u);
+    EXPECT_EQ(std::pair(months[0].year, months[0].month), std::pair(2026, 3));
+    EXPECT_EQ(months[0].lines.size(), 3u);
+    EXPECT_EQ(months[0].sums, (DashboardSums{3, 14, 160, 0, 0}));
+    EXPECT_EQ(std::pair(months[1].year, months[1].month), std::pair(2027, 3));
+    EXPECT_EQ(months[1].sums, (DashboardSums{1, 12, 200, 0, 0}));
+}
