@@ -10,7 +10,6 @@
 #include "platform/settings_file.h"
 #include "store/profile_accessors.h"
 #include "store/queries.h"
-#include "store/rule_aggregates.h"
 #include "store/variables.h"
 
 #include <QBarCategoryAxis>

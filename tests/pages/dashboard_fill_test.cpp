@@ -18,14 +18,14 @@
 
 // The dashboard over a reference period from 01/03/2026 to 28/02/2027; today is 12/12/2026.
 //
-//  start       kind              listed  days hours gross  employer / note
-//  03/03/2026  Prestations, x2   yes     1    10    100    'Salle <Lumière> & "Cie"' (Guso, paid)
-//  01/05/2026  Maladie (SS)      yes     3    2x5   -      "Grippe & fièvre"
-//  02/05/2026  Régime Général    yes     1    7     150    Opéra
-//  01/06/2026  planned           no
-//  05/12/2026  micro-enterprise  yes     1    5     80     Opéra
-//  20/12/2026  Prestations       no (after today), but in this month's sums    40
-//  15/02/2026  Prestations       no (before the period)
+//  start       kind              listed              days hours gross  employer / note
+//  03/03/2026  Prestations, x2   yes                 1    10    100    'Salle <Lumière> & "Cie"' (Guso, paid)
+//  01/05/2026  Maladie (SS)      yes                 3    2x5   -      "Grippe & fièvre"
+//  02/05/2026  Régime Général    yes                 1    7     150    Opéra
+//  01/06/2026  planned           no                       30
+//  05/12/2026  micro-enterprise  yes                 1    5     80     Opéra
+//  20/12/2026  Prestations       no (after today)    1    40           Opéra; counts in this month's sums
+//  15/02/2026  Prestations       no (before period)  1    40           Opéra
 //  Unemployment allowance paid 300 on 05/12/2026 and 200 on 10/04/2026.
 namespace {
 
