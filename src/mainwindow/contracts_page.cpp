@@ -210,6 +210,10 @@ void ContractsPage::createContractsTotalsSheet(QWidget* sheet) {
     layout->addWidget(grilleContratsHeures, 1, 1);
     layout->addWidget(newTitle(sheet, QStringLiteral("Revenus")), 2, 1);
     layout->addWidget(grilleContratsRevenus, 3, 1);
+    for (Grid* grid : {grilleContratsStats, grilleContratsHeures, grilleContratsRevenus})
+        fitGridHeight(grid);
+    layout->setRowStretch(4, 1);
+    layout->setColumnStretch(2, 1);
 }
 
 void ContractsPage::createContractsChartSheet(QWidget* sheet) {

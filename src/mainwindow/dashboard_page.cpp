@@ -105,6 +105,7 @@ void DashboardPage::createDashboardSheet(QWidget* sheet) {
     timeLineTDB_ARE->setObjectName(QStringLiteral("timeLineTDB_ARE"));
 
     grilleTdbStats = newGrid(sheet, "grilleTdbStats", 9, 3, 1, 1);
+    fitGridHeight(grilleTdbStats);
     lblDossierValidable = newLabel(sheet, "lblDossierValidable", QString());
     lblDossierValidable->setWordWrap(true);
 
@@ -131,8 +132,9 @@ void DashboardPage::createDashboardSheet(QWidget* sheet) {
     auto* summaryColumn = new QVBoxLayout;
     summaryColumn->addLayout(topRow);
     summaryColumn->addWidget(timeLineTDB_ARE);
-    summaryColumn->addWidget(grilleTdbStats, 1);
+    summaryColumn->addWidget(grilleTdbStats);
     summaryColumn->addWidget(lblDossierValidable);
+    summaryColumn->addStretch(1);
 
     auto* layout = new QHBoxLayout(sheet);
     layout->addLayout(calendarColumn);

@@ -73,7 +73,8 @@ void writeActivity(const std::vector<DashboardMonth>& months, const DashboardCol
             double highest = 0.0;
             for (int index = 0; index < bars->count(); ++index)
                 highest = std::max(highest, bars->at(index));
-            values->setRange(0.0, highest > 0.0 ? highest * 1.1 : 1.0);
+            values->setRange(0.0, highest > 0.0 ? highest : 1.0);
+            values->applyNiceNumbers();
         }
     }
 }
