@@ -98,9 +98,7 @@ void bindRanges(SqlStatement& query, const QList<StartRange>& ranges) {
 DashboardDates dashboardDates() {
     DashboardDates dates;
     dates.today = currentDate();
-    const std::optional<PeriodeAllongee> extension = calculeFinPeriodeEnCoursAllongee();
-    if (extension) dates.extensionCaption = libelleAllongement(*extension);
-    dates.periodEnd = finPeriodeEnCoursAllongee(extension);
+    dates.periodEnd = finPeriodeEnCoursAllongee();
     dates.periodStart = debutPeriodeEnCours();
     const bool limited =
         Form1->fichierPreferences->readBool(QStringLiteral("TDB"), QStringLiteral("BloquePeriode"), true);

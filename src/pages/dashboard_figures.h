@@ -63,8 +63,6 @@ struct DashboardDates {
     QDate periodLimit; // the extended end when the period is limited, else the later of it and today
     QDate listEnd;     // last start date listed: the earlier of today and periodLimit
     QDate rightsEnd;   // end of rights
-    // "Allongement jusqu'au …" or "Aucun allongement."; empty when the period has no readable bounds.
-    QString extensionCaption;
 };
 
 // The dates of the open work file: TDB/BloquePeriode (default true) limits the list to the period.

@@ -7,6 +7,7 @@
 #include "platform/french_format.h"
 #include "platform/grid.h"
 #include "platform/grid_cell_html.h"
+#include "platform/grid_sort.h"
 #include "platform/settings_file.h"
 #include "store/profile_accessors.h"
 #include "store/queries.h"
@@ -183,14 +184,12 @@ void rempliTableauDeBord(const QString& sens) {
         settings.writeString(QStringLiteral("LISTE CACHETS"), QStringLiteral("Sens"), sens);
 
     const DashboardDates dates = dashboardDates();
-    const bool descending =
-        storedListOrder(settings).trimmed().compare(QLatin1String("DESC"), Qt::CaseInsensitive) == 0;
+    const bool descending = sortOrderFromDirection(storedListOrder(settings)) == Qt::DescendingOrder;
     const std::vector<DashboardMonth> months = groupActivityByMonth(readDashboardActivity(dates, descending));
     const DashboardSummary summary = readDashboardSummary(dates);
     const int periodHours = summary.period.contracts.hours;
     const QString job = profilEmploi();
 
-    if (!dates.extensionCaption.isEmpty()) Form1->lblTdbPeriodeAllongement->setText(dates.extensionCaption);
     Form1->praCircularProgress->setRange(0, std::abs(dates.periodStart.daysTo(dates.periodEnd)));
     Form1->praCircularProgress->setValue(std::abs(dates.periodStart.daysTo(dates.today)));
     {

@@ -91,10 +91,7 @@ QString libelleAllongement(const PeriodeAllongee& periode) {
 }
 
 QDate finPeriodeEnCoursAllongee() {
-    return finPeriodeEnCoursAllongee(calculeFinPeriodeEnCoursAllongee());
-}
-
-QDate finPeriodeEnCoursAllongee(const std::optional<PeriodeAllongee>& periode) {
+    const std::optional<PeriodeAllongee> periode = calculeFinPeriodeEnCoursAllongee();
     if (!periode) return currentDate();
     Form1->allongementPeriodeDeReference = periode->allongement;
     Form1->lblTdbPeriodeAllongement->setText(libelleAllongement(*periode));

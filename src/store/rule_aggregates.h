@@ -41,8 +41,6 @@ QString libelleAllongement(const PeriodeAllongee& periode);
 // lblTdbPeriodeAllongement. Today, touching nothing, when calculeFinPeriodeEnCoursAllongee gives
 // nothing.
 QDate finPeriodeEnCoursAllongee();
-// The same from the extended end already read by calculeFinPeriodeEnCoursAllongee.
-QDate finPeriodeEnCoursAllongee(const std::optional<PeriodeAllongee>& periode);
 
 // The hour totals of the contracts passing `filtre` (a non-empty SQL condition on contrats). Modes
 // "analyses", "simulation" and "cumulDesHeures": contracts and social-security periods starting between
