@@ -131,6 +131,25 @@ QString picture(const char* name) {
     return QStringLiteral("<P align=\"center\"><IMG src=\"%1\"></P>").arg(QLatin1String(name));
 }
 
+// The look of an activity line: its paid and Guso pictures and its colour.
+struct LineLook {
+    const char* paid;
+    const char* guso;
+    const char* colour;
+};
+
+// The cells of an activity line: the texts of columns 2 to 6, the three amounts and the name.
+QStringList line(const LineLook& look, const QStringList& texts, std::initializer_list<double> amounts,
+                 const char* name) {
+    QStringList cells = {picture(look.paid), picture(look.guso)};
+    for (const QString& text : texts)
+        cells.append(font(look.colour, text));
+    for (double amount : amounts)
+        cells.append(right(look.colour, amount));
+    cells.append(font(look.colour, QStringLiteral("  ") + QString::fromUtf8(name)));
+    return cells;
+}
+
 const QStringList title = {"Payé", " Guso", "",          "",     "Jours",     "Heures",
                            "",     "Bruts", "Nets Imp.", "Nets", " Employeur"};
 
@@ -159,44 +178,17 @@ QStringList totals(int days, int hours, double gross, double net, double netToPa
 TEST_F(DashboardFillTest, ListsThePeriodByMonthWithTotalsAndBars) {
     rempliTableauDeBord("ASC");
 
-    const QStringList twin = {picture("CHECKED"),
-                              picture("CHECKED_GUSO"),
-                              font("000000", "03/03/2026"),
-                              font("000000", "03/03/2026"),
-                              font("000000", "1"),
-                              font("000000", "10"),
-                              font("000000", "Prestations"),
-                              right("000000", 100),
-                              right("000000", 80),
-                              right("000000", 70),
-                              font("000000", "  Salle &lt;Lumière&gt; &amp; &quot;Cie&quot;")};
-    const QStringList sickness = {picture("CHECKED"),
-                                  picture("UNCHECKED"),
-                                  font("0A0B0C", "01/05/2026"),
-                                  font("0A0B0C", "03/05/2026"),
-                                  font("0A0B0C", "3"),
-                                  font("0A0B0C", "10"),
-                                  font("0A0B0C", "Maladie"),
-                                  right("0A0B0C", 0),
-                                  right("0A0B0C", 0),
-                                  right("0A0B0C", 0),
-                                  font("0A0B0C", "  Grippe &amp; fièvre")};
-    const QStringList generalScheme = {picture("UNCHECKED"),
-                                       picture("UNCHECKED"),
-                                       font("1A1B1C", "02/05/2026"),
-                                       font("1A1B1C", "02/05/2026"),
-                                       font("1A1B1C", "1"),
-                                       font("1A1B1C", "7"),
-                                       font("1A1B1C", "Régime Général"),
-                                       right("1A1B1C", 150),
-                                       right("1A1B1C", 120),
-                                       right("1A1B1C", 110),
-                                       font("1A1B1C", "  Opéra")};
-    const QStringList micro = {
-        picture("UNCHECKED"),         picture("UNCHECKED"),     font("000000", "05/12/2026"),
-        font("000000", "05/12/2026"), font("000000", "1"),      font("000000", "5"),
-        font("000000", ""),           right("000000", 80),      right("000000", 80),
-        right("000000", 80),          font("000000", "  Opéra")};
+    const QStringList twin =
+        line({"CHECKED", "CHECKED_GUSO", "000000"}, {"03/03/2026", "03/03/2026", "1", "10", "Prestations"},
+             {100, 80, 70}, "Salle &lt;Lumière&gt; &amp; &quot;Cie&quot;");
+    const QStringList sickness =
+        line({"CHECKED", "UNCHECKED", "0A0B0C"}, {"01/05/2026", "03/05/2026", "3", "10", "Maladie"},
+             {0, 0, 0}, "Grippe &amp; fièvre");
+    const QStringList generalScheme =
+        line({"UNCHECKED", "UNCHECKED", "1A1B1C"}, {"02/05/2026", "02/05/2026", "1", "7", "Régime Général"},
+             {150, 120, 110}, "Opéra");
+    const QStringList micro = line({"UNCHECKED", "UNCHECKED", "000000"},
+                                   {"05/12/2026", "05/12/2026", "1", "5", ""}, {80, 80, 80}, "Opéra");
     const QStringList empty(dashboardActivityColumnCount, QString());
 
     const QList<QStringList> expected = {titleFor("MARS 2026"),
