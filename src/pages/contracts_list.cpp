@@ -42,6 +42,17 @@ bool spansGroupedPeriod(const ContractListRow& contract) {
 // The employer and job cells of one fill, each looked up once per id.
 class ContractLabelLookup {
 public:
+    ContractLabelLookup() = default;
+    // A lookup that has every employer's cell at hand: a long list reads them in one query.
+    static ContractLabelLookup withEveryEmployer() {
+        ContractLabelLookup lookup;
+        const QHash<int, EmployerLook> employers = employeursParId();
+        for (auto employer = employers.cbegin(); employer != employers.cend(); ++employer)
+            lookup.m_employers.insert(
+                employer.key(), contractRowLabels(employer->name, employer->colour, QString()).employerCell);
+        return lookup;
+    }
+
     ContractRowLabels labelsFor(const ContractListRow& contract) {
         auto employer = m_employers.constFind(contract.employerId);
         if (employer == m_employers.constEnd()) {
@@ -190,7 +201,7 @@ void ecritLignesContrats(const ContractListRows& contracts) {
     const int rows = static_cast<int>(contracts.size());
     grid.setRowCount(std::max(2, rows + 1));
     const ContractKindColours colours = contractKindColoursFromSettings();
-    ContractLabelLookup lookup;
+    ContractLabelLookup lookup = ContractLabelLookup::withEveryEmployer();
     for (int index = 0; index < rows; ++index) {
         const ContractListRow& contract = contracts[index];
         writeCells(grid, index + 1, contractRowCells(contract, lookup.labelsFor(contract), colours));
