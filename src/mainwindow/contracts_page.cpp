@@ -47,6 +47,18 @@ QButtonGroup* newFilterButtons(QWidget* parent,
     return group;
 }
 
+// A statistics grid's titles: across row 0 from column 1 and down column 0 (from row 1 under column
+// titles, else from row 0); the values to the right of column 0 are right-aligned.
+void writeTitles(Grid& grid, const QStringList& columnTitles, const QStringList& rowTitles) {
+    for (int col = 0; col < columnTitles.size(); ++col)
+        grid.setCell(col + 1, 0, columnTitles.at(col));
+    const int firstRow = columnTitles.isEmpty() ? 0 : 1;
+    for (int row = 0; row < rowTitles.size(); ++row)
+        grid.setCell(0, firstRow + row, rowTitles.at(row));
+    for (int col = 1; col < grid.columnCount(); ++col)
+        grid.setColumnAlignment(col, Qt::AlignRight | Qt::AlignVCenter);
+}
+
 QLabel* newTitle(QWidget* parent, const QString& caption) {
     QLabel* title = newLabel(parent, nullptr, caption);
     QFont bold = title->font();
@@ -91,6 +103,8 @@ void ContractsPage::createContractsListSheet(QWidget* sheet) {
     grilleContrats->setMultiRowSelection(true);
     grilleContrats->addPictureContainer(&checkedPictures());
     grilleContrats->setImageList(&checkIcons());
+    for (const int amountColumn : {8, 9, 10})
+        grilleContrats->setColumnAlignment(amountColumn, Qt::AlignRight | Qt::AlignVCenter);
 
     auto* commandRow = new QHBoxLayout;
     commandRow->addWidget(bttnContratsModeles);
@@ -171,10 +185,23 @@ QWidget* ContractsPage::createContractsFilters(QWidget* sheet) {
 void ContractsPage::createContractsTotalsSheet(QWidget* sheet) {
     grilleContratsStats = newGrid(sheet, "grilleContratsStats", 2, 8, 0, 1);
     grilleContratsStats->setColumnWidths({115, 75});
+    writeTitles(*grilleContratsStats, {},
+                {QStringLiteral("Jours"), QStringLiteral("Périodes groupées"), QStringLiteral("Heures"),
+                 QStringLiteral("Salaires bruts"), QStringLiteral("Salaires nets"),
+                 QStringLiteral("Revenu maxi"), QStringLiteral("Revenu moyen"),
+                 QStringLiteral("Revenu mini")});
     grilleContratsHeures = newGrid(sheet, "grilleContratsHeures", 4, 5, 1, 1);
     grilleContratsHeures->setColumnWidths({115, 75, 75, 75});
+    writeTitles(*grilleContratsHeures,
+                {QStringLiteral("Artiste"), QStringLiteral("Ouvrier"), QStringLiteral("Technicien")},
+                {QStringLiteral("Prestations"), QStringLiteral("Enseignements"), QStringLiteral("Formations"),
+                 QStringLiteral("Totaux")});
     grilleContratsRevenus = newGrid(sheet, "grilleContratsRevenus", 4, 4, 1, 1);
     grilleContratsRevenus->setColumnWidths({115, 75, 75, 75});
+    writeTitles(
+        *grilleContratsRevenus,
+        {QStringLiteral("Annexes"), QStringLiteral("R. Général"), QStringLiteral("A. E.")},
+        {QStringLiteral("Salaires bruts"), QStringLiteral("Salaires nets"), QStringLiteral("Nets à payer")});
 
     auto* layout = new QGridLayout(sheet);
     layout->addWidget(newTitle(sheet, QStringLiteral("Statistiques")), 0, 0);
@@ -183,6 +210,10 @@ void ContractsPage::createContractsTotalsSheet(QWidget* sheet) {
     layout->addWidget(grilleContratsHeures, 1, 1);
     layout->addWidget(newTitle(sheet, QStringLiteral("Revenus")), 2, 1);
     layout->addWidget(grilleContratsRevenus, 3, 1);
+    for (Grid* grid : {grilleContratsStats, grilleContratsHeures, grilleContratsRevenus})
+        fitGridHeight(grid);
+    layout->setRowStretch(4, 1);
+    layout->setColumnStretch(2, 1);
 }
 
 void ContractsPage::createContractsChartSheet(QWidget* sheet) {

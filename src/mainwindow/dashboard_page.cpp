@@ -3,10 +3,12 @@
 #include "mainwindow/page_controls.h"
 #include "platform/circular_gauge.h"
 #include "platform/grid.h"
+#include "platform/picture_container.h"
 #include "platform/planner_calendar.h"
 #include "platform/timeline.h"
 #include "platform/wheel_guard.h"
 
+#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QChartView>
 #include <QCheckBox>
@@ -20,6 +22,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 namespace {
 
@@ -102,6 +105,7 @@ void DashboardPage::createDashboardSheet(QWidget* sheet) {
     timeLineTDB_ARE->setObjectName(QStringLiteral("timeLineTDB_ARE"));
 
     grilleTdbStats = newGrid(sheet, "grilleTdbStats", 9, 3, 1, 1);
+    fitGridHeight(grilleTdbStats);
     lblDossierValidable = newLabel(sheet, "lblDossierValidable", QString());
     lblDossierValidable->setWordWrap(true);
 
@@ -128,8 +132,9 @@ void DashboardPage::createDashboardSheet(QWidget* sheet) {
     auto* summaryColumn = new QVBoxLayout;
     summaryColumn->addLayout(topRow);
     summaryColumn->addWidget(timeLineTDB_ARE);
-    summaryColumn->addWidget(grilleTdbStats, 1);
+    summaryColumn->addWidget(grilleTdbStats);
     summaryColumn->addWidget(lblDossierValidable);
+    summaryColumn->addStretch(1);
 
     auto* layout = new QHBoxLayout(sheet);
     layout->addLayout(calendarColumn);
@@ -138,6 +143,7 @@ void DashboardPage::createDashboardSheet(QWidget* sheet) {
 
 void DashboardPage::createActivitySheet(QWidget* sheet) {
     grilleTDB = newGrid(sheet, "grilleTDB", 11, 2, 0, 0);
+    grilleTDB->addPictureContainer(&checkedPictures());
     bttnTDBSens = newPictureButton(sheet, "bttnTDBSens", QStyle::SP_ArrowDown,
                                    QStringLiteral("Inverser le sens de classement"));
 
@@ -181,6 +187,14 @@ void DashboardPage::createDashboardChartSheet(QWidget* sheet) {
     Series13->setObjectName(QStringLiteral("Series13"));
     Series13->setName(QStringLiteral("Activité"));
     chartTDB->chart()->addSeries(Series13);
+    // The months of the bars, and the gross pay.
+    auto* months = new QBarCategoryAxis;
+    chartTDB->chart()->addAxis(months, Qt::AlignBottom);
+    Series13->attachAxis(months);
+    auto* amounts = new QValueAxis;
+    amounts->setLabelFormat(QStringLiteral("%.0f"));
+    chartTDB->chart()->addAxis(amounts, Qt::AlignLeft);
+    Series13->attachAxis(amounts);
 
     auto* layout = new QVBoxLayout(sheet);
     layout->addWidget(chartTDB);

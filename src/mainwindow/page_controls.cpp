@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLegend>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolButton>
 
 namespace {
@@ -106,6 +108,13 @@ Grid* newGrid(QWidget* parent, const char* name, int columns, int rows, int fixe
     grid->setFixedRows(fixedRows);
     grid->setFixedColumns(fixedColumns);
     return grid;
+}
+
+void fitGridHeight(Grid* grid) {
+    const QTableView* view = grid->view();
+    int height = 2 * view->frameWidth() + view->verticalHeader()->length();
+    if (!view->horizontalHeader()->isHidden()) height += view->horizontalHeader()->sizeHint().height();
+    grid->setFixedHeight(height);
 }
 
 CaptionPanel* newCaptionPanel(QWidget* parent, const char* name, const QString& caption) {

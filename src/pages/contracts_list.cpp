@@ -1,6 +1,7 @@
 #include "pages/contracts_list.h"
 
 #include "mainwindow/tform1.h"
+#include "pages/cell_texts.h"
 #include "pages/contracts_filter.h"
 #include "pages/contracts_statistics.h"
 #include "pages/grid_layouts_records.h"
@@ -12,15 +13,14 @@
 #include "platform/settings_file.h"
 #include "platform/sqlite.h"
 #include "platform/user_interaction.h"
+#include "store/edit_panel_state.h"
 #include "store/queries.h"
 #include "store/reference_lookups.h"
 #include "store/text_helpers.h"
 #include "store/variables.h"
-#include "store/edit_panel_state.h"
 
 #include <QHash>
 #include <QStringBuilder>
-
 
 namespace {
 
@@ -33,61 +33,26 @@ bool isMicroEnterpriseKind(int kind) {
     return kind >= 100 && kind <= 103;
 }
 
-QString pictureCell(const QString& picture) {
-    return QStringLiteral("<P align=\"center\"><IMG src=\"") + picture + QStringLiteral("\"></P>");
-}
-
-// The two picture cells are built once: every row of a long list uses them.
-const QString& tickCell(int flag) {
-    static const QString checked = pictureCell(QStringLiteral("CHECKED"));
-    static const QString unchecked = pictureCell(QStringLiteral("UNCHECKED"));
-    return flag == 1 ? checked : unchecked;
-}
-
-const QString& gusoCell(int guso) {
-    static const QString checked = pictureCell(QStringLiteral("CHECKED_GUSO"));
-    return guso == 1 ? checked : tickCell(0);
-}
-
 bool spansGroupedPeriod(const ContractListRow& contract) {
     const std::optional<QDate> start = parseDate(contract.start);
     const std::optional<QDate> end = parseDate(contract.end);
     return start && end && start->daysTo(*end) + 1 >= groupedPeriodDays;
 }
 
-bool isAsciiDigit(QChar c) {
-    return c >= u'0' && c <= u'9';
-}
-
-QString displayDate(const QString& stored) {
-    // The stored form "yyyy-MM-dd…" is turned around without building a date: long lists are mostly
-    // dates. Any other text takes the general reading.
-    if (stored.size() >= 10) {
-        const QChar* c = stored.constData();
-        const bool digits = isAsciiDigit(c[0]) && isAsciiDigit(c[1]) && isAsciiDigit(c[2]) &&
-                            isAsciiDigit(c[3]) && isAsciiDigit(c[5]) && isAsciiDigit(c[6]) &&
-                            isAsciiDigit(c[8]) && isAsciiDigit(c[9]);
-        const auto number = [c](int from, int count) {
-            int value = 0;
-            for (int i = from; i < from + count; ++i)
-                value = value * 10 + (c[i].unicode() - u'0');
-            return value;
-        };
-        if (digits && QDate::isValid(number(0, 4), number(5, 2), number(8, 2))) {
-            const QChar display[] = {c[8], c[9], u'/', c[5], c[6], u'/', c[0], c[1], c[2], c[3]};
-            return QString(display, 10);
-        }
-    }
-    try {
-        return formatDate(dateSqlVersDate(stored));
-    } catch (const ConversionError&) {
-        return stored;
-    }
-}
-
 // The employer and job cells of one fill, each looked up once per id.
 class ContractLabelLookup {
 public:
+    ContractLabelLookup() = default;
+    // A lookup that has every employer's cell at hand: a long list reads them in one query.
+    static ContractLabelLookup withEveryEmployer() {
+        ContractLabelLookup lookup;
+        const QHash<int, EmployerLook> employers = employeursParId();
+        for (auto employer = employers.cbegin(); employer != employers.cend(); ++employer)
+            lookup.m_employers.insert(
+                employer.key(), contractRowLabels(employer->name, employer->colour, QString()).employerCell);
+        return lookup;
+    }
+
     ContractRowLabels labelsFor(const ContractListRow& contract) {
         auto employer = m_employers.constFind(contract.employerId);
         if (employer == m_employers.constEnd()) {
@@ -202,8 +167,8 @@ QString contractsListQuery(const QString& condition, bool descending) {
            (descending ? QStringLiteral("DESC;") : QStringLiteral("ASC;"));
 }
 
-std::vector<ContractListRow> litLignesContrats(const QString& condition, bool descending) {
-    std::vector<ContractListRow> contracts;
+ContractListRows litLignesContrats(const QString& condition, bool descending) {
+    ContractListRows contracts;
     if (!workFileIsOpen()) return contracts;
     SqlStatement query(Form1->DB, contractsListQuery(condition, descending));
     while (query.next()) {
@@ -211,8 +176,8 @@ std::vector<ContractListRow> litLignesContrats(const QString& condition, bool de
         contract.id = query.integer(0);
         contract.employerId = query.integer(1);
         contract.jobId = query.integer(2);
-        contract.start = displayDate(query.text(3));
-        contract.end = displayDate(query.text(4));
+        contract.start = storedDateDisplayText(query.text(3));
+        contract.end = storedDateDisplayText(query.text(4));
         contract.hours = query.integer(5);
         contract.gross = query.real(6);
         contract.net = query.real(7);
@@ -230,13 +195,13 @@ std::vector<ContractListRow> litLignesContrats(const QString& condition, bool de
     return contracts;
 }
 
-void ecritLignesContrats(const std::vector<ContractListRow>& contracts) {
+void ecritLignesContrats(const ContractListRows& contracts) {
     Grid& grid = *Form1->grilleContrats;
     const GridUpdateBatch batch(grid);
     const int rows = static_cast<int>(contracts.size());
     grid.setRowCount(std::max(2, rows + 1));
     const ContractKindColours colours = contractKindColoursFromSettings();
-    ContractLabelLookup lookup;
+    ContractLabelLookup lookup = ContractLabelLookup::withEveryEmployer();
     for (int index = 0; index < rows; ++index) {
         const ContractListRow& contract = contracts[index];
         writeCells(grid, index + 1, contractRowCells(contract, lookup.labelsFor(contract), colours));
@@ -255,11 +220,13 @@ void rempliGrilleContrats() {
         return;
     }
     reinitialisePanneauEdition(QStringLiteral("contrats"));
-    const std::vector<ContractListRow> contracts =
+    const ContractListRows contracts =
         litLignesContrats(construitFiltreContrats(), contractsListDescending());
     {
         Grid& grid = *Form1->grilleContrats;
         const GridUpdateBatch batch(grid);
+        // The old rows are dropped rather than emptied one by one.
+        grid.setRowCount(1);
         grid.clearCells();
         prepareGrillesContrats();
         ecritLignesContrats(contracts);

@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QString>
 #include <array>
-#include <vector>
+#include <deque>
 
 // The contracts list grilleContrats: one row per contract of the page's filter, 19 columns. The hidden
 // columns 14, 15 and 16 carry the contract id, its kind and its number of days.
@@ -57,6 +57,8 @@ struct ContractKindColours {
 };
 
 using ContractRowCells = std::array<QString, contractsListColumnCount>;
+// The rows of a list, held in chunks: a long list grows without moving the rows read so far.
+using ContractListRows = std::deque<ContractListRow>;
 
 // The number of the kind's icon among checkIcons(): 2 "Prestations", 3 "Enseignements", 4 "Formations",
 // 11 "Régime Général", 14 the micro-enterprise kinds 100 to 103, 0 any other kind.
@@ -81,11 +83,11 @@ bool contractsListDescending();
 QString contractsListQuery(const QString& condition, bool descending);
 // Reads the contracts of the condition from the open work file, in list order. A condition the
 // database refuses gives no row. A stored date that is not a date is shown as stored.
-std::vector<ContractListRow> litLignesContrats(const QString& condition, bool descending);
+ContractListRows litLignesContrats(const QString& condition, bool descending);
 
 // Writes the rows into grilleContrats from row 1 and sets its row count to the titles and one row
 // per contract (at least one row, left empty, when there is none). The titles are not touched.
-void ecritLignesContrats(const std::vector<ContractListRow>& contracts);
+void ecritLignesContrats(const ContractListRows& contracts);
 // Writes the 19 cells of one row of grilleContrats from the contract, looking its employer and job
 // up in the open work file; the row count does not change.
 void ecritLigneContrat(int ligne, const ContractListRow& contrat);
@@ -93,4 +95,3 @@ void ecritLigneContrat(int ligne, const ContractListRow& contrat);
 // Rebuilds grilleContrats for the page's filter, then refills its statistics. With no work file open,
 // says so ("Ouvrez un Fichier…") and leaves the grid as it was.
 void rempliGrilleContrats();
-

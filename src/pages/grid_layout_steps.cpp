@@ -32,7 +32,11 @@ void setColumnWidthsKeeping(Grid& grid, const QList<int>& widths) {
 
 void applyListGridLayout(Grid& grid, const ListGridLayout& layout) {
     const GridUpdateBatch batch(grid);
-    if (layout.clearFirst) grid.clearCells();
+    if (layout.clearFirst) {
+        // Rows the layout drops anyway are not emptied one by one first.
+        grid.setRowCount(1);
+        grid.clearCells();
+    }
     grid.setColumnCount(layout.columns);
     grid.setRowCount(2);
     if (takesFirstLaunchWidths(grid)) setColumnWidthsKeeping(grid, layout.firstLaunchWidths);

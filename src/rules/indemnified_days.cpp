@@ -133,8 +133,12 @@ int joursIndemnisesDepuisDebutPeriode() {
     return total;
 }
 
+QDate dateFinDeDroits(const QDate& debutPeriode, const QDate& finPeriodeAllongee) {
+    // The count of indemnified days reads the period month by month: only the older rights need it.
+    if (debutPeriode >= debutDroitsJusquaFinDePeriode) return finPeriodeAllongee;
+    return currentDate().addDays(joursDeDroits - joursIndemnisesDepuisDebutPeriode() - 1);
+}
+
 QDate dateFinDeDroits() {
-    const int joursIndemnises = joursIndemnisesDepuisDebutPeriode();
-    if (debutPeriodeEnCours() >= debutDroitsJusquaFinDePeriode) return finPeriodeEnCoursAllongee();
-    return currentDate().addDays(joursDeDroits - joursIndemnises - 1);
+    return dateFinDeDroits(debutPeriodeEnCours(), finPeriodeEnCoursAllongee());
 }

@@ -38,3 +38,5 @@ int joursIndemnisesDepuisDebutPeriode();
 // starts on or after debutDroitsJusquaFinDePeriode, else today + joursDeDroits - the indemnified days
 // since the period start - 1.
 QDate dateFinDeDroits();
+// The same for the current period's start and extended end already read.
+QDate dateFinDeDroits(const QDate& debutPeriode, const QDate& finPeriodeAllongee);

@@ -53,6 +53,15 @@ QColor colourFromComponents(const QString& text) {
     return QColor(components[0], components[1], components[2]);
 }
 
+// An employer's stored colour text: "red,green,blue", "-1" for the window-text colour; black when
+// it is no colour.
+QColor employerColour(const QString& stored) {
+    const QString text = stored.trimmed();
+    if (text == QLatin1String("-1")) return windowTextColour();
+    const QColor colour = colourFromComponents(text);
+    return colour.isValid() ? colour : QColor(Qt::black);
+}
+
 } // namespace
 
 int idPrestationDepuisLibelle(const QString& libelle) {
@@ -247,10 +256,17 @@ QColor couleurEmployeurDepuisId(int id) {
     SqlStatement query(Form1->DB, QStringLiteral("SELECT e_couleur FROM employeurs WHERE e_id = ?;"));
     query.bind(1, id);
     if (!query.next()) return Qt::black;
-    const QString text = query.text(0).trimmed();
-    if (text == QLatin1String("-1")) return windowTextColour();
-    const QColor colour = colourFromComponents(text);
-    return colour.isValid() ? colour : QColor(Qt::black);
+    return employerColour(query.text(0));
+}
+
+QHash<int, EmployerLook> employeursParId() {
+    QHash<int, EmployerLook> employers;
+    if (!workFileIsOpen()) return employers;
+    SqlStatement query(Form1->DB,
+                       QStringLiteral("SELECT e_id, e_raison_sociale, e_couleur FROM employeurs;"));
+    while (query.next())
+        employers.insert(query.integer(0), {query.text(1), employerColour(query.text(2))});
+    return employers;
 }
 
 int compteFraisDepuisFraisType(int fraisTypeId) {

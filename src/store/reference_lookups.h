@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QHash>
 #include <QString>
 
 // Translations between the labels that the windows show and the ids that the work file stores, for
@@ -71,6 +72,13 @@ void typeRemiseDepuisId(int id, QString& unite);
 // The employer's colour: its "red,green,blue" text, the window-text colour of the palette for "-1"
 // and with no work file open, black when no employer has the id or the text is not a colour.
 QColor couleurEmployeurDepuisId(int id);
+// Name and colour (as couleurEmployeurDepuisId gives it) of every employer of the open work file, by
+// id, read at once for lists that show many employers; empty with no work file.
+struct EmployerLook {
+    QString name;
+    QColor colour;
+};
+QHash<int, EmployerLook> employeursParId();
 
 // The number of expenses of the category; 0 with no work file.
 int compteFraisDepuisFraisType(int fraisTypeId);

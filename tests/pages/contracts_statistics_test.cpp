@@ -60,9 +60,31 @@ protected:
     }
 };
 
+// Row 0 of a grid from column 1.
+QStringList titleRow(const Grid* grid) {
+    QStringList cells;
+    for (int col = 1; col < grid->columnCount(); ++col)
+        cells.append(grid->cell(col, 0));
+    return cells;
+}
+
 TEST_F(ContractsStatisticsTest, FiguresOfTheListedContracts) {
     rempliGrilleContrats();
     expectEveryContract();
+
+    // The figures sit beside the sheet's titles, right-aligned.
+    EXPECT_EQ(column(Form1->grilleContratsStats, 0, 0, 7),
+              QStringList({"Jours", "Périodes groupées", "Heures", "Salaires bruts", "Salaires nets",
+                           "Revenu maxi", "Revenu moyen", "Revenu mini"}));
+    EXPECT_EQ(titleRow(Form1->grilleContratsHeures), QStringList({"Artiste", "Ouvrier", "Technicien"}));
+    EXPECT_EQ(column(Form1->grilleContratsHeures, 0, 1, 4),
+              QStringList({"Prestations", "Enseignements", "Formations", "Totaux"}));
+    EXPECT_EQ(titleRow(Form1->grilleContratsRevenus), QStringList({"Annexes", "R. Général", "A. E."}));
+    EXPECT_EQ(column(Form1->grilleContratsRevenus, 0, 1, 3),
+              QStringList({"Salaires bruts", "Salaires nets", "Nets à payer"}));
+    for (const Grid* grid :
+         {Form1->grilleContratsStats, Form1->grilleContratsHeures, Form1->grilleContratsRevenus})
+        EXPECT_EQ(grid->columnAlignment(1), Qt::AlignRight) << grid->objectName().toStdString();
 }
 
 TEST_F(ContractsStatisticsTest, WithNoPeriodChosenEachRegimeKeepsItsOwnFigures) {
@@ -154,9 +176,7 @@ protected:
         Form1->pcTDB->setCurrentPage(2026, 3);
     }
 
-    static bool bold(const QDate& date) {
-        return Form1->pcTDB->isMarked(date);
-    }
+    static bool bold(const QDate& date) { return Form1->pcTDB->isMarked(date); }
 };
 
 const QDate feb13(2026, 2, 13), feb14(2026, 2, 14), feb28(2026, 2, 28), mar2(2026, 3, 2), mar10(2026, 3, 10),

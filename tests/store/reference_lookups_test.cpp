@@ -1,5 +1,6 @@
 #include "store/reference_lookups.h"
 
+#include "store/queries.h"
 #include "store_fixture.h"
 
 #include <QGuiApplication>
@@ -160,6 +161,18 @@ TEST_F(ReferenceLookupsTest, EmployerColour) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(couleurEmployeurDepuisId(c.id), c.colour) << c.id;
+
+    // Read all at once, every employer has the name and colour of the lookups by id.
+    const QHash<int, EmployerLook> employers = employeursParId();
+    EXPECT_EQ(employers.size(), compteLignes("employeurs"));
+    for (auto employer = employers.cbegin(); employer != employers.cend(); ++employer) {
+        QString name;
+        libelleEmployeurDepuisId(employer.key(), name);
+        EXPECT_EQ(employer->name, name) << employer.key();
+        EXPECT_EQ(employer->colour, couleurEmployeurDepuisId(employer.key())) << employer.key();
+    }
+    EXPECT_EQ(employers.value(12).colour, windowText);
+    EXPECT_EQ(employers.value(11).colour, QColor(0, 0, 0));
 }
 
 TEST_F(ReferenceLookupsTest, ExpensesOfACategory) {

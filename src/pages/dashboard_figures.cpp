@@ -1,0 +1,274 @@
+#include "pages/dashboard_figures.h"
+
+#include "mainwindow/tform1.h"
+#include "platform/clock.h"
+#include "platform/french_format.h"
+#include "platform/settings_file.h"
+#include "platform/sqlite.h"
+#include "rules/indemnified_days.h"
+#include "store/queries.h"
+#include "store/rule_aggregates.h"
+#include "store/variables.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Start dates are compared as stored texts: a start belongs to [first, last] when its text is at or
+// after the first day's and before the day after the last one, whatever follows the date in it.
+struct StartRange {
+    QString from;
+    QString before;
+};
+
+StartRange startRange(const QDate& first, const QDate& last) {
+    return {dateVersSql(first), dateVersSql(last.addDays(1))};
+}
+
+bool isPerformingArtsJob(const QString& job) {
+    return job == libellesEmplois[0] || job == libellesEmplois[1] || job == libellesEmplois[2];
+}
+
+void addToSums(DashboardSums& sums, const DashboardActivity& line) {
+    sums.days += line.days.toInt();
+    sums.hours += line.hours.toInt();
+    sums.gross += line.gross;
+    sums.net += line.net;
+    sums.netToPay += line.netToPay;
+}
+
+// Year and month of a stored date text; month 0 when the text names no month.
+std::pair<int, int> yearAndMonth(const QString& stored) {
+    bool yearRead = false;
+    bool monthRead = false;
+    const int year = stored.left(4).toInt(&yearRead);
+    const int month = stored.mid(5, 2).toInt(&monthRead);
+    if (!yearRead || !monthRead || month < 1 || month > 12) return {0, 0};
+    return {year, month};
+}
+
+const QString contractSumColumns[] = {QStringLiteral("c_nbre_jours"), QStringLiteral("c_nbre_heures"),
+                                      QStringLiteral("c_salaire_brut"), QStringLiteral("c_salaire_net"),
+                                      QStringLiteral("c_salaire_net_a_payer")};
+const QString sicknessSumColumns[] = {QStringLiteral("ss_incidence_heures"), QStringLiteral("ss_nbre_jours"),
+                                      QStringLiteral("ss_nbre_jours_suspendus")};
+
+// "SUM(CASE WHEN <start> in range n THEN column END)" for each range and column: one pass of the
+// table gives the month's and the period's sums.
+QString rangedSums(const QString& startColumn, const QStringList& columns, int ranges) {
+    QStringList sums;
+    for (int range = 0; range < ranges; ++range) {
+        const int first = 2 * range + 1;
+        for (const QString& column : columns)
+            sums.append(QStringLiteral("SUM(CASE WHEN %1 >= ?%2 AND %1 < ?%3 THEN %4 END)")
+                            .arg(startColumn)
+                            .arg(first)
+                            .arg(first + 1)
+                            .arg(column));
+    }
+    return sums.join(QStringLiteral(", "));
+}
+
+// The rows that can fall in one of the ranges, so that the sums look at those rows alone: the
+// parameters after the ranges' own, bound by bindRanges.
+QString withinRanges(const QString& startColumn, int rangeCount) {
+    return QStringLiteral("%1 >= ?%2 AND %1 < ?%3")
+        .arg(startColumn)
+        .arg(2 * rangeCount + 1)
+        .arg(2 * rangeCount + 2);
+}
+
+// Binds each range, then the range enclosing them all.
+void bindRanges(SqlStatement& query, const QList<StartRange>& ranges) {
+    int position = 1;
+    StartRange enclosing = ranges.first();
+    for (const StartRange& range : ranges) {
+        query.bind(position++, range.from);
+        query.bind(position++, range.before);
+        enclosing.from = std::min(enclosing.from, range.from);
+        enclosing.before = std::max(enclosing.before, range.before);
+    }
+    query.bind(position++, enclosing.from);
+    query.bind(position, enclosing.before);
+}
+
+} // namespace
+
+DashboardDates dashboardDates() {
+    DashboardDates dates;
+    dates.today = currentDate();
+    dates.periodEnd = finPeriodeEnCoursAllongee();
+    dates.periodStart = debutPeriodeEnCours();
+    const bool limited =
+        Form1->fichierPreferences->readBool(QStringLiteral("TDB"), QStringLiteral("BloquePeriode"), true);
+    dates.periodLimit = limited ? dates.periodEnd : std::max(dates.today, dates.periodEnd);
+    dates.listEnd = std::min(dates.today, dates.periodLimit);
+    dates.rightsEnd = dateFinDeDroits(dates.periodStart, dates.periodEnd);
+    return dates;
+}
+
+QString dashboardActivityQuery(bool descending) {
+    // UNION ALL: two identical contracts of one day are two lines and count twice.
+    return QStringLiteral(
+               "SELECT c_debut_contrat, c_fin_contrat, ct_type, e_raison_sociale, c_paye, e_guso, "
+               "c_nbre_jours, "
+               "c_nbre_heures, c_salaire_brut, c_salaire_net, c_salaire_net_a_payer FROM contrats "
+               "JOIN employeurs ON c_employeur_id = e_id LEFT JOIN contratstypes ON c_type = ct_id "
+               "WHERE c_effectue = 1 AND c_debut_contrat >= ?1 AND c_debut_contrat < ?2 "
+               "UNION ALL "
+               "SELECT ss_debut, ss_fin, sst_type, ss_note, ss_rembourse, 0, ss_nbre_jours, "
+               "ss_incidence_heures * %1, 0, 0, 0 FROM securitesociale "
+               "LEFT JOIN securitesocialetypes ON ss_type_id = sst_id "
+               "WHERE ss_debut >= ?1 AND ss_debut < ?2 "
+               "ORDER BY c_debut_contrat %2;")
+        .arg(heuresParJourSecu)
+        .arg(descending ? QStringLiteral("DESC") : QStringLiteral("ASC"));
+}
+
+std::vector<DashboardActivity> readDashboardActivity(const DashboardDates& dates, bool descending) {
+    std::vector<DashboardActivity> lines;
+    if (!workFileIsOpen()) return lines;
+    SqlStatement query(Form1->DB, dashboardActivityQuery(descending));
+    const StartRange range = startRange(dates.periodStart, dates.listEnd);
+    query.bind(1, range.from).bind(2, range.before);
+    while (query.next()) {
+        DashboardActivity& line = lines.emplace_back();
+        line.start = query.text(0);
+        line.end = query.text(1);
+        line.kindLabel = query.text(2);
+        line.name = query.text(3);
+        line.paid = query.integer(4);
+        line.guso = query.integer(5);
+        line.days = query.text(6);
+        line.hours = query.text(7);
+        line.gross = query.real(8);
+        line.net = query.real(9);
+        line.netToPay = query.real(10);
+    }
+    return lines;
+}
+
+std::vector<DashboardMonth> groupActivityByMonth(std::vector<DashboardActivity> lines) {
+    std::vector<DashboardMonth> months;
+    for (DashboardActivity& line : lines) {
+        const auto [year, month] = yearAndMonth(line.start);
+        const bool sameMonth =
+            !months.empty() && (month == 0 || (months.back().year == year && months.back().month == month));
+        if (!sameMonth) {
+            DashboardMonth& group = months.emplace_back();
+            group.year = year;
+            group.month = month;
+        }
+        addToSums(months.back().sums, line);
+        months.back().lines.push_back(std::move(line));
+    }
+    return months;
+}
+
+DashboardSummary readDashboardSummary(const DashboardDates& dates) {
+    DashboardSummary summary;
+    if (!workFileIsOpen()) return summary;
+    const QDate monthStart(dates.today.year(), dates.today.month(), 1);
+    const QList<StartRange> ranges = {
+        startRange(monthStart, monthStart.addMonths(1).addDays(-1)),
+        startRange(dates.periodStart, dates.listEnd),
+        startRange(dates.periodStart, dates.periodLimit),
+    };
+    DashboardTotals* totals[] = {&summary.month, &summary.period};
+
+    SqlStatement contracts(
+        Form1->DB,
+        QStringLiteral("SELECT ") +
+            rangedSums(QStringLiteral("c_debut_contrat"),
+                       QStringList(std::begin(contractSumColumns), std::end(contractSumColumns)), 2) +
+            QStringLiteral(", SUM(CASE WHEN c_type BETWEEN 100 AND 103 AND c_debut_contrat >= ?5 "
+                           "AND c_debut_contrat < ?6 THEN c_nbre_heures END) "
+                           "FROM contrats WHERE c_effectue = 1 AND ") +
+            withinRanges(QStringLiteral("c_debut_contrat"), 3) + u';');
+    bindRanges(contracts, ranges);
+    contracts.next();
+    int col = 0;
+    for (DashboardTotals* total : totals) {
+        DashboardSums& sums = total->contracts;
+        sums.days = contracts.integer(col++);
+        sums.hours = contracts.integer(col++);
+        sums.gross = contracts.real(col++);
+        sums.net = contracts.real(col++);
+        sums.netToPay = contracts.real(col++);
+    }
+    summary.microEnterpriseHours = contracts.integer(col);
+
+    SqlStatement sickness(
+        Form1->DB,
+        QStringLiteral("SELECT ") +
+            rangedSums(QStringLiteral("ss_debut"),
+                       QStringList(std::begin(sicknessSumColumns), std::end(sicknessSumColumns)), 2) +
+            QStringLiteral(" FROM securitesociale WHERE ") + withinRanges(QStringLiteral("ss_debut"), 2) +
+            u';');
+    bindRanges(sickness, ranges.mid(0, 2));
+    sickness.next();
+    col = 0;
+    for (DashboardTotals* total : totals) {
+        total->contracts.hours += int(std::trunc(sickness.real(col++) * heuresParJourSecu));
+        total->sicknessDays = sickness.integer(col++);
+        total->suspendedDays = sickness.integer(col++);
+    }
+
+    SqlStatement allowance(Form1->DB,
+                           QStringLiteral("SELECT ") +
+                               rangedSums(QStringLiteral("ah_date"), {QStringLiteral("ah_montant")}, 2) +
+                               QStringLiteral(" FROM assedichistorique WHERE ") +
+                               withinRanges(QStringLiteral("ah_date"), 2) + u';');
+    bindRanges(allowance, ranges.mid(0, 2));
+    allowance.next();
+    summary.month.allowance = allowance.real(0);
+    summary.period.allowance = allowance.real(1);
+    return summary;
+}
+
+DashboardStatus dossierStatus(int periodHours, const QString& job) {
+    if (periodHours >= reopeningHours) return {msgReouvertureDroits, true};
+    if (!isPerformingArtsJob(job)) return {};
+    return {QString::number(reopeningHours - periodHours) +
+                QStringLiteral(" heures à réaliser avant le réexamen des droits"),
+            false};
+}
+
+DashboardTimeline rightsTimeline(const DashboardDates& dates, int periodHours, const QString& job) {
+    using Marker = TimelineAnnotation::Marker;
+    using Place = TimelineAnnotation::Place;
+    DashboardTimeline timeline;
+    timeline.from = dates.periodStart.addDays(-30);
+    timeline.to = dates.rightsEnd.addDays(30);
+    timeline.divisions = int(double(timeline.from.daysTo(timeline.to)) / 30.4375) + 1;
+
+    timeline.annotations = {
+        {dates.periodStart, QStringLiteral("Ouverture des droits au ") + formatDate(dates.periodStart),
+         Marker::DownTriangle, Place::Above},
+        {dates.today,
+         isPerformingArtsJob(job) ? QString::number(periodHours) + QStringLiteral(" heures effectuées sur ") +
+                                        QString::number(reopeningHours)
+                                  : QString(),
+         Marker::Line, Place::Below},
+        {dates.rightsEnd, QStringLiteral("Fin de droits au ") + formatDate(dates.rightsEnd),
+         Marker::DownTriangle, Place::Above},
+    };
+
+    const QColor firstFill(0xFF, 0xCC, 0x66);
+    const QColor secondFill(0x73, 0xDF, 0x87);
+    if (dates.today < dates.rightsEnd) {
+        const qint64 paidDays = dates.periodStart.daysTo(dates.today) + 1;
+        const qint64 daysLeft = dates.today.daysTo(dates.rightsEnd) + 1;
+        timeline.sections = {
+            {dates.periodStart, dates.today, firstFill, QString::number(paidDays) + QStringLiteral(" jours"),
+             QString::number(paidDays) + QStringLiteral(" jours indemnisés")},
+            {dates.today, dates.rightsEnd, secondFill, QString::number(daysLeft) + QStringLiteral(" jours"),
+             QString::number(daysLeft) + QStringLiteral(" jours d'indemnisation restants")},
+        };
+    } else {
+        const QString caption = QStringLiteral("Période indemnisée");
+        timeline.sections = {{timeline.from, dates.rightsEnd, firstFill, caption, caption}};
+    }
+    return timeline;
+}

@@ -1,0 +1,207 @@
+#include "pages/dashboard_fill.h"
+
+#include "mainwindow/tform1.h"
+#include "pages/cell_texts.h"
+#include "pages/grid_layouts_records.h"
+#include "platform/circular_gauge.h"
+#include "platform/french_format.h"
+#include "platform/grid.h"
+#include "platform/grid_cell_html.h"
+#include "platform/grid_sort.h"
+#include "platform/settings_file.h"
+#include "store/profile_accessors.h"
+#include "store/queries.h"
+#include "store/variables.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QLabel>
+#include <QStringBuilder>
+#include <QValueAxis>
+#include <algorithm>
+
+namespace {
+
+QString colouredText(const QString& colour, const QString& text) {
+    return QStringLiteral("<FONT color=\"#") % colour % QStringLiteral("\">") % text %
+           QStringLiteral("</FONT>");
+}
+
+QString rightAligned(const QString& text) {
+    return QStringLiteral("<P align=\"right\">") % text % QStringLiteral("</P>");
+}
+
+QString storedListOrder(const SettingsFile& settings) {
+    return settings.readString(QStringLiteral("LISTE CACHETS"), QStringLiteral("Sens"),
+                               QStringLiteral("ASC"));
+}
+
+// Writes the list by month and the month bars. The grid keeps one empty row when there is no line.
+void writeActivity(const std::vector<DashboardMonth>& months, const DashboardColours& colours) {
+    Grid& grid = *Form1->grilleTDB;
+    int rows = 0;
+    for (const DashboardMonth& month : months)
+        rows += int(month.lines.size()) + 2;
+    rows += std::max(0, int(months.size()) - 1);
+    grid.setRowCount(std::max(1, rows));
+
+    int row = 0;
+    const auto writeRow = [&grid, &row](const DashboardRowCells& cells) {
+        for (int col = 0; col < dashboardActivityColumnCount; ++col)
+            grid.setCell(col, row, cells[col]);
+        ++row;
+    };
+    auto* bars = new QBarSet(QStringLiteral("Activité"));
+    QStringList barLabels;
+    for (const DashboardMonth& month : months) {
+        if (row > 0) ++row;
+        writeRow(monthTitleCells(month.year, month.month));
+        for (const DashboardActivity& line : month.lines)
+            writeRow(activityCells(line, colours));
+        writeRow(monthTotalsCells(month.sums));
+        bars->append(month.sums.gross);
+        barLabels.append(month.month >= 1 ? moisMajuscules[month.month - 1] : QString());
+    }
+
+    QBarSeries& series = *Form1->Series13;
+    series.clear();
+    series.append(bars);
+    for (QAbstractAxis* axis : series.attachedAxes()) {
+        if (auto* categories = qobject_cast<QBarCategoryAxis*>(axis)) {
+            categories->setCategories(barLabels);
+        } else if (auto* values = qobject_cast<QValueAxis*>(axis)) {
+            double highest = 0.0;
+            for (int index = 0; index < bars->count(); ++index)
+                highest = std::max(highest, bars->at(index));
+            values->setRange(0.0, highest > 0.0 ? highest : 1.0);
+            values->applyNiceNumbers();
+        }
+    }
+}
+
+void writeSummaryRow(int row, const DashboardTotals& totals) {
+    Grid& grid = *Form1->grilleTdbStats;
+    const QString cells[] = {QString::number(totals.contracts.days), QString::number(totals.contracts.hours),
+                             formatMoney(totals.contracts.gross),    formatMoney(totals.contracts.net),
+                             QString::number(totals.sicknessDays),   QString::number(totals.suspendedDays),
+                             formatMoney(totals.allowance),          formatMoney(totals.contracts.netToPay)};
+    for (int col = 1; col <= int(std::size(cells)); ++col)
+        grid.setCell(col, row, cells[col - 1]);
+}
+
+void writeStatus(const DashboardStatus& status) {
+    QLabel& label = *Form1->lblDossierValidable;
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::WindowText,
+                     status.reached ? Form1->texteSurbrillanceOK : Form1->texteSurbrillanceHS);
+    label.setPalette(palette);
+    label.setText(status.text);
+    label.setVisible(true);
+}
+
+void writeTimeline(const DashboardTimeline& model) {
+    TimelineControl& timeline = *Form1->timeLineTDB_ARE;
+    timeline.clear();
+    timeline.setRange(model.from, model.to);
+    timeline.setDivisions(model.divisions, model.subdivisions);
+    timeline.setDivisionFormat(model.divisionFormat);
+    for (const TimelineAnnotation& annotation : model.annotations)
+        timeline.addAnnotation(annotation);
+    for (const TimelineSection& section : model.sections)
+        timeline.addSection(section);
+}
+
+} // namespace
+
+DashboardColours dashboardColoursFromSettings() {
+    const SettingsFile& settings = *Form1->fichierPreferences;
+    const DashboardColours fallback;
+    return {settings.readString(QStringLiteral("COULEURS"), QStringLiteral("SecuriteSocialeTDB"),
+                                fallback.socialSecurity),
+            settings.readString(QStringLiteral("COULEURS"), QStringLiteral("RegimeGeneral"),
+                                fallback.generalScheme)};
+}
+
+QString activityColour(const DashboardActivity& line, const DashboardColours& colours) {
+    if (std::find(typesSecuriteSociale.begin(), typesSecuriteSociale.end(), line.kindLabel) !=
+        typesSecuriteSociale.end())
+        return colours.socialSecurity;
+    if (line.kindLabel == libellesEmplois[3]) return colours.generalScheme;
+    return QStringLiteral("000000");
+}
+
+DashboardRowCells monthTitleCells(int year, int month) {
+    const QString title = month >= 1 ? moisMajuscules[month - 1] + u' ' + QString::number(year) : QString();
+    return {QStringLiteral("Payé"),
+            QStringLiteral(" Guso"),
+            title,
+            QString(),
+            QStringLiteral("Jours"),
+            QStringLiteral("Heures"),
+            QString(),
+            QStringLiteral("Bruts"),
+            QStringLiteral("Nets Imp."),
+            QStringLiteral("Nets"),
+            QStringLiteral(" Employeur")};
+}
+
+DashboardRowCells activityCells(const DashboardActivity& line, const DashboardColours& colours) {
+    const QString colour = escapeCellText(activityColour(line, colours));
+    const auto coloured = [&colour](const QString& text) { return colouredText(colour, text); };
+    return {tickCell(line.paid),
+            gusoCell(line.guso),
+            coloured(storedDateDisplayText(line.start)),
+            coloured(storedDateDisplayText(line.end)),
+            coloured(escapeCellText(line.days)),
+            coloured(escapeCellText(line.hours)),
+            coloured(escapeCellText(line.kindLabel)),
+            rightAligned(coloured(formatMoney(line.gross))),
+            rightAligned(coloured(formatMoney(line.net))),
+            rightAligned(coloured(formatMoney(line.netToPay))),
+            coloured(QStringLiteral("  ") + escapeCellText(line.name))};
+}
+
+DashboardRowCells monthTotalsCells(const DashboardSums& sums) {
+    return {QString(),
+            QString(),
+            QStringLiteral("Totaux"),
+            QString(),
+            QString::number(sums.days),
+            QString::number(sums.hours),
+            QString(),
+            formatMoney(sums.gross),
+            formatMoney(sums.net),
+            formatMoney(sums.netToPay),
+            QString()};
+}
+
+void rempliTableauDeBord(const QString& sens) {
+    if (!workFileIsOpen()) return;
+    SettingsFile& settings = *Form1->fichierPreferences;
+    // Every write saves the settings file: the direction is written only when it changes.
+    if ((sens == QLatin1String("ASC") || sens == QLatin1String("DESC")) && storedListOrder(settings) != sens)
+        settings.writeString(QStringLiteral("LISTE CACHETS"), QStringLiteral("Sens"), sens);
+
+    const DashboardDates dates = dashboardDates();
+    const bool descending = sortOrderFromDirection(storedListOrder(settings)) == Qt::DescendingOrder;
+    const std::vector<DashboardMonth> months = groupActivityByMonth(readDashboardActivity(dates, descending));
+    const DashboardSummary summary = readDashboardSummary(dates);
+    const int periodHours = summary.period.contracts.hours;
+    const QString job = profilEmploi();
+
+    Form1->praCircularProgress->setRange(0, std::abs(dates.periodStart.daysTo(dates.periodEnd)));
+    Form1->praCircularProgress->setValue(std::abs(dates.periodStart.daysTo(dates.today)));
+    {
+        const GridUpdateBatch listBatch(*Form1->grilleTDB);
+        const GridUpdateBatch summaryBatch(*Form1->grilleTdbStats);
+        prepareGrillesTableauDeBord();
+        writeActivity(months, dashboardColoursFromSettings());
+        writeSummaryRow(1, summary.month);
+        writeSummaryRow(2, summary.period);
+    }
+    writeStatus(dossierStatus(periodHours, job));
+    writeTimeline(rightsTimeline(dates, periodHours, job));
+    Form1->heuresCircularProgress->setMaximum(std::max(reopeningHours, periodHours));
+    Form1->heuresCircularProgress->setValue(periodHours - summary.microEnterpriseHours);
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "pages/dashboard_figures.h"
+
+#include <QString>
+#include <array>
+
+// The dashboard page's fill: activity list, summary, chart, status line, gauges and time line.
+
+inline constexpr int dashboardActivityColumnCount = 11;
+
+// Text colours "RRGGBB" of the activity lines: sickness, accident, maternity and paternity periods
+// (COULEURS/SecuriteSocialeTDB), general-scheme contracts (COULEURS/RegimeGeneral); others are black.
+struct DashboardColours {
+    QString socialSecurity = QStringLiteral("0080C0");
+    QString generalScheme = QStringLiteral("112288");
+};
+DashboardColours dashboardColoursFromSettings();
+
+// The colour of one activity line.
+QString activityColour(const DashboardActivity& line, const DashboardColours& colours);
+
+using DashboardRowCells = std::array<QString, dashboardActivityColumnCount>;
+// The cells of a month's title row, of one activity line and of a month's totals row. Texts of the
+// work file are escaped, so that they show as typed.
+DashboardRowCells monthTitleCells(int year, int month);
+DashboardRowCells activityCells(const DashboardActivity& line, const DashboardColours& colours);
+DashboardRowCells monthTotalsCells(const DashboardSums& sums);
+
+// Fills the dashboard for the current reference period: the activity list grilleTDB by month with the
+// monthly bars of Series13, the summary grilleTdbStats, the status line lblDossierValidable
+// (recomputed at every fill), the gauges, the extension label and the time line timeLineTDB_ARE.
+// `sens` "ASC" or "DESC" is stored in LISTE CACHETS/Sens first; the list follows the stored order.
+// Does nothing while no work file is open.
+void rempliTableauDeBord(const QString& sens);
