@@ -44,6 +44,16 @@ static void BM_ContractsGridWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_ContractsGridWrite)->Unit(benchmark::kMillisecond);
 
+// The statistics' figures alone: their summing queries over the dossier, no grid written. With the
+// list's query, this is all the SQL the page's fill runs.
+static void BM_ContractsStatisticsFigures(benchmark::State& state) {
+    const DossierSession session;
+    const QString condition = construitFiltreContrats();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(calculeStatistiquesContrats(condition, true));
+}
+BENCHMARK(BM_ContractsStatisticsFigures)->Unit(benchmark::kMillisecond);
+
 // The statistics of the whole dossier alone.
 static void BM_ContractsStatistics(benchmark::State& state) {
     const DossierSession session;
