@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int defaultHeight = 980;
@@ -18,9 +20,8 @@ QString windowState(const QWidget* window) {
     return QStringLiteral("Normal");
 }
 
-QSize screenSize(const QWidget* window) {
-    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().size() : QSize();
+const QScreen* screenOf(const QWidget* window) {
+    return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
 }
 
 } // namespace
@@ -49,12 +50,25 @@ void restaurePositionFenetre(QWidget* fenetre) {
 
     fenetre->setWindowState(fenetre->windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
     // The centring defaults use the window's size before the stored or default size is applied.
-    const QSize screen = screenSize(fenetre);
+    const QScreen* display = screenOf(fenetre);
+    const QSize screen = display ? display->geometry().size() : QSize();
     const int left =
         settings.readInteger(section, QStringLiteral("Left"), screen.width() / 2 - fenetre->width() / 2);
     const int top =
         settings.readInteger(section, QStringLiteral("Top"), screen.height() / 2 - fenetre->height() / 2);
     const int height = settings.readInteger(section, QStringLiteral("Height"), defaultHeight);
     const int width = settings.readInteger(section, QStringLiteral("Width"), defaultWidth);
-    fenetre->setGeometry(left, top, width, height);
+    fenetre->setGeometry(fitIntoArea(QRect(left, top, width, height),
+                                     display ? display->availableGeometry() : QRect(),
+                                     fenetre->minimumSize().expandedTo(fenetre->minimumSizeHint())));
+}
+
+QRect fitIntoArea(const QRect& wanted, const QRect& available, const QSize& minimum) {
+    if (available.isEmpty()) return wanted;
+    const QSize size = wanted.size().boundedTo(available.size()).expandedTo(minimum);
+    // A window larger than the area starts at its top-left corner.
+    const int left =
+        std::max(available.left(), std::min(wanted.left(), available.right() - size.width() + 1));
+    const int top = std::max(available.top(), std::min(wanted.top(), available.bottom() - size.height() + 1));
+    return QRect(QPoint(left, top), size);
 }

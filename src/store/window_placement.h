@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRect>
+
 class QWidget;
 
 // The placement of a window in the settings file, in the section named after the window's object
@@ -11,5 +13,11 @@ void sauvePositionFenetre(const QWidget* fenetre);
 
 // Applies the stored placement: State "Maxi" maximises the window and nothing more; otherwise the
 // window takes its normal state and the stored Left and Top (by default centred on its screen for its
-// current size), Height (default 980) and Width (default 1400).
+// current size), Height (default 980) and Width (default 1400), fitted into its screen's free area.
 void restaurePositionFenetre(QWidget* fenetre);
+
+// The wanted rectangle made to fit the available area: no larger than it (but never below the
+// window's minimum size) and moved inside it, so that a placement stored on a larger screen or the
+// default size on a small one leaves as little as possible out of reach. An empty area leaves the
+// rectangle as it is.
+QRect fitIntoArea(const QRect& wanted, const QRect& available, const QSize& minimum = QSize());

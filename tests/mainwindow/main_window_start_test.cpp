@@ -5,6 +5,7 @@
 #include "platform/settings_file.h"
 #include "platform/tagged_tool_button.h"
 #include "platform/toolbar_pictures.h"
+#include "store/window_placement.h"
 #include "support/app_fixture.h"
 #include "support/loopback_http_server.h"
 #include "support/navigation_states.h"
@@ -308,12 +309,20 @@ TEST_F(MainWindowStartTest, TheWizardShowsAtTheFirstLaunchOrWhenAsked) {
 }
 
 TEST_F(MainWindowStartTest, ThePlacementIsSavedOnCloseAndRestoredAtTheNextStart) {
-    // No placement yet: 1400 × 980, centred on the screen for the size the window shows with first.
+    // No placement yet: 1400 × 980, centred on the screen for the size the window shows with first,
+    // as far as the screen's free area and the window's minimum size allow.
     const QSize initial = Form1->size().expandedTo(Form1->minimumSizeHint());
     Form1->show();
     const QSize screen = Form1->screen()->geometry().size();
-    EXPECT_EQ(Form1->geometry(), QRect(screen.width() / 2 - initial.width() / 2,
-                                       screen.height() / 2 - initial.height() / 2, 1400, 980));
+    const QRect available = Form1->screen()->availableGeometry();
+    const auto expectPlacement = [&](const QRect& wanted) {
+        const QRect fitted =
+            fitIntoArea(wanted, available, Form1->minimumSize().expandedTo(Form1->minimumSizeHint()));
+        EXPECT_EQ(Form1->size(), fitted.size());
+        EXPECT_TRUE(available.contains(Form1->geometry().topLeft()));
+    };
+    expectPlacement(QRect(screen.width() / 2 - initial.width() / 2, screen.height() / 2 - initial.height() / 2,
+                          1400, 980));
 
     Form1->setGeometry(100, 120, 1200, 850);
     Form1->close();
@@ -326,7 +335,7 @@ TEST_F(MainWindowStartTest, ThePlacementIsSavedOnCloseAndRestoredAtTheNextStart)
     restartProgram();
     Form1->show();
     EXPECT_FALSE(Form1->isMaximized());
-    EXPECT_EQ(Form1->geometry(), QRect(100, 120, 1200, 850));
+    expectPlacement(QRect(100, 120, 1200, 850));
 
     // Maximised: only the state is written; the next start maximises without the stored rectangle.
     Form1->showMaximized();
