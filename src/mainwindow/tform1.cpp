@@ -3,6 +3,7 @@
 #include "platform/grid.h"
 #include "platform/program_folder.h"
 #include "platform/settings_file.h"
+#include "platform/user_interaction.h"
 #include "store/settings_defaults.h"
 #include "store/system_helpers.h"
 #include "store/variables.h"
@@ -108,7 +109,12 @@ void TForm1::FormCreate() {
     contratModeleActifNbreHeures = 0;
 
     openSettingsFile();
-    preferencesParDefaut();
+    // The program runs on the defaults held in memory, but the user must know nothing will be kept.
+    if (!preferencesParDefaut())
+        interaction().warning(QStringLiteral("Le fichier de préférences « ") +
+                              QDir::toNativeSeparators(fichierPreferences->path()) +
+                              QStringLiteral(" » ne peut pas être enregistré.\r\rVos réglages valent pour "
+                                             "cette session mais ne seront pas conservés."));
     // The counter is 1 during the first run: the grid layouts give their first widths only then.
     SettingsFile& settings = *fichierPreferences;
     const bool counted = settings.valueExists(QStringLiteral("LAUNCHES"), QStringLiteral("Counter"));

@@ -72,12 +72,15 @@ TEST_F(MainWindowStartTest, ConfigIniBesideTheProgramReplacesTheSettingsOnlyOnce
     EXPECT_EQ(settings().readString("TEST", "Marque", ""), "ancien");
     EXPECT_FALSE(QFile::exists(configIni));
 
-    // A settings file that cannot be written: the copy fails and config.ini stays for the next start.
+    // A settings file that cannot be written: the copy fails and config.ini stays for the next start;
+    // the user is told the settings will not be kept.
     restartProgram([&] {
         writeFile(configIni, "[TEST]\nMarque=encore\n");
         ASSERT_TRUE(QFile::remove(settingsPath()));
         ASSERT_TRUE(QDir().mkpath(settingsPath()));
+        scripted.expectWarning("ne peut pas être enregistré");
     });
+    scripted.verifyAllAnswered();
     EXPECT_TRUE(QFile::exists(configIni));
     EXPECT_EQ(fileContent(configIni), "[TEST]\nMarque=encore\n");
 }
