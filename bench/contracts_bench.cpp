@@ -1,5 +1,5 @@
 #include "dossier.h"
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "pages/contracts_filter.h"
 #include "pages/contracts_list.h"
 #include "pages/contracts_statistics.h"

@@ -1,5 +1,5 @@
 #include "dossier.h"
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "pages/dashboard_fill.h"
 #include "platform/grid.h"
 #include "platform/sqlite.h"

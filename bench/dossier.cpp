@@ -1,7 +1,7 @@
 #include "dossier.h"
 
 #include "app/application_windows.h"
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "platform/sqlite.h"
 #include "store/queries.h"
 #include "store/schema.h"

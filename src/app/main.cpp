@@ -1,7 +1,7 @@
 #include "app/application_windows.h"
 #include "app/start_up.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/splash.h"
-#include "mainwindow/tform1.h"
 #include "platform/handler_guard.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "mainwindow/expenses_page.h"
 
+#include "mainwindow/main_window.h"
 #include "mainwindow/page_controls.h"
-#include "mainwindow/tform1.h"
 #include "platform/caption_panel.h"
 #include "platform/grid.h"
 #include "platform/handler_guard.h"

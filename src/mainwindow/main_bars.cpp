@@ -1,6 +1,6 @@
 #include "mainwindow/main_bars.h"
 
-#include "dialogs/form_contrats_modeles.h"
+#include "dialogs/contract_templates_window.h"
 #include "pages/print_menu.h"
 #include "platform/handler_guard.h"
 #include "platform/sticky_menu.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "store/system_helpers.h"
 #include "store/variables.h"
 

@@ -1,6 +1,6 @@
-#include "dialogs/tform17.h"
+#include "dialogs/startup_wizard.h"
 #include "dialogs/update_window.h"
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "pages/known_files.h"
 #include "pages/navigation_bar_layout.h"
 #include "pages/navigation_highlight.h"
@@ -284,7 +284,7 @@ void TForm1::FormClose() {
     // The backup copy is the top bar's backup command.
     if (lastBackup.isEmpty()) {
         if (interaction().confirm(QStringLiteral(
-                "Bien qu'Velmora enregistre vos informations automatiquement, il est conseillé "
+                "Bien que Velmora enregistre vos informations automatiquement, il est conseillé "
                 "d'effectuer régulièrement une copie de sauvegarde de votre fichier de "
                 "travail.\r\rSouhaitez-vous en effectuer une maintenant ?")))
             bttnFichiersBackup->click();

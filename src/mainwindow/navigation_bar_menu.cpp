@@ -1,4 +1,4 @@
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "pages/navigation_bar_layout.h"
 #include "platform/settings_file.h"
 #include "platform/toolbar_pictures.h"

@@ -1,6 +1,6 @@
 #include "mainwindow/password_panel.h"
 
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "pages/navigation_bar_layout.h"
 #include "pages/page_activation.h"
 #include "platform/handler_guard.h"

@@ -1,6 +1,6 @@
 #include "pages/add_button_mode.h"
 
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "platform/tagged_tool_button.h"
 #include "platform/toolbar_pictures.h"
 

@@ -1,6 +1,6 @@
 #include "pages/contract_template_menu.h"
 
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "platform/sqlite.h"
 #include "store/queries.h"
 

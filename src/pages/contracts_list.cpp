@@ -1,6 +1,6 @@
 #include "pages/contracts_list.h"
 
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "pages/cell_texts.h"
 #include "pages/contracts_filter.h"
 #include "pages/contracts_statistics.h"

@@ -1,6 +1,6 @@
 #include "pages/contracts_statistics.h"
 
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "pages/contracts_filter.h"
 #include "platform/french_format.h"
 #include "platform/grid.h"

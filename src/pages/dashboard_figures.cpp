@@ -1,6 +1,6 @@
 #include "pages/dashboard_figures.h"
 
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "platform/clock.h"
 #include "platform/french_format.h"
 #include "platform/settings_file.h"

@@ -1,6 +1,6 @@
 #include "pages/dashboard_fill.h"
 
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "pages/cell_texts.h"
 #include "pages/grid_layouts_records.h"
 #include "platform/circular_gauge.h"

@@ -1,6 +1,6 @@
 #include "pages/grid_layout_steps.h"
 
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "platform/grid.h"
 #include "platform/settings_file.h"
 

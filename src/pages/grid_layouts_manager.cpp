@@ -1,6 +1,6 @@
 #include "pages/grid_layouts_manager.h"
 
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "pages/grid_layout_steps.h"
 #include "platform/grid.h"
 

@@ -1,7 +1,7 @@
 #include "pages/grid_layouts_records.h"
 
-#include "dialogs/form_contrats_modeles.h"
-#include "mainwindow/tform1.h"
+#include "dialogs/contract_templates_window.h"
+#include "mainwindow/main_window.h"
 #include "pages/grid_layout_steps.h"
 #include "platform/grid.h"
 

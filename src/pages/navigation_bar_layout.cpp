@@ -1,6 +1,6 @@
 #include "pages/navigation_bar_layout.h"
 
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "platform/settings_file.h"
 #include "platform/toolbar_pictures.h"
 

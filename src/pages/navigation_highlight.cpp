@@ -1,6 +1,6 @@
 #include "pages/navigation_highlight.h"
 
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "platform/toolbar_pictures.h"
 
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "pages/page_activation.h"
 
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "pages/print_menu.h"
 #include "platform/settings_file.h"
 

@@ -1,6 +1,6 @@
 #include "pages/print_menu.h"
 
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "platform/settings_file.h"
 #include "platform/sticky_menu.h"
 

@@ -1,7 +1,7 @@
 #include "rules/analysis_2016.h"
 
-#include "dialogs/tform18.h"
-#include "mainwindow/tform1.h"
+#include "dialogs/profile_window.h"
+#include "mainwindow/main_window.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/french_format.h"

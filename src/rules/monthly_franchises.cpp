@@ -1,6 +1,6 @@
 #include "rules/monthly_franchises.h"
 
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "platform/clock.h"
 #include "rules/indemnified_days.h"
 #include "rules/rounding.h"

@@ -1,6 +1,6 @@
 #include "rules/rights_text.h"
 
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "platform/rich_text_log.h"
 #include "store/rule_aggregates.h"
 

@@ -1,7 +1,7 @@
 #include "store/demo_file.h"
 
-#include "dialogs/tform17.h"
-#include "mainwindow/tform1.h"
+#include "dialogs/startup_wizard.h"
+#include "mainwindow/main_window.h"
 #include "pages/page_activation.h"
 #include "platform/clock.h"
 #include "platform/french_format.h"

@@ -1,6 +1,6 @@
 #include "store/edit_panel_steps.h"
 
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "pages/add_button_mode.h"
 #include "platform/caption_panel.h"
 #include "platform/clock.h"

@@ -1,6 +1,6 @@
 #include "store/profile_accessors.h"
 
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/sqlite.h"

@@ -1,6 +1,6 @@
 #include "store/queries.h"
 
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "platform/errors.h"
 #include "platform/sqlite.h"
 #include "store/text_helpers.h"

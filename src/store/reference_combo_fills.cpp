@@ -1,6 +1,6 @@
 #include "store/reference_combo_fills.h"
 
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "platform/french_format.h"
 #include "platform/settings_file.h"
 #include "platform/sqlite.h"

@@ -1,6 +1,6 @@
 #include "store/settings_defaults.h"
 
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "platform/settings_file.h"
 #include "store/system_helpers.h"
 

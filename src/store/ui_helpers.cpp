@@ -1,6 +1,6 @@
 #include "store/ui_helpers.h"
 
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "platform/grid.h"
 #include "platform/settings_file.h"
 #include "platform/user_interaction.h"

@@ -1,6 +1,6 @@
 #include "store/window_placement.h"
 
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "platform/settings_file.h"
 
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
 #include "store/work_file_create.h"
 
-#include "dialogs/tform17.h"
-#include "dialogs/tform18.h"
-#include "mainwindow/tform1.h"
+#include "dialogs/profile_window.h"
+#include "dialogs/startup_wizard.h"
+#include "mainwindow/main_window.h"
 #include "platform/clock.h"
 #include "platform/french_format.h"
 #include "platform/number_input.h"

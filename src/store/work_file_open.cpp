@@ -1,6 +1,6 @@
 #include "store/work_file_open.h"
 
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "platform/clock.h"
 #include "platform/settings_file.h"
 #include "platform/sqlite.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "platform/tagged_tool_button.h"
 #include "support/app_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "platform/caption_panel.h"
 #include "platform/grid.h"
 #include "platform/settings_file.h"

@@ -1,7 +1,7 @@
 #include "app/application_windows.h"
-#include "dialogs/tform17.h"
+#include "dialogs/startup_wizard.h"
 #include "dialogs/update_window.h"
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "platform/settings_file.h"
 #include "platform/tagged_tool_button.h"
 #include "platform/toolbar_pictures.h"
@@ -324,8 +324,8 @@ TEST_F(MainWindowStartTest, ThePlacementIsSavedOnCloseAndRestoredAtTheNextStart)
         EXPECT_EQ(Form1->size(), fitted.size());
         EXPECT_TRUE(available.contains(Form1->geometry().topLeft()));
     };
-    expectPlacement(QRect(screen.width() / 2 - initial.width() / 2, screen.height() / 2 - initial.height() / 2,
-                          1400, 980));
+    expectPlacement(QRect(screen.width() / 2 - initial.width() / 2,
+                          screen.height() / 2 - initial.height() / 2, 1400, 980));
 
     Form1->setGeometry(100, 120, 1200, 850);
     Form1->close();

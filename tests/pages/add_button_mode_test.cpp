@@ -1,4 +1,4 @@
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "pages/add_button_mode.h"
 #include "platform/tagged_tool_button.h"
 #include "platform/toolbar_pictures.h"

@@ -1,5 +1,5 @@
-#include "dialogs/form_contrats_modeles.h"
-#include "mainwindow/tform1.h"
+#include "dialogs/contract_templates_window.h"
+#include "mainwindow/main_window.h"
 #include "pages/contract_template_menu.h"
 #include "pages/page_activation.h"
 #include "store/schema.h"

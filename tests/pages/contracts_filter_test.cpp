@@ -1,6 +1,6 @@
 #include "pages/contracts_filter.h"
 
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "platform/settings_file.h"
 #include "platform/sqlite.h"
 #include "store/schema.h"

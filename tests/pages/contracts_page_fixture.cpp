@@ -1,6 +1,6 @@
 #include "contracts_page_fixture.h"
 
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "platform/grid.h"
 #include "platform/settings_file.h"
 #include "support/work_file_rows.h"

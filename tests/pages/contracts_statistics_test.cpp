@@ -1,7 +1,7 @@
 #include "pages/contracts_statistics.h"
 
 #include "contracts_page_fixture.h"
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "pages/contracts_list.h"
 #include "platform/french_format.h"
 #include "platform/grid.h"

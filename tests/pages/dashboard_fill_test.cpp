@@ -1,6 +1,6 @@
 #include "pages/dashboard_fill.h"
 
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "platform/circular_gauge.h"
 #include "platform/french_format.h"
 #include "platform/grid.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "pages/grid_layouts_benefits.h"
 #include "pages/grid_layouts_manager.h"
 #include "platform/grid.h"

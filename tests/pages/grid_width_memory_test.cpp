@@ -1,6 +1,6 @@
 #include "app/application_windows.h"
-#include "dialogs/form_contrats_modeles.h"
-#include "mainwindow/tform1.h"
+#include "dialogs/contract_templates_window.h"
+#include "mainwindow/main_window.h"
 #include "pages/grid_layouts_records.h"
 #include "platform/grid.h"
 #include "platform/settings_file.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "pages/page_activation.h"
 #include "pages/print_menu.h"
 #include "platform/settings_file.h"

@@ -1,6 +1,6 @@
 #include "rules/analysis_2016.h"
 
-#include "dialogs/tform18.h"
+#include "dialogs/profile_window.h"
 #include "platform/caption_panel.h"
 #include "platform/french_format.h"
 #include "platform/grid.h"
@@ -13,10 +13,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <ostream>
 #include <QLocale>
 #include <QScopeGuard>
 #include <clocale>
+#include <ostream>
 #include <string>
 
 static void PrintTo(const RichTextLine& line, std::ostream* out) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "platform/clock.h"
 #include "support/work_file_rows.h"
 

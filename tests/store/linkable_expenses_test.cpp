@@ -1,4 +1,4 @@
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "platform/grid.h"
 #include "platform/multi_column_combo.h"
 #include "store/edit_panel_state.h"

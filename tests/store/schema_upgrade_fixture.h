@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "platform/clock.h"
 #include "platform/settings_file.h"
 

@@ -1,4 +1,4 @@
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 #include "platform/grid.h"
 #include "platform/settings_file.h"
 #include "store/ui_helpers.h"
@@ -22,7 +22,8 @@ TEST_F(UiHelpers, DeletingAGridRowMovesTheFollowingRowsUp) {
     Grid grid;
     grid.setColumnCount(2);
     grid.setRowCount(4);
-    for (int row = 1; row < 4; ++row) grid.setCell(0, row, QString::number(row));
+    for (int row = 1; row < 4; ++row)
+        grid.setCell(0, row, QString::number(row));
 
     supprimeLigneGrille(2, &grid);
     EXPECT_EQ(grid.rowCount(), 3);

@@ -1,5 +1,5 @@
-#include "dialogs/tform17.h"
-#include "mainwindow/tform1.h"
+#include "dialogs/startup_wizard.h"
+#include "mainwindow/main_window.h"
 #include "pages/page_activation.h"
 #include "platform/settings_file.h"
 #include "store/demo_file.h"

@@ -1,7 +1,7 @@
 #include "support/app_fixture.h"
 
 #include "app/application_windows.h"
-#include "dialogs/tform17.h"
+#include "dialogs/startup_wizard.h"
 #include "platform/program_folder.h"
 #include "store/work_file_create.h"
 

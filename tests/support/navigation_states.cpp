@@ -1,6 +1,6 @@
 #include "support/navigation_states.h"
 
-#include "mainwindow/tform1.h"
+#include "mainwindow/main_window.h"
 
 #include <QToolButton>
 #include <gtest/gtest.h>

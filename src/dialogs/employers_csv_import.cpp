@@ -1,4 +1,4 @@
-#include "dialogs/tform15.h"
+#include "dialogs/employers_csv_import.h"
 
 TForm15* Form15 = nullptr;
 

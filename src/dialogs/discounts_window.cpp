@@ -1,4 +1,4 @@
-#include "dialogs/tform13.h"
+#include "dialogs/discounts_window.h"
 
 TForm13* Form13 = nullptr;
 

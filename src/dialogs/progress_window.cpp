@@ -1,4 +1,4 @@
-#include "dialogs/form_progression.h"
+#include "dialogs/progress_window.h"
 
 TformProgression* formProgression = nullptr;
 

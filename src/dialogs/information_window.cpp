@@ -1,4 +1,4 @@
-#include "dialogs/tform20.h"
+#include "dialogs/information_window.h"
 
 TForm20* Form20 = nullptr;
 

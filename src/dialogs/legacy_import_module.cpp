@@ -1,4 +1,4 @@
-#include "dialogs/data_module1.h"
+#include "dialogs/legacy_import_module.h"
 
 TDataModule1* DataModule1 = nullptr;
 

@@ -1,4 +1,4 @@
-#include "dialogs/frm_composants.h"
+#include "dialogs/picture_components.h"
 
 TFrmComposants* FrmComposants = nullptr;
 

@@ -1,4 +1,4 @@
-#include "dialogs/tform12.h"
+#include "dialogs/services_window.h"
 
 TForm12* Form12 = nullptr;
 

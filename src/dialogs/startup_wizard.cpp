@@ -1,4 +1,4 @@
-#include "dialogs/tform17.h"
+#include "dialogs/startup_wizard.h"
 
 #include "platform/clock.h"
 #include "store/variables.h"

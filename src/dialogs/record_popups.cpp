@@ -1,4 +1,4 @@
-#include "dialogs/tform24.h"
+#include "dialogs/record_popups.h"
 
 #include "mainwindow/page_controls.h"
 #include "platform/wheel_guard.h"

@@ -1,4 +1,4 @@
-#include "mainwindow/tform9.h"
+#include "mainwindow/map_window.h"
 
 TForm9* Form9 = nullptr;
 

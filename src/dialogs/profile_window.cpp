@@ -1,4 +1,4 @@
-#include "dialogs/tform18.h"
+#include "dialogs/profile_window.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "dialogs/form_dv_categories.h"
+#include "dialogs/rights_categories_window.h"
 
 #include "dialogs/list_window_layout.h"
 #include "mainwindow/page_controls.h"

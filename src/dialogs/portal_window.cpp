@@ -1,4 +1,4 @@
-#include "dialogs/tform16.h"
+#include "dialogs/portal_window.h"
 
 TForm16* Form16 = nullptr;
 

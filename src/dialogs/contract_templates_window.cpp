@@ -1,7 +1,7 @@
-#include "dialogs/form_contrats_modeles.h"
+#include "dialogs/contract_templates_window.h"
 
+#include "mainwindow/main_window.h"
 #include "mainwindow/page_controls.h"
-#include "mainwindow/tform1.h"
 #include "pages/contract_template_menu.h"
 #include "platform/caption_panel.h"
 #include "platform/grid.h"

@@ -1,4 +1,4 @@
-#include "dialogs/dm_sqlite.h"
+#include "dialogs/grid_image_lists.h"
 
 TdmSQLite* dmSQLite = nullptr;
 

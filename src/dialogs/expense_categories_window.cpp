@@ -1,4 +1,4 @@
-#include "dialogs/form_frais_categories.h"
+#include "dialogs/expense_categories_window.h"
 
 TformFraisCategories* formFraisCategories = nullptr;
 

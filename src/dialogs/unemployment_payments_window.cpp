@@ -1,4 +1,4 @@
-#include "dialogs/form_assedic_historique.h"
+#include "dialogs/unemployment_payments_window.h"
 
 #include "dialogs/list_window_layout.h"
 #include "mainwindow/page_controls.h"

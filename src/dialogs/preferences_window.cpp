@@ -1,4 +1,4 @@
-#include "dialogs/tform19.h"
+#include "dialogs/preferences_window.h"
 
 TForm19* Form19 = nullptr;
 

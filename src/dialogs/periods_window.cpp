@@ -1,4 +1,4 @@
-#include "dialogs/tform10.h"
+#include "dialogs/periods_window.h"
 
 #include "dialogs/list_window_layout.h"
 #include "mainwindow/page_controls.h"

@@ -1,4 +1,4 @@
-#include "dialogs/tform7.h"
+#include "dialogs/batch_export_window.h"
 
 TForm7* Form7 = nullptr;
 

@@ -1,4 +1,4 @@
-#include "dialogs/tform5.h"
+#include "dialogs/new_period_window.h"
 
 #include "mainwindow/page_controls.h"
 #include "platform/wheel_guard.h"

@@ -1,4 +1,4 @@
-#include "dialogs/tform14.h"
+#include "dialogs/proposal_editor.h"
 
 TForm14* Form14 = nullptr;
 
