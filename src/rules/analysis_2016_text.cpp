@@ -5,6 +5,7 @@
 #include "platform/french_format.h"
 #include "platform/grid.h"
 #include "rules/monthly_franchises.h"
+#include "rules/rights_display.h"
 
 #include <QLabel>
 
@@ -113,50 +114,19 @@ std::vector<EtapeTexteDroits> texteHeuresManquantes2016(const QDate& debutPeriod
 }
 
 QStringList cellulesAllocations2016(const Allocation2016& allocation) {
-    const double prelevements = allocation.csg + allocation.crds + allocation.alsaceMoselle;
-    return {formatMoney(allocation.allocationBrute),
-            QStringLiteral("- ") + formatMoney(allocation.retraiteComplementaire),
-            formatMoney(allocation.allocationBrute - allocation.retraiteComplementaire),
-            QStringLiteral("- ") + formatMoney(prelevements), formatMoney(allocation.allocationNette)};
+    return cellulesAllocations(allocation.allocationBrute, allocation.retraiteComplementaire,
+                               allocation.csg + allocation.crds + allocation.alsaceMoselle,
+                               allocation.allocationNette);
 }
-
-namespace {
-
-void ecritColonneValeurs(Grid* grille, const QStringList& valeurs) {
-    GridUpdateBatch batch(*grille);
-    for (int ligne = 0; ligne < valeurs.size(); ++ligne)
-        grille->setCell(1, ligne, valeurs[ligne]);
-}
-
-// The label goes with its grid: a missed threshold hides both, a met one shows both again.
-void montreAllocations(bool visibles) {
-    Form1->lblAllocations->setVisible(visibles);
-    Form1->grilleAssedicAllocations->setVisible(visibles);
-}
-
-} // namespace
 
 void afficheDroitsOuverts2016(const std::vector<EtapeTexteDroits>& texte, const QStringList& allocations) {
-    ecritTexteDroits(texte);
-    montreAllocations(true);
-    ecritColonneValeurs(Form1->grilleAssedicAllocations, allocations);
+    ecritTexteEtAllocations(texte, allocations);
 }
 
 void afficheHeuresManquantes2016(const std::vector<EtapeTexteDroits>& texte) {
-    ecritTexteDroits(texte);
-    montreAllocations(false);
+    ecritTexteSansAllocations(texte);
 }
 
 void ecritResultatAnalyse2016(const ResultatAnalyse2016& resultat) {
-    if (!resultat.allocations.isEmpty())
-        afficheDroitsOuverts2016(resultat.texte, resultat.allocations);
-    else if (resultat.allocationsMasquees)
-        afficheHeuresManquantes2016(resultat.texte);
-    else
-        ecritTexteDroits(resultat.texte);
-    if (!resultat.nouvelleAllocation.isEmpty())
-        Form1->pnlNewAllocation->setCaption(resultat.nouvelleAllocation);
-    ecritColonneValeurs(Form1->grilleAssedicPeriode, resultat.periode);
-    ecritColonneValeurs(Form1->grilleAssedicHeures, resultat.heures);
-    ecritColonneValeurs(Form1->grilleAssedicMontants, resultat.montants);
+    ecritAffichageDroits(resultat, afficheDroitsOuverts2016, afficheHeuresManquantes2016);
 }
