@@ -1,6 +1,7 @@
 #include "rules/analysis_2016.h"
 
 #include "rules/rights_display.h"
+#include "rules/rights_lines.h"
 #include "rules/rights_queries.h"
 
 #include "dialogs/profile_window.h"
@@ -104,9 +105,7 @@ ResultatAnalyse2016 calculeAnalyseDroits2016(const EntreesAnalyse2016& entrees) 
 }
 
 void analyseDroits2016() {
-    const ResultatAnalyse2016 resultat = calculeAnalyseDroits2016(
-        {Form1->cbAssedicSecuriteSociale->isChecked(), Form18->cbUtilisateurEmploi->currentText(),
-         Form18->editUtilisateurCP->text()});
+    const ResultatAnalyse2016 resultat = calculeAnalyseDroits2016(lisEntreesAnalyse());
     if (resultat.issue == ResultatAnalyse2016::Issue::SeuilAtteint ||
         resultat.issue == ResultatAnalyse2016::Issue::SeuilManque) {
         plafondHeuresEnseignement = resultat.plafondEnseignement;

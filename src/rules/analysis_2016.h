@@ -118,12 +118,7 @@ std::vector<EtapeTexteDroits> texteHeuresManquantes2016(const QDate& debutPeriod
 // Column 1 of the allowance grid: gross, "- " pension, gross less pension, "- " levies, net.
 QStringList cellulesAllocations2016(const Allocation2016& allocation);
 
-// The controls the analysis reads.
-struct EntreesAnalyse2016 {
-    bool securiteSociale = false; // social-security periods count
-    QString emploiProfil;         // the profile's job, used on a tie
-    QString codePostal;           // the profile's postcode
-};
+using EntreesAnalyse2016 = EntreesAnalyse;
 
 // An analysis, figures and what it shows.
 struct ResultatAnalyse2016 : AffichageDroits {

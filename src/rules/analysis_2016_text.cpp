@@ -6,54 +6,19 @@
 #include "platform/grid.h"
 #include "rules/monthly_franchises.h"
 #include "rules/rights_display.h"
+#include "rules/rights_lines.h"
 
 #include <QLabel>
-
-namespace {
-
-void ajoute(std::vector<EtapeTexteDroits>& texte, const std::vector<EtapeTexteDroits>& etapes) {
-    texte.insert(texte.end(), etapes.begin(), etapes.end());
-}
-
-QString ligneDebutDroits(const QDate& debutPeriode) {
-    return QStringLiteral("Vos droits en cours démarrent le ") + formatDate(debutPeriode) + u'.';
-}
-
-} // namespace
 
 std::vector<EtapeTexteDroits> texteDroitsOuverts2016(const QDate& debutPeriode, int heures,
                                                      const QDate& debutEffectif, const QDate& fin,
                                                      const Franchises2016& franchises,
                                                      const std::vector<EtapeTexteDroits>& plafondMensuel) {
-    const QString finTexte = formatDate(fin);
     const EtapeTexteDroits vide = ligneDirecte();
-    const EtapeTexteDroits grasVert = attributsAssedic(rightsTextGreen, 10, RichTextStyle::Bold);
-    std::vector<EtapeTexteDroits> texte{
-        ligneDirecte(ligneDebutDroits(debutPeriode)),
-        vide,
-        attributsAssedic(rightsTextBlack, 8, RichTextStyle::Bold),
-        ligneDirecte(QStringLiteral("Recherche du nombre d'heures minimum sur une période de référence de %1 "
-                                    "jours, du %2 au %3.")
-                         .arg(debutEffectif.daysTo(fin) + 1)
-                         .arg(formatDate(debutEffectif), finTexte)),
-        vide,
-    };
-    ajoute(texte, plafondMensuel);
-    ajoute(
+    TexteDroits texte = debutDroitsOuvertsAnalyse(debutPeriode, heures, debutEffectif, fin, plafondMensuel);
+    ajouteEtapes(
         texte,
         {
-            attributsAssedic(QColor(), 0, RichTextStyles()),
-            ligneAssedic(rightsTextGreen,
-                         QStringLiteral("Vous avez effectué suffisamment d'heures (%1) au cours de cette "
-                                        "période pour prétendre à une réouverture de vos droits.")
-                             .arg(heures)),
-            vide,
-            ligneAssedic(rightsTextBlack,
-                         QStringLiteral("S'ils n'ont pas déjà expiré, la date de réexamen de "
-                                        "vos droits peut être fixée au %1 ou à leur "
-                                        "expiration.")
-                             .arg(finTexte)),
-            vide,
             ligneAssedic(rightsTextBlack,
                          QStringLiteral("Votre franchise de Congés Payés est de %1 jour(s). "
                                         "Elle vous sera retenue à raison de %2 jours par mois.")
@@ -69,17 +34,8 @@ std::vector<EtapeTexteDroits> texteDroitsOuverts2016(const QDate& debutPeriode, 
             vide,
             ligneAssedic(rightsTextBlack,
                          QStringLiteral("Votre délai d'attente sera de 7 jours au maximum.")),
-            vide,
-            grasVert,
-            ligneDirecte(QStringLiteral("Vous pouvez contacter Pôle Emploi au 39 49.")),
-            vide,
-            grasVert,
-            ligneDirecte(
-                QStringLiteral("Vous pouvez également lancer une Simulation pour la prise en compte de "
-                               "plus ou moins de contrats afin d'augmenter ou réduire l'allocation "
-                               "journalière.")),
-            attributsAssedic(QColor(), 8, RichTextStyles()),
         });
+    ajouteEtapes(texte, finDroitsOuvertsAnalyse());
     return texte;
 }
 
@@ -87,30 +43,8 @@ std::vector<EtapeTexteDroits> texteHeuresManquantes2016(const QDate& debutPeriod
                                                         int heuresComptees, const QDate& debutFenetre,
                                                         const QDate& fin,
                                                         const std::vector<EtapeTexteDroits>& plafondMensuel) {
-    const EtapeTexteDroits vide = ligneDirecte();
-    std::vector<EtapeTexteDroits> texte{ligneDirecte(ligneDebutDroits(debutPeriode)), vide};
-    ajoute(texte, plafondMensuel);
-    ajoute(
-        texte,
-        {
-            attributsAssedic(rightsTextRed, 0, RichTextStyle::Bold),
-            ligneDirecte(QStringLiteral("Malgré un allongement de la période de référence, vous ne totalisez "
-                                        "pas un nombre d'heures suffisant.")),
-            vide,
-            attributsAssedic(rightsTextBlack, 0, RichTextStyle::Bold),
-            ligneDirecte(QStringLiteral("Recherche des heures effectuées sur la période du %1 au %2.")
-                             .arg(formatDate(debutFenetre), formatDate(fin))),
-            ligneAssedic(rightsTextRed,
-                         QStringLiteral("Il vous manque à ce jour %1 heure(s) avant de pouvoir "
-                                        "prétendre à une réouverture de vos droits.")
-                             .arg(heuresPalier - heuresComptees)),
-            vide,
-            ligneAssedic(rightsTextRed,
-                         QStringLiteral("Actuellement, votre allocation journalière ne peut être "
-                                        "calculée.")),
-            attributsAssedic(QColor(), 8, RichTextStyles()),
-        });
-    return texte;
+    return texteHeuresManquantesAnalyse(debutPeriode, heuresPalier, heuresComptees, debutFenetre, fin,
+                                        plafondMensuel);
 }
 
 QStringList cellulesAllocations2016(const Allocation2016& allocation) {

@@ -1,12 +1,21 @@
 #include "rules/rights_display.h"
 
+#include "dialogs/profile_window.h"
 #include "mainwindow/main_window.h"
 #include "platform/caption_panel.h"
 #include "platform/french_format.h"
 #include "platform/grid.h"
 #include "platform/rich_text_log.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+
+EntreesAnalyse lisEntreesAnalyse() {
+    return {Form1->cbAssedicSecuriteSociale->isChecked(), Form18->cbUtilisateurEmploi->currentText(),
+            Form18->editUtilisateurCP->text()};
+}
 
 QString heuresTexte(int heures) {
     return QString::number(heures) + QStringLiteral(" h");

@@ -11,6 +11,15 @@ class Grid;
 // What an analysis or a simulation shows on the unemployment-insurance page, computed apart from the
 // controls, and the steps that write it.
 
+// The controls an analysis reads.
+struct EntreesAnalyse {
+    bool securiteSociale = false; // social-security periods count
+    QString emploiProfil;         // the profile's job, used on a tie
+    QString codePostal;           // the profile's postcode
+};
+// Reads them from the unemployment-insurance page and the profile window.
+EntreesAnalyse lisEntreesAnalyse();
+
 struct AffichageDroits {
     std::vector<EtapeTexteDroits> texte;
     // The rights text is emptied before the text is written (the simulations start on an empty text).
