@@ -55,8 +55,7 @@ ResultatAnalyse2016 calculeAnalyseDroits2016(const EntreesAnalyse2016& entrees) 
 
     const std::optional<QDate> fin = finDernierElementQualifiant(r.debutPeriode, secu);
     if (!fin) {
-        r.texte = {attributsAssedic(rightsTextBlack, 0, RichTextStyle::Bold),
-                   ligneDirecte(QStringLiteral("Vous n'avez pas encore enregistré de contrat..."))};
+        r.texte = texteSansContrat();
         return r;
     }
     r.fin = *fin;

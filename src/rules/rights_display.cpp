@@ -6,15 +6,32 @@
 #include "platform/french_format.h"
 #include "platform/grid.h"
 #include "platform/rich_text_log.h"
+#include "platform/user_interaction.h"
+#include "rules/rights_queries.h"
+#include "store/queries.h"
+#include "store/variables.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 
 EntreesAnalyse lisEntreesAnalyse() {
     return {Form1->cbAssedicSecuriteSociale->isChecked(), Form18->cbUtilisateurEmploi->currentText(),
             Form18->editUtilisateurCP->text()};
+}
+
+EntreesSimulation lisEntreesSimulation() {
+    const EntreesAnalyse analyse = lisEntreesAnalyse();
+    return {Form1->dtpSimulationDateDebut->date(),
+            Form1->dtpSimulationDateFin->date(),
+            filtreSimulationContrats(Form1->cbSimulationContrats->currentIndex()),
+            analyse.securiteSociale,
+            Form1->cbSimulationFondTransitoire->isChecked(),
+            analyse.emploiProfil,
+            analyse.codePostal,
+            plafondHeuresFormation};
 }
 
 QString heuresTexte(int heures) {
@@ -49,6 +66,13 @@ void videFigures(AffichageDroits& affichage) {
     affichage.montants = QStringList(2, QString());
     affichage.allocations.clear();
     affichage.allocationsMasquees = true;
+}
+
+bool verifieFichierOuvert() {
+    if (workFileIsOpen()) return true;
+    Form1->reAssedic->clearLines();
+    interaction().information(msgOuvrezUnFichier);
+    return false;
 }
 
 void ecritColonneValeurs(Grid* grille, const QStringList& valeurs) {

@@ -2,6 +2,7 @@
 
 #include "rules/rights_text.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -19,6 +20,21 @@ struct EntreesAnalyse {
 };
 // Reads them from the unemployment-insurance page and the profile window.
 EntreesAnalyse lisEntreesAnalyse();
+
+// The controls a simulation reads, and the training cap left by the last analysis.
+struct EntreesSimulation {
+    QDate debut;    // S: start of the window
+    QDate fin;      // U: its end
+    QString filtre; // the contracts taken
+    bool securiteSociale = false;
+    bool fondTransitoire = false;
+    QString emploiProfil;
+    QString codePostal;
+    int plafondFormation = 0;
+};
+// Reads them from the unemployment-insurance page, the profile window and plafondHeuresFormation; with
+// no contract choice, the done contracts.
+EntreesSimulation lisEntreesSimulation();
 
 struct AffichageDroits {
     std::vector<EtapeTexteDroits> texte;
@@ -50,6 +66,9 @@ EtapeTexteDroits ligneSansBareme(const QString& emploi);
 // Empties the figures of the three grids and hides the allowance grid, so that an earlier result is not
 // read as this one's.
 void videFigures(AffichageDroits& affichage);
+
+// Without a work file: empties the rights text, tells the user to open a file and gives false.
+bool verifieFichierOuvert();
 
 // Writes column 1 of a grid, row by row from row 0.
 void ecritColonneValeurs(Grid* grille, const QStringList& valeurs);

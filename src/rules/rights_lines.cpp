@@ -102,6 +102,17 @@ TexteDroits texteHeuresManquantesAnalyse(const QDate& debutPeriode, int heuresPa
     return texte;
 }
 
+TexteDroits texteSansContrat() {
+    return {attributsAssedic(rightsTextBlack, 0, RichTextStyle::Bold),
+            ligneDirecte(QStringLiteral("Vous n'avez pas encore enregistré de contrat..."))};
+}
+
+TexteDroits texteSansHeuresSimulation() {
+    return {
+        attributsAssedic(rightsTextBlack, 0, RichTextStyle::Bold),
+        ligneDirecte(QStringLiteral("Vous n'avez pas encore enregistré de contrat sur cette période..."))};
+}
+
 TexteDroits texteSansBaremeAnalyse(const QDate& debutPeriode, const QString& emploi) {
     return {ligneDirecte(ligneDebutDroits(debutPeriode)), vide, ligneSansBareme(emploi)};
 }

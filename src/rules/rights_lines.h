@@ -27,6 +27,10 @@ TexteDroits finDroitsOuvertsAnalyse();
 TexteDroits texteHeuresManquantesAnalyse(const QDate& debutPeriode, int heuresPalier, int heuresComptees,
                                          const QDate& debutFenetre, const QDate& fin,
                                          const TexteDroits& plafondMensuel);
+// The black bold line of an analysis without contract since the period start.
+TexteDroits texteSansContrat();
+// The black bold line of a simulation without hours in its window.
+TexteDroits texteSansHeuresSimulation();
 // An analysis for a job without tier table: the period start and the red line.
 TexteDroits texteSansBaremeAnalyse(const QDate& debutPeriode, const QString& emploi);
 
