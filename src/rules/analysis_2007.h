@@ -50,6 +50,10 @@ struct Allocation2007 {
 };
 // The allowance of the 2007 rules for the job, with the rates in force at the end date.
 Allocation2007 calculeAllocation2007(const Emploi2007& emploi, const AssietteAllocation2007& assiette);
+// The deductions of a gross allowance (allocationBrute) and its daily reference wage, with the rates at
+// `fin`: none below 31.36; the pension from 31.36; CSG and CRDS too above the CSG threshold; the
+// Alsace-Moselle contribution for its postcodes. Sets the net allowance.
+void retenues2007(Allocation2007& allocation, const QDate& fin, const QString& codePostal);
 // Column 1 of the allowance grid.
 QStringList cellulesAllocations2007(const Allocation2007& allocation);
 

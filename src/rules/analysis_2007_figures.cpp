@@ -58,20 +58,7 @@ Allocation2007 calculeAllocation2007(const Emploi2007& emploi, const AssietteAll
 
     // Without hours the wage has no days to spread over.
     a.salaireJournalierReference = nh > 0 ? ga / (nh / emploi.heuresParJour) : 0;
-    double net = aj;
-    if (aj >= seuilRetenues) {
-        a.retraiteComplementaire = roundToCents(tauxRetraiteComplementaire * a.salaireJournalierReference);
-        net -= a.retraiteComplementaire;
-        if (aj > seuilCsgCrdsALaDate(assiette.fin)) {
-            a.csgCrds = roundToCents(tauxCsg * aj) + roundToCents(tauxCrds * aj);
-            net -= a.csgCrds;
-        }
-    }
-    if (codePostalAlsaceMoselle(assiette.codePostal)) {
-        a.alsaceMoselle = roundToCents(tauxAlsaceMoselleALaDate(assiette.fin) / 100 * aj);
-        net -= a.alsaceMoselle;
-    }
-    a.allocationNette = net;
+    retenues2007(a, assiette.fin, assiette.codePostal);
 
     const double smicMensuel = roundToCents(heuresMensuelles * smic);
     const double sjr = a.salaireJournalierReference;
@@ -84,6 +71,27 @@ Allocation2007 calculeAllocation2007(const Emploi2007& emploi, const AssietteAll
                                         std::min(sjr, salaireJournalierMaximalDiffere));
     a.differe = std::max(differe - joursDeduitsDiffere, 0.0);
     return a;
+}
+
+void retenues2007(Allocation2007& a, const QDate& fin, const QString& codePostal) {
+    const double aj = a.allocationBrute;
+    double net = aj;
+    a.retraiteComplementaire = 0;
+    a.csgCrds = 0;
+    a.alsaceMoselle = 0;
+    if (aj >= seuilRetenues) {
+        a.retraiteComplementaire = roundToCents(tauxRetraiteComplementaire * a.salaireJournalierReference);
+        net -= a.retraiteComplementaire;
+        if (aj > seuilCsgCrdsALaDate(fin)) {
+            a.csgCrds = roundToCents(tauxCsg * aj) + roundToCents(tauxCrds * aj);
+            net -= a.csgCrds;
+        }
+    }
+    if (codePostalAlsaceMoselle(codePostal)) {
+        a.alsaceMoselle = roundToCents(tauxAlsaceMoselleALaDate(fin) / 100 * aj);
+        net -= a.alsaceMoselle;
+    }
+    a.allocationNette = net;
 }
 
 QStringList cellulesAllocations2007(const Allocation2007& allocation) {
