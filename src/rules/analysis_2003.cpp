@@ -69,18 +69,24 @@ Allocation2003 calculeAllocation2003(int jours, double salaires, int heures, boo
     aj = std::min(aj, allocationMaximale);
     aj = std::min(aj, roundToCents(sjr * partMaximaleSalaire / 100));
     a.allocationBrute = aj;
-    if (alsaceMoselle) a.alsaceMoselle = roundToCents(aj * tauxAlsaceMoselle / 100);
+    retenues2003(a, alsaceMoselle);
+    return a;
+}
 
+void retenues2003(Allocation2003& a, bool alsaceMoselle) {
+    const double aj = a.allocationBrute;
+    a.alsaceMoselle = alsaceMoselle ? roundToCents(aj * tauxAlsaceMoselle / 100) : 0;
+    a.retraiteComplementaire = 0;
+    a.csg = 0;
     a.allocationNette = aj;
     if (aj >= seuilRetraite) {
-        a.retraiteComplementaire = roundToCents(sjr * tauxRetraite / 100);
+        a.retraiteComplementaire = roundToCents(a.salaireJournalierReference * tauxRetraite / 100);
         a.allocationNette -= a.retraiteComplementaire;
     }
     if (aj > seuilCsg) {
         a.csg = roundToCents(aj * tauxCsg / 100) + a.alsaceMoselle;
         a.allocationNette -= a.csg;
     }
-    return a;
 }
 
 QStringList cellulesAllocations2003(const Allocation2003& allocation) {

@@ -29,6 +29,10 @@ struct Allocation2003 {
 // The allowance of `heures` qualifying hours and `salaires` abated gross pay over `jours` days worked;
 // `alsaceMoselle` withholds 1.7 % more above 41 euros a day.
 Allocation2003 calculeAllocation2003(int jours, double salaires, int heures, bool alsaceMoselle);
+// The deductions of a gross allowance (allocationBrute) and its daily reference wage: none below 30.45,
+// the pension from 30.45, CSG and CRDS (with the Alsace-Moselle 1.7 % when asked) above 41. Sets the
+// net allowance.
+void retenues2003(Allocation2003& allocation, bool alsaceMoselle);
 // Column 1 of the allowance grid.
 QStringList cellulesAllocations2003(const Allocation2003& allocation);
 
