@@ -3,6 +3,10 @@
 #include "platform/errors.h"
 #include "rights_fixture.h"
 #include "rules/rights_queries.h"
+#include "rules/simulation_2016.h"
+#include "rules/simulation_before_2016.h"
+#include "store/variables.h"
+#include "support/scripted_interaction.h"
 
 #include <vector>
 
@@ -76,6 +80,28 @@ TEST_F(ProtocolChoice, AnUnreadableEndIsAnError) {
     sql("UPDATE contrats SET c_fin_contrat = 'demain';");
     EXPECT_THROW(choixProtocoleAnalyse(), ConversionError);
     EXPECT_THROW(choixProtocoleSimulation(filtreSimulationContrats(1)), ConversionError);
+}
+
+TEST_F(ProtocolChoice, WithoutAWorkFileEachCommandAsksForOne) {
+    const struct {
+        const char* commande;
+        void (*lance)();
+    } commandes[] = {
+        {"analysis", lanceAnalyseDroits},
+        {"simulation", lanceSimulationDroits},
+        {"simulation before 2016", simuleDroitsAvant2016},
+        {"simulation 2016", simuleDroits2016},
+    };
+    window->db_path = extensionFichierTravail;
+    for (const auto& c : commandes) {
+        SCOPED_TRACE(c.commande);
+        ScriptedInteraction scripted;
+        scripted.expectInformation("Ouvrez un Fichier avant toute nouvelle opération.");
+        window->reAssedic->appendLine("ancienne ligne");
+        c.lance();
+        EXPECT_TRUE(window->reAssedic->lines().isEmpty());
+        scripted.verifyAllAnswered();
+    }
 }
 
 } // namespace
