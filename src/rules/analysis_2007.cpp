@@ -26,12 +26,10 @@ ResultatAnalyse2007 calculeAnalyseDroits2007(const EntreesAnalyse& entrees) {
     ResultatAnalyse2007 r;
     const bool secu = entrees.securiteSociale;
     const QDate aujourdhui = currentDate();
-    r.debutPeriode = debutPeriodeEnCours();
-    r.emploi = emploiDesHeures(heuresParEmploiEtType(QStringLiteral("analyses"), filtreContratsEffectues,
-                                                     r.debutPeriode, aujourdhui),
-                               entrees.emploiProfil);
-
-    const std::optional<QDate> fin = finDernierElementQualifiant(r.debutPeriode, secu);
+    const DebutAnalyse depart = debutAnalyse(secu, entrees.emploiProfil);
+    r.debutPeriode = depart.debutPeriode;
+    r.emploi = depart.emploi;
+    const std::optional<QDate>& fin = depart.fin;
     if (!fin) {
         r.texte = texteSansContrat();
         return r;
@@ -76,18 +74,22 @@ ResultatAnalyse2007 calculeAnalyseDroits2007(const EntreesAnalyse& entrees) {
     return r;
 }
 
+EtapeTexteDroits ligneDiffere2007(double differe) {
+    const QString jours = formatNumber(differe);
+    return ligneAssedic(
+        rightsTextBlack,
+        differe > 0
+            ? QStringLiteral("Votre différé d'indemnisation de %1 jour(s) sera pris en compte par l'état.")
+                  .arg(jours)
+            : QStringLiteral("Votre différé d'indemnisation est de %1 jours.").arg(jours));
+}
+
 std::vector<EtapeTexteDroits> texteDroitsOuverts2007(const QDate& debutPeriode, int heures,
                                                      const QDate& debutEffectif, const QDate& fin,
                                                      double differe,
                                                      const std::vector<EtapeTexteDroits>& plafondMensuel) {
     TexteDroits texte = debutDroitsOuvertsAnalyse(debutPeriode, heures, debutEffectif, fin, plafondMensuel);
-    const QString jours = formatNumber(differe);
-    texte.push_back(ligneAssedic(
-        rightsTextBlack,
-        differe > 0
-            ? QStringLiteral("Votre différé d'indemnisation de %1 jour(s) sera pris en compte par l'état.")
-                  .arg(jours)
-            : QStringLiteral("Votre différé d'indemnisation est de %1 jours.").arg(jours)));
+    texte.push_back(ligneDiffere2007(differe));
     ajouteEtapes(texte, finDroitsOuvertsAnalyse());
     return texte;
 }

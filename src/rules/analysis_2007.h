@@ -81,7 +81,9 @@ struct ResultatAnalyse2007 : AffichageDroits {
 // Runs the analysis on the open work file as of today's date, touching no control.
 ResultatAnalyse2007 calculeAnalyseDroits2007(const EntreesAnalyse& entrees);
 
-// The rights text of a met threshold and of a missed one.
+// The black line of the deferral, in days.
+EtapeTexteDroits ligneDiffere2007(double differe);
+// The rights text of a met threshold.
 std::vector<EtapeTexteDroits> texteDroitsOuverts2007(const QDate& debutPeriode, int heures,
                                                      const QDate& debutEffectif, const QDate& fin,
                                                      double differe,

@@ -35,9 +35,7 @@ void remplitGrilles(ResultatAnalyse2016& r, bool securiteSociale) {
 
 void sansBareme(ResultatAnalyse2016& r) {
     r.issue = ResultatAnalyse2016::Issue::SansBareme;
-    r.texte = {
-        ligneDirecte(QStringLiteral("Vos droits en cours démarrent le ") + formatDate(r.debutPeriode) + u'.'),
-        ligneDirecte(), ligneSansBareme(r.emploi)};
+    r.texte = texteSansBaremeAnalyse(r.debutPeriode, r.emploi);
     // Figures of an earlier analysis would read as this one's.
     videFigures(r);
 }
@@ -48,12 +46,10 @@ ResultatAnalyse2016 calculeAnalyseDroits2016(const EntreesAnalyse2016& entrees) 
     ResultatAnalyse2016 r;
     const bool secu = entrees.securiteSociale;
     const QDate aujourdhui = currentDate();
-    r.debutPeriode = debutPeriodeEnCours();
-    r.emploi = emploiDesHeures(heuresParEmploiEtType(QStringLiteral("analyses"), filtreContratsEffectues,
-                                                     r.debutPeriode, aujourdhui),
-                               entrees.emploiProfil);
-
-    const std::optional<QDate> fin = finDernierElementQualifiant(r.debutPeriode, secu);
+    const DebutAnalyse depart = debutAnalyse(secu, entrees.emploiProfil);
+    r.debutPeriode = depart.debutPeriode;
+    r.emploi = depart.emploi;
+    const std::optional<QDate>& fin = depart.fin;
     if (!fin) {
         r.texte = texteSansContrat();
         return r;

@@ -115,6 +115,9 @@ std::vector<EtapeTexteDroits> texteHeuresManquantes2016(const QDate& debutPeriod
                                                         int heuresComptees, const QDate& debutFenetre,
                                                         const QDate& fin,
                                                         const std::vector<EtapeTexteDroits>& plafondMensuel);
+// The lines of the two franchises and of the waiting period, the paid-leave days "maximum" a month when
+// `auPlus`.
+std::vector<EtapeTexteDroits> lignesFranchises2016(const Franchises2016& franchises, bool auPlus);
 // Column 1 of the allowance grid: gross, "- " pension, gross less pension, "- " levies, net.
 QStringList cellulesAllocations2016(const Allocation2016& allocation);
 

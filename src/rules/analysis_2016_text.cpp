@@ -16,25 +16,7 @@ std::vector<EtapeTexteDroits> texteDroitsOuverts2016(const QDate& debutPeriode, 
                                                      const std::vector<EtapeTexteDroits>& plafondMensuel) {
     const EtapeTexteDroits vide = ligneDirecte();
     TexteDroits texte = debutDroitsOuvertsAnalyse(debutPeriode, heures, debutEffectif, fin, plafondMensuel);
-    ajouteEtapes(
-        texte,
-        {
-            ligneAssedic(rightsTextBlack,
-                         QStringLiteral("Votre franchise de Congés Payés est de %1 jour(s). "
-                                        "Elle vous sera retenue à raison de %2 jours par mois.")
-                             .arg(franchises.congesPayes)
-                             .arg(announcedPaidLeaveRate(franchises.congesPayes))),
-            vide,
-            ligneAssedic(rightsTextBlack, QStringLiteral("Votre franchise d'indemnisation est de %1 jour(s).")
-                                              .arg(formatNumber(franchises.salaires))),
-            franchises.salaires > 0
-                ? ligneAssedic(rightsTextBlack, QStringLiteral("Elle sera reparti sur les huit premiers mois "
-                                                               "de la periode d'indemnisation."))
-                : vide,
-            vide,
-            ligneAssedic(rightsTextBlack,
-                         QStringLiteral("Votre délai d'attente sera de 7 jours au maximum.")),
-        });
+    ajouteEtapes(texte, lignesFranchises2016(franchises, false));
     ajouteEtapes(texte, finDroitsOuvertsAnalyse());
     return texte;
 }
@@ -45,6 +27,29 @@ std::vector<EtapeTexteDroits> texteHeuresManquantes2016(const QDate& debutPeriod
                                                         const std::vector<EtapeTexteDroits>& plafondMensuel) {
     return texteHeuresManquantesAnalyse(debutPeriode, heuresPalier, heuresComptees, debutFenetre, fin,
                                         plafondMensuel);
+}
+
+std::vector<EtapeTexteDroits> lignesFranchises2016(const Franchises2016& franchises, bool auPlus) {
+    const EtapeTexteDroits vide = ligneDirecte();
+    return {
+        ligneAssedic(
+            rightsTextBlack,
+            QStringLiteral("Votre franchise de Congés Payés est de %1 jour(s). Elle vous sera retenue à "
+                           "raison de %2 jours %3par mois.")
+                .arg(franchises.congesPayes)
+                .arg(announcedPaidLeaveRate(franchises.congesPayes))
+                .arg(auPlus ? QStringLiteral("maximum ") : QString())),
+        vide,
+        ligneAssedic(rightsTextBlack, QStringLiteral("Votre franchise d'indemnisation est de %1 jour(s).")
+                                          .arg(formatNumber(franchises.salaires))),
+        franchises.salaires > 0
+            ? ligneAssedic(rightsTextBlack, QStringLiteral("Elle sera reparti sur les huit "
+                                                           "premiers mois de la periode "
+                                                           "d'indemnisation."))
+            : vide,
+        vide,
+        ligneAssedic(rightsTextBlack, QStringLiteral("Votre délai d'attente sera de 7 jours au maximum.")),
+    };
 }
 
 QStringList cellulesAllocations2016(const Allocation2016& allocation) {

@@ -1,6 +1,7 @@
 #include "rules/rights_queries.h"
 
 #include "mainwindow/main_window.h"
+#include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/sqlite.h"
 #include "store/profile_accessors.h"
@@ -132,6 +133,16 @@ std::optional<QDate> dateNaissanceProfil() {
         // Without a birth date the person counts as under 50.
         return std::nullopt;
     }
+}
+
+DebutAnalyse debutAnalyse(bool securiteSociale, const QString& emploiProfil) {
+    DebutAnalyse d;
+    d.debutPeriode = debutPeriodeEnCours();
+    d.emploi = emploiDesHeures(heuresParEmploiEtType(QStringLiteral("analyses"), filtreContratsEffectues,
+                                                     d.debutPeriode, currentDate()),
+                               emploiProfil);
+    d.fin = finDernierElementQualifiant(d.debutPeriode, securiteSociale);
+    return d;
 }
 
 FenetreDroits compteFenetreDroits(const QDate& debutPeriode, const QDate& fin,

@@ -49,6 +49,16 @@ int periodesGroupees(const QString& filtre, bool qualifiants, const QDate& debut
 // The profile's birth date; nullopt when it is empty or unreadable (the person then counts as under 50).
 std::optional<QDate> dateNaissanceProfil();
 
+// What every analysis starts from: the current period's start, the job of the done hours from then to
+// today (the profile's job on a tie), and the end of the last qualifying item since the start (nullopt
+// without one).
+struct DebutAnalyse {
+    QDate debutPeriode;
+    QString emploi;
+    std::optional<QDate> fin;
+};
+DebutAnalyse debutAnalyse(bool securiteSociale, const QString& emploiProfil);
+
 // The tiered window of an analysis and the hours counted in it.
 struct FenetreDroits {
     int allongement = 0;  // extension days (social-security option only)

@@ -119,29 +119,9 @@ std::vector<EtapeTexteDroits>
 texteSimulationDroitsOuverts2016(const ResultatSimulation2016& r, const QDate& debut, const QDate& fin,
                                  const std::vector<EtapeTexteDroits>& plafondMensuel) {
     if (r.seuil <= 0) return texteSimulation425Jours();
-    const EtapeTexteDroits vide = ligneDirecte();
-    const Franchises2016& f = r.franchises;
     TexteDroits texte = debutSimulationDroitsOuverts(debut, fin, r.debutPeriode, r.totalHeures, r.finContrats,
                                                      plafondMensuel);
-    ajouteEtapes(
-        texte,
-        {
-            ligneAssedic(rightsTextBlack,
-                         QStringLiteral("Votre franchise de Congés Payés est de %1 jour(s). Elle vous "
-                                        "sera retenue à raison de %2 jours maximum par mois.")
-                             .arg(f.congesPayes)
-                             .arg(announcedPaidLeaveRate(f.congesPayes))),
-            vide,
-            ligneAssedic(rightsTextBlack, QStringLiteral("Votre franchise d'indemnisation est de %1 jour(s).")
-                                              .arg(formatNumber(f.salaires))),
-            f.salaires > 0
-                ? ligneAssedic(rightsTextBlack, QStringLiteral("Elle sera reparti sur les huit premiers mois "
-                                                               "de la periode d'indemnisation."))
-                : vide,
-            vide,
-            ligneAssedic(rightsTextBlack,
-                         QStringLiteral("Votre délai d'attente sera de 7 jours au maximum.")),
-        });
+    ajouteEtapes(texte, lignesFranchises2016(r.franchises, true));
     ajouteEtapes(texte, finSimulationDroitsOuverts());
     return texte;
 }

@@ -118,14 +118,7 @@ texteSimulationDroitsOuverts2007(const ResultatSimulationAvant2016& r, const QDa
     if (r.seuil <= 0) return texteSimulation425Jours();
     TexteDroits texte = debutSimulationDroitsOuverts(debut, fin, r.debutPeriode, r.totalHeures, r.finContrats,
                                                      plafondMensuel);
-    const double differe = r.allocation.differe;
-    const QString jours = formatNumber(differe);
-    texte.push_back(ligneAssedic(
-        rightsTextBlack,
-        differe > 0
-            ? QStringLiteral("Votre différé d'indemnisation de %1 jour(s) sera pris en compte par l'état.")
-                  .arg(jours)
-            : QStringLiteral("Votre différé d'indemnisation est de %1 jours.").arg(jours)));
+    texte.push_back(ligneDiffere2007(r.allocation.differe));
     ajouteEtapes(texte, finSimulationDroitsOuverts());
     return texte;
 }
