@@ -46,6 +46,17 @@ TEST(Analysis2007Figures, TiersAndTeachingCapOfThe2007Rules) {
     EXPECT_EQ(plafondEnseignement(plafondsEnseignement2007, std::nullopt, QDate(2030, 1, 1)), 55);
 }
 
+TEST(Analysis2007Figures, TrainingBeyondTheCapWithTheTeachingKept) {
+    const auto rang = [](int type, int heures, int jour) {
+        return LigneHeures{QDate(2009, 1, jour), heures, type};
+    };
+    const ComptageHeures c = compteHeures({rang(3, 300, 20), rang(2, 50, 15), rang(3, 10, 10)}, 507, 55, 338);
+    EXPECT_EQ(c.formationsRetenues, 288);
+    EXPECT_EQ(c.formationsRejetees, 22);
+    EXPECT_EQ(c.enseignementsRetenus, 50);
+    EXPECT_EQ(c.total, 338);
+}
+
 TEST(Analysis2007Figures, PartsOfTheAllowance) {
     const struct {
         const char* emploi;
