@@ -26,15 +26,7 @@ ResultatAnalyse2007 calculeAnalyseDroits2007(const EntreesAnalyse& entrees) {
     ResultatAnalyse2007 r;
     const bool secu = entrees.securiteSociale;
     const QDate aujourdhui = currentDate();
-    const DebutAnalyse depart = debutAnalyse(secu, entrees.emploiProfil);
-    r.debutPeriode = depart.debutPeriode;
-    r.emploi = depart.emploi;
-    const std::optional<QDate>& fin = depart.fin;
-    if (!fin) {
-        r.texte = texteSansContrat();
-        return r;
-    }
-    r.fin = *fin;
+    if (!commenceAnalyse(r, secu, entrees.emploiProfil)) return r;
     const std::optional<Emploi2007> emploi = emploi2007(r.emploi);
     if (!emploi) {
         r.issue = Issue::SansBareme;

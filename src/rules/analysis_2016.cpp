@@ -46,15 +46,7 @@ ResultatAnalyse2016 calculeAnalyseDroits2016(const EntreesAnalyse2016& entrees) 
     ResultatAnalyse2016 r;
     const bool secu = entrees.securiteSociale;
     const QDate aujourdhui = currentDate();
-    const DebutAnalyse depart = debutAnalyse(secu, entrees.emploiProfil);
-    r.debutPeriode = depart.debutPeriode;
-    r.emploi = depart.emploi;
-    const std::optional<QDate>& fin = depart.fin;
-    if (!fin) {
-        r.texte = texteSansContrat();
-        return r;
-    }
-    r.fin = *fin;
+    if (!commenceAnalyse(r, secu, entrees.emploiProfil)) return r;
     const std::optional<Emploi2016> emploi = emploi2016(r.emploi);
     if (!emploi) {
         sansBareme(r);

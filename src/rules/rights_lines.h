@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rules/rights_queries.h"
 #include "rules/rights_text.h"
 
 #include <QDate>
@@ -31,6 +32,20 @@ TexteDroits texteHeuresManquantesAnalyse(const QDate& debutPeriode, int heuresPa
 TexteDroits texteSansContrat();
 // The black bold line of a simulation without hours in its window.
 TexteDroits texteSansHeuresSimulation();
+// Starts an analysis into its result: the period start and the job (debutPeriode, emploi) and the end
+// date (fin); false, with the no-contract text set, when there is no end date.
+template <class Resultat>
+bool commenceAnalyse(Resultat& r, bool securiteSociale, const QString& emploiProfil) {
+    const DebutAnalyse depart = debutAnalyse(securiteSociale, emploiProfil);
+    r.debutPeriode = depart.debutPeriode;
+    r.emploi = depart.emploi;
+    if (!depart.fin) {
+        r.texte = texteSansContrat();
+        return false;
+    }
+    r.fin = *depart.fin;
+    return true;
+}
 // An analysis for a job without tier table: the period start and the red line.
 TexteDroits texteSansBaremeAnalyse(const QDate& debutPeriode, const QString& emploi);
 
