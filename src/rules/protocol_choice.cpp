@@ -3,7 +3,6 @@
 #include "mainwindow/main_window.h"
 #include "platform/rich_text_log.h"
 #include "platform/sqlite.h"
-#include "platform/user_interaction.h"
 #include "rules/analysis_2003.h"
 #include "rules/analysis_2007.h"
 #include "rules/analysis_2016.h"
@@ -14,7 +13,6 @@
 #include "rules/simulation_before_2016.h"
 #include "store/queries.h"
 #include "store/rule_aggregates.h"
-#include "store/variables.h"
 
 #include <QComboBox>
 
