@@ -85,7 +85,9 @@ void UserStory::typeDate(const QString& name, QDate date) {
     requireUsable(edit, name);
     edit->setFocus(Qt::MouseFocusReason);
     edit->setSelectedSection(QDateTimeEdit::DaySection);
-    QTest::keyClicks(edit, date.toString(QStringLiteral("dd/MM/yyyy")));
+    // Digits only: each full section moves on to the next by itself, where a typed separator would
+    // skip one more.
+    QTest::keyClicks(edit, date.toString(QStringLiteral("ddMMyyyy")));
     QTest::keyClick(edit, Qt::Key_Enter);
     settle();
 }
