@@ -1,5 +1,9 @@
 #include "dialogs/profile_window.h"
 
+#include "store/profile_accessors.h"
+#include "store/queries.h"
+#include "store/reference_combo_fills.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -12,4 +16,19 @@ TForm18::TForm18(QWidget* parent) : QDialog(parent) {
     cbUtilisateurEmploi->setObjectName(QStringLiteral("cbUtilisateurEmploi"));
     editUtilisateurCP = new QLineEdit(this);
     editUtilisateurCP->setObjectName(QStringLiteral("editUtilisateurCP"));
+}
+
+void TForm18::showEvent(QShowEvent* event) {
+    rempliComboEmploi(cbUtilisateurEmploi);
+    chargeFormulaireProfil();
+    QDialog::showEvent(event);
+}
+
+void chargeFormulaireProfil() {
+    if (!workFileIsOpen()) return;
+    QComboBox& emploi = *Form18->cbUtilisateurEmploi;
+    // Before the window was first shown its job list is still empty.
+    if (emploi.count() == 0) rempliComboEmploi(&emploi);
+    emploi.setCurrentIndex(emploi.findText(profilEmploi()));
+    Form18->editUtilisateurCP->setText(profilCodePostal());
 }

@@ -17,6 +17,14 @@ public:
     // The profile's postcode: five characters starting with "57", "67" or "68" mark an Alsace-Moselle
     // resident for the rights analyses.
     QLineEdit* editUtilisateurCP = nullptr;
+
+protected:
+    // Reloads the profile each time the window shows.
+    void showEvent(QShowEvent* event) override;
 };
 
 extern TForm18* Form18;
+
+// Refreshes the profile window's controls from the open work file (nothing without one): the job and
+// the postcode that the rights analyses read.
+void chargeFormulaireProfil();

@@ -25,6 +25,7 @@
 #include "store/variables.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -74,9 +75,42 @@ void rendActionActive(QListWidgetItem& item, bool enabled) {
     item.setFlags(enabled ? item.flags() | Qt::ItemIsEnabled : item.flags() & ~Qt::ItemIsEnabled);
 }
 
+// A colour of the settings as six hexadecimal digits, red first; the default when unreadable.
+QColor couleurReglage(const char* key, const char* defaultText) {
+    const QString text = preferences().readString(QStringLiteral("CONTRATS"), QString::fromLatin1(key),
+                                                  QString::fromLatin1(defaultText));
+    const QColor colour(QLatin1Char('#') + text);
+    return text.size() == 6 && colour.isValid() ? colour
+                                                : QColor(QLatin1Char('#') + QLatin1String(defaultText));
+}
+
+// The detail grids: labels left, values right, the values of the rows given in a colour of the settings.
+void presenteGrilleDetail(Grid& grid, QList<int> rowsInColour, const char* colourKey,
+                          const char* defaultColour) {
+    grid.setSortOnHeaderClick(false);
+    grid.setColumnAlignment(0, Qt::AlignLeft);
+    grid.setColumnAlignment(1, Qt::AlignRight);
+    grid.setRowLook([&grid, rowsInColour, colourKey, defaultColour](int row) -> std::optional<RowLook> {
+        RowLook look;
+        look.columns = {1};
+        look.rightAlignedColumns = {1};
+        look.bold = grid.cellBold(1, row);
+        if (rowsInColour.contains(row)) look.textColor = couleurReglage(colourKey, defaultColour);
+        return look;
+    });
+}
+
 } // namespace
 
 void UnemploymentPage::connectUnemploymentHandlers() {
+    grilleActualisation->setColumnAlignment(4, Qt::AlignRight);
+    grilleActualisation->setColumnAlignment(5, Qt::AlignRight);
+    grilleActualisation->setColumnAlignment(6, Qt::AlignRight);
+    for (Grid* grid : {grilleAssedicPeriode, grilleAssedicMontants})
+        presenteGrilleDetail(*grid, {4}, "CouleurContratsGroupes", "0080C0");
+    presenteGrilleDetail(*grilleAssedicHeures, {2, 4}, "CouleurMontantsNegatifs", "FF8080");
+    presenteGrilleDetail(*grilleAssedicAllocations, {1, 3}, "CouleurMontantsNegatifs", "FF8080");
+
     QObject::connect(bttnAssedicGo, &QPushButton::clicked, bttnAssedicGo,
                      guarded([this] { bttnAssedicGoClick(); }));
     QObject::connect(cbAssedic, &QComboBox::activated, cbAssedic, guarded([this] { cbAssedicChange(); }));
