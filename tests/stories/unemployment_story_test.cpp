@@ -1,0 +1,110 @@
+#include "mainwindow/main_window.h"
+#include "platform/rich_text_log.h"
+#include "platform/settings_file.h"
+#include "platform/sqlite.h"
+#include "store/queries.h"
+#include "support/user_story.h"
+#include "support/work_file_reader.h"
+
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDateEdit>
+#include <QMenu>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+class UnemploymentStory : public UserStory {
+protected:
+    static QStringList rightsLines() {
+        QStringList texts;
+        for (const RichTextLine& line : find<RichTextLog>("reAssedic")->lines())
+            texts << line.text;
+        return texts;
+    }
+    static QDate periodStart(const QString& path) {
+        return dateSqlVersDate(readValue(path, "SELECT p_date_debut FROM periodes WHERE p_id = (SELECT "
+                                               "u_periode_en_cours FROM utilisateur)")
+                                   .toString());
+    }
+};
+
+TEST_F(UnemploymentStory, TheDashboardsAnalysisButtonOpensThePageWithTheAnalysisWritten) {
+    makeDemonstrationFile();
+    startProgram();
+    ASSERT_EQ(Form1->pageControl->currentWidget(), Form1->pageTableauDeBord);
+
+    click("AdvMetroButton7");
+
+    EXPECT_EQ(Form1->pageControl->currentWidget(), Form1->pagePoleEmploi);
+    EXPECT_EQ(find<QComboBox>("cbAssedic")->currentText(), "Analyses, bilans et taux");
+    EXPECT_EQ(Form1->fichierPreferences->readInteger("POLE EMPLOI", "ActionMenuIndex", -1), 1);
+    const QStringList lines = rightsLines();
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.first().startsWith("Vos droits en cours démarrent le "))
+        << lines.join('\n').toStdString();
+}
+
+TEST_F(UnemploymentStory, ASimulationWindowIsPresetThenTheTypedDatesAreRemembered) {
+    const QString path = makeDemonstrationFile();
+    {
+        SqliteConnection db;
+        ASSERT_TRUE(db.open(path));
+        ASSERT_EQ(
+            db.exec("DELETE FROM securitesociale; UPDATE utilisateur SET u_emploi_id = (SELECT e_id FROM "
+                    "emplois WHERE e_emploi = 'Artiste');"),
+            SQLITE_OK);
+    }
+    startProgram();
+    showPage("tbPoleEmploi");
+    chooseItem("cbAssedic", "Simulation personnalisée");
+
+    const QDate start = periodStart(path);
+    EXPECT_EQ(find<QDateEdit>("dtpSimulationDateDebut")->date(), start);
+    EXPECT_EQ(find<QDateEdit>("dtpSimulationDateFin")->date(), start.addDays(318));
+    EXPECT_FALSE(find<QWidget>("bttnAssedicGo")->isHidden());
+    EXPECT_TRUE(find<QWidget>("cbActualisationMois")->isHidden());
+
+    typeDate("dtpSimulationDateDebut", QDate(2025, 2, 3));
+    startProgram();
+    showPage("tbPoleEmploi");
+    EXPECT_EQ(find<QComboBox>("cbAssedic")->currentText(), "Simulation personnalisée");
+    EXPECT_EQ(find<QDateEdit>("dtpSimulationDateDebut")->date(), QDate(2025, 2, 3));
+    EXPECT_EQ(readValue(path, "SELECT dpp_date FROM datesperiodespreferees WHERE dpp_id = 14").toString(),
+              "2025-02-03 00:00:00.000");
+}
+
+TEST_F(UnemploymentStory, TheMonthlyUpdateAlertOpensThePageOnTheDeclaration) {
+    makeDemonstrationFile();
+    fixedClock.set(QDateTime(QDate(2026, 12, 28), QTime(10, 0)));
+    startProgram();
+    showPage("tbPoleEmploi");
+    chooseItem("cbAssedic", "Analyses, bilans et taux");
+    showPage("tbTableauDeBord");
+
+    click("statutAlertes");
+    triggerMenuItem(find<QMenu>("popupAlertes"), "Actualisation de votre situation mensuelle");
+
+    EXPECT_EQ(Form1->pageControl->currentWidget(), Form1->pagePoleEmploi);
+    EXPECT_EQ(find<QComboBox>("cbAssedic")->currentText(), "Actualisation mensuelle");
+    EXPECT_FALSE(find<QWidget>("grilleActualisation")->isHidden());
+    EXPECT_TRUE(find<QWidget>("bttnAssedicGo")->isHidden());
+    EXPECT_EQ(Form1->fichierPreferences->readInteger("POLE EMPLOI", "ActionMenuIndex", -1), 0);
+}
+
+TEST_F(UnemploymentStory, TheNavigationButtonsMenuOpensTheSimulation) {
+    makeDemonstrationFile();
+    startProgram();
+    auto* button = find<QToolButton>("tbPoleEmploi");
+    QContextMenuEvent event(QContextMenuEvent::Mouse, button->rect().center(),
+                            button->mapToGlobal(button->rect().center()));
+    QApplication::sendEvent(button, &event);
+    settle();
+    triggerMenuItem(find<QMenu>("popupPoleEmploi"), "Simulation personnalisée");
+    EXPECT_EQ(Form1->pageControl->currentWidget(), Form1->pagePoleEmploi);
+    EXPECT_EQ(find<QComboBox>("cbAssedic")->currentText(), "Simulation personnalisée");
+    EXPECT_FALSE(find<QWidget>("dtpSimulationDateFin")->isHidden());
+}
+
+} // namespace
