@@ -17,11 +17,11 @@ struct DemandeFiscalite {
     // A tax year: the done contracts whose pay was received in the year of `debut`. Otherwise the
     // dates: the done contracts that start and end between the pickers' dates.
     bool periode = false;
-    QDate debut; // S
-    QDate fin;   // U
+    QDate debut{}; // S
+    QDate fin{};   // U
     // The pickers' dates, also in a tax year (they decide whether the mileage allowance is shown).
-    QDate pickerDu;
-    QDate pickerAu;
+    QDate pickerDu{};
+    QDate pickerAu{};
     // Only the micro-enterprise kinds 100 to 103 in the list and the totals per employer.
     bool autoEntrepreneurSeulement = false;
     // FISCALITE/ToutArrondir: "1" rounds each net and the sick pay to whole euros, "0" keeps them as
@@ -34,7 +34,7 @@ struct DemandeFiscalite {
     // FISCALITE/Totaux_Par_Employeurs_Col and _Sens.
     int colonneEmployeurs = 0;
     QString sensEmployeurs = QStringLiteral("ASC");
-    QDate aujourdhui;
+    QDate aujourdhui{};
 };
 
 // The range of a tax year (item 0 to 5 of the period combo: today's year minus the item) or of the
