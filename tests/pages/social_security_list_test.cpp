@@ -75,11 +75,11 @@ TEST_F(SocialSecurityListTest, RowShowsThePeriodAsStoredWithPicturesAndEscapedTe
                             pictureCell("CHECKED"),
                             "Grippe &lt;forte&gt; &amp; &quot;fièvre&quot;"};
     for (int col = 0; col < first.size(); ++col)
-        EXPECT_EQ(grid.cell(col, 2), first[col]) << col;
-    EXPECT_EQ(grid.cell(0, 1), pictureCell("PHARMACIE"));
-    EXPECT_EQ(grid.cell(4, 1), QStringLiteral("pas une date"));
-    EXPECT_EQ(grid.cell(7, 1), pictureCell("UNCHECKED"));
-    EXPECT_FALSE(grid.cell(9, 2).isEmpty());
+        EXPECT_EQ(grid.cell(col, 1), first[col]) << col;
+    EXPECT_EQ(grid.cell(0, 2), pictureCell("PHARMACIE"));
+    EXPECT_EQ(grid.cell(4, 2), QStringLiteral("pas une date"));
+    EXPECT_EQ(grid.cell(7, 2), pictureCell("UNCHECKED"));
+    EXPECT_FALSE(grid.cell(9, 1).isEmpty());
     EXPECT_EQ(grid.currentRow(), 1);
 }
 
