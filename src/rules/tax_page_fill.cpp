@@ -21,6 +21,7 @@
 #include <QDateEdit>
 #include <QHash>
 #include <QPieSeries>
+#include <QPieSlice>
 #include <QValueAxis>
 
 namespace {
@@ -108,17 +109,19 @@ void writeEmployers(const FiguresFiscalite& figures, const DemandeFiscalite& dem
     Grid& grid = *Form1->advGrilleFiscaliteTotauxParEmployeurs;
     const GridUpdateBatch batch(grid);
     setListRows(grid, figures.employeurs.size());
-    QPieSeries& slices = *Form1->Series2;
-    slices.clear();
+    QList<QPieSlice*> slices;
     int row = 1;
     for (const LigneEmployeurFiscalite& employeur : figures.employeurs) {
         grid.setCell(0, row, escapeCellText(employeur.raisonSociale));
         grid.setCell(1, row, escapeCellText(employeur.heures));
         grid.setCell(2, row, formatMoney(employeur.nets));
         grid.setCell(3, row, formatMoney(employeur.pas));
-        slices.append(employeur.raisonSociale, employeur.nets);
+        slices.append(new QPieSlice(employeur.raisonSociale, employeur.nets));
         ++row;
     }
+    // One append for every slice: the pie lays itself out again after each append.
+    Form1->Series2->clear();
+    Form1->Series2->append(slices);
     grid.setSortIndicator(demande.colonneEmployeurs, demande.sensEmployeurs == QLatin1String("ASC")
                                                          ? Qt::AscendingOrder
                                                          : Qt::DescendingOrder);
