@@ -25,7 +25,7 @@ double totalBetween(const char* sql, const QDate& from, const QDate& to) {
     return query.next() ? query.real(0) : 0;
 }
 
-// The condition on contrats of the request's contracts, with its values bound from `position` on.
+// The condition on contrats of the request's contracts; bindContractsCondition binds its values.
 QString contractsCondition(const DemandeFiscalite& demande) {
     return demande.periode
                ? QStringLiteral("(c_debut_contrat BETWEEN ? AND ?) AND (c_fin_contrat BETWEEN ? AND ?)")

@@ -29,7 +29,7 @@ namespace {
 const QString section = QStringLiteral("FISCALITE");
 constexpr int mileageRow = 9;
 
-// Everything but the figures: rows bound to the grid's rows, the sort settings.
+// What the page's controls and settings ask for.
 DemandeFiscalite demandeDeLaPage(const QString& mode) {
     const SettingsFile& settings = *Form1->fichierPreferences;
     DemandeFiscalite demande;

@@ -257,6 +257,19 @@ TEST_F(TaxPageTest, LimitedMicroEnterpriseFiguresTakeTheMonthOrQuarterAndItsYear
     EXPECT_EQ(litFiguresFiscalite(demande).autoEntrepreneur.annee, 2016) << "unlimited: today's year";
 }
 
+TEST_F(TaxPageTest, ShowListsTheLastSixYearsAndTakesTheStoredChoice) {
+    ASSERT_TRUE(Form1->fichierPreferences->writeInteger("FISCALITE", "DatesTri", 2));
+    showPage();
+    QStringList items;
+    for (int item = 0; item < Form1->cbFiscalitePeriode->count(); ++item)
+        items.append(Form1->cbFiscalitePeriode->itemText(item));
+    EXPECT_EQ(items, (QStringList{"Revenus de 2026", "Revenus de 2025", "Revenus de 2024", "Revenus de 2023",
+                                  "Revenus de 2022", "Revenus de 2021", "Période définie"}));
+    EXPECT_EQ(Form1->cbFiscalitePeriode->currentIndex(), 2);
+    EXPECT_EQ(statistics().at(0), QStringLiteral("01/01/2024"));
+    EXPECT_FALSE(Form1->dtpDeclaFiscaleDu->isVisibleTo(Form1));
+}
+
 TEST_F(TaxPageTest, WithoutWorkFileNothingChanges) {
     restartProgram();
     Form1->pageFiscaliteShow();
