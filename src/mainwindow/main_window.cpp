@@ -72,6 +72,7 @@ void TForm1::createPages() {
     createTaxPage(pageFiscalite);
     createUnemploymentPage(pagePoleEmploi);
     createRightsTextPanel(pnlAssedicTexte);
+    connectRightsTextMenu(reAssedic);
     createManagerPage(pageManager);
     createNeighbouringRightsPage(pageDroitsVoisins);
     createMainBars(this, pageControl);

@@ -398,3 +398,28 @@ void UnemploymentPage::connectPoleEmploiOpeners(QToolButton* navigationButton) {
         navigationButton, &QWidget::customContextMenuRequested, menu,
         [menu, navigationButton](const QPoint& at) { menu->popup(navigationButton->mapToGlobal(at)); });
 }
+
+void UnemploymentPage::connectRightsTextMenu(RichTextLog* text) {
+    popupCopier = new QMenu(text);
+    popupCopier->setObjectName(QStringLiteral("popupCopier"));
+    Copier1 = popupCopier->addAction(QStringLiteral("Copier"));
+    Copier1->setObjectName(QStringLiteral("Copier1"));
+    QObject::connect(Copier1, &QAction::triggered, Copier1, guarded([this] { Copier1Click(); }));
+    text->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(text, &QWidget::customContextMenuRequested, popupCopier,
+                     guarded([this, text](const QPoint& at) {
+                         reAssedicContextPopup();
+                         popupCopier->popup(text->mapToGlobal(at));
+                     }));
+}
+
+void UnemploymentPage::reAssedicContextPopup() {
+    objetPourPopup = Form1->reAssedic;
+}
+
+void UnemploymentPage::Copier1Click() {
+    if (objetPourPopup != Form1->reAssedic) return;
+    QString selected = Form1->reAssedic->textCursor().selectedText();
+    selected.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    interaction().setClipboardText(selected);
+}

@@ -10,6 +10,10 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class QTabWidget;
+class QAction;
+class QMenu;
+class QObject;
+class RichTextLog;
 class QToolButton;
 class QWidget;
 
@@ -82,6 +86,15 @@ struct UnemploymentPage {
     void Actualisationmensuelle1Click();
     void Analysesbilanstaux1Click();
     void Simulation1Click();
+    // The rights text's context menu "Copier": remembers the control whose menu opens, then copies its
+    // selected text.
+    void connectRightsTextMenu(RichTextLog* text);
+    void reAssedicContextPopup();
+    void Copier1Click();
+    QMenu* popupCopier = nullptr;
+    QAction* Copier1 = nullptr;
+    // The control whose context menu was opened last.
+    QObject* objetPourPopup = nullptr;
     // Offers the three commands as the context menu of the page's navigation button.
     void connectPoleEmploiOpeners(QToolButton* navigationButton);
     // Activates the page, selects the mode without running its handler, then lays the page out as a

@@ -6,11 +6,13 @@
 #include "support/user_story.h"
 #include "support/work_file_reader.h"
 
+#include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDateEdit>
 #include <QMenu>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -22,6 +24,15 @@ protected:
         for (const RichTextLine& line : find<RichTextLog>("reAssedic")->lines())
             texts << line.text;
         return texts;
+    }
+    // A right click's context-menu request on the widget.
+    static void openContextMenu(QWidget* widget) {
+        QWidget* target = widget;
+        if (auto* scrolled = qobject_cast<QAbstractScrollArea*>(widget)) target = scrolled->viewport();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, target->rect().center(),
+                                target->mapToGlobal(target->rect().center()));
+        QApplication::sendEvent(target, &event);
+        settle();
     }
     static QDate periodStart(const QString& path) {
         return dateSqlVersDate(readValue(path, "SELECT p_date_debut FROM periodes WHERE p_id = (SELECT "
