@@ -1,8 +1,10 @@
+#include "dialogs/portal_window.h"
 #include "mainwindow/main_window.h"
 #include "platform/rich_text_log.h"
 #include "platform/settings_file.h"
 #include "platform/sqlite.h"
 #include "store/queries.h"
+#include "support/rights_text_lines.h"
 #include "support/user_story.h"
 #include "support/work_file_reader.h"
 
@@ -10,6 +12,7 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDateEdit>
+#include <QDialog>
 #include <QMenu>
 #include <QTabWidget>
 #include <QTest>
@@ -19,12 +22,6 @@ namespace {
 
 class UnemploymentStory : public UserStory {
 protected:
-    static QStringList rightsLines() {
-        QStringList texts;
-        for (const RichTextLine& line : find<RichTextLog>("reAssedic")->lines())
-            texts << line.text;
-        return texts;
-    }
     // A right click's context-menu request on the widget.
     static void openContextMenu(QWidget* widget) {
         QWidget* target = widget;
@@ -51,7 +48,7 @@ TEST_F(UnemploymentStory, TheDashboardsAnalysisButtonOpensThePageWithTheAnalysis
     EXPECT_EQ(Form1->pageControl->currentWidget(), Form1->pagePoleEmploi);
     EXPECT_EQ(find<QComboBox>("cbAssedic")->currentText(), "Analyses, bilans et taux");
     EXPECT_EQ(Form1->fichierPreferences->readInteger("POLE EMPLOI", "ActionMenuIndex", -1), 1);
-    const QStringList lines = rightsLines();
+    const QStringList lines = rightsTextLines();
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_TRUE(lines.first().startsWith("Vos droits en cours démarrent le "))
         << lines.join('\n').toStdString();
@@ -102,6 +99,19 @@ TEST_F(UnemploymentStory, TheMonthlyUpdateAlertOpensThePageOnTheDeclaration) {
     EXPECT_FALSE(find<QWidget>("grilleActualisation")->isHidden());
     EXPECT_TRUE(find<QWidget>("bttnAssedicGo")->isHidden());
     EXPECT_EQ(Form1->fichierPreferences->readInteger("POLE EMPLOI", "ActionMenuIndex", -1), 0);
+
+    // The declaration's two buttons: the portal without waiting, the payment history modally.
+    click("bttnAssedicActualiser");
+    EXPECT_TRUE(Form16->isVisible());
+    EXPECT_EQ(Form16->destination, "poleemploi");
+    Form16->hide();
+    QString opened;
+    onNextModal([&opened](QWidget* dialog) {
+        opened = dialog->objectName();
+        qobject_cast<QDialog*>(dialog)->reject();
+    });
+    click("bttnAssedicHistorique");
+    EXPECT_EQ(opened, "formAssedicHistorique");
 }
 
 TEST_F(UnemploymentStory, TheNavigationButtonsMenuOpensTheSimulation) {
