@@ -165,6 +165,38 @@ TEST_F(UnemploymentPageTest, ShowingThePageRestoresTheModeOnlyWhileRemembered) {
     EXPECT_EQ(storedMode(), 0) << "ticking the box again stores the mode on screen";
 }
 
+TEST_F(UnemploymentPageTest, StoredIndicesOutOfRangeGiveTheDefaults) {
+    SettingsFile& settings = *Form1->fichierPreferences;
+    settings.writeInteger("POLE EMPLOI", "ActionMenuIndex", 7);
+    settings.writeInteger("ACTUALISATION", "Mois", -2);
+    Form1->pagePoleEmploiShow();
+    EXPECT_EQ(Form1->cbAssedic->currentIndex(), 0);
+    EXPECT_EQ(Form1->pnlAssedic->caption(), "Actualisation mensuelle");
+    EXPECT_EQ(Form1->cbActualisationMois->currentIndex(), 0);
+}
+
+TEST_F(UnemploymentPageTest, WithoutAFileTheDeclarationAsksForOneAndTheWindowIsToday) {
+    leaveNoWorkFileOpen();
+    chooseMode(0);
+    EXPECT_EQ(Form1->listPETAsk->headerCaption(),
+              "Pour estimer votre prochaine allocation, ouvrez d'abord un fichier.");
+    chooseMode(2);
+    EXPECT_TRUE(Form1->listPETAsk->headerCaption().isEmpty());
+    EXPECT_EQ(Form1->dtpSimulationDateDebut->date(), QDate(2026, 12, 12));
+    EXPECT_EQ(Form1->dtpSimulationDateFin->date(), QDate(2026, 12, 12));
+}
+
+TEST_F(UnemploymentPageTest, TheDeclarationsMonthIsRemembered) {
+    chooseMode(0);
+    Form1->listPETAsk->setHeaderCaption("ancienne estimation");
+    Form1->cbActualisationMois->setCurrentIndex(1);
+    Form1->cbActualisationMoisChange();
+    EXPECT_EQ(Form1->fichierPreferences->readInteger("ACTUALISATION", "Mois", -1), 1);
+    EXPECT_TRUE(Form1->listPETAsk->headerCaption().isEmpty());
+    Form1->pagePoleEmploiShow();
+    EXPECT_EQ(Form1->cbActualisationMois->currentIndex(), 1);
+}
+
 TEST_F(UnemploymentPageTest, ChangedOptionsEmptyTheResultAndAreRemembered) {
     chooseMode(2);
     const auto result = [] {
