@@ -144,7 +144,11 @@ AutoEntrepreneurInputs readMicroEnterprise(const DemandeFiscalite& demande) {
     inputs.moselle = profilCodePostalMoselle();
     inputs.categoriePro = profilAeCategoriePro();
     inputs.activite = profilAeActivite();
-    inputs.annee = demande.limiterAutoEntrepreneur ? from.year() : demande.aujourdhui.year();
+    // The rates in force at the start of the limited range, else today's: the rates change only on the
+    // first day of a quarter, so a month's or a quarter's are exact.
+    const QDate ratesDate = demande.limiterAutoEntrepreneur ? from : demande.aujourdhui;
+    inputs.annee = ratesDate.year();
+    inputs.mois = ratesDate.month();
     return inputs;
 }
 
