@@ -3,19 +3,28 @@
 #include "rules_fixture.h"
 
 #include <gtest/gtest.h>
+#include <initializer_list>
 
 namespace {
 
-constexpr double precision = 1e-9;
 constexpr int car = 1, motorcycle = 2, moped = 3;
 
+struct Trip {
+    int year;
+    Vehicule vehicle;
+    double distance;
+    double allowance;
+};
+
+void expectAllowances(std::initializer_list<Trip> trips) {
+    for (const Trip& c : trips)
+        EXPECT_NEAR(indemniteKilometriquePour(c.year, c.vehicle, c.distance), c.allowance, 1e-9)
+            << c.year << " kind " << c.vehicle.type << " power " << c.vehicle.puissance << " " << c.distance
+            << " km";
+}
+
 TEST(MileageAllowance, EachBandOfEachKind) {
-    const struct {
-        int year;
-        Vehicule vehicle;
-        double distance;
-        double allowance;
-    } cases[] = {
+    expectAllowances({
         {2014, {car, 5}, 5000, 2715},
         {2014, {car, 5}, 5000.5, 2713.1525},
         {2014, {car, 5}, 20000, 7288},
@@ -41,21 +50,12 @@ TEST(MileageAllowance, EachBandOfEachKind) {
         {2014, {4, 5}, 5000, 0},
         {2014, {car, 8}, 5000, 0},
         {2014, {motorcycle, -1}, 5000, 0},
-    };
-    for (const auto& c : cases)
-        EXPECT_NEAR(indemniteKilometriquePour(c.year, c.vehicle, c.distance), c.allowance, precision)
-            << c.year << " kind " << c.vehicle.type << " power " << c.vehicle.puissance << " " << c.distance
-            << " km";
+    });
 }
 
 // The published amounts, and each scale at its year of effect and the year before.
 TEST(MileageAllowance, PublishedScalesByIncomeYear) {
-    const struct {
-        int year;
-        Vehicule vehicle;
-        double distance;
-        double allowance;
-    } cases[] = {
+    expectAllowances({
         {2014, {car, 6}, 4000, 2272},
         {2014, {car, 5}, 6000, 3018},
         {2014, {car, 7}, 22000, 8822},
@@ -88,18 +88,14 @@ TEST(MileageAllowance, PublishedScalesByIncomeYear) {
         {2021, {moped, 0}, 2000, 598},
         {2024, {moped, 0}, 4000, 1027},
         {2024, {moped, 0}, 7000, 1386},
-    };
-    for (const auto& c : cases)
-        EXPECT_NEAR(indemniteKilometriquePour(c.year, c.vehicle, c.distance), c.allowance, 1e-6)
-            << c.year << " kind " << c.vehicle.type << " power " << c.vehicle.puissance << " " << c.distance
-            << " km";
+    });
 }
 
 using MileageAllowanceProfile = RulesFixture;
 
 TEST_F(MileageAllowanceProfile, TakesTheProfilesVehicle) {
     sql("UPDATE utilisateur SET u_vehicule_type = 2, u_vehicule_puissance = 2;");
-    EXPECT_NEAR(indemniteKilometrique(2012, 3500), 1040.5, precision);
+    EXPECT_NEAR(indemniteKilometrique(2012, 3500), 1040.5, 1e-9);
     sql("DELETE FROM utilisateur;");
     EXPECT_EQ(indemniteKilometrique(2012, 3500), 0);
 }
