@@ -50,7 +50,7 @@ constexpr Bands mopeds2014{0.269, 0.063, 412, 0.146};
 // Scales by income year. A new scale is one more row; the newest covers every later year, its own
 // being published only the year after.
 constexpr Scale scales[] = {
-    {2012,
+    {premiereAnneeBaremeKilometrique,
      {{0.405, 0.242, 818, 0.283},
       {0.487, 0.274, 1063, 0.327},
       {0.536, 0.3, 1180, 0.359},

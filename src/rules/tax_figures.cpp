@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int firstMileageYear = 2012;
-
 enum AutoEntrepreneurKind { sales = 100, commercialServices = 101, nonCommercialServices = 102 };
 
 const QString microEnterpriseOnly =
@@ -153,8 +151,9 @@ AutoEntrepreneurInputs readMicroEnterprise(const DemandeFiscalite& demande) {
 }
 
 bool allowsMileage(const DemandeFiscalite& demande) {
-    return demande.debut.year() >= firstMileageYear ||
-           (demande.pickerDu.year() >= firstMileageYear && demande.pickerAu.year() >= firstMileageYear);
+    return demande.debut.year() >= premiereAnneeBaremeKilometrique ||
+           (demande.pickerDu.year() >= premiereAnneeBaremeKilometrique &&
+            demande.pickerAu.year() >= premiereAnneeBaremeKilometrique);
 }
 
 } // namespace
