@@ -32,16 +32,21 @@ struct SocialRatesFrom {
 
 // Sales / BIC services / BNC. A row applies from the first day of its month until the next row's; the
 // first also covers everything earlier, the last everything later.
+// clang-format off
 constexpr SocialRatesFrom socialRates[] = {
-    {2012, 1, 12.0, 21.3, 21.3},  {2013, 1, 14.0, 24.6, 24.6},
-    {2014, 1, 14.1, 24.6, 24.6},  {2015, 1, 13.3, 22.9, 22.9},
-    {2016, 1, 13.4, 23.1, 23.1},  {2017, 1, 13.1, 22.7, 22.7}, // the one publication found for 2017
-    {2018, 1, 12.8, 22.0, 22.0},                               // décret 2022-1529
-    {2022, 10, 12.3, 21.2, 21.1},                              // décret 2022-1529
-    {2024, 7, 12.3, 21.2, 23.1},                               // Bpifrance Création, 2024
-    {2025, 1, 12.3, 21.2, 24.6},                               // Bpifrance Création, 2025
-    {2026, 1, 12.3, 21.2, 25.6},                               // décret 2025-943
+    {2012, 1, 12.0, 21.3, 21.3},
+    {2013, 1, 14.0, 24.6, 24.6},
+    {2014, 1, 14.1, 24.6, 24.6},
+    {2015, 1, 13.3, 22.9, 22.9},
+    {2016, 1, 13.4, 23.1, 23.1},
+    {2017, 1, 13.1, 22.7, 22.7},  // the one publication found for 2017
+    {2018, 1, 12.8, 22.0, 22.0},  // décret 2022-1529
+    {2022, 10, 12.3, 21.2, 21.1}, // décret 2022-1529
+    {2024, 7, 12.3, 21.2, 23.1},  // Bpifrance Création, 2024
+    {2025, 1, 12.3, 21.2, 24.6},  // Bpifrance Création, 2025
+    {2026, 1, 12.3, 21.2, 25.6},  // décret 2025-943
 };
+// clang-format on
 
 // The flat-rate income-tax option's share of each social rate.
 constexpr double optionVentes = 1.0;
