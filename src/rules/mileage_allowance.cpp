@@ -74,7 +74,7 @@ constexpr Scale scales[] = {
      {motorcycles2014[0], motorcycles2014[1], motorcycles2014[2]},
      mopeds2014,
      mopedLimitsTo2018},
-    // Income 2018: new rows for 3 CV and less and 4 CV only.
+    // Income 2018 (DGFiP brochure): new rows for 3 CV and less and 4 CV only.
     {2018,
      {{0.451, 0.270, 906, 0.315}, {0.518, 0.291, 1136, 0.349}, car5Cv2014, car6Cv2014, car7Cv2014},
      {motorcycles2014[0], motorcycles2014[1], motorcycles2014[2]},
