@@ -260,6 +260,8 @@ void UnemploymentPage::cbActualisationMoisChange() {
     prepareGrillesPoleEmploi();
     listPETAsk->setHeaderCaption({});
     listPETAsk->show();
+    // A new declaration may be recorded again once its estimate shows.
+    rendActionActive(actionSuivi(*listPETAsk, AjouterVersement), true);
     preferences().writeInteger(sectionActualisation, QStringLiteral("Mois"),
                                cbActualisationMois->currentIndex());
 }

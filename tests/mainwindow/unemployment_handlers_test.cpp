@@ -291,6 +291,10 @@ TEST_F(UnemploymentPageTest, RecordingTheEstimateAddsOnePaymentOnce) {
     EXPECT_DOUBLE_EQ(rows.real(0 + 1), 1234.56);
     EXPECT_FALSE(rows.next());
     EXPECT_FALSE(followUp(0).flags() & Qt::ItemIsEnabled);
+
+    // Until the declaration is filled again.
+    Form1->cbActualisationMoisChange();
+    EXPECT_TRUE(followUp(0).flags() & Qt::ItemIsEnabled);
 }
 
 TEST_F(UnemploymentPageTest, AnEstimateThatCannotBeRecordedSaysSoAndKeepsTheItem) {
