@@ -81,11 +81,7 @@ void ContractsPage::createContractsPage(QWidget* page) {
     layout->addWidget(TabsContrats, 1);
     layout->addWidget(panelContrats);
     installWheelGuard(page);
-}
-
-void ContractsPage::pageContratsShow() {
-    // The templates may have changed since the page was last shown.
-    rempliMenuModelesContrats();
+    connectContractsPage();
 }
 
 void ContractsPage::createContractsListSheet(QWidget* sheet) {

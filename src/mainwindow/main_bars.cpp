@@ -1,6 +1,7 @@
 #include "mainwindow/main_bars.h"
 
 #include "dialogs/contract_templates_window.h"
+#include "mainwindow/main_window.h"
 #include "pages/print_menu.h"
 #include "platform/handler_guard.h"
 #include "platform/sticky_menu.h"
@@ -259,6 +260,6 @@ void MainBars::appliqueModeleContrat(QAction* item) {
         formContratsModeles->exec();
         return;
     }
-    // A template item carries its label as data. Applying a template fills the contract panel,
-    // which does not exist yet; until it does, the item does nothing.
+    // A template item carries its label as data.
+    Form1->applyContractTemplate(item->data().toString());
 }

@@ -132,7 +132,7 @@ void resetContracts() {
     TForm1* f = Form1;
     f->panelContrats->hide();
     f->bttnContratsModeles->show();
-    selectComboLabel(f->cbContratsEmployeur, labelOf(libelleEmployeurDepuisId, defaultEmployerId()));
+    selectComboId(f->cbContratsEmployeur, defaultEmployerId());
     resetContractKind();
     clearLinkedExpenses(f->grilleFraisLies);
     f->cbContratsEffectue->setChecked(false);
@@ -160,6 +160,7 @@ void resetContracts() {
         f->editDeclaHeures->setText(QStringLiteral("8"));
     f->contratModeleActifNbreJours = 0;
     f->contratModeleActifNbreHeures = 0;
+    f->loadedContractId = 0;
     boutonAjoutModeNouveau();
 }
 
