@@ -1,12 +1,19 @@
 #include "mainwindow/contracts_page.h"
 
+#include "mainwindow/main_window.h"
 #include "mainwindow/page_controls.h"
 #include "pages/contract_template_menu.h"
+#include "pages/contracts_list.h"
 #include "platform/caption_panel.h"
 #include "platform/grid.h"
 #include "platform/picture_container.h"
+#include "platform/settings_file.h"
 #include "platform/wheel_guard.h"
+#include "store/edit_panel_state.h"
+#include "store/queries.h"
+#include "store/reference_combo_fills.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QChartView>
 #include <QCheckBox>
@@ -18,6 +25,7 @@
 #include <QLabel>
 #include <QPieSeries>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
