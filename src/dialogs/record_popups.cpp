@@ -17,9 +17,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QToolButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 TForm24* Form24 = nullptr;
@@ -32,7 +32,8 @@ struct PopupRow {
 };
 
 // A popup's panel holding its fields in a form, then its save button when it has one.
-QFrame* newPanel(QWidget* owner, const char* name, std::initializer_list<PopupRow> rows, QWidget* save = nullptr) {
+QFrame* newPanel(QWidget* owner, const char* name, std::initializer_list<PopupRow> rows,
+                 QWidget* save = nullptr) {
     auto* panel = new QFrame(owner);
     panel->setObjectName(QString::fromLatin1(name));
     auto* form = new QFormLayout(panel);
@@ -75,7 +76,8 @@ void TForm24::createPopups() {
     AdvMetroButton1 = saveButton(this, "AdvMetroButton1");
     StructurePopup = newPopup(
         "StructurePopup",
-        newPanel(this, "Panel1", {{QString(), caption(this, QStringLiteral("Structure"))}, {QString(), structureNom}},
+        newPanel(this, "Panel1",
+                 {{QString(), caption(this, QStringLiteral("Structure"))}, {QString(), structureNom}},
                  AdvMetroButton1));
 
     prenom = newLineEdit(this, "prenom", QStringLiteral("Prénom"));
@@ -102,10 +104,10 @@ void TForm24::createPopups() {
 
     GrillePaiements = newGrid(this, "GrillePaiements", 5, 2);
     GrillePaiements->setColumnWidths({40, 200, 200, 0, 0});
-    PaiementsPopup = newPopup("PaiementsPopup",
-                              newPanel(this, "Panel3",
-                                       {{QString(), caption(this, QStringLiteral("Paiements"))},
-                                        {QString(), GrillePaiements}}));
+    PaiementsPopup = newPopup(
+        "PaiementsPopup",
+        newPanel(this, "Panel3",
+                 {{QString(), caption(this, QStringLiteral("Paiements"))}, {QString(), GrillePaiements}}));
 
     cbContratsFraisType = newComboBox(this, "cbContratsFraisType");
     Label38 = newLabel(this, "Label38", QStringLiteral("Montant :"));
@@ -113,9 +115,10 @@ void TForm24::createPopups() {
     editContratsFraisNote = newLineEdit(this, "editContratsFraisNote", QStringLiteral("Note"));
     AdvMetroButton3 = saveButton(this, "AdvMetroButton3");
     {
-        QFrame* panel = newPanel(this, "Panel4",
-                                 {{QStringLiteral("Catégorie :"), cbContratsFraisType}, {QString(), editContratsFraisNote}},
-                                 AdvMetroButton3);
+        QFrame* panel = newPanel(
+            this, "Panel4",
+            {{QStringLiteral("Catégorie :"), cbContratsFraisType}, {QString(), editContratsFraisNote}},
+            AdvMetroButton3);
         static_cast<QFormLayout*>(panel->layout())->insertRow(1, Label38, meContratsFraisMontant);
         ContratAjoutFrais = newPopup("ContratAjoutFrais", panel);
     }
@@ -145,32 +148,33 @@ void TForm24::createPopups() {
     editEmployeursAjoutRapideCommune = newLineEdit(this, "editEmployeursAjoutRapideCommune");
     editEmployeursAjoutRapideTelephone = newLineEdit(this, "editEmployeursAjoutRapideTelephone");
     editEmployeursAjoutRapideFax = newLineEdit(this, "editEmployeursAjoutRapideFax");
-    cbEmployeursConventionne =
-        newCheckBox(this, "cbEmployeursConventionne", QStringLiteral("Conventionné"),
-                    QStringLiteral("Etablissement conventionné pour la prise en compte des heures d'enseignement "
-                                   "et de formation"));
+    cbEmployeursConventionne = newCheckBox(
+        this, "cbEmployeursConventionne", QStringLiteral("Conventionné"),
+        QStringLiteral("Etablissement conventionné pour la prise en compte des heures d'enseignement "
+                       "et de formation"));
     bttnEmployeursAjoutRapideAjouter = saveButton(this, "bttnEmployeursAjoutRapideAjouter");
-    EmployeurPopup = newPopup("EmployeurPopup",
-                              newPanel(this, "Panel6",
-                                       {{QStringLiteral("Nom:"), editEmployeursAjoutRapideNom},
-                                        {QStringLiteral("Adresse e-mail:"), editEmployeursAjoutRapideEmail},
-                                        {QStringLiteral("Interlocuteur:"), editEmployeursAjoutRapideInterlocuteur},
-                                        {QStringLiteral("Adresse:"), editEmployeursAjoutRapideAdresse},
-                                        {QStringLiteral("Code postal:"), editEmployeursAjoutRapideCP},
-                                        {QStringLiteral("Commune:"), editEmployeursAjoutRapideCommune},
-                                        {QStringLiteral("Téléphone:"), editEmployeursAjoutRapideTelephone},
-                                        {QStringLiteral("Fax:"), editEmployeursAjoutRapideFax},
-                                        {QString(), cbEmployeursConventionne}},
-                                       bttnEmployeursAjoutRapideAjouter));
+    EmployeurPopup =
+        newPopup("EmployeurPopup",
+                 newPanel(this, "Panel6",
+                          {{QStringLiteral("Nom:"), editEmployeursAjoutRapideNom},
+                           {QStringLiteral("Adresse e-mail:"), editEmployeursAjoutRapideEmail},
+                           {QStringLiteral("Interlocuteur:"), editEmployeursAjoutRapideInterlocuteur},
+                           {QStringLiteral("Adresse:"), editEmployeursAjoutRapideAdresse},
+                           {QStringLiteral("Code postal:"), editEmployeursAjoutRapideCP},
+                           {QStringLiteral("Commune:"), editEmployeursAjoutRapideCommune},
+                           {QStringLiteral("Téléphone:"), editEmployeursAjoutRapideTelephone},
+                           {QStringLiteral("Fax:"), editEmployeursAjoutRapideFax},
+                           {QString(), cbEmployeursConventionne}},
+                          bttnEmployeursAjoutRapideAjouter));
 
     editProposPrestation = newLineEdit(this, "editProposPrestation");
     AdvMetroButton5 = saveButton(this, "AdvMetroButton5");
-    GroupePrestationsPopup = newPopup(
-        "GroupePrestationsPopup",
-        newPanel(this, "Panel7",
-                 {{QString(), caption(this, QStringLiteral("Nouveau groupe de prestations"))},
-                  {QString(), editProposPrestation}},
-                 AdvMetroButton5));
+    GroupePrestationsPopup =
+        newPopup("GroupePrestationsPopup",
+                 newPanel(this, "Panel7",
+                          {{QString(), caption(this, QStringLiteral("Nouveau groupe de prestations"))},
+                           {QString(), editProposPrestation}},
+                          AdvMetroButton5));
 
     cbProposPrestationsPourTypes = newComboBox(this, "cbProposPrestationsPourTypes");
     editProposPrestationType = newLineEdit(this, "editProposPrestationType");
@@ -193,18 +197,20 @@ void TForm24::createPopups() {
     cbProposRemiseType = newComboBox(this, "cbProposRemiseType", {QStringLiteral("%"), QStringLiteral("€")});
     memoProposRemiseNote = newMemo(this, "memoProposRemiseNote");
     AdvMetroButton7 = saveButton(this, "AdvMetroButton7");
-    RemisePopup = newPopup("RemisePopup", newPanel(this, "Panel9",
-                                                   {{QString(), caption(this, QStringLiteral("Nouvelle remise"))},
-                                                    {QStringLiteral("Montant :"), meProposRemiseMontant},
-                                                    {QString(), cbProposRemiseType},
-                                                    {QStringLiteral("Détails :"), memoProposRemiseNote}},
-                                                   AdvMetroButton7));
+    RemisePopup =
+        newPopup("RemisePopup", newPanel(this, "Panel9",
+                                         {{QString(), caption(this, QStringLiteral("Nouvelle remise"))},
+                                          {QStringLiteral("Montant :"), meProposRemiseMontant},
+                                          {QString(), cbProposRemiseType},
+                                          {QStringLiteral("Détails :"), memoProposRemiseNote}},
+                                         AdvMetroButton7));
 
     editFraisCategoriesGestionCategorie = newLineEdit(this, "editFraisCategoriesGestionCategorie");
     AdvMetroButton8 = saveButton(this, "AdvMetroButton8");
     FraisCategoriePopup = newPopup(
         "FraisCategoriePopup",
-        newPanel(this, "Panel10", {{QStringLiteral("Catégorie :"), editFraisCategoriesGestionCategorie}}, AdvMetroButton8));
+        newPanel(this, "Panel10", {{QStringLiteral("Catégorie :"), editFraisCategoriesGestionCategorie}},
+                 AdvMetroButton8));
 
     SecurityTabs = new QTabWidget(this);
     SecurityTabs->setObjectName(QStringLiteral("SecurityTabs"));
@@ -219,22 +225,23 @@ void TForm24::createPopups() {
     dtpAssedicHistoriqueDate = newDatePicker(this, "dtpAssedicHistoriqueDate");
     meAssedicHistoriqueMontant = newMoneyEdit(this, "meAssedicHistoriqueMontant");
     AdvMetroButton13 = saveButton(this, "AdvMetroButton13");
-    HistoriquePEPopup = newPopup("HistoriquePEPopup",
-                                 newPanel(this, "Panel12",
-                                          {{QStringLiteral("Date:"), dtpAssedicHistoriqueDate},
-                                           {QStringLiteral("Montant:"), meAssedicHistoriqueMontant}},
-                                          AdvMetroButton13));
+    HistoriquePEPopup =
+        newPopup("HistoriquePEPopup", newPanel(this, "Panel12",
+                                               {{QStringLiteral("Date:"), dtpAssedicHistoriqueDate},
+                                                {QStringLiteral("Montant:"), meAssedicHistoriqueMontant}},
+                                               AdvMetroButton13));
 
     dtpCongesHistoriqueDate = newDatePicker(this, "dtpCongesHistoriqueDate");
     meCongesHistoriqueMontant = newMoneyEdit(this, "meCongesHistoriqueMontant");
-    cbCongesHhistoriqueEncaisse = newCheckBox(this, "cbCongesHhistoriqueEncaisse", QStringLiteral("Encaissé"));
+    cbCongesHhistoriqueEncaisse =
+        newCheckBox(this, "cbCongesHhistoriqueEncaisse", QStringLiteral("Encaissé"));
     AdvMetroButton14 = saveButton(this, "AdvMetroButton14");
-    HistoriqueCongesPopup = newPopup("HistoriqueCongesPopup",
-                                     newPanel(this, "Panel13",
-                                              {{QStringLiteral("Date:"), dtpCongesHistoriqueDate},
-                                               {QStringLiteral("Montant:"), meCongesHistoriqueMontant},
-                                               {QString(), cbCongesHhistoriqueEncaisse}},
-                                              AdvMetroButton14));
+    HistoriqueCongesPopup =
+        newPopup("HistoriqueCongesPopup", newPanel(this, "Panel13",
+                                                   {{QStringLiteral("Date:"), dtpCongesHistoriqueDate},
+                                                    {QStringLiteral("Montant:"), meCongesHistoriqueMontant},
+                                                    {QString(), cbCongesHhistoriqueEncaisse}},
+                                                   AdvMetroButton14));
 
     cbProposPrestations = newComboBox(this, "cbProposPrestations");
     cbProposPrestationsTypes = newComboBox(this, "cbProposPrestationsTypes");
@@ -253,15 +260,16 @@ void TForm24::createPopups() {
         auto* amounts = new QWidget(this);
         auto* row = new QHBoxLayout(amounts);
         row->setContentsMargins(0, 0, 0, 0);
-        for (QWidget* part : {static_cast<QWidget*>(lblPrestasMontant), static_cast<QWidget*>(mePrestaMontant),
-                              static_cast<QWidget*>(lblFois), static_cast<QWidget*>(editNombrePersonnes),
-                              static_cast<QWidget*>(lblEgale), static_cast<QWidget*>(lblMontantTotal),
-                              static_cast<QWidget*>(meMontant)})
+        for (QWidget* part : {static_cast<QWidget*>(lblPrestasMontant),
+                              static_cast<QWidget*>(mePrestaMontant), static_cast<QWidget*>(lblFois),
+                              static_cast<QWidget*>(editNombrePersonnes), static_cast<QWidget*>(lblEgale),
+                              static_cast<QWidget*>(lblMontantTotal), static_cast<QWidget*>(meMontant)})
             row->addWidget(part);
         AjoutDePrestationPopup = newPopup(
             "AjoutDePrestationPopup",
             newPanel(this, "Panel14",
-                     {{QString(), caption(this, QStringLiteral("Ajout d'une nouvelle prestation à la proposition"))},
+                     {{QString(),
+                       caption(this, QStringLiteral("Ajout d'une nouvelle prestation à la proposition"))},
                       {QStringLiteral("Prestation :"), cbProposPrestations},
                       {QString(), cbProposPrestationsTypes},
                       {QStringLiteral("Date de la prestation :"), dtpProposDatePrestations},
@@ -272,16 +280,17 @@ void TForm24::createPopups() {
 
     editDVAjoutRapideCategorie = newLineEdit(this, "editDVAjoutRapideCategorie");
     AdvMetroButton16 = saveButton(this, "AdvMetroButton16");
-    DroitsVoisinsCategoriePopup = newPopup(
-        "DroitsVoisinsCategoriePopup",
-        newPanel(this, "Panel15",
-                 {{QString(), caption(this, QStringLiteral("Nouvelle catégorie de droits voisins"))},
-                  {QString(), editDVAjoutRapideCategorie}},
-                 AdvMetroButton16));
+    DroitsVoisinsCategoriePopup =
+        newPopup("DroitsVoisinsCategoriePopup",
+                 newPanel(this, "Panel15",
+                          {{QString(), caption(this, QStringLiteral("Nouvelle catégorie de droits voisins"))},
+                           {QString(), editDVAjoutRapideCategorie}},
+                          AdvMetroButton16));
 
     dtpFiscaliteHistoriqueDate = newDatePicker(this, "dtpFiscaliteHistoriqueDate");
     meFiscaliteHistoriqueMontant = newMoneyEdit(this, "meFiscaliteHistoriqueMontant");
-    cbFiscaliteHistoriqueCredit = newCheckBox(this, "cbFiscaliteHistoriqueCredit", QStringLiteral("Crédit d'impôt"));
+    cbFiscaliteHistoriqueCredit =
+        newCheckBox(this, "cbFiscaliteHistoriqueCredit", QStringLiteral("Crédit d'impôt"));
     AdvMetroButton17 = saveButton(this, "AdvMetroButton17");
     FiscaliteHistoriquePopup = newPopup("FiscaliteHistoriquePopup",
                                         newPanel(this, "Panel16",
@@ -297,14 +306,15 @@ void TForm24::createPopups() {
     evenementStructures = newComboBox(this, "evenementStructures");
     evenementEmployeurs = newComboBox(this, "evenementEmployeurs");
     AdvMetroButton2 = saveButton(this, "AdvMetroButton2");
-    EvenementPopup = newPopup("EvenementPopup", newPanel(this, "Panel17",
-                                                         {{QStringLiteral("Nom :"), evenementNom},
-                                                          {QStringLiteral("Date :"), evenementDate},
-                                                          {QString(), evenementIsLinked},
-                                                          {QString(), evenementPropositions},
-                                                          {QStringLiteral("Structure :"), evenementStructures},
-                                                          {QStringLiteral("Employeur :"), evenementEmployeurs}},
-                                                         AdvMetroButton2));
+    EvenementPopup =
+        newPopup("EvenementPopup", newPanel(this, "Panel17",
+                                            {{QStringLiteral("Nom :"), evenementNom},
+                                             {QStringLiteral("Date :"), evenementDate},
+                                             {QString(), evenementIsLinked},
+                                             {QString(), evenementPropositions},
+                                             {QStringLiteral("Structure :"), evenementStructures},
+                                             {QStringLiteral("Employeur :"), evenementEmployeurs}},
+                                            AdvMetroButton2));
 
     AdvGlowButton2 = newButton(this, "AdvGlowButton2", QStringLiteral("Confirmer la suppression"));
     RemovePopup = newPopup("RemovePopup", newPanel(this, "Panel18", {{QString(), AdvGlowButton2}}));
@@ -334,9 +344,8 @@ void TForm24::connectPopups() {
     onClick(AdvGlowButton2, [this] { AdvGlowButton2Click(); });
     // The delete buttons of the other record pages ask through the same confirmation.
     TForm1* f = Form1;
-    for (QAbstractButton* deleteButton :
-         std::initializer_list<QAbstractButton*>{f->bttnEmployeursSupprimer, f->bttnFraisMultiDel, f->bttnSSMultiDel,
-                                                 f->bttnDVMultiDel})
+    for (QAbstractButton* deleteButton : std::initializer_list<QAbstractButton*>{
+             f->bttnEmployeursSupprimer, f->bttnFraisMultiDel, f->bttnSSMultiDel, f->bttnDVMultiDel})
         QObject::connect(deleteButton, &QAbstractButton::clicked, deleteButton,
                          guarded([this, deleteButton] { askRemoval(deleteButton); }));
     onClick(AdvMetroButton3, [this] { AdvMetroButton3Click(); });

@@ -27,24 +27,24 @@ public:
     explicit TForm24(QWidget* parent = nullptr);
 
     // The popups, each holding the panel named beside it.
-    AnchoredPopup* StructurePopup = nullptr;            // Panel1
-    AnchoredPopup* EmployePopup = nullptr;              // Panel2
-    AnchoredPopup* PaiementsPopup = nullptr;            // Panel3
-    AnchoredPopup* ContratAjoutFrais = nullptr;         // Panel4
-    AnchoredPopup* ArchivesPopup = nullptr;             // Panel5
-    AnchoredPopup* EmployeurPopup = nullptr;            // Panel6
-    AnchoredPopup* GroupePrestationsPopup = nullptr;    // Panel7
-    AnchoredPopup* PrestationPopup = nullptr;           // Panel8
-    AnchoredPopup* RemisePopup = nullptr;               // Panel9
-    AnchoredPopup* FraisCategoriePopup = nullptr;       // Panel10 (tag 0 new, 1 rename)
-    AnchoredPopup* ProtectionPopup = nullptr;           // Panel11
-    AnchoredPopup* HistoriquePEPopup = nullptr;         // Panel12
-    AnchoredPopup* HistoriqueCongesPopup = nullptr;     // Panel13
-    AnchoredPopup* AjoutDePrestationPopup = nullptr;    // Panel14
+    AnchoredPopup* StructurePopup = nullptr;              // Panel1
+    AnchoredPopup* EmployePopup = nullptr;                // Panel2
+    AnchoredPopup* PaiementsPopup = nullptr;              // Panel3
+    AnchoredPopup* ContratAjoutFrais = nullptr;           // Panel4
+    AnchoredPopup* ArchivesPopup = nullptr;               // Panel5
+    AnchoredPopup* EmployeurPopup = nullptr;              // Panel6
+    AnchoredPopup* GroupePrestationsPopup = nullptr;      // Panel7
+    AnchoredPopup* PrestationPopup = nullptr;             // Panel8
+    AnchoredPopup* RemisePopup = nullptr;                 // Panel9
+    AnchoredPopup* FraisCategoriePopup = nullptr;         // Panel10 (tag 0 new, 1 rename)
+    AnchoredPopup* ProtectionPopup = nullptr;             // Panel11
+    AnchoredPopup* HistoriquePEPopup = nullptr;           // Panel12
+    AnchoredPopup* HistoriqueCongesPopup = nullptr;       // Panel13
+    AnchoredPopup* AjoutDePrestationPopup = nullptr;      // Panel14
     AnchoredPopup* DroitsVoisinsCategoriePopup = nullptr; // Panel15 (tag 1 quick add, 0 categories window)
-    AnchoredPopup* FiscaliteHistoriquePopup = nullptr;  // Panel16
-    AnchoredPopup* EvenementPopup = nullptr;            // Panel17
-    AnchoredPopup* RemovePopup = nullptr;               // Panel18
+    AnchoredPopup* FiscaliteHistoriquePopup = nullptr;    // Panel16
+    AnchoredPopup* EvenementPopup = nullptr;              // Panel17
+    AnchoredPopup* RemovePopup = nullptr;                 // Panel18
 
     // Ids of the records the openers pass to the saves; 0 for a new record.
     int employeId = 0;

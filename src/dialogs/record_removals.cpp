@@ -18,11 +18,11 @@
 #include "store/text_helpers.h"
 #include "store/variables.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
-#include <QCheckBox>
 #include <QPushButton>
 #include <QToolButton>
 #include <algorithm>
@@ -34,7 +34,8 @@ namespace {
 QList<int> selectedIds(const Grid& grid, int idColumn) {
     QList<int> ids;
     for (const int row : grid.selectedRows())
-        if (const std::optional<int> id = parseUnsignedInteger(grid.cell(idColumn, row).trimmed())) ids << *id;
+        if (const std::optional<int> id = parseUnsignedInteger(grid.cell(idColumn, row).trimmed()))
+            ids << *id;
     return ids;
 }
 
@@ -48,8 +49,9 @@ void removeRowsWithIds(Grid& grid, int idColumn, const QList<int>& ids) {
 }
 
 void deletionFailed() {
-    interaction().error(QStringLiteral("La suppression n'a pas pu être enregistrée ; rien n'a été supprimé.\r\r") +
-                        Form1->DB.lastError());
+    interaction().error(
+        QStringLiteral("La suppression n'a pas pu être enregistrée ; rien n'a été supprimé.\r\r") +
+        Form1->DB.lastError());
 }
 
 } // namespace
@@ -80,8 +82,9 @@ bool TForm24::RemoveEmployeurs() {
     }
     if (employerContractCount(*id) > 0) {
         const int answer = interaction().choice(
-            QStringLiteral("Des contrats sont attribués à cet employeur.\r\rSouhaitez-vous tout supprimer, ou ne "
-                           "rien faire ?"),
+            QStringLiteral(
+                "Des contrats sont attribués à cet employeur.\r\rSouhaitez-vous tout supprimer, ou ne "
+                "rien faire ?"),
             {QStringLiteral("Tout"), QStringLiteral("Rien"), QStringLiteral("Annuler")},
             QStringLiteral("Vérification des données..."));
         if (answer != 0) return false;
@@ -155,7 +158,8 @@ bool TForm24::runRemovalOf(QWidget* deleteButton) {
 }
 
 void TForm24::askRemoval(QWidget* deleteButton) {
-    if (!Form1->fichierPreferences->readBool(QStringLiteral("CONFIGURATION"), QStringLiteral("DeleteAlerts"), true)) {
+    if (!Form1->fichierPreferences->readBool(QStringLiteral("CONFIGURATION"), QStringLiteral("DeleteAlerts"),
+                                             true)) {
         runRemovalOf(deleteButton);
         return;
     }
@@ -168,8 +172,9 @@ void TForm24::AdvGlowButton2Click() {
 }
 
 void TForm24::cbContratsFraisTypeClick() {
-    Label38->setText(cbContratsFraisType->currentText() == QStringLiteral("Kilométrage") ? QStringLiteral("Km :")
-                                                                                          : QStringLiteral("Montant :"));
+    Label38->setText(cbContratsFraisType->currentText() == QStringLiteral("Kilométrage")
+                         ? QStringLiteral("Km :")
+                         : QStringLiteral("Montant :"));
 }
 
 void TForm24::AdvMetroButton3Click() {
@@ -185,18 +190,21 @@ void TForm24::AdvMetroButton3Click() {
         return;
     }
     const int category = idFraisTypeDepuisLibelle(cbContratsFraisType->currentText());
-    SqlStatement insert(Form1->DB, QStringLiteral("INSERT INTO frais (f_categorie, f_details, f_montant, f_date, "
-                                                  "f_fichier) VALUES (?, ?, ?, ?, ?);"));
+    SqlStatement insert(Form1->DB,
+                        QStringLiteral("INSERT INTO frais (f_categorie, f_details, f_montant, f_date, "
+                                       "f_fichier) VALUES (?, ?, ?, ?, ?);"));
     insert.bind(1, category)
         .bind(2, editContratsFraisNote->text())
         .bind(3, *amount)
         .bind(4, dateVersSql(Form1->dtpDeclaDebut->date()))
         .bind(5, QString());
     if (!insert.execute()) {
-        interaction().error(QStringLiteral("La note de frais n'a pas pu être enregistrée.\r\r") + Form1->DB.lastError());
+        interaction().error(QStringLiteral("La note de frais n'a pas pu être enregistrée.\r\r") +
+                            Form1->DB.lastError());
         return;
     }
-    Form1->appendLinkedExpense(QString::number(Form1->DB.lastInsertRowId()), cbContratsFraisType->currentText(), typed);
+    Form1->appendLinkedExpense(QString::number(Form1->DB.lastInsertRowId()),
+                               cbContratsFraisType->currentText(), typed);
     ContratAjoutFrais->closePopup();
 }
 
@@ -213,17 +221,19 @@ void TForm24::bttnEmployeursAjoutRapideAjouterClick() {
         (name.isEmpty() ? editEmployeursAjoutRapideNom : editEmployeursAjoutRapideCommune)->setFocus();
         return;
     }
-    SqlStatement existing(Form1->DB, QStringLiteral("SELECT COUNT(*) FROM employeurs WHERE LOWER(e_raison_sociale) "
-                                                    "= LOWER(?) AND LOWER(e_commune) = LOWER(?);"));
+    SqlStatement existing(Form1->DB,
+                          QStringLiteral("SELECT COUNT(*) FROM employeurs WHERE LOWER(e_raison_sociale) "
+                                         "= LOWER(?) AND LOWER(e_commune) = LOWER(?);"));
     existing.bind(1, name).bind(2, town);
     if (existing.next() && existing.integer(0) > 0) {
         interaction().information(QStringLiteral("Cet établissement existe déjà..."));
         return;
     }
-    SqlStatement insert(Form1->DB,
-                        QStringLiteral("INSERT INTO employeurs (e_raison_sociale, e_adresse, e_codepostal, e_commune, "
-                                       "e_email, e_interlocuteur, e_telephone, e_fax, e_contratmodele_id, "
-                                       "e_conventionne) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, ?);"));
+    SqlStatement insert(
+        Form1->DB,
+        QStringLiteral("INSERT INTO employeurs (e_raison_sociale, e_adresse, e_codepostal, e_commune, "
+                       "e_email, e_interlocuteur, e_telephone, e_fax, e_contratmodele_id, "
+                       "e_conventionne) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, ?);"));
     insert.bind(1, name)
         .bind(2, editEmployeursAjoutRapideAdresse->text())
         .bind(3, editEmployeursAjoutRapideCP->text())
@@ -234,7 +244,8 @@ void TForm24::bttnEmployeursAjoutRapideAjouterClick() {
         .bind(8, editEmployeursAjoutRapideFax->text())
         .bind(9, cbEmployeursConventionne->isChecked() ? 1 : 0);
     if (!insert.execute()) {
-        interaction().error(QStringLiteral("L'employeur n'a pas pu être enregistré.\r\r") + Form1->DB.lastError());
+        interaction().error(QStringLiteral("L'employeur n'a pas pu être enregistré.\r\r") +
+                            Form1->DB.lastError());
         return;
     }
     const int id = static_cast<int>(Form1->DB.lastInsertRowId());

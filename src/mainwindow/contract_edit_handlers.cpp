@@ -118,8 +118,9 @@ void ContractsPage::switchPanelMode(bool microEnterprise) {
     for (QWidget* control : {static_cast<QWidget*>(editDeclaNet), static_cast<QWidget*>(editDeclaHeures),
                              static_cast<QWidget*>(cbContratsAbattement)})
         control->setEnabled(!microEnterprise);
-    for (QWidget* control : {static_cast<QWidget*>(lblCachetAbattement), static_cast<QWidget*>(cbContratsAbattement),
-                             static_cast<QWidget*>(lblContratsPourcentage)})
+    for (QWidget* control :
+         {static_cast<QWidget*>(lblCachetAbattement), static_cast<QWidget*>(cbContratsAbattement),
+          static_cast<QWidget*>(lblContratsPourcentage)})
         control->setVisible(!microEnterprise);
 }
 
@@ -148,10 +149,11 @@ void ContractsPage::showWithheldAmount() {
 void ContractsPage::bttnContratsEditClick() {
     const int row = grilleContrats->currentRow();
     const int id = contractIdOfRow(row);
-    const std::optional<ContractValues> contract =
-        workFileIsOpen() && compteLignes(QStringLiteral("contrats")) > 0 && grilleContrats->rowCount() > 1 && id > 0
-            ? readContract(id)
-            : std::nullopt;
+    const std::optional<ContractValues> contract = workFileIsOpen() &&
+                                                           compteLignes(QStringLiteral("contrats")) > 0 &&
+                                                           grilleContrats->rowCount() > 1 && id > 0
+                                                       ? readContract(id)
+                                                       : std::nullopt;
     if (contract) loadContract(id, *contract);
     rempliStatistiquesContrats();
 }
@@ -195,7 +197,8 @@ void ContractsPage::loadContract(int id, const ContractValues& c) {
 
     clearLinkedExpenseRows();
     for (const int expenseId : c.expenseIds) {
-        SqlStatement expense(Form1->DB, QStringLiteral("SELECT f_categorie, f_montant FROM frais WHERE f_id = ?;"));
+        SqlStatement expense(Form1->DB,
+                             QStringLiteral("SELECT f_categorie, f_montant FROM frais WHERE f_id = ?;"));
         expense.bind(1, expenseId);
         if (!expense.next()) continue;
         appendLinkedExpense(QString::number(expenseId), labelOf(libelleFraisTypeDepuisId, expense.integer(0)),
@@ -243,8 +246,10 @@ void ContractsPage::cbContratsEmploiClick() {
     const QList<QDate> dates = pcContratsCalendrier->selectedDates();
     const int n = static_cast<int>(dates.size());
     const bool grouped = !dates.isEmpty() && dates.first().daysTo(dates.last()) + 1 >= 5;
-    setText(editDeclaHeures, QString::number(n * (grouped ? 8 : hoursPerWorkedDay(cbContratsEmploi->currentText()))));
-    setTextColour(editDeclaHeures, grouped ? groupedColour() : QGuiApplication::palette().color(QPalette::Text));
+    setText(editDeclaHeures,
+            QString::number(n * (grouped ? 8 : hoursPerWorkedDay(cbContratsEmploi->currentText()))));
+    setTextColour(editDeclaHeures,
+                  grouped ? groupedColour() : QGuiApplication::palette().color(QPalette::Text));
     switchPanelMode(false);
 }
 
@@ -253,17 +258,20 @@ void ContractsPage::cbContratsTypeClick(QObject*) {
         calculsContratAE();
         return;
     }
-    selectComboLabel(cbContratsAbattement,
-                     labelOf(pourcentageAbattementDepuisId, cbContratsType->currentIndex() == 0 ? profilAbattement() : 1));
-    selectComboLabel(cbContratsEmploi, labelOf(libelleEmploiDepuisId, cbContratsType->currentIndex() == 3 ? 4 : 1));
+    selectComboLabel(
+        cbContratsAbattement,
+        labelOf(pourcentageAbattementDepuisId, cbContratsType->currentIndex() == 0 ? profilAbattement() : 1));
+    selectComboLabel(cbContratsEmploi,
+                     labelOf(libelleEmploiDepuisId, cbContratsType->currentIndex() == 3 ? 4 : 1));
 }
 
 void ContractsPage::cbContratsEmployeurClick() {
     const int employerId = comboId(cbContratsEmployeur);
-    SqlStatement linked(Form1->DB,
-                        QStringLiteral("SELECT cm_emploi_id, cm_type_id, cm_nbre_jours, cm_nbre_heures, cm_salaire_brut, "
-                                       "cm_salaire_net FROM contratsmodeles JOIN employeurs ON e_contratmodele_id = "
-                                       "cm_id WHERE employeurs.e_id = ?;"));
+    SqlStatement linked(
+        Form1->DB,
+        QStringLiteral("SELECT cm_emploi_id, cm_type_id, cm_nbre_jours, cm_nbre_heures, cm_salaire_brut, "
+                       "cm_salaire_net FROM contratsmodeles JOIN employeurs ON e_contratmodele_id = "
+                       "cm_id WHERE employeurs.e_id = ?;"));
     linked.bind(1, employerId);
     if (linked.next()) {
         selectComboLabel(cbContratsEmploi, labelOf(libelleEmploiDepuisId, linked.integer(0)));

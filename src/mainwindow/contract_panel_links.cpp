@@ -7,9 +7,9 @@
 #include "platform/french_format.h"
 #include "platform/grid.h"
 #include "platform/money_edit.h"
-#include "platform/tagged_tool_button.h"
 #include "platform/multi_column_combo.h"
 #include "platform/sqlite.h"
+#include "platform/tagged_tool_button.h"
 #include "platform/user_interaction.h"
 #include "store/contract_writes.h"
 #include "store/edit_panel_state.h"
@@ -55,7 +55,8 @@ void ContractsPage::appendLinkedExpense(const QString& id, const QString& catego
 QList<int> ContractsPage::linkedExpenseIds() const {
     QList<int> ids;
     for (int row = 0; row < grilleFraisLies->rowCount(); ++row)
-        if (const std::optional<int> id = parseUnsignedInteger(grilleFraisLies->cell(0, row).trimmed())) ids << *id;
+        if (const std::optional<int> id = parseUnsignedInteger(grilleFraisLies->cell(0, row).trimmed()))
+            ids << *id;
     return ids;
 }
 
@@ -92,15 +93,17 @@ void ContractsPage::bttnFraisAddClick() {
 }
 
 void ContractsPage::buttonContratsAjoutFournisseurClick() {
-    Form24->EmployeurPopup->popupAtControl(buttonContratsAjoutFournisseur, AnchoredPopup::Direction::LeftCentre);
+    Form24->EmployeurPopup->popupAtControl(buttonContratsAjoutFournisseur,
+                                           AnchoredPopup::Direction::LeftCentre);
 }
 
 void ContractsPage::applyContractTemplate(const QString& label) {
-    SqlStatement read(Form1->DB,
-                      QStringLiteral("SELECT cm_emploi_id, cm_type_id, cm_nbre_jours, cm_nbre_heures, cm_salaire_brut, "
-                                     "cm_salaire_net, cm_employeur, cm_associer_frais, cm_fraistype_id, "
-                                     "cm_frais_montant, cm_frais_details, cm_salaire_net_a_payer FROM contratsmodeles "
-                                     "WHERE cm_libelle = ?;"));
+    SqlStatement read(
+        Form1->DB,
+        QStringLiteral("SELECT cm_emploi_id, cm_type_id, cm_nbre_jours, cm_nbre_heures, cm_salaire_brut, "
+                       "cm_salaire_net, cm_employeur, cm_associer_frais, cm_fraistype_id, "
+                       "cm_frais_montant, cm_frais_details, cm_salaire_net_a_payer FROM contratsmodeles "
+                       "WHERE cm_libelle = ?;"));
     read.bind(1, label);
     if (!read.next()) return;
     const int jobId = read.integer(0);
@@ -150,8 +153,9 @@ void ContractsPage::applyContractTemplate(const QString& label) {
 
     if (!withExpense) return;
     // The template's expense is written at once, whether or not the contract is saved.
-    SqlStatement insert(Form1->DB, QStringLiteral("INSERT INTO frais (f_categorie, f_details, f_montant, f_date, "
-                                                  "f_fichier) VALUES (?, ?, ?, ?, ?);"));
+    SqlStatement insert(Form1->DB,
+                        QStringLiteral("INSERT INTO frais (f_categorie, f_details, f_montant, f_date, "
+                                       "f_fichier) VALUES (?, ?, ?, ?, ?);"));
     insert.bind(1, expenseCategory)
         .bind(2, expenseDetails)
         .bind(3, expenseAmount)

@@ -136,7 +136,8 @@ struct ContractsPage {
     // Clears every filter and applies.
     void bttnContratsTriResetClick();
     // The type, job and employer filters: boxes switch their filter on or off, combos choose its value.
-    // The micro-enterprise job (5) switches the type filter off; "Régime Général" (4) goes with the fourth type.
+    // The micro-enterprise job (5) switches the type filter off; "Régime Général" (4) goes with the fourth
+    // type.
     void cbContratsTypesTriClick();
     void comboContratsTypesTriClick();
     void checkContratsEmploisTriClick();
@@ -199,7 +200,8 @@ struct ContractsPage {
     void bttnContratsValiderClick();
     // Inserts a copy of the list's current contract.
     void bttnContratsDupliquerClick();
-    // Deletes the selected contracts, through the confirmation popup unless CONFIGURATION/DeleteAlerts is off.
+    // Deletes the selected contracts, through the confirmation popup unless CONFIGURATION/DeleteAlerts is
+    // off.
     void bttnContratsMultiDelClick();
 
 private:

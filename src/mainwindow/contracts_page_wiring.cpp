@@ -99,8 +99,10 @@ void ContractsPage::connectContractsPage() {
 }
 
 void ContractsPage::connectContractEditPanel() {
-    on(pcContratsCalendrier, &PlannerCalendar::selectionChangedByUser, [this] { pcContratsCalendrierMouseUp(); });
-    on(checkContratsMemoriserEmployeur, &QCheckBox::clicked, [this] { checkContratsMemoriserEmployeurClick(); });
+    on(pcContratsCalendrier, &PlannerCalendar::selectionChangedByUser,
+       [this] { pcContratsCalendrierMouseUp(); });
+    on(checkContratsMemoriserEmployeur, &QCheckBox::clicked,
+       [this] { checkContratsMemoriserEmployeurClick(); });
     on(cbContratsEmploi, &QComboBox::activated, [this] { cbContratsEmploiClick(); });
     on(cbContratsType, &QComboBox::activated, [this] { cbContratsTypeClick(cbContratsType); });
     on(cbContratsEmployeur, &QComboBox::activated, [this] { cbContratsEmployeurClick(); });
@@ -108,7 +110,8 @@ void ContractsPage::connectContractEditPanel() {
     on(editDeclaBrut, &QLineEdit::textEdited, [this] { editDeclaBrutChange(); });
     on(editDeclaNet, &QLineEdit::textEdited, [this] { editDeclaNetChange(); });
     on(editContratPAS, &QLineEdit::textEdited, [this] { editContratPASChange(); });
-    on(buttonContratsAjoutFournisseur, &QToolButton::clicked, [this] { buttonContratsAjoutFournisseurClick(); });
+    on(buttonContratsAjoutFournisseur, &QToolButton::clicked,
+       [this] { buttonContratsAjoutFournisseurClick(); });
     on(bttnFraisAdd, &QToolButton::clicked, [this] { bttnFraisAddClick(); });
     on(AdvMetroButton6, &QToolButton::clicked, [this] { AdvMetroButton6Click(); });
     on(cbContratsFraisALier, &QComboBox::activated, [this](int index) { cbContratsFraisALierSelect(index); });

@@ -49,7 +49,8 @@ void bindContract(SqlStatement& statement, const ContractValues& c) {
 
 bool linkExpenses(int contractId, const QList<int>& expenseIds) {
     SqlStatement mark(db(), QStringLiteral("UPDATE frais SET f_contrat_lie = ? WHERE f_id = ?;"));
-    SqlStatement link(db(), QStringLiteral("INSERT INTO contrats_frais (contrat_id, frais_id) VALUES (?, ?);"));
+    SqlStatement link(db(),
+                      QStringLiteral("INSERT INTO contrats_frais (contrat_id, frais_id) VALUES (?, ?);"));
     for (const int expenseId : expenseIds) {
         mark.reset();
         link.reset();
@@ -78,7 +79,8 @@ QString contractRefusalMessage(ContractRefusal refusal) {
     case ContractRefusal::SeveralSocialSecurityOverlaps:
         return QStringLiteral("Ce contrat chevauche plusieurs périodes de Sécurité Sociale existantes.");
     case ContractRefusal::MoreThan28DaysOfPerformances:
-        return QStringLiteral("Vous ne pouvez pas déclarer plus de 28 jours de prestations dans le même mois.");
+        return QStringLiteral(
+            "Vous ne pouvez pas déclarer plus de 28 jours de prestations dans le même mois.");
     case ContractRefusal::TeachingOverTwoMonths:
         return QStringLiteral("Vous ne pouvez déclarer des heures d'enseignement que sur un même mois.");
     case ContractRefusal::NoEmployer:
@@ -89,9 +91,10 @@ QString contractRefusalMessage(ContractRefusal refusal) {
 
 int socialSecurityOverlaps(const QDate& start, const QDate& end) {
     // AND binds tighter than OR: periods starting inside, ending inside, or enclosing the contract.
-    SqlStatement query(db(), QStringLiteral("SELECT COUNT(*) FROM securitesociale WHERE (ss_debut BETWEEN ? AND ?) "
-                                            "OR (ss_debut BETWEEN ? AND ?) AND (ss_fin BETWEEN ? AND ?) OR "
-                                            "(ss_fin BETWEEN ? AND ?) OR (ss_debut <= ? AND ss_fin >= ?);"));
+    SqlStatement query(db(),
+                       QStringLiteral("SELECT COUNT(*) FROM securitesociale WHERE (ss_debut BETWEEN ? AND ?) "
+                                      "OR (ss_debut BETWEEN ? AND ?) AND (ss_fin BETWEEN ? AND ?) OR "
+                                      "(ss_fin BETWEEN ? AND ?) OR (ss_debut <= ? AND ss_fin >= ?);"));
     const QString from = dateVersSql(start);
     const QString to = dateVersSql(end);
     for (int position = 1; position <= 10; position += 2)
@@ -99,7 +102,8 @@ int socialSecurityOverlaps(const QDate& start, const QDate& end) {
     return query.next() ? query.integer(0) : 0;
 }
 
-ContractRefusal contractRefusal(const ContractValues& contract, bool isNew, bool microEnterprise, int kindItem) {
+ContractRefusal contractRefusal(const ContractValues& contract, bool isNew, bool microEnterprise,
+                                int kindItem) {
     if (isNew) {
         const int overlaps = socialSecurityOverlaps(contract.start, contract.end);
         if (overlaps == 1) return ContractRefusal::OneSocialSecurityOverlap;
@@ -107,8 +111,8 @@ ContractRefusal contractRefusal(const ContractValues& contract, bool isNew, bool
     }
     if (!microEnterprise) {
         if (kindItem == 0 && contract.days > 28) return ContractRefusal::MoreThan28DaysOfPerformances;
-        if (kindItem == 1 && (contract.start.year() != contract.end.year() ||
-                              contract.start.month() != contract.end.month()))
+        if (kindItem == 1 &&
+            (contract.start.year() != contract.end.year() || contract.start.month() != contract.end.month()))
             return ContractRefusal::TeachingOverTwoMonths;
     }
     if (contract.employerId <= 0) return ContractRefusal::NoEmployer;
@@ -119,12 +123,13 @@ std::optional<int> insertContract(const ContractValues& contract) {
     SqlTransaction transaction(db());
     if (!transaction.isActive()) return std::nullopt;
     SqlStatement insert(
-        db(), QStringLiteral("INSERT INTO contrats (c_employeur_id, c_emploi_id, c_debut_contrat, c_fin_contrat, "
-                             "c_nbre_heures, c_salaire_brut, c_salaire_net, c_abattement, c_nbre_jours, "
-                             "c_liste_dates, c_effectue, c_paye, c_note, c_type, c_fonction, c_conges, "
-                             "c_dates_travaillees, c_frais_lies, c_salaire_net_a_payer, c_annee_encaissement, "
-                             "c_lieu, c_aem_fp, c_pas) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
-                             "?, ?, ?, ?, ?, ?, ?)"));
+        db(),
+        QStringLiteral("INSERT INTO contrats (c_employeur_id, c_emploi_id, c_debut_contrat, c_fin_contrat, "
+                       "c_nbre_heures, c_salaire_brut, c_salaire_net, c_abattement, c_nbre_jours, "
+                       "c_liste_dates, c_effectue, c_paye, c_note, c_type, c_fonction, c_conges, "
+                       "c_dates_travaillees, c_frais_lies, c_salaire_net_a_payer, c_annee_encaissement, "
+                       "c_lieu, c_aem_fp, c_pas) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, "
+                       "?, ?, ?, ?, ?, ?, ?)"));
     bindContract(insert, contract);
     if (!insert.execute()) return std::nullopt;
     const int id = static_cast<int>(db().lastInsertRowId());
@@ -136,12 +141,13 @@ bool updateContract(int id, const ContractValues& contract) {
     SqlTransaction transaction(db());
     if (!transaction.isActive()) return false;
     SqlStatement update(
-        db(), QStringLiteral("UPDATE contrats SET c_employeur_id = ?, c_emploi_id = ?, c_debut_contrat = ?, "
-                             "c_fin_contrat = ?, c_nbre_heures = ?, c_salaire_brut = ?, c_salaire_net = ?, "
-                             "c_abattement = ?, c_nbre_jours = ?, c_liste_dates = ?, c_effectue = ?, c_paye = ?, "
-                             "c_note = ?, c_type = ?, c_fonction = ?, c_conges = ?, c_dates_travaillees = ?, "
-                             "c_frais_lies = ?, c_salaire_net_a_payer = ?, c_annee_encaissement = ?, c_lieu = ?, "
-                             "c_aem_fp = ?, c_pas = ? WHERE c_id = ?"));
+        db(),
+        QStringLiteral("UPDATE contrats SET c_employeur_id = ?, c_emploi_id = ?, c_debut_contrat = ?, "
+                       "c_fin_contrat = ?, c_nbre_heures = ?, c_salaire_brut = ?, c_salaire_net = ?, "
+                       "c_abattement = ?, c_nbre_jours = ?, c_liste_dates = ?, c_effectue = ?, c_paye = ?, "
+                       "c_note = ?, c_type = ?, c_fonction = ?, c_conges = ?, c_dates_travaillees = ?, "
+                       "c_frais_lies = ?, c_salaire_net_a_payer = ?, c_annee_encaissement = ?, c_lieu = ?, "
+                       "c_aem_fp = ?, c_pas = ? WHERE c_id = ?"));
     bindContract(update, contract);
     update.bind(24, id);
     return update.execute() && unlinkAll(id) && linkExpenses(id, contract.expenseIds) && transaction.commit();
@@ -149,11 +155,12 @@ bool updateContract(int id, const ContractValues& contract) {
 
 bool insertContractCopy(const ContractValues& c) {
     SqlStatement insert(
-        db(), QStringLiteral("INSERT INTO contrats (c_employeur_id, c_emploi_id, c_debut_contrat, c_fin_contrat, "
-                             "c_nbre_heures, c_salaire_brut, c_salaire_net, c_abattement, c_nbre_jours, "
-                             "c_liste_dates, c_effectue, c_paye, c_note, c_type, c_fonction, c_conges, "
-                             "c_dates_travaillees, c_frais_lies, c_salaire_net_a_payer, c_annee_encaissement) "
-                             "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);"));
+        db(),
+        QStringLiteral("INSERT INTO contrats (c_employeur_id, c_emploi_id, c_debut_contrat, c_fin_contrat, "
+                       "c_nbre_heures, c_salaire_brut, c_salaire_net, c_abattement, c_nbre_jours, "
+                       "c_liste_dates, c_effectue, c_paye, c_note, c_type, c_fonction, c_conges, "
+                       "c_dates_travaillees, c_frais_lies, c_salaire_net_a_payer, c_annee_encaissement) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);"));
     ContractValues copy = c;
     copy.expenseIds.clear();
     bindContract(insert, copy);
@@ -174,22 +181,25 @@ bool deleteContracts(const QList<int>& ids) {
 bool unlinkExpense(int contractId, int expenseId) {
     SqlTransaction transaction(db());
     if (!transaction.isActive()) return false;
-    SqlStatement drop(db(), QStringLiteral("DELETE FROM contrats_frais WHERE contrat_id = ? AND frais_id = ?;"));
+    SqlStatement drop(db(),
+                      QStringLiteral("DELETE FROM contrats_frais WHERE contrat_id = ? AND frais_id = ?;"));
     // The expense stays marked only while another link of the contract still names it.
-    SqlStatement clear(db(), QStringLiteral("UPDATE frais SET f_contrat_lie = '' WHERE f_id = ? AND NOT EXISTS "
-                                            "(SELECT 1 FROM contrats_frais WHERE frais_id = ?);"));
+    SqlStatement clear(db(),
+                       QStringLiteral("UPDATE frais SET f_contrat_lie = '' WHERE f_id = ? AND NOT EXISTS "
+                                      "(SELECT 1 FROM contrats_frais WHERE frais_id = ?);"));
     return drop.bind(1, contractId).bind(2, expenseId).execute() &&
            clear.bind(1, expenseId).bind(2, expenseId).execute() && transaction.commit();
 }
 
 std::optional<ContractValues> readContract(int id) {
     SqlStatement query(
-        db(), QStringLiteral("SELECT c_employeur_id, c_emploi_id, c_debut_contrat, c_fin_contrat, c_nbre_heures, "
-                             "c_salaire_brut, c_salaire_net, c_abattement, c_nbre_jours, c_effectue, c_paye, "
-                             "c_note, c_type, c_fonction, c_conges, c_dates_travaillees, (SELECT "
-                             "GROUP_CONCAT(CF.frais_id) FROM contrats_frais CF WHERE CF.contrat_id = c_id), "
-                             "c_salaire_net_a_payer, c_annee_encaissement, c_lieu, c_aem_fp, c_pas "
-                             "FROM contrats WHERE c_id = ?;"));
+        db(),
+        QStringLiteral("SELECT c_employeur_id, c_emploi_id, c_debut_contrat, c_fin_contrat, c_nbre_heures, "
+                       "c_salaire_brut, c_salaire_net, c_abattement, c_nbre_jours, c_effectue, c_paye, "
+                       "c_note, c_type, c_fonction, c_conges, c_dates_travaillees, (SELECT "
+                       "GROUP_CONCAT(CF.frais_id) FROM contrats_frais CF WHERE CF.contrat_id = c_id), "
+                       "c_salaire_net_a_payer, c_annee_encaissement, c_lieu, c_aem_fp, c_pas "
+                       "FROM contrats WHERE c_id = ?;"));
     query.bind(1, id);
     if (!query.next()) return std::nullopt;
     const auto storedDate = [](const QString& text) {

@@ -53,7 +53,8 @@ int socialSecurityOverlaps(const QDate& start, const QDate& end);
 // Whether the contract may be saved. A new contract may not overlap a social-security period; outside
 // the micro-enterprise job, a "Prestations" contract (kind item 0) holds at most 28 days and a
 // "Enseignements" one (kind item 1) stays within one month; every contract names an employer.
-ContractRefusal contractRefusal(const ContractValues& contract, bool isNew, bool microEnterprise, int kindItem);
+ContractRefusal contractRefusal(const ContractValues& contract, bool isNew, bool microEnterprise,
+                                int kindItem);
 
 // Inserts the contract and its links; its id, or nothing when the work file refused (nothing written).
 std::optional<int> insertContract(const ContractValues& contract);

@@ -32,11 +32,13 @@ bool deleteEmployerWithContracts(int employerId) {
     SqlTransaction transaction(db());
     if (!transaction.isActive()) return false;
     // The contracts go with their links; their expenses stay, linked to nothing.
-    SqlStatement clear(db(), QStringLiteral("UPDATE frais SET f_contrat_lie = '' WHERE f_id IN (SELECT frais_id FROM "
-                                            "contrats_frais WHERE contrat_id IN (SELECT c_id FROM contrats WHERE "
-                                            "c_employeur_id = ?));"));
-    SqlStatement unlink(db(), QStringLiteral("DELETE FROM contrats_frais WHERE contrat_id IN (SELECT c_id FROM "
-                                             "contrats WHERE c_employeur_id = ?);"));
+    SqlStatement clear(
+        db(), QStringLiteral("UPDATE frais SET f_contrat_lie = '' WHERE f_id IN (SELECT frais_id FROM "
+                             "contrats_frais WHERE contrat_id IN (SELECT c_id FROM contrats WHERE "
+                             "c_employeur_id = ?));"));
+    SqlStatement unlink(db(),
+                        QStringLiteral("DELETE FROM contrats_frais WHERE contrat_id IN (SELECT c_id FROM "
+                                       "contrats WHERE c_employeur_id = ?);"));
     SqlStatement contracts(db(), QStringLiteral("DELETE FROM contrats WHERE c_employeur_id = ?;"));
     SqlStatement employer(db(), QStringLiteral("DELETE FROM employeurs WHERE e_id = ?;"));
     return clear.bind(1, employerId).execute() && unlink.bind(1, employerId).execute() &&

@@ -102,8 +102,9 @@ void rempliComboRemise(QComboBox* combo) {
 void rempliComboEmployeur(QComboBox* combo) {
     if (!workFileIsOpen()) return;
     // Each item carries its employer's id: two employers may share a name (in different towns).
-    SqlStatement query(Form1->DB,
-                       QStringLiteral("SELECT e_raison_sociale, e_id FROM employeurs ORDER BY e_raison_sociale ASC;"));
+    SqlStatement query(
+        Form1->DB,
+        QStringLiteral("SELECT e_raison_sociale, e_id FROM employeurs ORDER BY e_raison_sociale ASC;"));
     {
         const QSignalBlocker blocker(combo);
         combo->clear();
