@@ -61,6 +61,7 @@ TForm24::TForm24(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form24"));
     createPopups();
     connectPopups();
+    connectOpeners();
 }
 
 AnchoredPopup* TForm24::newPopup(const char* name, QFrame* panel) {

@@ -186,6 +186,8 @@ private:
     AnchoredPopup* newPopup(const char* name, QFrame* panel);
     void createPopups();
     void connectPopups();
+    // The buttons of the windows that open a popup for a new record.
+    void connectOpeners();
 };
 
 extern TForm24* Form24;

@@ -16,6 +16,7 @@
 #include "rules/rounding.h"
 #include "store/contract_writes.h"
 #include "store/edit_panel_state.h"
+#include "store/edit_panel_steps.h"
 #include "store/profile_accessors.h"
 #include "store/queries.h"
 #include "store/reference_combo_fills.h"
@@ -34,13 +35,9 @@
 
 namespace {
 
-constexpr int microEnterpriseJob = 5;
+using edit_panel::labelOf;
 
-QString labelOf(void (*lookup)(int, QString&), int id) {
-    QString label;
-    lookup(id, label);
-    return label;
-}
+constexpr int microEnterpriseJob = 5;
 
 QColor groupedColour() {
     const QString stored = Form1->fichierPreferences->readString(

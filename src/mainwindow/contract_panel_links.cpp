@@ -13,6 +13,7 @@
 #include "platform/user_interaction.h"
 #include "store/contract_writes.h"
 #include "store/edit_panel_state.h"
+#include "store/edit_panel_steps.h"
 #include "store/queries.h"
 #include "store/reference_combo_fills.h"
 #include "store/reference_lookups.h"
@@ -27,11 +28,7 @@
 
 namespace {
 
-QString labelOf(void (*lookup)(int, QString&), int id) {
-    QString label;
-    lookup(id, label);
-    return label;
-}
+using edit_panel::labelOf;
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "platform/grid.h"
 #include "platform/settings_file.h"
 #include "store/edit_panel_state.h"
+#include "store/edit_panel_steps.h"
 #include "store/profile_accessors.h"
 #include "store/queries.h"
 #include "store/reference_combo_fills.h"
@@ -52,9 +53,7 @@ void restoreButtonGroup(QButtonGroup* group, int stored) {
 }
 
 void selectLabelOf(QComboBox* combo, void (*lookup)(int, QString&), int id) {
-    QString label;
-    lookup(id, label);
-    selectComboLabel(combo, label);
+    selectComboLabel(combo, edit_panel::labelOf(lookup, id));
 }
 
 void setRangeShown(ContractsPage& page, bool shown) {

@@ -43,6 +43,9 @@ QRect AnchoredPopup::placement(const QRect& control, const QSize& size, Directio
 }
 
 void AnchoredPopup::popupAtControl(QWidget* control, Direction direction) {
+    // The popup belongs to the control's window, so that a modal window opening it does not block it.
+    if (QWidget* owner = control->window(); owner != parentWidget() && owner != this)
+        setParent(owner, windowFlags());
     m_anchor = control;
     m_direction = direction;
     applyMargins();

@@ -19,7 +19,8 @@ public:
     void setContent(QWidget* content);
     QWidget* content() const { return m_content; }
 
-    // Opens (or moves) the popup against `control`, its arrow pointing at it.
+    // Opens (or moves) the popup against `control`, its arrow pointing at it. The popup then belongs to
+    // the control's window (a modal window's popup stays usable).
     void popupAtControl(QWidget* control, Direction direction);
     // Closes the popup; closing a closed popup does nothing.
     void closePopup();
