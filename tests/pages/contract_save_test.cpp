@@ -142,6 +142,17 @@ TEST_F(ContractSaveTest, ARefusedOrUnreadableContractWritesNothingAndKeepsThePan
         EXPECT_TRUE(Form1->panelContrats->isVisibleTo(Form1));
         EXPECT_EQ(Form1->etatEditionDonnees, "ajout");
     }
+
+    // A write the work file refuses is said, and the panel keeps what was typed.
+    sql("DELETE FROM securitesociale;"
+        "CREATE TRIGGER refuse BEFORE INSERT ON contrats BEGIN SELECT RAISE(ABORT, 'refus'); END;");
+    openNewContract();
+    Form1->editContratsNote->setText("gardée");
+    scripted.expectError("Le contrat n'a pas pu être enregistré.");
+    Form1->bttnContratsValider->click();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM contrats"), before);
+    EXPECT_TRUE(Form1->panelContrats->isVisibleTo(Form1));
+    EXPECT_EQ(Form1->editContratsNote->text(), "gardée");
 }
 
 TEST_F(ContractSaveTest, LinksFollowTheSavedExpensesAndAnExpenseLosingItsLinkIsFreed) {

@@ -4,6 +4,7 @@
 #include "pages/cell_texts.h"
 #include "platform/grid.h"
 #include "platform/settings_file.h"
+#include "platform/tagged_tool_button.h"
 #include "store/profile_accessors.h"
 #include "support/work_file_reader.h"
 
@@ -13,6 +14,8 @@
 #include <QDateEdit>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QToolButton>
@@ -126,6 +129,19 @@ TEST_F(ContractsPageHandlersTest, TheChosenDatesAreRememberedAcrossPeriodChoices
     choose(Form1->cbContratsPeriode, "Période définie");
     EXPECT_EQ(Form1->dtpContratsPeriodeDu->date(), QDate(2026, 3, 1));
     EXPECT_EQ(setting("DatesTri"), "3");
+}
+
+TEST_F(ContractsPageHandlersTest, LeavingTheListSheetHidesNewAndClosesThePanel) {
+    Form1->pageContratsShow();
+    Form1->bttnAddEverything->click();
+    ASSERT_EQ(Form1->etatEditionDonnees, "ajout");
+    QTabBar* tabs = Form1->TabsContrats->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(1).center());
+    EXPECT_EQ(Form1->etatEditionDonnees, "");
+    EXPECT_FALSE(Form1->bttnAddEverything->isVisibleTo(Form1));
+    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(0).center());
+    EXPECT_TRUE(Form1->bttnAddEverything->isVisibleTo(Form1));
+    EXPECT_FALSE(Form1->bttnContratsMultiDel->isVisibleTo(Form1));
 }
 
 } // namespace

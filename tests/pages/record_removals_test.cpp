@@ -9,6 +9,7 @@
 #include "support/work_file_reader.h"
 
 #include <QTableView>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -53,11 +54,13 @@ TEST_F(RecordRemovalsTest, TheDeleteButtonAsksUnlessDeleteAlertsIsOff) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM contrats WHERE c_note = 'artiste-4j'"), 1);
     Form24->RemovePopup->closePopup();
 
+    // Switched off, the Delete key of the list deletes at once.
     ASSERT_TRUE(Form1->fichierPreferences->writeBool("CONFIGURATION", "DeleteAlerts", false));
     selectContracts({"artiste-4j"});
-    Form1->bttnContratsMultiDel->click();
+    QTest::keyClick(Form1->grilleContrats->view(), Qt::Key_Delete);
     EXPECT_FALSE(Form24->RemovePopup->isVisible());
     EXPECT_EQ(count("SELECT COUNT(*) FROM contrats WHERE c_note = 'artiste-4j'"), 0);
+    EXPECT_FALSE(listedNotes().contains("artiste-4j"));
 }
 
 TEST_F(RecordRemovalsTest, DeletedContractsTakeTheirLinksAndLeaveTheirExpensesFree) {
