@@ -58,6 +58,10 @@ void deletionFailed() {
 
 void TForm24::RemoveContrats() {
     TForm1* f = Form1;
+    if (!workFileIsOpen()) {
+        interaction().information(msgOuvrezUnFichier);
+        return;
+    }
     if (!deleteContracts(selectedIds(*f->grilleContrats, contractsListIdColumn))) {
         deletionFailed();
         return;

@@ -85,12 +85,8 @@ void ContractsPage::connectContractsPage() {
         if (delta > 0) grilleContratsMouseWheelUp();
         return true;
     });
-    on(TabsContrats, &QTabWidget::tabBarClicked, [this](int index) {
-        if (index >= 0 && index != TabsContrats->currentIndex()) {
-            TabsContrats->setCurrentIndex(index);
-            TabsContratsChange(index);
-        }
-    });
+    // Only the user switches these sheets.
+    on(TabsContrats, &QTabWidget::currentChanged, [this](int index) { TabsContratsChange(index); });
     on(bttnContratsModeles, &QPushButton::clicked, [this] { bttnContratsModelesClick(); });
     on(bttnContratsEdit, &QToolButton::clicked, [this] { bttnContratsEditClick(); });
     on(bttnContratsDupliquer, &QToolButton::clicked, [this] { bttnContratsDupliquerClick(); });

@@ -168,6 +168,7 @@ bool insertContractCopy(const ContractValues& c) {
 }
 
 bool deleteContracts(const QList<int>& ids) {
+    if (ids.isEmpty()) return true;
     SqlTransaction transaction(db());
     if (!transaction.isActive()) return false;
     SqlStatement drop(db(), QStringLiteral("DELETE FROM contrats WHERE c_id = ?;"));

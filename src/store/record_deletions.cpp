@@ -10,6 +10,7 @@ SqliteConnection& db() {
 }
 
 bool deleteEach(const QString& sql, const QList<int>& ids) {
+    if (ids.isEmpty()) return true;
     SqlTransaction transaction(db());
     if (!transaction.isActive()) return false;
     SqlStatement drop(db(), sql);
@@ -56,6 +57,7 @@ bool deleteEmployerAndTemplates(int employerId) {
 }
 
 std::optional<int> deleteUnlinkedExpenses(const QList<int>& expenseIds) {
+    if (expenseIds.isEmpty()) return 0;
     SqlTransaction transaction(db());
     if (!transaction.isActive()) return std::nullopt;
     SqlStatement linked(db(), QStringLiteral("SELECT 1 FROM contrats_frais WHERE frais_id = ?;"));
