@@ -8,7 +8,6 @@
 
 AnchoredPopup::AnchoredPopup(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
-    setAttribute(Qt::WA_TranslucentBackground);
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(0);
     applyMargins();
@@ -64,7 +63,7 @@ void AnchoredPopup::popupAtControl(QWidget* control, Direction direction) {
     show();
     raise();
     activateWindow();
-    update();
+    refreshShape();
     Q_EMIT opened();
 }
 
@@ -86,10 +85,8 @@ void AnchoredPopup::hideEvent(QHideEvent* event) {
     Q_EMIT closed();
 }
 
-void AnchoredPopup::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QRectF body = rect().adjusted(0.5, 0.5, -0.5, -0.5);
+QPainterPath AnchoredPopup::outline() const {
+    QRectF body = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPolygonF arrow;
     // The arrow's tip is on the side of the control, at the control's centre when the screen edge
     // moved the popup.
@@ -98,7 +95,7 @@ void AnchoredPopup::paintEvent(QPaintEvent*) {
         qreal tipX = width() / 2.0;
         if (m_anchor)
             tipX = std::clamp<qreal>(mapFromGlobal(m_anchor->mapToGlobal(m_anchor->rect().center())).x(),
-                                     arrowSize * 2, width() - arrowSize * 2);
+                                     arrowSize * 2, std::max(width() - arrowSize * 2, arrowSize * 2));
         arrow << QPointF(tipX - arrowSize, body.top()) << QPointF(tipX, body.top() - arrowSize)
               << QPointF(tipX + arrowSize, body.top());
     } else {
@@ -106,17 +103,33 @@ void AnchoredPopup::paintEvent(QPaintEvent*) {
         qreal tipY = height() / 2.0;
         if (m_anchor)
             tipY = std::clamp<qreal>(mapFromGlobal(m_anchor->mapToGlobal(m_anchor->rect().center())).y(),
-                                     arrowSize * 2, height() - arrowSize * 2);
+                                     arrowSize * 2, std::max(height() - arrowSize * 2, arrowSize * 2));
         arrow << QPointF(body.right(), tipY - arrowSize) << QPointF(body.right() + arrowSize, tipY)
               << QPointF(body.right(), tipY + arrowSize);
     }
-    QPainterPath outline;
-    outline.addRoundedRect(body, 6, 6);
+    QPainterPath path;
+    path.addRoundedRect(body, 6, 6);
     QPainterPath tip;
     tip.addPolygon(arrow);
     tip.closeSubpath();
-    outline = outline.united(tip);
+    return path.united(tip);
+}
+
+void AnchoredPopup::refreshShape() {
+    // A mask rather than a translucent window: desktops without compositing draw it right too.
+    setMask(QRegion(outline().toFillPolygon().toPolygon(), Qt::WindingFill));
+    update();
+}
+
+void AnchoredPopup::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    refreshShape();
+}
+
+void AnchoredPopup::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(palette().color(QPalette::Mid));
     painter.setBrush(palette().color(QPalette::Window));
-    painter.drawPath(outline);
+    painter.drawPath(outline());
 }

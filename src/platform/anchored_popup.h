@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPainterPath>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
@@ -52,9 +53,13 @@ protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void applyMargins();
+    // The rounded body with its arrow toward the control.
+    QPainterPath outline() const;
+    void refreshShape();
 
     QWidget* m_content = nullptr;
     QPointer<QWidget> m_anchor;
