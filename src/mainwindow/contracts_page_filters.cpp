@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTabWidget>
 #include <QTableView>
 
 namespace {
@@ -77,6 +78,8 @@ void ContractsPage::pageContratsShow() {
         settings.readBool(QStringLiteral("CONFIGURATION"), QStringLiteral("GridsShowVerticalLines"), false));
     reinitialisePanneauEdition(QStringLiteral("contrats"));
     rempliMenuModelesContrats();
+    // The list sheet shows again: its row buttons wait for a row to be clicked.
+    if (TabsContrats->currentWidget() == AdvTabSheet24) AdvTabSheet24Show();
 
     const bool open = workFileIsOpen();
     if (open) {
