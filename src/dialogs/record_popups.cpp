@@ -62,6 +62,7 @@ TForm24::TForm24(QWidget* parent) : QDialog(parent) {
     createPopups();
     connectPopups();
     connectOpeners();
+    connectPopupShowAndClose();
 }
 
 AnchoredPopup* TForm24::newPopup(const char* name, QFrame* panel) {

@@ -188,6 +188,8 @@ private:
     void connectPopups();
     // The buttons of the windows that open a popup for a new record.
     void connectOpeners();
+    // What some popups do when they open or close.
+    void connectPopupShowAndClose();
 };
 
 extern TForm24* Form24;
