@@ -2,9 +2,11 @@
 
 #include "mainwindow/main_window.h"
 #include "pages/main_list_reports.h"
+#include "pages/rule_page_reports.h"
 #include "platform/program_folder.h"
 #include "platform/user_interaction.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QTabWidget>
 
@@ -20,6 +22,24 @@ void printActivePageReport() {
     case 3:
         imprimeContrats(preview);
         break;
+    case 4:
+        imprimeFrais(preview, QStringLiteral("frais.pdf"));
+        break;
+    case 5:
+        imprimeSecuriteSociale(preview, QStringLiteral("securitesociale.pdf"));
+        break;
+    case 6:
+        imprimeConges(preview);
+        break;
+    case 7:
+        imprimeFiscalite(preview);
+        break;
+    case 8: {
+        static const char* const names[] = {"Actualisation.pdf", "Analyses.pdf", "Simulation.pdf"};
+        const int mode = Form1->cbAssedic->currentIndex();
+        if (mode >= 0 && mode <= 2) imprimePoleEmploi(preview, QString::fromLatin1(names[mode]));
+        break;
+    }
     default:
         break;
     }

@@ -45,16 +45,18 @@ QByteArray drawnPdf(const PreparedReport& report, const QString& title, bool sho
     return buffer.data();
 }
 
-// The subject goes in as an incremental update, which leaves the pages as they were drawn.
 QByteArray withSubject(const QByteArray& pdf, const QString& subject) {
+    // PoDoFo talks on the standard output unless told not to.
+    PoDoFo::PdfError::EnableDebug(false);
+    PoDoFo::PdfError::EnableLogging(false);
     PoDoFo::PdfMemDocument document;
-    document.LoadFromBuffer(pdf.constData(), static_cast<long>(pdf.size()), true);
+    document.LoadFromBuffer(pdf.constData(), static_cast<long>(pdf.size()));
     const QByteArray utf8 = subject.toUtf8();
     document.GetInfo()->SetSubject(
         PoDoFo::PdfString(reinterpret_cast<const PoDoFo::pdf_utf8*>(utf8.constData())));
     PoDoFo::PdfRefCountedBuffer out;
     PoDoFo::PdfOutputDevice device(&out);
-    document.WriteUpdate(&device, true);
+    document.Write(&device);
     return QByteArray(out.GetBuffer(), static_cast<qsizetype>(device.GetLength()));
 }
 
