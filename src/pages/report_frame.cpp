@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QMenu>
 
 GridTable gridTable(const Grid& grid) {
@@ -55,9 +56,15 @@ QString cellPlainMarkup(const QString& cell) {
 }
 
 bool cellMark(const QString& cell) {
+    // Mark cells are a handful of texts repeated on every row: each is read once.
+    static QHash<QString, bool> known;
+    if (const auto it = known.constFind(cell); it != known.cend()) return *it;
     const QString picture = parseCellHtml(cell).pictureName;
-    return picture == QLatin1String("CHECKED") || picture == QLatin1String("CHECKED_GUSO") ||
-           picture == QLatin1String("CHAINED");
+    const bool mark = picture == QLatin1String("CHECKED") || picture == QLatin1String("CHECKED_GUSO") ||
+                      picture == QLatin1String("CHAINED");
+    if (known.size() > 256) known.clear();
+    known.insert(cell, mark);
+    return mark;
 }
 
 QString exportFolderName(const QString& workFilePath) {

@@ -195,6 +195,8 @@ void ReportLayout::paintPage(QPainter& painter, int page) const {
     const QPen rule(QColor(0xD0, 0xD0, 0xD0), 0.5);
     for (const Rows& rows : pages[page].rows) {
         const Band& band = bands[rows.band];
+        QFont boldFont = band.font;
+        boldFont.setBold(true);
         CellLook look{band.font, Qt::black, Qt::AlignLeft};
         double top = rows.top;
         for (int row = rows.firstRow; row < rows.endRow; ++row) {
@@ -202,9 +204,23 @@ void ReportLayout::paintPage(QPainter& painter, int page) const {
             const double height = band.rowHeight[row];
             for (int column = 0; column < band.left.size() && column < cells.size(); ++column) {
                 if (cells[column].isEmpty()) continue;
+                const CellHtml cell = m_cells.parsed(cells[column]);
+                const QRectF rect(band.left[column], top, band.width[column], height);
+                const QList<CellTextRun>& runs = cell.lines.constFirst();
+                if (!cell.hasPicture() && !cell.background.isValid() && cell.lines.size() == 1 &&
+                    runs.size() == 1 && runs.first().pointSize == 0 && !runs.first().italic &&
+                    !runs.first().underline) {
+                    // Most cells are one run of text: drawn straight, as quick as bare text.
+                    const CellTextRun& run = runs.first();
+                    painter.setFont(run.bold ? boldFont : band.font);
+                    painter.setPen(run.color.isValid() ? run.color : QColor(Qt::black));
+                    const Qt::Alignment alignment = cell.alignment ? cell.alignment : band.alignment[column];
+                    painter.drawText(rect.adjusted(3, 0, -3, 0),
+                                     int(alignment | Qt::AlignVCenter | Qt::TextSingleLine), run.text);
+                    continue;
+                }
                 look.alignment = band.alignment[column];
-                const QRect rect = QRectF(band.left[column], top, band.width[column], height).toRect();
-                paintCellHtml(painter, rect, parseCellHtml(cells[column]), look, reportPictures());
+                paintCellHtml(painter, rect.toRect(), cell, look, reportPictures());
             }
             top += height;
             painter.setPen(rule);

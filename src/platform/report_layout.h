@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/grid_painting.h"
 #include "platform/report_template.h"
 
 #include <QFont>
@@ -51,6 +52,10 @@ struct ReportLayout {
     QList<Page> pages;
 
     void paintPage(QPainter& painter, int page) const;
+
+private:
+    // Cells repeat (dates, employers, marks): each text is read once.
+    mutable CellHtmlCache m_cells;
 };
 
 // What the layout is made from: the rendered body, the cells of each band's rows and the pictures.
