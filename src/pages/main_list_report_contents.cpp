@@ -177,3 +177,63 @@ QList<ReportVariable> contractsReportVariables(const ContractsReportInputs& inpu
                                           cellPlainText(cellOf(inputs.hours, job + 1, kind + 1))));
     return variables;
 }
+
+QList<ReportBandOption> profileReportBands() {
+    return {{2, {QStringLiteral("Photo")}},
+            {3, {QStringLiteral("EtatCivil")}},
+            {4, {QStringLiteral("InfosPersos")}},
+            {5, {QStringLiteral("CoordonneesAdministratives")}},
+            {6, {QStringLiteral("AutoEntrepreneur")}},
+            {7, {QStringLiteral("Vehicule")}},
+            {8, {QStringLiteral("RIB")}}};
+}
+
+QList<ReportVariable> profileReportVariables(const QHash<QString, QString>& controls, QDate birth) {
+    static const std::pair<const char*, const char*> fromControls[] = {
+        {"emploi", "cbUtilisateurEmploi"},
+        {"civilité", "cbUtilisateurCivilite"},
+        {"adresse", "editUtilisateurAdresse"},
+        {"cp", "editUtilisateurCP"},
+        {"commune", "editUtilisateurCommune"},
+        {"pays", "editUtilisateurPays"},
+        {"nationalité", "editUtilisateurNationalite"},
+        {"pseudonyme", "editUtilisateurPseudonyme"},
+        {"lieuNaissance", "editUtilisateurLieuNaissance"},
+        {"TelMobile", "editUtilisateurTelephoneMobile"},
+        {"TelFixe", "editUtilisateurTelephone"},
+        {"Fax", "editUtilisateurFax"},
+        {"e-mail", "editUtilisateurEmail"},
+        {"url", "editUtilisateurWeb"},
+        {"enfantsACharge", "editUtilisateurEnfants"},
+        {"autoEntrepreneuraePeriodicité", "cbProfilAEPeriode"},
+        {"aeCatégoriePro", "cbProfilAECategoriePro"},
+        {"véhiculeType", "cbProfilVehiculeType"},
+        {"véhiculePuissance", "cbProfilVehiculePuissance"},
+        {"peIdentifiant", "editUtilisateurIdentifiant"},
+        {"peAbattement", "cbUtilisateurAbattement"},
+        {"noSecuriteSociale", "editUtilisateurNIR"},
+        {"noCarteIdentite", "editUtilisateurCarteIdentite"},
+        {"noPermisConduire", "editUtilisateurPermisConduire"},
+        {"noGuso", "editUtilisateurGuso"},
+        {"noAudiens", "editUtilisateurAudiens"},
+        {"noCongesSpectacles", "editUtilisateurCongesSpectacles"},
+        {"ribCodeEtablissement", "editRibEtablissement"},
+        {"ribCodeGuichet", "editRibGuichet"},
+        {"ribNoCompte", "editRibCompte"},
+        {"ribCle", "editRibCle"},
+        {"ribIban", "editRibIban"},
+    };
+    auto text = [&controls](const char* control) { return controls.value(QString::fromLatin1(control)); };
+    auto yesNo = [&text](const char* box) {
+        return text(box) == QLatin1String("1") ? QStringLiteral("oui") : QStringLiteral("non");
+    };
+    QList<ReportVariable> variables{
+        textVariable("prénomNom",
+                     text("editUtilisateurPrenom") + QLatin1Char(' ') + text("editUtilisateurNom")),
+        textVariable("dateNaissance", formatDate(birth)),
+        textVariable("aePrélèvementLibératoire", yesNo("cbProfilPrelevLiberatoire")),
+        textVariable("peAbattementRenoncer", yesNo("cbProfilAbattementRenonciation"))};
+    for (const auto& [variable, control] : fromControls)
+        variables.append(textVariable(variable, text(control)));
+    return variables;
+}

@@ -3,6 +3,7 @@
 #include "pages/report_frame.h"
 
 #include <QDate>
+#include <QHash>
 #include <QStringList>
 #include <optional>
 
@@ -46,3 +47,8 @@ struct ContractsReportInputs {
     GridTable hours;
 };
 QList<ReportVariable> contractsReportVariables(const ContractsReportInputs& inputs);
+
+// Profile: the bands by item of the profile window's export menu, and the variables from the texts
+// of its controls, keyed by control name (the two boxes as "1" when ticked).
+QList<ReportBandOption> profileReportBands();
+QList<ReportVariable> profileReportVariables(const QHash<QString, QString>& controls, QDate birth);

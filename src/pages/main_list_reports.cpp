@@ -1,5 +1,6 @@
 #include "pages/main_list_reports.h"
 
+#include "dialogs/profile_window.h"
 #include "mainwindow/main_window.h"
 #include "pages/main_list_report_contents.h"
 #include "platform/clock.h"
@@ -7,11 +8,16 @@
 #include "platform/settings_file.h"
 #include "platform/sticky_menu.h"
 #include "platform/timeline.h"
+#include "store/profile_accessors.h"
 #include "store/rule_aggregates.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QFileInfo>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 bool imprimeEmployeurs(int mode) {
@@ -66,5 +72,27 @@ bool imprimeContrats(int mode) {
     inputs.stats = gridTable(*Form1->grilleContratsStats);
     inputs.hours = gridTable(*Form1->grilleContratsHeures);
     setReportVariables(contractsReportVariables(inputs));
+    return endReport(mode);
+}
+
+bool imprimeProfil(int mode) {
+    if (!beginReport(QStringLiteral("profil.fr3"), QStringLiteral("profil"), QStringLiteral("profil.pdf"),
+                     mode))
+        return false;
+    // A missing or unreadable photo leaves the picture object as the template has it.
+    const QString photo = profilPhoto();
+    if (!photo.isEmpty() && QFileInfo::exists(photo)) {
+        const QImage picture(photo);
+        if (!picture.isNull()) Form1->frxReport1->setPicture(QStringLiteral("Photo"), picture);
+    }
+    showReportBands(profileReportBands(), *Form18->popupExport);
+    QHash<QString, QString> controls;
+    for (const QLineEdit* edit : Form18->findChildren<QLineEdit*>())
+        if (!edit->objectName().isEmpty()) controls.insert(edit->objectName(), edit->text());
+    for (const QComboBox* combo : Form18->findChildren<QComboBox*>())
+        controls.insert(combo->objectName(), combo->currentText());
+    for (const QCheckBox* box : Form18->findChildren<QCheckBox*>())
+        controls.insert(box->objectName(), box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    setReportVariables(profileReportVariables(controls, Form18->dtpUtilisateurDOB->date()));
     return endReport(mode);
 }

@@ -34,6 +34,8 @@ public:
     QMap<QString, bool> components;
     // The variables as they print.
     QMap<QString, QString> variables;
+    // The picture objects a picture was put in.
+    QStringList filledPictures;
     // The bands that printed (their section shown), in the template's order.
     QList<PreparedDataBand> dataBands;
     // The PDF settings when the report was shown: the file the preview proposes, title, subject.

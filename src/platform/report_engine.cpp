@@ -193,6 +193,7 @@ bool Report::prepareReport() {
     input.reportTemplate = &*m_template;
     input.renderedBody = m_template->render(m_shown, texts);
     input.pictures = m_pictures;
+    prepared.filledPictures = m_pictures.keys();
     for (const QString& object : m_template->pictureObjects())
         if (!input.pictures.contains(object)) {
             // An empty picture object prints nothing rather than the "missing picture" sign.

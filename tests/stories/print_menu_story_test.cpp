@@ -85,4 +85,21 @@ TEST_F(PrintMenuStory, ExportsMultiplesOpensTheBatchWindowFromAnyPage) {
     }
 }
 
+TEST_F(PrintMenuStory, TheProfileWindowExportsItsReport) {
+    makeDemonstrationFile();
+    startProgram();
+    onNextModal([this](QWidget* profile) {
+        typeInto("editUtilisateurPseudonyme", "L'Atelier <nomade>");
+        click("bttnProfilExport");
+        triggerMenuItem(find<StickyMenu>("popupExport"), "Exporter");
+        profile->close();
+    });
+    click("tbProfil");
+
+    ASSERT_EQ(scripted.previews().size(), 1);
+    const PreparedReport& report = scripted.previews().first();
+    EXPECT_EQ(report.templateName, "profil.fr3");
+    EXPECT_EQ(report.variables.value("pseudonyme"), "L'Atelier <nomade>");
+}
+
 } // namespace
