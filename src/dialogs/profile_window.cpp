@@ -148,12 +148,16 @@ void TForm18::createExportMenu() {
     for (const ExportPart& part : exportParts) {
         QAction* item = popupExport->addAction(QString::fromUtf8(part.caption));
         item->setCheckable(true);
-        item->setChecked(Form1->fichierPreferences->readBool(QStringLiteral("PROFIL"),
-                                                             QString::fromLatin1(part.key), true));
+        item->setChecked(true);
     }
     connect(popupExport, &StickyMenu::itemClicked, this,
             guarded([this](int index) { popupExportItemClick(index); }));
     connect(bttnProfilExport, &QToolButton::clicked, this, guarded([this] {
+                // The ticks shown are the stored ones (ticked by default).
+                const QList<QAction*> items = popupExport->actions();
+                for (int i = 0; i < int(std::size(exportParts)); ++i)
+                    items[i + 2]->setChecked(Form1->fichierPreferences->readBool(
+                        QStringLiteral("PROFIL"), QString::fromLatin1(exportParts[i].key), true));
                 popupExport->popup(bttnProfilExport->mapToGlobal(QPoint(0, bttnProfilExport->height())));
             }));
 }

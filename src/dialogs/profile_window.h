@@ -63,7 +63,7 @@ public:
     QLineEdit* editRibIban = nullptr;
 
     // The export menu, opened by bttnProfilExport: "Exporter", a separator, then the parts of the
-    // profile report as check items ticked from PROFIL/Impressions* (default ticked).
+    // profile report as check items, ticked from PROFIL/Impressions* (default ticked) as it opens.
     QToolButton* bttnProfilExport = nullptr;
     StickyMenu* popupExport = nullptr;
     // Item 0 previews the profile report; a check item (2 to 8) stores its tick under its key.

@@ -91,6 +91,7 @@ TEST_F(PrintMenuStory, TheProfileWindowExportsItsReport) {
     onNextModal([this](QWidget* profile) {
         typeInto("editUtilisateurPseudonyme", "L'Atelier <nomade>");
         click("bttnProfilExport");
+        triggerMenuItem(find<StickyMenu>("popupExport"), "RIB");
         triggerMenuItem(find<StickyMenu>("popupExport"), "Exporter");
         profile->close();
     });
@@ -100,6 +101,9 @@ TEST_F(PrintMenuStory, TheProfileWindowExportsItsReport) {
     const PreparedReport& report = scripted.previews().first();
     EXPECT_EQ(report.templateName, "profil.fr3");
     EXPECT_EQ(report.variables.value("pseudonyme"), "L'Atelier <nomade>");
+    EXPECT_FALSE(report.isShown("RIB"));
+    EXPECT_TRUE(report.isShown("EtatCivil"));
+    EXPECT_FALSE(Form1->fichierPreferences->readBool("PROFIL", "ImpressionsRIB", true));
 }
 
 } // namespace
