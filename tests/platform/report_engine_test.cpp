@@ -1,8 +1,10 @@
 #include "platform/report_engine.h"
+#include "platform/report_preview_window.h"
 #include "support/scripted_interaction.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <podofo/podofo.h>
@@ -156,6 +158,28 @@ TEST_F(ReportEngineTest, LongBandsRunOverPagesAndTheExportCarriesTitleAndSubject
     EXPECT_EQ(pdf.GetPageCount(), pages);
     EXPECT_EQ(QString::fromStdString(pdf.GetInfo()->GetTitle().GetStringUtf8()), "Liste des contrats");
     EXPECT_EQ(QString::fromStdString(pdf.GetInfo()->GetSubject().GetStringUtf8()), "Sujet : l'été");
+}
+
+TEST_F(ReportEngineTest, ThePreviewTurnsItsPagesWithinTheReport) {
+    writeTemplate("liste.fr3", listTemplate);
+    ASSERT_TRUE(report.loadFromFile("liste.fr3"));
+    QList<QMap<QString, QString>> rows(120, {{"debut", "01/03/2026"}, {"heures", "7"}});
+    ReportDataSource source = sourceOf(rows);
+    report.setDataSource(1, &source);
+    ASSERT_TRUE(report.prepareReport());
+    const int pages = report.preparedReport().pageCount();
+    ASSERT_GT(pages, 1);
+
+    ReportPreviewWindow preview(report.preparedReport());
+    auto* next = preview.findChild<QPushButton*>("bttnApercuSuivante");
+    auto* previous = preview.findChild<QPushButton*>("bttnApercuPrecedente");
+    previous->click();
+    EXPECT_EQ(preview.currentPage(), 0);
+    for (int i = 0; i < pages + 2; ++i)
+        next->click();
+    EXPECT_EQ(preview.currentPage(), pages - 1);
+    previous->click();
+    EXPECT_EQ(preview.currentPage(), pages - 2);
 }
 
 TEST_F(ReportEngineTest, AFailedExportIsToldAndKeepsTheEarlierFile) {
