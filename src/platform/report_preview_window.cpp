@@ -1,5 +1,6 @@
 #include "platform/report_preview_window.h"
 
+#include "platform/handler_guard.h"
 #include "platform/report_pdf.h"
 #include "platform/user_interaction.h"
 
@@ -60,11 +61,11 @@ ReportPreviewWindow::ReportPreviewWindow(const PreparedReport& report, QWidget* 
     m_scroll->setWidget(m_pageView);
     layout->addWidget(m_scroll);
 
-    connect(print, &QPushButton::clicked, this, &ReportPreviewWindow::printReport);
-    connect(save, &QPushButton::clicked, this, &ReportPreviewWindow::saveAsPdf);
-    connect(previous, &QPushButton::clicked, this, [this] { showPage(m_page - 1); });
-    connect(next, &QPushButton::clicked, this, [this] { showPage(m_page + 1); });
-    connect(m_zoom, &QComboBox::activated, this, [this] { render(); });
+    connect(print, &QPushButton::clicked, this, guarded([this] { printReport(); }));
+    connect(save, &QPushButton::clicked, this, guarded([this] { saveAsPdf(); }));
+    connect(previous, &QPushButton::clicked, this, guarded([this] { showPage(m_page - 1); }));
+    connect(next, &QPushButton::clicked, this, guarded([this] { showPage(m_page + 1); }));
+    connect(m_zoom, &QComboBox::activated, this, guarded([this] { render(); }));
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     render();
 }
