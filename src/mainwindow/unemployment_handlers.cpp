@@ -7,12 +7,14 @@
 #include "pages/page_activation.h"
 #include "pages/print_menu.h"
 #include "pages/simulation_presets.h"
+#include "pages/sworn_statement.h"
 #include "platform/caption_panel.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/grid.h"
 #include "platform/handler_guard.h"
 #include "platform/headered_list_box.h"
+#include "platform/report_engine.h"
 #include "platform/rich_text_log.h"
 #include "platform/settings_file.h"
 #include "platform/sqlite.h"
@@ -323,10 +325,34 @@ void UnemploymentPage::cbSimulationFondTransitoireClick() {
         dateSansSignal(*dtpSimulationDateFin, *fin);
 }
 
+namespace {
+
+void imprimeAttestationAE(int choixMois) {
+    Report& report = *Form1->frxReport1;
+    if (!report.loadFromFile(QStringLiteral("attestationAE.fr3"))) return;
+    const IdentiteAttestation identite = lisIdentiteAttestation();
+    const std::pair<const char*, const QString&> variables[] = {
+        {"civilité", identite.civilite},     {"nom", identite.nom},
+        {"prénom", identite.prenom},         {"adresse", identite.adresse},
+        {"codePostal", identite.codePostal}, {"commune", identite.commune},
+    };
+    for (const auto& [name, value] : variables)
+        report.setVariable(QString::fromUtf8(name), reportString(value));
+    report.setVariable(QStringLiteral("mois"), reportString(moisAttestation(currentDate(), choixMois)));
+    report.prepareReport();
+    report.showPreparedReport(Form1->frxPDFExport);
+}
+
+} // namespace
+
 void UnemploymentPage::listPETAskItemClick(int index) {
-    if (index != AjouterVersement) return;
+    if (index != AjouterVersement && index != AttestationAE) return;
     if (!workFileIsOpen()) {
         interaction().information(msgOuvrezUnFichier);
+        return;
+    }
+    if (index == AttestationAE) {
+        imprimeAttestationAE(cbActualisationMois->currentIndex());
         return;
     }
     const QString estimation = lblPoleEmploiProchaineAllocation->text();

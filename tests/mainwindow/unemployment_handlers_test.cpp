@@ -1,9 +1,11 @@
 #include "dialogs/profile_window.h"
 #include "mainwindow/main_window.h"
 #include "pages/simulation_presets.h"
+#include "pages/sworn_statement.h"
 #include "platform/caption_panel.h"
 #include "platform/grid.h"
 #include "platform/headered_list_box.h"
+#include "platform/prepared_report.h"
 #include "platform/rich_text_log.h"
 #include "platform/settings_file.h"
 #include "platform/sticky_menu.h"
@@ -309,6 +311,38 @@ TEST_F(UnemploymentPageTest, AnEstimateThatCannotBeRecordedSaysSoAndKeepsTheItem
     scripted.expectError("n'a pas pu être ajouté");
     Form1->listPETAskItemClick(0);
     EXPECT_TRUE(followUp(0).flags() & Qt::ItemIsEnabled);
+}
+
+TEST_F(UnemploymentPageTest, TheSwornStatementCarriesTheDeclaredMonthAndTheQuotedIdentity) {
+    sql("UPDATE utilisateur SET u_nom = 'L''Hôte', u_commune = 'Saint-Étienne', u_autoentrepreneur_flag = "
+        "1;");
+    Form1->pagePoleEmploiShow();
+    EXPECT_FALSE(followUp(2).isHidden());
+    fixedClock.set(QDateTime(QDate(2024, 1, 15), QTime(10, 0)));
+    const struct {
+        int month;
+        const char* declared;
+    } cases[] = {{0, "12 / 2023"}, {1, "1 / 2024"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.declared);
+        Form1->cbActualisationMois->setCurrentIndex(c.month);
+        Form1->listPETAskItemClick(2);
+        ASSERT_FALSE(scripted.previews().isEmpty());
+        const PreparedReport& statement = scripted.previews().last();
+        EXPECT_EQ(statement.templateName, "attestationAE.fr3");
+        EXPECT_EQ(statement.variables.value("mois"), c.declared);
+        EXPECT_EQ(statement.variables.value("nom"), "L'Hôte");
+        EXPECT_EQ(statement.variables.value("commune"), "Saint-Étienne");
+        EXPECT_EQ(statement.variables.value("civilité"), "Mme");
+    }
+    EXPECT_EQ(moisAttestation(QDate(2024, 3, 31), 0), "2 / 2024");
+
+    leaveNoWorkFileOpen();
+    Form1->pagePoleEmploiShow();
+    EXPECT_TRUE(followUp(2).isHidden());
+    scripted.expectInformation("Ouvrez un Fichier avant toute nouvelle opération.");
+    Form1->listPETAskItemClick(2);
+    EXPECT_EQ(scripted.previews().size(), 2);
 }
 
 TEST_F(UnemploymentPageTest, TheDetailGridsShowTheirValuesInTheSettingsColours) {

@@ -1,5 +1,7 @@
 #include "dialogs/portal_window.h"
 #include "mainwindow/main_window.h"
+#include "platform/headered_list_box.h"
+#include "platform/prepared_report.h"
 #include "platform/rich_text_log.h"
 #include "platform/settings_file.h"
 #include "platform/sqlite.h"
@@ -13,6 +15,7 @@
 #include <QContextMenuEvent>
 #include <QDateEdit>
 #include <QDialog>
+#include <QListWidget>
 #include <QMenu>
 #include <QTabWidget>
 #include <QTest>
@@ -126,6 +129,33 @@ TEST_F(UnemploymentStory, TheNavigationButtonsMenuOpensTheSimulation) {
     EXPECT_EQ(Form1->pageControl->currentWidget(), Form1->pagePoleEmploi);
     EXPECT_EQ(find<QComboBox>("cbAssedic")->currentText(), "Simulation personnalisée");
     EXPECT_FALSE(find<QWidget>("dtpSimulationDateFin")->isHidden());
+}
+
+TEST_F(UnemploymentStory, AMicroEntrepreneurPrintsTheSwornStatementOfLastMonth) {
+    const QString path = makeDemonstrationFile();
+    {
+        SqliteConnection db;
+        ASSERT_TRUE(db.open(path));
+        ASSERT_EQ(db.exec("UPDATE utilisateur SET u_autoentrepreneur_flag = 1, u_nom = 'L''Hôte';"),
+                  SQLITE_OK);
+    }
+    startProgram();
+    showPage("tbPoleEmploi");
+    chooseItem("cbAssedic", "Actualisation mensuelle");
+    chooseItem("cbActualisationMois", "Mois précédent");
+
+    QListWidget* actions = find<HeaderedListBox>("listPETAsk")->list();
+    const QList<QListWidgetItem*> items =
+        actions->findItems("Attestation sur l'honneur (AE)", Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    ASSERT_FALSE(items.first()->isHidden());
+    QTest::mouseClick(actions->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      actions->visualItemRect(items.first()).center());
+    settle();
+
+    ASSERT_EQ(scripted.previews().size(), 1);
+    EXPECT_EQ(scripted.previews().first().variables.value("mois"), "11 / 2026");
+    EXPECT_EQ(scripted.previews().first().variables.value("nom"), "L'Hôte");
 }
 
 } // namespace
