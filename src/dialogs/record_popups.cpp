@@ -71,5 +71,6 @@ TForm24::TForm24(QWidget* parent) : QDialog(parent) {
     addPopupPanel(this, "Panel16",
                   {{QStringLiteral("Date"), dtpFiscaliteHistoriqueDate},
                    {QStringLiteral("Montant"), meFiscaliteHistoriqueMontant}});
+    createProtectionPopup(this);
     installWheelGuard(this);
 }

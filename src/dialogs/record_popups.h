@@ -1,14 +1,16 @@
 #pragma once
 
+#include "dialogs/protection_popup.h"
+
 #include <QDialog>
 
 class QCheckBox;
 class QDateEdit;
 class QLineEdit;
 
-// The popup contents: the small record editors, never shown itself. Each popup's fields sit in a
-// panel of their own.
-class TForm24 : public QDialog {
+// The popup contents: the small record editors and the file's protection popup, never shown itself.
+// Each popup's fields sit in a panel of their own.
+class TForm24 : public QDialog, public ProtectionPopupControls {
     Q_OBJECT
 public:
     explicit TForm24(QWidget* parent = nullptr);
