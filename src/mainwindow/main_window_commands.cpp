@@ -10,6 +10,3 @@ void TForm1::setFileCaption(const QString& path) {
     setWindowTitle(nomLogiciel + u' ' + versionLogiciel() + QStringLiteral(" - ") + file);
 }
 
-// The dashboard's figures are filled here once that page has its controls; until then showing it has
-// nothing to refresh.
-void TForm1::pageTableauDeBordShow(QObject*) {}
