@@ -169,9 +169,9 @@ void TForm17::createNewFilePages() {
     form->addRow(QStringLiteral("Ouverture des droits :"), NewFileDate);
     form->addRow(QStringLiteral("Allocation journalière :"), NewFileAllocation);
     static_cast<QVBoxLayout*>(New->layout())->addLayout(form);
-    AdvMetroButton3 = newButton(New, "AdvMetroButton3", QStringLiteral("Suivant"));
+    bttnNewEtape2 = newButton(New, "bttnNewEtape2", QStringLiteral("Suivant"));
     homeButtons.append(newButton(New, "homeButtonNew", QStringLiteral("Accueil")));
-    addButtonRow(New, {homeButtons.last(), AdvMetroButton3});
+    addButtonRow(New, {homeButtons.last(), bttnNewEtape2});
 
     New2 = addPage(Tabs, "New2", QStringLiteral("Etape 2 sur 3"));
     NewFileAbattement = newCheckBox(New2, "NewFileAbattement", QStringLiteral("Renoncer à l'abattement"));
@@ -186,9 +186,9 @@ void TForm17::createNewFilePages() {
     afterLayout->addWidget(radioContrats);
     for (QWidget* control : std::initializer_list<QWidget*>{NewFileAbattement, NewFileAE, after})
         New2->layout()->addWidget(control);
-    AdvMetroButton5 = newButton(New2, "AdvMetroButton5", QStringLiteral("Suivant"));
+    bttnNewEtape3 = newButton(New2, "bttnNewEtape3", QStringLiteral("Suivant"));
     homeButtons.append(newButton(New2, "homeButtonNew2", QStringLiteral("Accueil")));
-    addButtonRow(New2, {homeButtons.last(), AdvMetroButton5});
+    addButtonRow(New2, {homeButtons.last(), bttnNewEtape3});
 
     New3 = addPage(Tabs, "New3", QStringLiteral("Etape 3 sur 3"));
     NewFilePath = newLabel(New3, "NewFilePath", QString());
@@ -246,8 +246,8 @@ void TForm17::connectHandlers() {
     onClick(bttnSupportActivate, &TForm17::bttnSupportActivateClick);
     for (QPushButton* home : homeButtons)
         onClick(home, &TForm17::homeButtonClick);
-    connect(AdvMetroButton3, &QPushButton::clicked, this, guarded([this] { showWizardPage(New2); }));
-    connect(AdvMetroButton5, &QPushButton::clicked, this, guarded([this] { showWizardPage(New3); }));
+    connect(bttnNewEtape2, &QPushButton::clicked, this, guarded([this] { showWizardPage(New2); }));
+    connect(bttnNewEtape3, &QPushButton::clicked, this, guarded([this] { showWizardPage(New3); }));
 }
 
 void TForm17::showEvent(QShowEvent* event) {

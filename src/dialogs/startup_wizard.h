@@ -80,8 +80,8 @@ public:
     // Buttons back to the first page (one on each of Sample, New, New2, New3) and on to the next
     // step (New to New2, New2 to New3).
     QList<QPushButton*> homeButtons;
-    QPushButton* AdvMetroButton3 = nullptr;
-    QPushButton* AdvMetroButton5 = nullptr;
+    QPushButton* bttnNewEtape2 = nullptr;
+    QPushButton* bttnNewEtape3 = nullptr;
 
     // Turns to a page, preparing it as its display asks (New: lists and today; New3 and Sample: the
     // documents folder).
