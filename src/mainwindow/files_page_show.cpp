@@ -37,8 +37,9 @@ void TForm1::pageFichiersShow(QObject*) {
     for (QToolButton* button : {bttnFichiersDel, bttnFichiersRemove, bttnFichiersDossier})
         button->setEnabled(false);
     pbProgression->hide();
-    afficheInfoStockage();
     rempliListeDesFichiers();
+    // After the list, which shows the root stored: the hint must be the root's shown.
+    afficheInfoStockage();
 
     if (!workFileIsOpen()) {
         if (connexionUtilisable(DB)) DB.close();
