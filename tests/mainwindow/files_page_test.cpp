@@ -51,7 +51,8 @@ TEST(FilesPreviewTest, BackupStateFollowsTheLastCopyAndTheDays) {
         const char* nextLine;
     } cases[] = {
         {"never", std::nullopt, "Aucune copie sauvegardée.", "Prochaine sauvegarde le 09/04/2024."},
-        {"today", "2024-03-10 00:00:00.000", "Copie effectuée le 10/03/2024.", "Prochaine sauvegarde le 09/04/2024"},
+        {"today", "2024-03-10 00:00:00.000", "Copie effectuée le 10/03/2024.",
+         "Prochaine sauvegarde le 09/04/2024"},
         {"29 days ago", "2024-02-10 00:00:00.000", "Copie effectuée le 10/02/2024.",
          "Prochaine sauvegarde le 11/03/2024"},
         {"30 days ago", "2024-02-09 00:00:00.000", "Copie effectuée le 09/02/2024.",
@@ -99,7 +100,8 @@ TEST_F(FilesPageTest, TheLocalDiskListsTheKnownFilesThatStillExist) {
     EXPECT_EQ(listedPaths(), QStringList({kept, open}));
     EXPECT_FALSE(settings().valueExists("Files", gone));
     const QString keptItem = Form1->listeDesFichiers->item(0)->text();
-    EXPECT_TRUE(keptItem.contains("color=\"clBlack\"><b>Garde &amp; &lt;fils&gt;.vl4</b>")) << keptItem.toStdString();
+    EXPECT_TRUE(keptItem.contains("color=\"clBlack\"><b>Garde &amp; &lt;fils&gt;.vl4</b>"))
+        << keptItem.toStdString();
     EXPECT_TRUE(Form1->listeDesFichiers->item(1)->text().contains("color=\"clOlive\"><b>Ouvert.vl4</b>"));
     EXPECT_EQ(Form1->lblFichiersDateSauvegarde->text(), "Aucune copie sauvegardée.");
     EXPECT_EQ(Form1->lblFichiersDateProchaineSauvegarde->text(), "Prochaine sauvegarde le 11/01/2027.");
@@ -167,7 +169,8 @@ TEST_F(FilesPageTest, DeleteRefusesTheOpenOrMissingFileAndDeletesAnotherOnConfir
     Form1->bttnFichiersDelClick();
     // The open file, named through a link or with "..", is still the open file.
     ASSERT_TRUE(QFile::link(open, homePath("Lien.vl4")));
-    Form1->listeDesFichiers->addHtmlItem(knownFileItemText(homePath("Lien.vl4"), "clBlack"), homePath("Lien.vl4"));
+    Form1->listeDesFichiers->addHtmlItem(knownFileItemText(homePath("Lien.vl4"), "clBlack"),
+                                         homePath("Lien.vl4"));
     for (const QString& path : {open, homePath("Lien.vl4")}) {
         select(path);
         scripted.expectInformation("Ce fichier est actuellement ouvert dans Velmora.");
@@ -213,7 +216,8 @@ TEST_F(FilesPageTest, BackupInsertsThenUpdatesAndNeverOverwritesTheOpenFile) {
     scripted.expectInformation("La sauvegarde de votre fichier a été effectuée.");
     Form1->bttnFichiersBackup->click();
     EXPECT_EQ(recorded(), QList<QVariantList>({{1, "2026-12-12 00:00:00.000"}}));
-    EXPECT_EQ(scripted.calls(InteractionKind::SaveFile).last().fileDialog.fileName, "Velmora_Dupont_20261212");
+    EXPECT_EQ(scripted.calls(InteractionKind::SaveFile).last().fileDialog.fileName,
+              "Velmora_Dupont_20261212");
 
     fixedClock.set(QDateTime(QDate(2026, 12, 20), QTime(9, 0)));
     scripted.expectSaveFile(homePath("Copie2.vl4"));
