@@ -71,6 +71,17 @@ void locateCloudFolder(CloudService service, QLineEdit* edit, bool prepareProduc
                             QStringLiteral(" n'a pas pu être préparé."));
 }
 
+// The backup name's three boxes and their keys.
+struct BackupNameBox {
+    QCheckBox* TForm19::*box;
+    const char* key;
+};
+const BackupNameBox backupNameBoxes[] = {
+    {&TForm19::cbPrefsFichierSauvegardePrefixe, "FichierSauvegardePrefixe"},
+    {&TForm19::cbPrefsFichierSauvegardeNom, "FichierSauvegardeNom"},
+    {&TForm19::cbPrefsFichierSauvegardeDate, "FichierSauvegardeDate"},
+};
+
 } // namespace
 
 TForm19::TForm19(QWidget* parent) : QDialog(parent) {
@@ -110,14 +121,8 @@ void TForm19::createBackupPage(QWidget* page) {
     form->addRow(QStringLiteral("Format de date :"), cbPrefsBackupDateFormat);
     form->addRow(QString(), lblPrefsSauvegardeFichier);
 
-    const struct {
-        QCheckBox* box;
-        const char* key;
-    } boxes[] = {{cbPrefsFichierSauvegardePrefixe, "FichierSauvegardePrefixe"},
-                 {cbPrefsFichierSauvegardeNom, "FichierSauvegardeNom"},
-                 {cbPrefsFichierSauvegardeDate, "FichierSauvegardeDate"}};
-    for (const auto& entry : boxes)
-        connect(entry.box, &QCheckBox::clicked, this,
+    for (const BackupNameBox& entry : backupNameBoxes)
+        connect(this->*entry.box, &QCheckBox::clicked, this,
                 guarded([this, key = entry.key](bool ticked) { storeBackupNamePart(key, ticked); }));
     connect(cbPrefsBackupDateFormat, &QComboBox::activated, this, guarded([this](int index) {
                 settings().writeInteger(configuration, QStringLiteral("BackupDateFormat"), index);
@@ -153,15 +158,10 @@ void TForm19::loadBackupNameControls() {
         {today.toString(QStringLiteral("yyyyMMdd")), today.toString(QStringLiteral("ddMMyyyy"))});
     cbPrefsBackupDateFormat->setCurrentIndex(
         settings().readInteger(configuration, QStringLiteral("BackupDateFormat"), 0));
-    const struct {
-        QCheckBox* box;
-        const char* key;
-    } boxes[] = {{cbPrefsFichierSauvegardePrefixe, "FichierSauvegardePrefixe"},
-                 {cbPrefsFichierSauvegardeNom, "FichierSauvegardeNom"},
-                 {cbPrefsFichierSauvegardeDate, "FichierSauvegardeDate"}};
-    for (const auto& entry : boxes) {
-        const QSignalBlocker blocker(entry.box);
-        entry.box->setChecked(settings().readBool(configuration, QString::fromLatin1(entry.key), true));
+    for (const BackupNameBox& entry : backupNameBoxes) {
+        QCheckBox* box = this->*entry.box;
+        const QSignalBlocker blocker(box);
+        box->setChecked(settings().readBool(configuration, QString::fromLatin1(entry.key), true));
     }
     refreshBackupNamePreview();
 }

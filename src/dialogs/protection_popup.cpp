@@ -26,14 +26,8 @@ template <class Control> Control* named(Control* control, const char* name) {
     return control;
 }
 
-void paintEdit(QLineEdit* edit, const QColor& colour) {
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Base, colour);
-    edit->setPalette(palette);
-}
-
 void paintRefused(QLineEdit* edit) {
-    paintEdit(edit, qColorFromPlatform(couleurErreurMotDePasse));
+    paintPasswordEdit(edit, qColorFromPlatform(couleurErreurMotDePasse));
 }
 
 QLineEdit* passwordEdit(QWidget* sheet, const char* name) {
@@ -169,13 +163,13 @@ void ProtectionPopupControls::AdvMetroButton12Click() {
 
 void ProtectionPopupControls::SecurityPasswordTabShow() {
     editPasswordActual->clear();
-    paintEdit(editPasswordActual, Qt::white);
+    paintPasswordEdit(editPasswordActual, Qt::white);
 }
 
 void ProtectionPopupControls::SecurityPasswordChangeTabShow() {
     for (QLineEdit* edit : {Edit1, editPasswordNew, editPasswordNewConfirm}) {
         edit->clear();
-        paintEdit(edit, Qt::white);
+        paintPasswordEdit(edit, Qt::white);
     }
 }
 
@@ -196,12 +190,12 @@ void ProtectionPopupControls::AdvGlowButton1Click() {
         paintRefused(Edit1);
         return;
     }
-    paintEdit(Edit1, Qt::white);
+    paintPasswordEdit(Edit1, Qt::white);
     if (editPasswordNew->text() != editPasswordNewConfirm->text()) {
         paintRefused(editPasswordNewConfirm);
         return;
     }
-    paintEdit(editPasswordNewConfirm, Qt::white);
+    paintPasswordEdit(editPasswordNewConfirm, Qt::white);
     const QString password = editPasswordNew->text();
     // Stored in the Windows code page of the earlier releases: a character outside it would come back
     // as another one, and the owner's own password would no longer unlock the file.

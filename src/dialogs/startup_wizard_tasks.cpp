@@ -25,12 +25,6 @@
 
 namespace {
 
-void paintEdit(QLineEdit* edit, const QColor& colour) {
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Base, colour);
-    edit->setPalette(palette);
-}
-
 QString dataFolder() {
     return dossierSpecial(5) + QStringLiteral("/Velmora");
 }
@@ -160,15 +154,15 @@ void TForm17::NewFileSecureClick() {
 }
 
 void TForm17::NewFileConfirmClick() {
-    paintEdit(NewFileConfirm, Qt::white);
+    paintPasswordEdit(NewFileConfirm, Qt::white);
 }
 
 void TForm17::AdvGlowButton2Click() {
     if (NewFileSecure->isChecked() && NewFilePassword->text() != NewFileConfirm->text()) {
-        paintEdit(NewFileConfirm, qColorFromPlatform(couleurErreurMotDePasse));
+        paintPasswordEdit(NewFileConfirm, qColorFromPlatform(couleurErreurMotDePasse));
         return;
     }
-    paintEdit(NewFileConfirm, Qt::white);
+    paintPasswordEdit(NewFileConfirm, Qt::white);
     if (!acceptFileName(NewFileFilename->text())) return;
     const QString path = workFilePath(NewFilePath->text(), NewFileFilename->text());
     // The profile window the creation may open must not show behind a wizard that stays on top.

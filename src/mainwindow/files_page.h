@@ -1,6 +1,7 @@
 #pragma once
 
 class QAction;
+struct CloudRoot;
 class QGroupBox;
 class QLabel;
 class HtmlListBox;
@@ -69,6 +70,8 @@ struct FilesPage {
     void Local1Click();
     void Dropbox1Click();
     void GoogleDrive1Click();
+    // The cloud root command: the root when its folder exists, else the user's choice.
+    void chooseCloudRoot(const CloudRoot& root);
     // Pops the root menu up under the root button.
     void AdvMetroButton4Click();
 

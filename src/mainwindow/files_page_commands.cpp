@@ -87,34 +87,30 @@ QString serviceAddress(const char* key, const char* variable) {
     return configured.isEmpty() ? qEnvironmentVariable(variable).trimmed() : configured;
 }
 
-enum class CloudChoice { Ready, Download, Locate, Cancel };
+} // namespace
 
-// The cloud root's folder, its use as the root when it exists, and otherwise the user's choice.
-CloudChoice chooseCloudRoot(FilesPage& page, const QString& folder, int rootPath, const QString& caption,
-                            const QString& picture, const QString& absentMessage) {
-    page.showStorageRoot(caption, picture);
-    if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
-        settings().writeInteger(fichiers, QStringLiteral("RootPath"), rootPath);
-        return CloudChoice::Ready;
-    }
-    switch (interaction().choice(
-        absentMessage,
-        {QStringLiteral("Télécharger"), QStringLiteral("Localiser"), QStringLiteral("Annuler")}, QString(),
-        MessageIcon::Question)) {
-    case 0:
-        return CloudChoice::Download;
-    case 1:
-        return CloudChoice::Locate;
-    default:
-        return CloudChoice::Cancel;
-    }
-}
+// A cloud storage root and what its command needs.
+struct CloudRoot {
+    const char* folderKey;
+    QString defaultFolder;
+    int rootPath;
+    QString caption;
+    QString picture;
+    const QString& absentMessage;
+    const char* addressKey;
+    const char* addressVariable;
+    void (TForm19::*locator)();
+    // Whether the sub-folder "Velmora" is made also after the dialog of a missing folder.
+    bool productFolderAfterDialog;
+};
 
-void openServiceSite(const char* key, const char* variable, const QString& service) {
-    const QString address = serviceAddress(key, variable);
+namespace {
+
+void openServiceSite(const CloudRoot& root) {
+    const QString address = serviceAddress(root.addressKey, root.addressVariable);
     if (address.isEmpty())
         interaction().information(QStringLiteral("Aucune adresse n'est configurée pour le site de ") +
-                                  service + QStringLiteral("."));
+                                  root.caption + QStringLiteral("."));
     else
         interaction().openOnDesktop(address);
 }
@@ -180,45 +176,38 @@ void FilesPage::Local1Click() {
 }
 
 void FilesPage::Dropbox1Click() {
-    const QString key = QStringLiteral("StockageDropbox");
-    const QString folder = settings().readString(fichiers, key, Form1->dossierDropboxParDefaut);
-    switch (chooseCloudRoot(*this, folder, 1, QStringLiteral("Dropbox"), QStringLiteral("DROPBOX"),
-                            msgDossierDropboxAbsent)) {
-    case CloudChoice::Ready:
-        break;
-    case CloudChoice::Download:
-        openServiceSite("Dropbox", "VELMORA_DROPBOX_URL", QStringLiteral("Dropbox"));
-        Local1Click();
-        break;
-    case CloudChoice::Locate:
-        Form19->bttnPrefsDropboxConfigClick();
-        break;
-    case CloudChoice::Cancel:
-        Local1Click();
-        break;
-    }
-    createProductFolder(settings().readString(fichiers, key, Form1->dossierDropboxParDefaut));
+    chooseCloudRoot({"StockageDropbox", Form1->dossierDropboxParDefaut, 1, QStringLiteral("Dropbox"),
+                     QStringLiteral("DROPBOX"), msgDossierDropboxAbsent, "Dropbox", "VELMORA_DROPBOX_URL",
+                     &TForm19::bttnPrefsDropboxConfigClick, true});
 }
 
 void FilesPage::GoogleDrive1Click() {
-    const QString folder = settings().readString(fichiers, QStringLiteral("StockageGoogleDrive"),
-                                                 Form1->dossierGoogleDriveParDefaut);
-    switch (chooseCloudRoot(*this, folder, 2, QStringLiteral("Google Drive"), QStringLiteral("GDRIVE"),
-                            msgDossierGoogleDriveAbsent)) {
-    case CloudChoice::Ready:
+    chooseCloudRoot({"StockageGoogleDrive", Form1->dossierGoogleDriveParDefaut, 2,
+                     QStringLiteral("Google Drive"), QStringLiteral("GDRIVE"), msgDossierGoogleDriveAbsent,
+                     "GoogleDrive", "VELMORA_GOOGLE_DRIVE_URL", &TForm19::bttnPrefsGoogleDriveConfigClick,
+                     false});
+}
+
+void FilesPage::chooseCloudRoot(const CloudRoot& root) {
+    const QString key = QString::fromLatin1(root.folderKey);
+    const QString folder = settings().readString(fichiers, key, root.defaultFolder);
+    showStorageRoot(root.caption, root.picture);
+    if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
+        settings().writeInteger(fichiers, QStringLiteral("RootPath"), root.rootPath);
         createProductFolder(folder);
-        break;
-    case CloudChoice::Download:
-        openServiceSite("GoogleDrive", "VELMORA_GOOGLE_DRIVE_URL", QStringLiteral("Google Drive"));
-        Local1Click();
-        break;
-    case CloudChoice::Locate:
-        Form19->bttnPrefsGoogleDriveConfigClick();
-        break;
-    case CloudChoice::Cancel:
-        Local1Click();
-        break;
+        return;
     }
+    const int answer = interaction().choice(
+        root.absentMessage,
+        {QStringLiteral("Télécharger"), QStringLiteral("Localiser"), QStringLiteral("Annuler")}, QString(),
+        MessageIcon::Question);
+    if (answer == 0) openServiceSite(root);
+    if (answer == 1)
+        (Form19->*root.locator)();
+    else
+        Local1Click();
+    if (root.productFolderAfterDialog)
+        createProductFolder(settings().readString(fichiers, key, root.defaultFolder));
 }
 
 void FilesPage::bttnFichiersRemoveClick() {

@@ -1,3 +1,4 @@
+#include "dialogs/preferences_window.h"
 #include "mainwindow/main_window.h"
 #include "pages/files_preview.h"
 #include "pages/known_files.h"
@@ -8,10 +9,13 @@
 #include "support/app_fixture.h"
 #include "support/work_file_reader.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -243,6 +247,62 @@ TEST_F(FilesPageTest, BackupInsertsThenUpdatesAndNeverOverwritesTheOpenFile) {
     Form1->bttnFichiersCloseClick();
     scripted.expectInformation("Ouvrez un Fichier avant toute nouvelle opération.");
     Form1->bttnFichiersBackup->click();
+}
+
+TEST_F(FilesPageTest, ACloudRootWithoutItsFolderLetsTheUserChoose) {
+    settings().writeString("FICHIERS", "StockageDropbox", "");
+    settings().writeString("ADRESSES", "Dropbox", "http://127.0.0.1:9/dropbox");
+    QDir().mkpath(homePath("Nuage"));
+
+    scripted.expectChoice(2, "Dropbox");
+    Form1->Dropbox1Click();
+    EXPECT_EQ(Form1->lblFichiersRoot->text(), "Disque local");
+    EXPECT_EQ(settings().readInteger("FICHIERS", "RootPath", -1), 0);
+    EXPECT_FALSE(QFileInfo::exists("Velmora"));
+
+    scripted.expectChoice(0);
+    Form1->Dropbox1Click();
+    EXPECT_EQ(scripted.calls(InteractionKind::OpenOnDesktop).last().text, "http://127.0.0.1:9/dropbox");
+    EXPECT_EQ(Form1->lblFichiersRoot->text(), "Disque local");
+
+    scripted.expectChoice(1);
+    scripted.expectFolder(homePath("Nuage"));
+    Form1->Dropbox1Click();
+    EXPECT_EQ(settings().readString("FICHIERS", "StockageDropbox", ""), homePath("Nuage"));
+    EXPECT_EQ(Form1->lblFichiersRoot->text(), "Dropbox");
+    EXPECT_TRUE(QFileInfo(homePath("Nuage/Velmora")).isDir());
+
+    // Now found, the folder becomes the root at once.
+    Form1->Dropbox1Click();
+    EXPECT_EQ(settings().readInteger("FICHIERS", "RootPath", -1), 1);
+    EXPECT_EQ(Form1->AdvMetroButton4->property("pictureName").toString(), "DROPBOX");
+}
+
+TEST_F(FilesPageTest, ThePreferencesLocatorTakesOverAnEarlierFolderOrFallsBackToTheLocalDisk) {
+    QDir().mkpath(homePath("Drive/Brenk"));
+    settings().writeInteger("FICHIERS", "RootPath", 2);
+
+    scripted.expectCancel(InteractionKind::Folder);
+    Form19->bttnPrefsGDriveConfig->click();
+    EXPECT_EQ(settings().readInteger("FICHIERS", "RootPath", -1), 0);
+    EXPECT_EQ(Form1->lblFichiersRoot->text(), "Disque local");
+
+    scripted.expectFolder(homePath("Drive"));
+    scripted.expectQuestion(MessageAnswer::Yes, "un dossier nommé Brenk");
+    Form19->bttnPrefsGDriveConfig->click();
+    EXPECT_EQ(Form19->editPrefsGoogleDriveFolder->text(), homePath("Drive"));
+    EXPECT_TRUE(QFileInfo(homePath("Drive/Velmora")).isDir());
+    EXPECT_FALSE(QFileInfo::exists(homePath("Drive/Brenk")));
+}
+
+TEST_F(FilesPageTest, ThePreferencesShowTheBackupNameOfTheTickedParts) {
+    createWorkFile();
+    Form19->loadBackupNameControls();
+    EXPECT_EQ(Form19->lblPrefsSauvegardeFichier->text(), "Velmora_Dupont_20261212");
+
+    Form19->cbPrefsFichierSauvegardeNom->click();
+    EXPECT_FALSE(settings().readBool("CONFIGURATION", "FichierSauvegardeNom", true));
+    EXPECT_EQ(Form19->lblPrefsSauvegardeFichier->text(), "Velmora_20261212");
 }
 
 } // namespace
