@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -205,7 +206,8 @@ TEST_F(FilesPageTest, RemovingForgetsTheFileAndKeepsIt) {
     scripted.expectInformation("Veuillez sélectionner un fichier.");
     Form1->bttnFichiersRemoveClick();
     select(path);
-    Form1->bttnFichiersRemoveClick();
+    // The Delete key in the list removes the selected entry.
+    QTest::keyClick(Form1->listeDesFichiers, Qt::Key_Delete);
 
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_FALSE(settings().valueExists("Files", path));

@@ -8,6 +8,7 @@
 #include <QCommandLinkButton>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -81,14 +82,28 @@ TEST_F(StartupWizardTest, AFileNameNoFileMayBearIsRefusedAndNothingCreated) {
         EXPECT_TRUE(Form17->isVisible());
         EXPECT_FALSE(QFile::exists(homePath(".vl4")));
     }
+    // A folder that does not exist: the creation says so and the wizard shows again.
+    fillNewFileSteps("Travail");
+    Form17->NewFilePath->setText(homePath("Absent"));
+    scripted.expectError("n'a pas pu être créé");
+    Form17->AdvGlowButton2->click();
+    EXPECT_TRUE(Form17->isVisible());
     EXPECT_EQ(QDir(homePath()).entryList({"*.vl4"}, QDir::Files), QStringList());
+    EXPECT_FALSE(QFileInfo::exists(homePath("Absent")));
 
     // "Générer" with no name does nothing at all.
     Form17->W7TaskItem3Click();
     Form17->SampleFilename->clear();
     Form17->generateButton->click();
+    QTest::keyClick(Form17->SampleFilename, Qt::Key_Return);
     EXPECT_TRUE(Form17->isVisible());
     EXPECT_EQ(Form17->Tabs->currentWidget(), Form17->Sample);
+    EXPECT_EQ(Form1->db_path, ".vl4");
+    // Enter on this page generates, as "Générer" does.
+    Form17->SampleFilename->setText("Exemple");
+    QTest::keyClick(Form17->SampleFilename, Qt::Key_Return);
+    EXPECT_FALSE(Form17->isVisible());
+    EXPECT_EQ(Form1->db_path, homePath("Documents/Velmora/Exemple.vl4"));
 }
 
 TEST_F(StartupWizardTest, TheFirstLaunchOffersTheEarlierProductsFileFoundInTheDataFolder) {
