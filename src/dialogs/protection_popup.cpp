@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -55,7 +56,12 @@ bool writeFileRow(const QString& sql, const QString& value) {
 } // namespace
 
 void ProtectionPopupControls::createProtectionPopup(QWidget* owner) {
-    ProtectionPopup = named(new QFrame(owner, Qt::Popup), "ProtectionPopup");
+    // A modeless panel on top of the program's windows: it closes on its own commands or on Escape, never
+    // behind the user's back while a password is being typed.
+    ProtectionPopup = named(new QFrame(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+                            "ProtectionPopup");
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), ProtectionPopup);
+    QObject::connect(escape, &QShortcut::activated, ProtectionPopup, &QWidget::hide);
     static_cast<QFrame*>(ProtectionPopup)->setFrameShape(QFrame::StyledPanel);
     auto* panel = named(new QFrame(ProtectionPopup), "Panel11");
     auto* title = new QLabel(QStringLiteral("Protection des données"), panel);
@@ -77,8 +83,9 @@ void ProtectionPopupControls::createProtectionPopup(QWidget* owner) {
 
     SecurityPasswordTab = named(new QWidget(SecurityTabs), "SecurityPasswordTab");
     editPasswordActual = passwordEdit(SecurityPasswordTab, "editPasswordActual");
+    // Named apart from the Manager page's button of the same member name.
     bttnProposPrestations =
-        named(new QPushButton(QStringLiteral("Valider"), SecurityPasswordTab), "bttnProposPrestations");
+        named(new QPushButton(QStringLiteral("Valider"), SecurityPasswordTab), "bttnSecurityLock");
     AdvMetroButton11 = sheetButton(SecurityPasswordTab, "AdvMetroButton11", Qt::LeftArrow);
     auto* lockLayout = new QVBoxLayout(SecurityPasswordTab);
     auto* lockHint = new QLabel(

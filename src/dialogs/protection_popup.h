@@ -9,7 +9,7 @@ class QWidget;
 
 // The popup that protects the open work file: switching its lock on or off and changing its password,
 // both asking for the current password. Its three sheets have hidden tabs; buttons move between them.
-// A small popup window of its own, shown under the control that opens it.
+// A small modeless window of its own, shown under the control that opens it.
 struct ProtectionPopupControls {
     QWidget* ProtectionPopup = nullptr;
     QTabWidget* SecurityTabs = nullptr;

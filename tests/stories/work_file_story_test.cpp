@@ -128,7 +128,7 @@ TEST_F(WorkFileStory, TheTopBarBacksTheFileUpAndLocksIt) {
     EXPECT_EQ(find<QLabel>("Label24")->text(), "Activer le verrouillage...");
     click("AdvMetroButton9");
     // No password was ever set: the empty field is the right one.
-    click("bttnProposPrestations");
+    click("bttnSecurityLock");
     EXPECT_EQ(readValue(path, "SELECT f_locked FROM file WHERE f_id = 1"), 1);
     EXPECT_FALSE(find<QWidget>("ProtectionPopup")->isVisible());
 
