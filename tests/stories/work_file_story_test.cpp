@@ -2,9 +2,12 @@
 #include "mainwindow/main_window.h"
 #include "platform/html_list_box.h"
 #include "platform/settings_file.h"
+#include "platform/sqlite.h"
 #include "support/user_story.h"
 #include "support/work_file_reader.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -83,6 +86,28 @@ TEST_F(WorkFileStory, AtTheFirstLaunchTheWizardGeneratesTheDemonstrationFile) {
     expectDashboardWithFile(path);
     EXPECT_EQ(readValue(path, "SELECT f_demo FROM file WHERE f_id = 1"), 1);
     EXPECT_GT(readValue(path, "SELECT COUNT(*) FROM contrats").toInt(), 0);
+}
+
+TEST_F(WorkFileStory, AtTheFirstLaunchTheWizardOffersTheEarlierProductsFileAndOpensItsCopy) {
+    // A work file of the earlier SQLite release: no proposals table yet.
+    const QString made = createWorkFile({.fileName = "Ancien.vl4", .lastName = "Ancien"});
+    Form1->DB.close();
+    {
+        SqliteConnection file;
+        ASSERT_TRUE(file.open(made));
+        ASSERT_EQ(file.exec("DROP TABLE propositions;"), SQLITE_OK);
+    }
+    ASSERT_TRUE(QFile::rename(made, dataFolder("Brenk.bk3")));
+    const QByteArray earlier = fileBytes(dataFolder("Brenk.bk3"));
+    startProgramFirstTime();
+
+    EXPECT_EQ(find<QLabel>("OldFileLbl")->text(), "brenk.bk3");
+    click("AdvGlowButton3");
+
+    expectDashboardWithFile(dataFolder("Brenk.vl4"));
+    EXPECT_EQ(readValue(dataFolder("Brenk.vl4"), "SELECT u_nom FROM utilisateur"), "Ancien");
+    EXPECT_EQ(fileBytes(dataFolder("Brenk.bk3")), earlier);
+    EXPECT_FALSE(find<TForm17>("Form17")->isVisible());
 }
 
 TEST_F(WorkFileStory, TheFilesPageOpensAListedFileAndClosesIt) {
