@@ -43,15 +43,23 @@ protected:
 };
 
 TEST_F(OpenCommandTest, AnEarlierSqliteFileIsCopiedAndTheCopyOpened) {
-    const QString earlier = earlierSqliteFile("Ancien.bk3");
-    const QByteArray before = fileBytes(earlier);
+    const struct {
+        const char* chosen;
+        const char* opened;
+    } cases[] = {{"Ancien.bk3", "Ancien.vl4"}, {"Archive.sqlite", "Archive.vl4"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        const QString earlier = earlierSqliteFile(QString::fromLatin1(c.chosen));
+        const QByteArray before = fileBytes(earlier);
 
-    EXPECT_TRUE(demandeOuvertureFichier(earlier, false));
+        EXPECT_TRUE(demandeOuvertureFichier(earlier, false));
 
-    expectDashboardWith(homePath("Ancien.vl4"));
-    EXPECT_EQ(fileBytes(earlier), before);
-    EXPECT_EQ(readValue(homePath("Ancien.vl4"), "SELECT COUNT(*) FROM propositions"), 0);
-    EXPECT_EQ(settings().readString("FICHIERS", "LastPath", ""), homePath());
+        const QString opened = homePath(QString::fromLatin1(c.opened));
+        expectDashboardWith(opened);
+        EXPECT_EQ(fileBytes(earlier), before);
+        EXPECT_EQ(readValue(opened, "SELECT COUNT(*) FROM propositions"), 0);
+        EXPECT_EQ(settings().readString("FICHIERS", "LastPath", ""), homePath());
+    }
 }
 
 TEST_F(OpenCommandTest, ReplacingAWorkFileWithACopyIsAskedFirst) {
