@@ -2,6 +2,7 @@
 
 #include "mainwindow/main_window.h"
 #include "mainwindow/password_panel.h"
+#include "platform/anchored_popup.h"
 #include "platform/handler_guard.h"
 #include "platform/sqlite.h"
 #include "platform/user_interaction.h"
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -56,14 +56,7 @@ bool writeFileRow(const QString& sql, const QString& value) {
 } // namespace
 
 void ProtectionPopupControls::createProtectionPopup(QWidget* owner) {
-    // A modeless panel on top of the program's windows: it closes on its own commands or on Escape, never
-    // behind the user's back while a password is being typed.
-    ProtectionPopup = named(new QFrame(owner, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-                            "ProtectionPopup");
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), ProtectionPopup);
-    QObject::connect(escape, &QShortcut::activated, ProtectionPopup, &QWidget::hide);
-    static_cast<QFrame*>(ProtectionPopup)->setFrameShape(QFrame::StyledPanel);
-    auto* panel = named(new QFrame(ProtectionPopup), "Panel11");
+    auto* panel = named(new QFrame(owner), "Panel11");
     auto* title = new QLabel(QStringLiteral("Protection des données"), panel);
     QFont bold = title->font();
     bold.setBold(true);
@@ -124,9 +117,8 @@ void ProtectionPopupControls::createProtectionPopup(QWidget* owner) {
     auto* panelLayout = new QVBoxLayout(panel);
     panelLayout->addWidget(title);
     panelLayout->addWidget(SecurityTabs);
-    auto* popupLayout = new QVBoxLayout(ProtectionPopup);
-    popupLayout->setContentsMargins(0, 0, 0, 0);
-    popupLayout->addWidget(panel);
+    ProtectionPopup = named(new AnchoredPopup(owner), "ProtectionPopup");
+    ProtectionPopup->setContent(panel);
 
     const auto onClick = [this](QAbstractButton* button, void (ProtectionPopupControls::*handler)()) {
         QObject::connect(button, &QAbstractButton::clicked, ProtectionPopup,
@@ -144,10 +136,7 @@ void ProtectionPopupControls::openProtectionPopup(QWidget* anchor) {
     Label24->setText(fichierVerrouille() ? QStringLiteral("Désactiver le verrouillage...")
                                          : QStringLiteral("Activer le verrouillage..."));
     SecurityTabs->setCurrentWidget(SecurityMainTab);
-    ProtectionPopup->adjustSize();
-    const QPoint below = anchor->mapToGlobal(QPoint(anchor->width() / 2, anchor->height()));
-    ProtectionPopup->move(below.x() - ProtectionPopup->width() / 2, below.y());
-    ProtectionPopup->show();
+    ProtectionPopup->popupAtControl(anchor, AnchoredPopup::Direction::BelowCentre);
 }
 
 void ProtectionPopupControls::AdvMetroButton9Click() {
@@ -189,7 +178,7 @@ void ProtectionPopupControls::bttnProposPrestationsClick() {
                       fichierVerrouille() ? QStringLiteral("0") : QStringLiteral("1")))
         return;
     Form1->pageFichiersShow();
-    ProtectionPopup->hide();
+    ProtectionPopup->closePopup();
 }
 
 void ProtectionPopupControls::AdvGlowButton1Click() {
@@ -218,5 +207,5 @@ void ProtectionPopupControls::AdvGlowButton1Click() {
                       passwordToStored(password)))
         return;
     Form1->pageFichiersShow();
-    ProtectionPopup->hide();
+    ProtectionPopup->closePopup();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+class AnchoredPopup;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -9,9 +10,9 @@ class QWidget;
 
 // The popup that protects the open work file: switching its lock on or off and changing its password,
 // both asking for the current password. Its three sheets have hidden tabs; buttons move between them.
-// A small modeless window of its own, shown under the control that opens it.
+// It opens below the control that opens it, its panel Panel11.
 struct ProtectionPopupControls {
-    QWidget* ProtectionPopup = nullptr;
+    AnchoredPopup* ProtectionPopup = nullptr;
     QTabWidget* SecurityTabs = nullptr;
     QWidget* SecurityMainTab = nullptr;
     QWidget* SecurityPasswordTab = nullptr;
