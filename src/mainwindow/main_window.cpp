@@ -77,6 +77,7 @@ void TForm1::createPages() {
     createNeighbouringRightsPage(pageDroitsVoisins);
     createMainBars(this, pageControl);
     connectPoleEmploiOpeners(tbPoleEmploi);
+    connectFilesPageCommands();
     wirePageShowHandlers();
 }
 
