@@ -365,6 +365,9 @@ TEST_F(UnemploymentPageTest, TheDetailGridsShowTheirValuesInTheSettingsColours) 
         EXPECT_EQ(look->textColor, c.colour);
         EXPECT_EQ(look->columns, QList<int>{1}) << "the labels keep their look";
     }
+    chooseMode(0);
+    for (int column : {4, 5, 6})
+        EXPECT_EQ(Form1->grilleActualisation->columnAlignment(column), Qt::AlignRight) << column;
     Form1->fichierPreferences->writeString("CONTRATS", "CouleurMontantsNegatifs", "00FF00");
     EXPECT_EQ(Form1->grilleAssedicHeures->rowLook(2)->textColor, QColor(0, 0xFF, 0));
     Form1->fichierPreferences->writeString("CONTRATS", "CouleurMontantsNegatifs", "vert");
