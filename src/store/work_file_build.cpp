@@ -49,6 +49,16 @@ bool WorkFileWriter::run(const QString& sql, const QVariantList& values) {
     return ok();
 }
 
+qint64 WorkFileWriter::integer(const QString& sql, const QVariantList& values) {
+    if (!ok()) return 0;
+    SqlStatement statement(m_db, sql);
+    for (int index = 0; index < values.size(); ++index)
+        bindValue(statement, index + 1, values[index]);
+    if (statement.next()) return statement.integer64(0);
+    if (!statement.isValid()) m_error = m_db.lastError();
+    return 0;
+}
+
 bool WorkFileWriter::insert(const QString& table, const QList<QPair<QString, QVariant>>& row) {
     QStringList columns;
     QStringList marks;

@@ -18,6 +18,10 @@ public:
     bool run(const QString& sql, const QVariantList& values = {});
     // Inserts one row given as (column, value) pairs; the column names are the program's own.
     bool insert(const QString& table, const QList<QPair<QString, QVariant>>& row);
+    // Reads the first column of the first row of a query on the file being built, as an integer; 0
+    // when there is no row, and when the query cannot be prepared (which, like a failed write, stops
+    // the writer).
+    qint64 integer(const QString& sql, const QVariantList& values = {});
 
     bool ok() const { return m_error.isEmpty(); }
     const QString& error() const { return m_error; }
