@@ -18,8 +18,7 @@ class QWidget;
 class TimelineControl;
 
 // The dashboard (page 1): the current reference period at a glance, the detailed activity, the yearly
-// financial report and the activity chart. Its show handler, pageTableauDeBordShow, lives with the
-// dashboard work.
+// financial report and the activity chart.
 struct DashboardPage {
     // Inner tabs: "Tableau de bord", "Activité détaillée", "Rapports financiers", "Graphiques".
     QTabWidget* pageTableauDeBordTabs = nullptr;
@@ -74,6 +73,11 @@ struct DashboardPage {
 
     // Builds the page's controls inside `page`.
     void createDashboardPage(QWidget* page);
+
+    // Shown: the periods combo, the calendar on today's month with its worked days, the gauges' ranges,
+    // the grids titled and emptied, then, with a work file open and unlocked, the page's fill in the
+    // stored order LISTE CACHETS/Sens.
+    void pageTableauDeBordShow();
 
 private:
     void createDashboardSheet(QWidget* sheet);

@@ -2,6 +2,7 @@
 
 #include "mainwindow/main_window.h"
 #include "mainwindow/page_controls.h"
+#include "pages/grid_layouts_benefits.h"
 #include "platform/caption_panel.h"
 #include "platform/grid.h"
 #include "platform/handler_guard.h"
@@ -137,7 +138,7 @@ void UnemploymentPage::createUnemploymentPage(QWidget* page) {
 }
 
 void UnemploymentPage::pagePoleEmploiShow() {
-    // The page's fill comes with the unemployment-insurance page work.
+    prepareGrillesPoleEmploi();
 }
 
 void UnemploymentPage::bttnAssedicGoClick() {
