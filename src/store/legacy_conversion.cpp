@@ -217,8 +217,10 @@ void writeConvertedDossier(WorkFileWriter& file, const LegacyDossier& dossier, c
     reached(60);
     writeExpenses(file, dossier);
     reached(70);
-    for (const LegacyContract& contract : dossier.contracts)
+    for (const LegacyContract& contract : dossier.contracts) {
+        if (!contract.done) reached(80);
         writeContract(file, contract);
+    }
     reached(90);
     writeArchives(file, dossier);
     reached(100);
