@@ -2,6 +2,7 @@
 #include "platform/settings_file.h"
 #include "store/legacy_conversion.h"
 #include "store/legacy_database.h"
+#include "store/legacy_dossier.h"
 #include "store/work_file_open.h"
 #include "support/app_fixture.h"
 #include "support/legacy_files.h"
@@ -204,6 +205,34 @@ TEST_F(LegacyConversionTest, AFailedConversionLeavesNoFileSaysSoAndReopensTheFor
     convertitFichierAncien(legacy, "1");
     EXPECT_TRUE(QFileInfo(converted).isFile());
     EXPECT_EQ(Form1->db_path, former);
+}
+
+// Values the earlier product stored as texts are read as they were typed; anything unreadable is 0 or no
+// date, never a broken one.
+TEST(LegacyValues, TextsAreReadAsNumbersAndDatesWithoutBreakingOnEmptyOrForeignOnes) {
+    const struct {
+        QVariant value;
+        double number;
+        QDate date;
+    } cases[] = {
+        {QString("12,50"), 12.5, {}},
+        {QString(" 12.50 "), 12.5, {}},
+        {QString(""), 0.0, {}},
+        {QString("douze"), 0.0, {}},
+        {QVariant(), 0.0, {}},
+        {QVariant::fromValue<qlonglong>(20), 20.0, {}},
+        {QString("17/01/1975"), 0.0, QDate(1975, 1, 17)},
+        {QString("1975-01-17"), 0.0, QDate(1975, 1, 17)},
+        {QString("31/02/1975"), 0.0, {}},
+        {QDate(2003, 12, 30), 0.0, QDate(2003, 12, 30)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value.toString().toStdString());
+        EXPECT_EQ(legacyNumber(c.value), c.number);
+        EXPECT_EQ(legacyDate(c.value), c.date);
+    }
+    EXPECT_EQ(legacyText(2.5), "2.5");
+    EXPECT_EQ(legacyText(QDate(2003, 12, 30)), "30/12/2003");
 }
 
 TEST(GuillemetsVersApostrophes, EachDoubleQuoteBecomesTwoSingleQuotes) {
