@@ -20,9 +20,6 @@
 #include <QGroupBox>
 #include <QProgressBar>
 
-const QString msgFichierAncienMoteur =
-    QStringLiteral("Ce fichier a été créé par une ancienne version de Brenk que Velmora ne peut pas lire.");
-
 namespace {
 
 // Job ids 1 to 3 of the earlier product's three jobs; any other job counts as the first.

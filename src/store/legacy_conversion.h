@@ -9,9 +9,6 @@ class WorkFileWriter;
 
 // Converting the earlier product's InterBase databases (".bbk") into work files.
 
-// Why a database of the older engine is refused, in the open command and the files page's preview.
-extern const QString msgFichierAncienMoteur;
-
 // The text with each double quote replaced by two single quotes.
 QString guillemetsVersApostrophes(const QString& text);
 

@@ -13,6 +13,9 @@
 
 using namespace Firebird;
 
+const QString msgFichierAncienMoteur =
+    QStringLiteral("Ce fichier a été créé par une ancienne version de Brenk que Velmora ne peut pas lire.");
+
 namespace {
 
 LegacyDatabaseProbe defaultProbe;

@@ -30,6 +30,8 @@ void installLegacyDatabaseProbe(LegacyDatabaseProbe* probe);
 
 // True when the file is a database of the older engine (detectVersion gives legacyOlderEngine).
 bool isOlderEngineDatabase(const QString& path);
+// Why a database of the older engine is refused, in the open command and the files page's preview.
+extern const QString msgFichierAncienMoteur;
 
 // One row of a query, its values typed as the database stores them: QString for texts (columns
 // without a character set hold Windows-1252), qlonglong for whole numbers, double for decimals and
