@@ -20,6 +20,8 @@ int main(int argc, char** argv) {
     // Settings of the machine running the tests must not reach out: no update address, and no
     // desktop calculator started by a test.
     qputenv("VELMORA_UPDATE_URL", "");
+    // The embedded database engine keeps its lock files in the home too.
+    qputenv("FIREBIRD_LOCK", (home.path() + "/firebird").toUtf8());
     qputenv("VELMORA_CALCULATOR", (home.path() + "/aucune-calculatrice").toUtf8());
     QApplication app(argc, argv);
     // Files an earlier release kept beside the program are looked for in the home, not in the build.
