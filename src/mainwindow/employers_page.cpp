@@ -4,6 +4,7 @@
 #include "pages/grid_layouts_records.h"
 #include "platform/caption_panel.h"
 #include "platform/grid.h"
+#include "platform/picture_container.h"
 #include "platform/wheel_guard.h"
 
 #include <QChartView>
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPieSeries>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -34,10 +36,7 @@ void EmployersPage::createEmployersPage(QWidget* page) {
     layout->addWidget(TabsEmployeurs, 1);
     layout->addWidget(pnlEmployeurs);
     installWheelGuard(page);
-}
-
-void EmployersPage::pageEmployeursShow() {
-    prepareGrillesEmployeurs();
+    connectEmployersHandlers();
 }
 
 void EmployersPage::createEmployersListSheet(QWidget* sheet) {
@@ -51,6 +50,10 @@ void EmployersPage::createEmployersListSheet(QWidget* sheet) {
         newPictureButton(sheet, "bttnEmployeursSupprimer", QStyle::SP_TrashIcon, QStringLiteral("Supprimer"));
     grilleEmployeurs = newGrid(sheet, "grilleEmployeurs", 15, 2);
     grilleEmployeurs->setMultiRowSelection(true);
+    grilleEmployeurs->addPictureContainer(&checkedPictures());
+    for (const int pictureColumn : {1, 2, 3})
+        grilleEmployeurs->setColumnAlignment(pictureColumn, Qt::AlignCenter);
+    grilleEmployeurs->setColumnAlignment(6, Qt::AlignRight | Qt::AlignVCenter);
 
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addWidget(bttnEmployeursImport);
@@ -81,8 +84,24 @@ void EmployersPage::createEmployersChartSheet(QWidget* sheet) {
     Series9 = addPieSeries(Chart1, "Series9", QStringLiteral("Salaires nets à payer"));
     Series8->setVisible(false);
     Series9->setVisible(false);
+    Chart1->chart()->legend()->hide();
+    const auto newRadioButton = [sheet](const char* name, const QString& caption) {
+        auto* button = new QRadioButton(caption, sheet);
+        button->setObjectName(QLatin1String(name));
+        return button;
+    };
+    rbEmployeursSalairesBruts = newRadioButton("rbEmployeursSalairesBruts", Series7->name());
+    rbEmployeursSalairesNets = newRadioButton("rbEmployeursSalairesNets", Series8->name());
+    rbEmployeursSalairesNetsAPayer = newRadioButton("rbEmployeursSalairesNetsAPayer", Series9->name());
+    rbEmployeursSalairesBruts->setChecked(true);
 
+    auto* choice = new QHBoxLayout;
+    for (QRadioButton* button :
+         {rbEmployeursSalairesBruts, rbEmployeursSalairesNets, rbEmployeursSalairesNetsAPayer})
+        choice->addWidget(button);
+    choice->addStretch(1);
     auto* layout = new QVBoxLayout(sheet);
+    layout->addLayout(choice);
     layout->addWidget(Chart1);
 }
 

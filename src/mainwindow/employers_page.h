@@ -10,6 +10,7 @@ class QLabel;
 class QLineEdit;
 class QPieSeries;
 class QPushButton;
+class QRadioButton;
 class QTabWidget;
 class QToolButton;
 class QWidget;
@@ -39,6 +40,10 @@ struct EmployersPage {
     QPieSeries* Series7 = nullptr;
     QPieSeries* Series8 = nullptr;
     QPieSeries* Series9 = nullptr;
+    // The chart's choice of the pie shown, one button per series.
+    QRadioButton* rbEmployeursSalairesBruts = nullptr;
+    QRadioButton* rbEmployeursSalairesNets = nullptr;
+    QRadioButton* rbEmployeursSalairesNetsAPayer = nullptr;
 
     // The edit panel (its caption shows the mode) and its tabs "Coordonnées", "Carte", "Détails".
     CaptionPanel* pnlEmployeurs = nullptr;
@@ -74,10 +79,48 @@ struct EmployersPage {
 
     // Builds the page's controls inside `page`.
     void createEmployersPage(QWidget* page);
-    // The page's show handler.
+    // The page's show handler: closes the panel, fills the panel's lists, the employers list and the
+    // totals selector; the map button waits for a click on an employer.
     void pageEmployeursShow();
 
+    // The inner sheets: "Nouveau" only on the list; the totals and the charts fill when shown.
+    void TabsEmployeursChange();
+    void AdvTabSheet27Show();
+    void AdvTabSheet28Show();
+    void AdvTabSheet29Show();
+
+    // The list: a click closes the panel; a click on the Guso or agreement picture flips that flag in
+    // the work file, on another cell offers the edit and delete buttons and the map; a double click
+    // opens the employer; Up, Down and the wheel close the panel; a click on the name title sorts the
+    // list and remembers the direction in EMPLOYEURS/Sens.
+    void grilleEmployeursClick();
+    void grilleEmployeursClickCell(int col, int row);
+    void grilleEmployeursDblClick();
+    void grilleEmployeursKeyDown(int key);
+    void grilleEmployeursFixedCellClick(int col, int row);
+
+    // "Modifier": loads the selected employer into the panel.
+    void EmployeursEditBttnClick();
+    // "Enregistrer": adds the new employer (refused when the name or town is empty, or when an
+    // employer with the same name, postcode and town exists) or rewrites the one opened.
+    void bttnEmployeursValiderClick();
+    // The totals of the employer chosen in the selector.
+    void cbEmployeursCumulsChange();
+    // The template box: the template list follows it; without any template it stays unticked.
+    void cbEmployeursAssocierContratClick();
+    // The colour swatch: the colour dialog on the swatch's colour.
+    void pnlEmployeursCouleurClick();
+    // Shows the contract templates window.
+    void bttnPrestationAddClick();
+
 private:
+    void connectEmployersHandlers();
+    // The employer id of the list's current row; 0 when none.
+    int selectedEmployerId() const;
+    // The page menu's item "Cumuls pour la sélection".
+    static void enableSelectionTotalsItem(bool enabled);
+    // Shows that pie alone.
+    void showPieSeries(QPieSeries* shown);
     void createEmployersListSheet(QWidget* sheet);
     void createEmployersTotalsSheet(QWidget* sheet);
     void createEmployersChartSheet(QWidget* sheet);
