@@ -1,0 +1,73 @@
+#include "mainwindow/main_window.h"
+#include "pages/employers_list.h"
+#include "platform/grid.h"
+#include "platform/grid_cell_html.h"
+#include "support/user_story.h"
+#include "support/work_file_reader.h"
+
+namespace {
+
+class EmployersStory : public UserStory {
+protected:
+    // The list row whose name shows `name`; -1 when none.
+    static int listedRow(const QString& name) {
+        const Grid& grid = *find<Grid>("grilleEmployeurs");
+        for (int row = 1; row < grid.rowCount(); ++row)
+            if (parseCellHtml(grid.cell(employersListNameColumn, row)).plainText == name) return row;
+        return -1;
+    }
+};
+
+TEST_F(EmployersStory, ANewEmployerTypedInThePanelIsSavedAndListed) {
+    const QString path = makeDemonstrationFile();
+    startProgram();
+    showPage("tbEmployeurs");
+    click("bttnAddEverything");
+    typeInto("editEmployeursNom", "Theatre d'Ombres");
+    typeInto("editEmployeursAdresse", "3 quai Rambaud");
+    typeInto("editEmployeursCP", "69002");
+    typeInto("editEmployeursCommune", "Lyon");
+    click("bttnEmployeursValider");
+
+    EXPECT_EQ(readRows(path, "SELECT e_adresse, e_codepostal, e_commune FROM employeurs WHERE "
+                             "e_raison_sociale = 'Theatre d''Ombres'"),
+              QList<QVariantList>({{"3 quai Rambaud", "69002", "Lyon"}}));
+    const int row = listedRow("Theatre d'Ombres");
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(find<Grid>("grilleEmployeurs")->cell(7, row), "Lyon");
+    EXPECT_TRUE(find<QWidget>("pnlEmployeurs")->isHidden());
+
+    // The same employer a second time is refused and nothing more is stored.
+    click("bttnAddEverything");
+    typeInto("editEmployeursNom", "Theatre d'Ombres");
+    typeInto("editEmployeursCP", "69002");
+    typeInto("editEmployeursCommune", "Lyon");
+    scripted.expectInformation("Cet établissement existe déjà...");
+    click("bttnEmployeursValider");
+    EXPECT_EQ(readValue(path, "SELECT COUNT(*) FROM employeurs WHERE e_commune = 'Lyon' AND e_raison_sociale "
+                              "LIKE 'Th%Ombres'"),
+              1LL);
+}
+
+TEST_F(EmployersStory, AnEmployerOfTheListIsFlaggedThenOpenedAndChanged) {
+    const QString path = makeDemonstrationFile();
+    startProgram();
+    showPage("tbEmployeurs");
+    const int row = listedRow("Inconnu");
+    ASSERT_GT(row, 0);
+    const QString id = find<Grid>("grilleEmployeurs")->cell(employersListIdColumn, row);
+
+    clickCell("grilleEmployeurs", employersListGusoColumn, row);
+    EXPECT_EQ(readValue(path, "SELECT e_guso FROM employeurs WHERE e_id = " + id), 1LL);
+    EXPECT_EQ(parseCellHtml(find<Grid>("grilleEmployeurs")->cell(employersListGusoColumn, row)).pictureName,
+              "CHECKED_GUSO");
+
+    clickCell("grilleEmployeurs", employersListNameColumn, row);
+    click("EmployeursEditBttn");
+    typeInto("editEmployeursCommune", "Nantes");
+    click("bttnEmployeursValider");
+    EXPECT_EQ(readValue(path, "SELECT e_commune FROM employeurs WHERE e_id = " + id), "Nantes");
+    EXPECT_EQ(find<Grid>("grilleEmployeurs")->cell(7, row), "Nantes");
+}
+
+} // namespace
