@@ -47,3 +47,7 @@ void onLeftClick(QWidget* widget, std::function<void()> handler) {
         if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) handler();
     });
 }
+
+void onFocusOut(QWidget* widget, std::function<void()> handler) {
+    new InputHook(widget, QEvent::FocusOut, [handler = std::move(handler)](QEvent*) { handler(); });
+}

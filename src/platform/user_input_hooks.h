@@ -13,3 +13,5 @@ void onKeyPress(QWidget* widget, std::function<void(int key)> handler);
 void onWheel(QWidget* widget, std::function<void(int direction)> handler);
 // Runs `handler` when the user releases the left mouse button over the widget.
 void onLeftClick(QWidget* widget, std::function<void()> handler);
+// Runs `handler` when the widget loses the keyboard focus.
+void onFocusOut(QWidget* widget, std::function<void()> handler);
