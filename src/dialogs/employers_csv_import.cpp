@@ -61,7 +61,6 @@ TForm15::TForm15(QWidget* parent) : QDialog(parent) {
     options->addRow(QStringLiteral("Importer des"), cbCSVTypeImport);
     options->addRow(QStringLiteral("Séparateur de champs :"), cbCSVSeparateur);
     options->addRow(QStringLiteral("Encodage du fichier CSV :"), cbCSVEncodage);
-    options->addRow(cbPremiereLigne);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(newLabel(
         this, nullptr, QStringLiteral("Définissez l'en-tête des colonnes avant de lancer l'importation")));
@@ -69,6 +68,7 @@ TForm15::TForm15(QWidget* parent) : QDialog(parent) {
     bottom->addWidget(bttnCSVImporter);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(options);
+    layout->addWidget(cbPremiereLigne, 0, Qt::AlignLeft);
     layout->addWidget(bttnFiscaliteHistoriqueNouveau, 0, Qt::AlignLeft);
     layout->addWidget(grilleCSV, 1);
     layout->addLayout(bottom);
