@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/user_interaction.h"
+
 class CaptionPanel;
 class Grid;
 class QChartView;
@@ -112,6 +114,9 @@ struct EmployersPage {
     void pnlEmployeursCouleurClick();
     // Shows the contract templates window.
     void bttnPrestationAddClick();
+    // "Importer": copies the employers of another work file chosen in OpenDialogImport.
+    void bttnEmployeursImportClick();
+    FileDialogState OpenDialogImport;
 
 private:
     void connectEmployersHandlers();

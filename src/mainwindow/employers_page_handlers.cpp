@@ -14,15 +14,20 @@
 #include "platform/user_input_hooks.h"
 #include "platform/user_interaction.h"
 #include "store/edit_panel_state.h"
+#include "store/employer_import.h"
 #include "store/employer_records.h"
 #include "store/queries.h"
 #include "store/reference_combo_fills.h"
 #include "store/reference_lookups.h"
+#include "store/system_helpers.h"
 #include "store/ui_helpers.h"
+#include "store/variables.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPieSeries>
@@ -72,6 +77,8 @@ void EmployersPage::connectEmployersHandlers() {
             [](int) { reinitialisePanneauEdition(QStringLiteral("employeurs")); });
     QObject::connect(EmployeursEditBttn, &QToolButton::clicked, EmployeursEditBttn,
                      guarded([this] { EmployeursEditBttnClick(); }));
+    QObject::connect(bttnEmployeursImport, &QPushButton::clicked, bttnEmployeursImport,
+                     guarded([this] { bttnEmployeursImportClick(); }));
     QObject::connect(bttnEmployeursValider, &QToolButton::clicked, bttnEmployeursValider,
                      guarded([this] { bttnEmployeursValiderClick(); }));
     QObject::connect(cbEmployeursCumuls, &QComboBox::activated, cbEmployeursCumuls,
@@ -233,4 +240,37 @@ void EmployersPage::pnlEmployeursCouleurClick() {
 
 void EmployersPage::bttnPrestationAddClick() {
     formContratsModeles->exec();
+}
+
+void EmployersPage::bttnEmployeursImportClick() {
+    if (!workFileIsOpen()) {
+        interaction().information(msgOuvrezUnFichier);
+        return;
+    }
+    OpenDialogImport.initialFolder = Form1->fichierPreferences->readString(
+        QStringLiteral("PROFIL"), QStringLiteral("Stockage"), dossierSpecial(5) + QStringLiteral("/Velmora"));
+    OpenDialogImport.fileName.clear();
+    OpenDialogImport.filter = QStringLiteral(
+        "Fichiers Velmora 4 et 3 (*.vl4 *.bk3);;Fichiers Velmora 4 (*.vl4);;Fichiers Brenk 3 (*.bk3)");
+    OpenDialogImport.defaultExtension = QStringLiteral("bk3");
+    if (!interaction().runOpenFileDialog(OpenDialogImport)) return;
+    const QString chosen = OpenDialogImport.fileName;
+    if (chosen == Form1->OpenDialog.fileName || QFileInfo(chosen) == QFileInfo(Form1->db_path)) {
+        interaction().information(msgFichierDejaOuvert);
+        return;
+    }
+    const EmployerImportResult result = importeEmployeursDepuisFichier(chosen);
+    if (result.outcome == EmployerImportResult::Outcome::NotAWorkFile) {
+        interaction().information(
+            QStringLiteral("« %1 » n'est pas un fichier Velmora : aucun employeur n'a été importé.")
+                .arg(QDir::toNativeSeparators(chosen)));
+        return;
+    }
+    if (result.outcome == EmployerImportResult::Outcome::WriteFailed) {
+        interaction().error(
+            QStringLiteral("Le fichier de travail a refusé l'importation : aucun employeur n'a été ajouté."));
+        return;
+    }
+    rempliComboEmployeur(cbEmployeursCumuls);
+    rempliGrilleEmployeurs();
 }

@@ -157,7 +157,9 @@ TEST_F(EmployersPageTest, ANewEmployerNeedsANameATownAndNoTwinOfTheSameNamePostc
             // The panel stays open as typed.
             EXPECT_FALSE(Form1->pnlEmployeurs->isHidden());
             EXPECT_EQ(Form1->editEmployeursNom->text(), QString::fromUtf8(c.name));
-            if (c.focus) EXPECT_EQ(Form1->focusWidget(), Form1->*c.focus);
+            if (c.focus) {
+                EXPECT_EQ(Form1->focusWidget(), Form1->*c.focus);
+            }
             Form1->bttnAddEverythingClick(nullptr);
         } else {
             EXPECT_TRUE(Form1->pnlEmployeurs->isHidden());

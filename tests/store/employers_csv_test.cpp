@@ -62,7 +62,9 @@ TEST(EmployersCsvRead, AByteOrderMarkDecidesTheEncodingElseTheChoiceDoes) {
         const CsvTable table = litTableCsv(c.bytes, u';', c.chosen, false);
         ASSERT_EQ(table.rows.size(), 1u);
         EXPECT_EQ(table.rows[0].readable, c.readable);
-        if (c.readable) EXPECT_EQ(rowFields(table, 0), QStringList({"Théâtre", "Paris"}));
+        if (c.readable) {
+            EXPECT_EQ(rowFields(table, 0), QStringList({"Théâtre", "Paris"}));
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 #include "pages/employers_list.h"
 #include "platform/grid.h"
 #include "platform/grid_cell_html.h"
+#include "platform/sqlite.h"
 #include "support/user_story.h"
 #include "support/work_file_reader.h"
 
@@ -68,6 +69,35 @@ TEST_F(EmployersStory, AnEmployerOfTheListIsFlaggedThenOpenedAndChanged) {
     click("bttnEmployeursValider");
     EXPECT_EQ(readValue(path, "SELECT e_commune FROM employeurs WHERE e_id = " + id), "Nantes");
     EXPECT_EQ(find<Grid>("grilleEmployeurs")->cell(7, row), "Nantes");
+}
+
+TEST_F(EmployersStory, EmployersOfAnotherWorkFileAreImportedOnce) {
+    const QString other = makeDemonstrationFile("Autre.vl4");
+    ASSERT_EQ(readValue(other, "SELECT COUNT(*) FROM employeurs WHERE e_raison_sociale = 'Inconnu'"), 1LL);
+    {
+        SqliteConnection db;
+        ASSERT_TRUE(db.open(other));
+        ASSERT_EQ(
+            db.exec("INSERT INTO employeurs (e_raison_sociale, e_codepostal, e_commune) VALUES ('Cirque "
+                    "Bleu', '44000', 'Nantes');"),
+            SQLITE_OK);
+    }
+    const QString path = makeDemonstrationFile();
+    startProgram();
+    showPage("tbEmployeurs");
+    const qlonglong before = readValue(path, "SELECT COUNT(*) FROM employeurs").toLongLong();
+
+    scripted.expectOpenFile(other);
+    click("bttnEmployeursImport");
+    EXPECT_EQ(readValue(path, "SELECT e_commune FROM employeurs WHERE e_raison_sociale = 'Cirque Bleu'"),
+              "Nantes");
+    EXPECT_GT(listedRow("Cirque Bleu"), 0);
+    const qlonglong after = readValue(path, "SELECT COUNT(*) FROM employeurs").toLongLong();
+    EXPECT_GT(after, before);
+
+    scripted.expectOpenFile(other);
+    click("bttnEmployeursImport");
+    EXPECT_EQ(readValue(path, "SELECT COUNT(*) FROM employeurs").toLongLong(), after);
 }
 
 } // namespace
