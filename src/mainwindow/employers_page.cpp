@@ -4,6 +4,7 @@
 #include "pages/grid_layouts_records.h"
 #include "platform/caption_panel.h"
 #include "platform/grid.h"
+#include "platform/map_view.h"
 #include "platform/picture_container.h"
 #include "platform/wheel_guard.h"
 
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -143,8 +145,11 @@ void EmployersPage::createEmployerEditPanel(QWidget* page) {
     contactForm->addRow(QStringLiteral("Téléphone:"), editEmployeursTelephone);
     contactForm->addRow(QStringLiteral("Fax:"), editEmployeursFax);
     contactForm->addRow(QStringLiteral("Couleur :"), pnlEmployeursCouleur);
+    AdvGlowButton3 = newButton(AdvTabSheet3, "AdvGlowButton3", QStringLiteral("Afficher sur la carte"));
+    contactForm->addRow(AdvGlowButton3);
 
     createEmployerDetailsSheet(AdvTabSheet4);
+    createEmployerMapSheet(tabCarte);
 
     lblEmployeursLatitude = newLabel(body, "lblEmployeursLatitude", QStringLiteral("0"));
     lblEmployeursLongitude = newLabel(body, "lblEmployeursLongitude", QStringLiteral("0"));
@@ -198,4 +203,21 @@ void EmployersPage::createEmployerDetailsSheet(QWidget* sheet) {
     form->addRow(cbEmployeursConventionne);
     form->addRow(cbEmployeursAssocierContrat);
     form->addRow(templateRow);
+}
+
+void EmployersPage::createEmployerMapSheet(QWidget* sheet) {
+    GMMap = createMapView(sheet);
+    GMMap->setObjectName(QStringLiteral("GMMap"));
+    GMMap->setCentre({48.853, 2.35});
+    GMMap->setZoom(12);
+    bttnEmployeursLocaliser = newButton(sheet, "bttnEmployeursLocaliser", QStringLiteral("Localiser"),
+                                        QStringLiteral("Géolocaliser l'adresse sur une carte"));
+    Timer1 = new QTimer(sheet);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(1);
+
+    auto* layout = new QVBoxLayout(sheet);
+    layout->addWidget(GMMap, 1);
+    layout->addWidget(bttnEmployeursLocaliser, 0, Qt::AlignRight);
 }

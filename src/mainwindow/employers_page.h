@@ -14,7 +14,9 @@ class QPieSeries;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+class QTimer;
 class QToolButton;
+class MapView;
 class QWidget;
 
 // The employers page (page 2): the list of employers, the totals of one employer, the pay charts and
@@ -66,6 +68,12 @@ struct EmployersPage {
     QLineEdit* editEmployeursFax = nullptr;
     // The employer's colour swatch (its background colour).
     QFrame* pnlEmployeursCouleur = nullptr;
+    QPushButton* AdvGlowButton3 = nullptr;
+    // "Carte": the map of the panel's address, its locate button and the deferral of the geocoding
+    // until the sheet has been drawn.
+    MapView* GMMap = nullptr;
+    QPushButton* bttnEmployeursLocaliser = nullptr;
+    QTimer* Timer1 = nullptr;
     // "Détails".
     QLineEdit* editEmployeursInterlocuteur = nullptr;
     QComboBox* cbEmployeursQualite = nullptr;
@@ -114,6 +122,16 @@ struct EmployersPage {
     void pnlEmployeursCouleurClick();
     // Shows the contract templates window.
     void bttnPrestationAddClick();
+    // The "Carte" sheet shown: arms Timer1, whose tick geocodes the address of the selected employer.
+    void tabCarteShow();
+    void Timer1Timer();
+    // Geocodes the panel's address and centres the map on it; the coordinate labels take the position
+    // found ("0" when the service finds none; unchanged when it fails).
+    void bttnEmployeursLocaliserClick();
+    // "Afficher sur la carte": the "Carte" sheet, geocoded at once.
+    void AdvGlowButton3Click();
+    // "Cartes et Trajets": the map window on the selected employer.
+    void bttnEmployeursMapClick();
     // "Importer": copies the employers of another work file chosen in OpenDialogImport.
     void bttnEmployeursImportClick();
     FileDialogState OpenDialogImport;
@@ -131,4 +149,8 @@ private:
     void createEmployersChartSheet(QWidget* sheet);
     void createEmployerEditPanel(QWidget* page);
     void createEmployerDetailsSheet(QWidget* sheet);
+    void createEmployerMapSheet(QWidget* sheet);
+    // The panel's geocoding; `quietWithoutService` from the timer, which says nothing while no
+    // service is configured.
+    void geocodePanelAddress(bool quietWithoutService);
 };

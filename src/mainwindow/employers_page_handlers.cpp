@@ -36,6 +36,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -77,6 +78,16 @@ void EmployersPage::connectEmployersHandlers() {
             [](int) { reinitialisePanneauEdition(QStringLiteral("employeurs")); });
     QObject::connect(EmployeursEditBttn, &QToolButton::clicked, EmployeursEditBttn,
                      guarded([this] { EmployeursEditBttnClick(); }));
+    QObject::connect(TabsPanelEmployeurs, &QTabWidget::currentChanged, TabsPanelEmployeurs, guarded([this] {
+                         if (TabsPanelEmployeurs->currentWidget() == tabCarte) tabCarteShow();
+                     }));
+    QObject::connect(Timer1, &QTimer::timeout, Timer1, guarded([this] { Timer1Timer(); }));
+    QObject::connect(bttnEmployeursLocaliser, &QPushButton::clicked, bttnEmployeursLocaliser,
+                     guarded([this] { bttnEmployeursLocaliserClick(); }));
+    QObject::connect(AdvGlowButton3, &QPushButton::clicked, AdvGlowButton3,
+                     guarded([this] { AdvGlowButton3Click(); }));
+    QObject::connect(bttnEmployeursMap, &QPushButton::clicked, bttnEmployeursMap,
+                     guarded([this] { bttnEmployeursMapClick(); }));
     QObject::connect(bttnEmployeursImport, &QPushButton::clicked, bttnEmployeursImport,
                      guarded([this] { bttnEmployeursImportClick(); }));
     QObject::connect(bttnEmployeursValider, &QToolButton::clicked, bttnEmployeursValider,
