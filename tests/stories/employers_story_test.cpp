@@ -3,10 +3,26 @@
 #include "platform/grid.h"
 #include "platform/grid_cell_html.h"
 #include "platform/sqlite.h"
+#include "support/loopback_http_server.h"
 #include "support/user_story.h"
 #include "support/work_file_reader.h"
 
+#include <QComboBox>
+#include <QLabel>
+
 namespace {
+
+// The map services on the loopback server for the scope.
+struct MapServicesOn {
+    explicit MapServicesOn(const LoopbackHttpServer& server) {
+        qputenv("VELMORA_GEOCODER_URL", server.url("/search").toEncoded());
+        qputenv("VELMORA_ROUTES_URL", server.url("/osrm").toEncoded());
+    }
+    ~MapServicesOn() {
+        qunsetenv("VELMORA_GEOCODER_URL");
+        qunsetenv("VELMORA_ROUTES_URL");
+    }
+};
 
 class EmployersStory : public UserStory {
 protected:
@@ -98,6 +114,34 @@ TEST_F(EmployersStory, EmployersOfAnotherWorkFileAreImportedOnce) {
     scripted.expectOpenFile(other);
     click("bttnEmployeursImport");
     EXPECT_EQ(readValue(path, "SELECT COUNT(*) FROM employeurs").toLongLong(), after);
+}
+
+TEST_F(EmployersStory, TheMapWindowOpensOnTheSelectedEmployerAndListsItsRoutes) {
+    LoopbackHttpServer server;
+    server.respond("/search", 200, R"([{"lat": "47.2", "lon": "-1.55"}])");
+    server.respond(
+        "/osrm/route/v1/driving/-1.550000,47.200000;-1.550000,47.200000", 200,
+        R"({"code": "Ok", "routes": [{"legs": [{"summary": "A11", "duration": 5400, "distance": 12340}],
+                   "geometry": {"coordinates": []}}]})");
+    const MapServicesOn services(server);
+    makeDemonstrationFile();
+    startProgram();
+    showPage("tbEmployeurs");
+    const int row = listedRow("Inconnu");
+    ASSERT_GT(row, 0);
+    clickCell("grilleEmployeurs", employersListNameColumn, row);
+
+    QString routes;
+    QString time;
+    onNextModal([&](QWidget* window) {
+        click("bttnTrajets");
+        routes = find<QComboBox>("cbTrajets")->currentText();
+        time = find<QLabel>("lblTime")->text();
+        window->close();
+    });
+    click("bttnEmployeursMap");
+    EXPECT_EQ(routes, "Trajet 1 : par A11");
+    EXPECT_EQ(time, "01:30");
 }
 
 } // namespace
