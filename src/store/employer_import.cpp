@@ -42,8 +42,9 @@ EmployerImportResult importeEmployeursDepuisFichier(const QString& path) {
                                        QStringLiteral(", 0);"));
     if (!transaction.isActive() || !insert.isValid()) return {Outcome::WriteFailed, 0};
     EmployerImportResult result;
+    EmployerKeys stored;
     while (read.next()) {
-        if (employeurExiste(read.text(0), read.text(2), read.text(3))) continue;
+        if (stored.contains(read.text(0), read.text(2), read.text(3))) continue;
         for (int column = 0; column < 8; ++column)
             insert.bind(column + 1, read.text(column));
         if (laterFormat) {
@@ -57,6 +58,7 @@ EmployerImportResult importeEmployeursDepuisFichier(const QString& path) {
         }
         if (!insert.execute()) return {Outcome::WriteFailed, 0};
         insert.reset();
+        stored.insert(read.text(0), read.text(2), read.text(3));
         ++result.added;
     }
     if (!transaction.commit()) return {Outcome::WriteFailed, 0};

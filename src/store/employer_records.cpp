@@ -71,6 +71,30 @@ bool employeurExiste(const QString& name, const QString& postcode, const QString
     return query.next() && query.integer(0) > 0;
 }
 
+namespace {
+
+QString employerKey(const QString& name, const QString& postcode, const QString& town) {
+    return name + QChar(0x1F) + postcode + QChar(0x1F) + town;
+}
+
+} // namespace
+
+EmployerKeys::EmployerKeys() {
+    if (!workFileIsOpen()) return;
+    SqlStatement query(Form1->DB,
+                       QStringLiteral("SELECT e_raison_sociale, e_codepostal, e_commune FROM employeurs;"));
+    while (query.next())
+        insert(query.text(0), query.text(1), query.text(2));
+}
+
+bool EmployerKeys::contains(const QString& name, const QString& postcode, const QString& town) const {
+    return m_keys.contains(employerKey(name, postcode, town));
+}
+
+void EmployerKeys::insert(const QString& name, const QString& postcode, const QString& town) {
+    m_keys.insert(employerKey(name, postcode, town));
+}
+
 bool insereEmployeur(const EmployerRecord& employer) {
     if (!workFileIsOpen()) return false;
     SqlStatement insert(Form1->DB,

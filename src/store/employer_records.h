@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QSet>
 #include <QString>
 #include <optional>
 
@@ -36,6 +37,17 @@ struct EmployerRecord {
 std::optional<EmployerRecord> litEmployeur(int id);
 // Whether an employer has exactly this name, postcode and town.
 bool employeurExiste(const QString& name, const QString& postcode, const QString& town);
+// The name, postcode and town of every stored employer, read at once, for imports that test many
+// rows against them; rows added by the import join it.
+class EmployerKeys {
+public:
+    EmployerKeys();
+    bool contains(const QString& name, const QString& postcode, const QString& town) const;
+    void insert(const QString& name, const QString& postcode, const QString& town);
+
+private:
+    QSet<QString> m_keys;
+};
 // Adds the employer (e_prospect takes its column default); false when the file refused it.
 bool insereEmployeur(const EmployerRecord& employer);
 // Rewrites every panel column of the employer; false when the file refused it or no row has the id.

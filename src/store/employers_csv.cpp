@@ -125,13 +125,14 @@ CsvImportResult importeEmployeursCsv(const std::vector<CsvRow>& rows, const QStr
                        "e_email, e_interlocuteur, e_telephone, e_fax, e_contratmodele_id, "
                        "e_conventionne) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, 0);"));
     if (!transaction.isActive() || !insert.isValid()) return {0, {}, false};
+    EmployerKeys stored;
     for (const CsvRow& row : rows) {
         const auto field = [&row](int column) { return column < 0 ? QString() : row.fields.value(column); };
         const QString name = field(columns.name);
         const QString town = field(columns.town);
         if (name.isEmpty() || town.isEmpty()) continue;
         const QString postcode = field(columns.postcode);
-        if (!row.readable || employeurExiste(name, postcode, town)) {
+        if (!row.readable || stored.contains(name, postcode, town)) {
             result.skippedLines.append(row.lineNumber);
             continue;
         }
@@ -141,6 +142,7 @@ CsvImportResult importeEmployeursCsv(const std::vector<CsvRow>& rows, const QStr
             insert.bind(position++, text);
         if (!insert.execute()) return {0, {}, false};
         insert.reset();
+        stored.insert(name, postcode, town);
         ++result.imported;
     }
     if (!transaction.commit()) return {0, {}, false};
