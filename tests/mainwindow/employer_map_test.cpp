@@ -41,8 +41,8 @@ protected:
     }
     void TearDown() override {
         AppFixture::TearDown();
-        qunsetenv("VELMORA_GEOCODER_URL");
-        qunsetenv("VELMORA_ROUTES_URL");
+        qputenv("VELMORA_GEOCODER_URL", "");
+        qputenv("VELMORA_ROUTES_URL", "");
     }
 
     // The geocoder finds every address at the same place.
@@ -142,7 +142,7 @@ TEST_F(EmployerMapTest, ThePanelsAddressIsLocatedOnlyWhenTheServiceAnswers) {
 }
 
 TEST_F(EmployerMapTest, WithoutAServiceTheCarteSheetSaysSoAndItsTimerStaysSilent) {
-    qunsetenv("VELMORA_GEOCODER_URL");
+    qputenv("VELMORA_GEOCODER_URL", "");
     Form1->editEmployeursCommune->setText("Lyon");
     Form1->TabsPanelEmployeurs->setCurrentWidget(Form1->tabCarte);
     EXPECT_TRUE(Form1->GMMap->notice().contains("Aucun service de cartographie"));

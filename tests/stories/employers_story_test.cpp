@@ -19,8 +19,8 @@ struct MapServicesOn {
         qputenv("VELMORA_ROUTES_URL", server.url("/osrm").toEncoded());
     }
     ~MapServicesOn() {
-        qunsetenv("VELMORA_GEOCODER_URL");
-        qunsetenv("VELMORA_ROUTES_URL");
+        qputenv("VELMORA_GEOCODER_URL", "");
+        qputenv("VELMORA_ROUTES_URL", "");
     }
 };
 
