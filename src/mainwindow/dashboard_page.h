@@ -16,6 +16,10 @@ class QTabWidget;
 class QToolButton;
 class QWidget;
 class TimelineControl;
+class QString;
+
+// The sort button's picture for the activity list's order: "DOWN" for "ASC", "UP" for "DESC".
+void showListOrderPicture(QToolButton& button, const QString& order);
 
 // The dashboard (page 1): the current reference period at a glance, the detailed activity, the yearly
 // financial report and the activity chart.
@@ -79,7 +83,32 @@ struct DashboardPage {
     // stored order LISTE CACHETS/Sens.
     void pageTableauDeBordShow();
 
+    // Handlers of the page's controls.
+    void cbArchivesLibelleClick();
+    void pcTDBDaySelect();
+    void pcTDBMonthChange();
+    void cbTDBJourneesEnGrasChange();
+    void cbTDBPeriodeBloqueeClick();
+    void bttnTDBSensClick();
+    void statutAlertesClick();
+    void Actualisationdevotresituationmensuelle1Click();
+    void DclarationdesCongsSpectacles1Click();
+    void Sauvegardedevosdonnes1Click();
+    void Contratsenattentedepaiment1Click();
+    void AdvGlassButton1Click();
+    void Nouvellepriode1Click();
+    void Gestiondespriodes1Click();
+    void bttnAnneeBlancheClick();
+
+    // The count of active alerts shown on statutAlertes.
+    QLabel* statutAlertesBadge = nullptr;
+
 private:
+    void connectDashboardHandlers();
+    // Evaluates the alerts: each active one enables its item; the button shows with their count.
+    void afficheAlertes();
+    // Shows the "année blanche" button when the current period is eligible.
+    void evalueAnneeBlanche();
     void createDashboardSheet(QWidget* sheet);
     void createActivitySheet(QWidget* sheet);
     void createFinancialReportSheet(QWidget* sheet);

@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QToolButton>
 
 void DashboardPage::pageTableauDeBordShow() {
     const SettingsFile& settings = *Form1->fichierPreferences;
@@ -50,12 +51,16 @@ void DashboardPage::pageTableauDeBordShow() {
         cbTDBPeriodeBloquee->setChecked(
             settings.readBool(QStringLiteral("TDB"), QStringLiteral("BloquePeriode"), true));
     }
+    showListOrderPicture(*bttnTDBSens, settings.readString(QStringLiteral("LISTE CACHETS"),
+                                                           QStringLiteral("Sens"), QStringLiteral("ASC")));
+    afficheAlertes();
     lblTdbPeriodeAllongement->setVisible(fileOpen);
 
     grilleTDB->clearCells();
     prepareGrillesTableauDeBord();
     timeLineTDB_ARE->clear();
     pageTableauDeBordTabs->setCurrentWidget(tabTableauDeBord);
+    evalueAnneeBlanche();
 
     // A locked file shows nothing of its figures until its password is typed.
     if (fileOpen && Form1->pnlPassword->isHidden())

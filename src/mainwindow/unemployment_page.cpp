@@ -10,6 +10,7 @@
 #include "platform/picture_container.h"
 #include "platform/rich_text_log.h"
 #include "platform/wheel_guard.h"
+#include "rules/protocol_choice.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -143,4 +144,14 @@ void UnemploymentPage::pagePoleEmploiShow() {
 
 void UnemploymentPage::bttnAssedicGoClick() {
     Form1->reAssedic->clearLines();
+    switch (cbAssedic->currentIndex()) {
+    case 1:
+        lanceAnalyseDroits();
+        break;
+    case 2:
+        lanceSimulationDroits();
+        break;
+    default:
+        break;
+    }
 }

@@ -14,6 +14,8 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -83,7 +85,9 @@ void UserStory::typeDate(const QString& name, QDate date) {
     requireUsable(edit, name);
     edit->setFocus(Qt::MouseFocusReason);
     edit->setSelectedSection(QDateTimeEdit::DaySection);
-    QTest::keyClicks(edit, date.toString(QStringLiteral("dd/MM/yyyy")));
+    // Digits only: each full section moves on to the next by itself, where a typed separator would
+    // skip one more.
+    QTest::keyClicks(edit, date.toString(QStringLiteral("ddMMyyyy")));
     QTest::keyClick(edit, Qt::Key_Enter);
     settle();
 }
@@ -106,6 +110,24 @@ void UserStory::pressKey(const QString& name, int key, Qt::KeyboardModifiers mod
     widget->setFocus(Qt::OtherFocusReason);
     QTest::keyClick(widget, static_cast<Qt::Key>(key), modifiers);
     settle();
+}
+
+void UserStory::chooseTab(const QString& tabWidgetName, const QString& caption) {
+    auto* tabs = find<QTabWidget>(tabWidgetName);
+    requireUsable(tabs, tabWidgetName);
+    QTabBar* bar = tabs->tabBar();
+    for (int tab = 0; tab < bar->count(); ++tab) {
+        if (withoutAmpersands(bar->tabText(tab)) != caption) continue;
+        if (!bar->isTabVisible(tab) || !bar->isTabEnabled(tab))
+            throw MissingWidget(tabWidgetName.toStdString() + ": the tab " + caption.toStdString() +
+                                " cannot be clicked");
+        // The tabs of the main page control are hidden: a user changes pages through the navigation bar.
+        if (!bar->isVisible()) throw MissingWidget(tabWidgetName.toStdString() + " shows no tabs");
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(tab).center());
+        settle();
+        return;
+    }
+    throw MissingWidget(tabWidgetName.toStdString() + " has no tab " + caption.toStdString());
 }
 
 void UserStory::triggerMenuItem(QMenu* menu, const QString& text) {

@@ -54,6 +54,8 @@ protected:
     static void chooseItem(const QString& comboName, const QString& text);
     // A key pressed while the widget has the focus.
     static void pressKey(const QString& name, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Clicks the tab of that caption in the tab widget.
+    static void chooseTab(const QString& tabWidgetName, const QString& caption);
     // Clicks the menu's item of that text (ampersands ignored); the menu must be open.
     static void triggerMenuItem(QMenu* menu, const QString& text);
     // Clicks a grid's header cell, or a cell of a data row.
