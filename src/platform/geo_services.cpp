@@ -1,17 +1,14 @@
 #include "platform/geo_services.h"
 
+#include "platform/http_fetch.h"
 #include "platform/settings_file.h"
 
-#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QTimer>
 #include <QUrlQuery>
 #include <cmath>
-#include <memory>
 
 namespace {
 
@@ -37,6 +34,21 @@ std::optional<double> jsonNumber(const QJsonValue& value) {
     bool ok = false;
     const double number = value.toString().toDouble(&ok);
     return ok && std::isfinite(number) ? std::optional<double>(number) : std::nullopt;
+}
+
+// The answer read by `read`, or the failure that stopped it.
+template <class T>
+GeoResult<T> readAnswer(const GeoResult<QByteArray>& answer, std::optional<T> (*read)(const QByteArray&)) {
+    GeoResult<T> result;
+    if (!answer.ok()) {
+        result.error = answer.error;
+        return result;
+    }
+    if (const std::optional<T> value = read(answer.value))
+        result.value = *value;
+    else
+        result.error = GeoError{GeoError::Kind::BadAnswer};
+    return result;
 }
 
 QString coordinate(double value) {
@@ -82,40 +94,22 @@ bool GeoServices::routesConfigured() const {
 }
 
 GeoResult<QByteArray> GeoServices::fetch(const QUrl& url) const {
-    QNetworkAccessManager network;
     QNetworkRequest request(url);
     request.setRawHeader("Accept-Language", "fr");
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Velmora"));
-    QEventLoop loop;
-    const std::unique_ptr<QNetworkReply> reply(network.get(request));
-    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QObject::connect(reply.get(), &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64) {
-        if (received > maximumAnswerSize) reply->abort();
-    });
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
-    deadline.start(m_timeout);
     // The window stays drawn while it waits; the caller disables its buttons.
-    if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
-
+    const HttpAnswer answer = fetchWithDeadline(request, m_timeout, maximumAnswerSize);
     GeoResult<QByteArray> result;
-    if (!reply->isFinished()) {
-        reply->abort();
+    if (!answer.finished)
         result.error = GeoError{GeoError::Kind::Timeout};
-        return result;
-    }
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status != 0 && status != 200) {
-        result.error = GeoError{GeoError::Kind::Http, status};
-        return result;
-    }
-    if (reply->error() != QNetworkReply::NoError) {
+    else if (answer.status != 0 && answer.status != 200)
+        result.error = GeoError{GeoError::Kind::Http, answer.status};
+    else if (answer.error != QNetworkReply::NoError)
         result.error = GeoError{GeoError::Kind::Network};
-        return result;
-    }
-    result.value = reply->read(maximumAnswerSize + 1);
-    if (result.value.size() > maximumAnswerSize) result.error = GeoError{GeoError::Kind::BadAnswer};
+    else if (answer.tooLarge)
+        result.error = GeoError{GeoError::Kind::BadAnswer};
+    else
+        result.value = answer.body;
     return result;
 }
 
@@ -132,17 +126,7 @@ GeoResult<QList<GeoPoint>> GeoServices::geocode(const QString& address) const {
     query.addQueryItem(QStringLiteral("limit"), QStringLiteral("1"));
     query.addQueryItem(QStringLiteral("accept-language"), QStringLiteral("fr"));
     url.setQuery(query);
-    const GeoResult<QByteArray> answer = fetch(url);
-    if (!answer.ok()) {
-        result.error = answer.error;
-        return result;
-    }
-    const std::optional<QList<GeoPoint>> places = readGeocoderAnswer(answer.value);
-    if (!places)
-        result.error = GeoError{GeoError::Kind::BadAnswer};
-    else
-        result.value = *places;
-    return result;
+    return readAnswer(fetch(url), readGeocoderAnswer);
 }
 
 GeoResult<QList<RouteLeg>> GeoServices::routes(const GeoPoint& from, const GeoPoint& to) const {
@@ -158,17 +142,7 @@ GeoResult<QList<RouteLeg>> GeoServices::routes(const GeoPoint& from, const GeoPo
                            .arg(coordinate(from.longitude), coordinate(from.latitude),
                                 coordinate(to.longitude), coordinate(to.latitude)));
     url.setQuery(QStringLiteral("alternatives=true&overview=full&geometries=geojson"));
-    const GeoResult<QByteArray> answer = fetch(url);
-    if (!answer.ok()) {
-        result.error = answer.error;
-        return result;
-    }
-    const std::optional<QList<RouteLeg>> legs = readRoutesAnswer(answer.value);
-    if (!legs)
-        result.error = GeoError{GeoError::Kind::BadAnswer};
-    else
-        result.value = *legs;
-    return result;
+    return readAnswer(fetch(url), readRoutesAnswer);
 }
 
 std::optional<QList<GeoPoint>> readGeocoderAnswer(const QByteArray& json) {
