@@ -1,20 +1,18 @@
 #include "mainwindow/employers_page.h"
 
 #include "mainwindow/main_window.h"
-#include "pages/cell_texts.h"
 #include "pages/employers_list.h"
 #include "platform/french_format.h"
 #include "platform/grid.h"
-#include "platform/grid_cell_html.h"
 #include "platform/number_input.h"
 #include "platform/sqlite.h"
 #include "platform/user_interaction.h"
 #include "store/edit_panel_state.h"
+#include "store/edit_panel_steps.h"
 #include "store/employer_records.h"
 #include "store/queries.h"
 #include "store/reference_combo_fills.h"
 #include "store/reference_lookups.h"
-#include "store/text_helpers.h"
 #include "store/variables.h"
 
 #include <QCheckBox>
@@ -25,6 +23,8 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
+
+using edit_panel::labelOf;
 
 namespace {
 
@@ -46,12 +46,6 @@ QString coordinateText(double value) {
 
 double coordinateValue(const QLabel* label) {
     return parseTypedNumber(label->text()).value_or(0.0);
-}
-
-QString labelOf(void (*lookup)(int, QString&), int id) {
-    QString label;
-    lookup(id, label);
-    return label;
 }
 
 bool employerHasContracts(int id) {

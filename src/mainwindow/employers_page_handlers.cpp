@@ -2,6 +2,7 @@
 
 #include "dialogs/contract_templates_window.h"
 #include "mainwindow/main_window.h"
+#include "pages/cell_texts.h"
 #include "pages/employer_totals.h"
 #include "pages/employers_list.h"
 #include "pages/grid_layouts_records.h"
@@ -196,9 +197,7 @@ void EmployersPage::grilleEmployeursClickCell(int col, int) {
         const QString picture = *flag == 0 ? QStringLiteral("UNCHECKED")
                                 : guso     ? QStringLiteral("CHECKED_GUSO")
                                            : QStringLiteral("CHECKED");
-        grilleEmployeurs->setCell(col, grilleEmployeurs->currentRow(),
-                                  QStringLiteral("<P align=\"center\"><IMG src=\"") + picture +
-                                      QStringLiteral("\"></P>"));
+        grilleEmployeurs->setCell(col, grilleEmployeurs->currentRow(), pictureCell(picture));
         reinitialisePanneauEdition(employeurs);
         return;
     }
