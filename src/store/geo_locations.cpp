@@ -1,8 +1,8 @@
 #include "store/geo_locations.h"
 
 #include "mainwindow/main_window.h"
-#include "platform/sqlite.h"
 #include "platform/settings_file.h"
+#include "platform/sqlite.h"
 
 #include <QStringList>
 

@@ -9,9 +9,9 @@
 #include "support/work_file_reader.h"
 
 #include <QComboBox>
-#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 
 namespace {
