@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPieSeries>
 #include <QTableView>
+#include <QTest>
 
 namespace {
 
@@ -240,6 +241,27 @@ TEST_F(EmployersPageTest, AnUpdateRewritesTheRowInPlaceWithoutTheDuplicateTest) 
     EXPECT_EQ(name.textColor.name(), "#cccccc");
     EXPECT_EQ(Form1->grilleEmployeurs->cell(employersListBareNameColumn, row), "Cirque");
     EXPECT_TRUE(Form1->pnlEmployeurs->isHidden());
+}
+
+TEST_F(EmployersPageTest, AnEditedAddressOrANewEmployerIsNoLongerLocated) {
+    sql("INSERT INTO employeurs (e_id, e_raison_sociale, e_commune, e_latitude, e_longitude) VALUES (2, "
+        "'Cirque', "
+        "'Lyon', 45.5, 4.5);");
+    Form1->tbEmployeursClick();
+    selectCell(5, listedRow("Cirque"));
+    Form1->EmployeursEditBttnClick();
+    ASSERT_EQ(Form1->lblEmployeursLatitude->text(), "45,5");
+    QTest::keyClicks(Form1->editEmployeursCP, "69001");
+    EXPECT_EQ(Form1->lblEmployeursLatitude->text(), "0");
+    EXPECT_EQ(Form1->lblEmployeursLongitude->text(), "0");
+
+    Form1->bttnAddEverythingClick(nullptr);
+    Form1->EmployeursEditBttnClick();
+    ASSERT_EQ(Form1->lblEmployeursLatitude->text(), "45,5");
+    Form1->bttnAddEverythingClick(nullptr);
+    Form1->bttnAddEverythingClick(nullptr);
+    EXPECT_EQ(Form1->etatEditionDonnees, "ajout");
+    EXPECT_EQ(Form1->lblEmployeursLatitude->text(), "0");
 }
 
 TEST_F(EmployersPageTest, AClickOnAFlagPictureFlipsTheStoredFlagAndNeverOpensThePanel) {
