@@ -275,6 +275,6 @@ void MainBars::appliqueModeleContrat(QAction* item) {
         formContratsModeles->exec();
         return;
     }
-    // A template item carries its label as data. Applying a template fills the contract panel,
-    // which does not exist yet; until it does, the item does nothing.
+    // A template item carries its label as data.
+    Form1->applyContractTemplate(item->data().toString());
 }
