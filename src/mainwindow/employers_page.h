@@ -109,6 +109,8 @@ struct EmployersPage {
     void grilleEmployeursKeyDown(int key);
     void grilleEmployeursFixedCellClick(int col, int row);
 
+    // "Supprimer" (also the Delete key on the list): hands the deletion to the record popups.
+    void bttnEmployeursSupprimerClick();
     // "Modifier": loads the selected employer into the panel.
     void EmployeursEditBttnClick();
     // "Enregistrer": adds the new employer (refused when the name or town is empty, or when an

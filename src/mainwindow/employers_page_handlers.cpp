@@ -1,6 +1,7 @@
 #include "mainwindow/employers_page.h"
 
 #include "dialogs/contract_templates_window.h"
+#include "dialogs/record_popups.h"
 #include "mainwindow/main_window.h"
 #include "pages/cell_texts.h"
 #include "pages/employer_totals.h"
@@ -212,6 +213,11 @@ void EmployersPage::grilleEmployeursDblClick() {
 
 void EmployersPage::grilleEmployeursKeyDown(int key) {
     if (key == Qt::Key_Up || key == Qt::Key_Down) reinitialisePanneauEdition(employeurs);
+    if (key == Qt::Key_Delete) bttnEmployeursSupprimerClick();
+}
+
+void EmployersPage::bttnEmployeursSupprimerClick() {
+    Form24->askRemoval(bttnEmployeursSupprimer);
 }
 
 void EmployersPage::grilleEmployeursFixedCellClick(int col, int) {

@@ -1,5 +1,6 @@
 #include "mainwindow/main_window.h"
 #include "pages/employers_list.h"
+#include "platform/anchored_popup.h"
 #include "platform/grid.h"
 #include "platform/grid_cell_html.h"
 #include "platform/sqlite.h"
@@ -9,6 +10,8 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QTableView>
+#include <QTest>
 
 namespace {
 
@@ -85,6 +88,35 @@ TEST_F(EmployersStory, AnEmployerOfTheListIsFlaggedThenOpenedAndChanged) {
     click("bttnEmployeursValider");
     EXPECT_EQ(readValue(path, "SELECT e_commune FROM employeurs WHERE e_id = " + id), "Nantes");
     EXPECT_EQ(find<Grid>("grilleEmployeurs")->cell(7, row), "Nantes");
+}
+
+TEST_F(EmployersStory, AnEmployerWithoutContractsIsDeletedAfterTheConfirmation) {
+    const QString path = makeDemonstrationFile();
+    startProgram();
+    showPage("tbEmployeurs");
+    click("bttnAddEverything");
+    typeInto("editEmployeursNom", "Salle Provisoire");
+    typeInto("editEmployeursCommune", "Brest");
+    click("bttnEmployeursValider");
+    const int row = listedRow("Salle Provisoire");
+    ASSERT_GT(row, 0);
+    const int rows = find<Grid>("grilleEmployeurs")->rowCount();
+
+    clickCell("grilleEmployeurs", employersListNameColumn, row);
+    click("bttnEmployeursSupprimer");
+    ASSERT_TRUE(find<AnchoredPopup>("RemovePopup")->isVisible());
+    click("AdvGlowButton2");
+    EXPECT_EQ(readValue(path, "SELECT COUNT(*) FROM employeurs WHERE e_raison_sociale = 'Salle Provisoire'"),
+              0LL);
+    EXPECT_EQ(listedRow("Salle Provisoire"), -1);
+    EXPECT_EQ(find<Grid>("grilleEmployeurs")->rowCount(), rows - 1);
+
+    // The Delete key on the list asks the same confirmation.
+    clickCell("grilleEmployeurs", employersListNameColumn, 1);
+    // The key goes where the grid's focus goes: its table.
+    QTest::keyClick(find<Grid>("grilleEmployeurs")->view(), Qt::Key_Delete);
+    settle();
+    EXPECT_TRUE(find<AnchoredPopup>("RemovePopup")->isVisible());
 }
 
 TEST_F(EmployersStory, EmployersOfAnotherWorkFileAreImportedOnce) {
