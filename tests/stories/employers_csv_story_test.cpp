@@ -20,11 +20,6 @@ protected:
         file.write(bytes);
         return path;
     }
-    // The window as the wizard's task shows it.
-    static void openImportWindow() {
-        Form15->show();
-        settle();
-    }
     // The tax payments window has a button of the same name: this one is the import window's.
     static void openFileButton() {
         Form15->bttnFiscaliteHistoriqueNouveau->click();
@@ -51,43 +46,60 @@ TEST_F(EmployersCsvStory, AnAnsiFileWithItsHeadingLineImportsTheRowsThatHaveATow
                                  "Th\xE9\xE2tre;Lyon;\"a;b\"\r\n"
                                  "Cirque;Nantes;\r\n"
                                  "Sans ville;;x\r\n");
-    openImportWindow();
-    scripted.expectOpenFile(csv);
-    openFileButton();
-    const Grid& grid = *find<Grid>("grilleCSV");
-    EXPECT_EQ(grid.rowCount(), 5);
-    click("cbPremiereLigne");
-    chooseItem("cbCSVEncodage", "ANSI");
-    ASSERT_EQ(grid.rowCount(), 4);
-    EXPECT_EQ(grid.cell(0, 1), "Théâtre");
-    EXPECT_EQ(grid.cell(2, 1), "a;b");
+    bool imported = false;
+    // The files page's "Nouveau" shows the wizard, whose task "Importation CSV" opens the import.
+    showPage("bttnFichiers");
+    onNextModal([&](QWidget* wizard) {
+        onNextModal([&](QWidget* importWindow) {
+            scripted.expectOpenFile(csv);
+            openFileButton();
+            const Grid& grid = *find<Grid>("grilleCSV");
+            EXPECT_EQ(grid.rowCount(), 5);
+            click("cbPremiereLigne");
+            chooseItem("cbCSVEncodage", "ANSI");
+            EXPECT_EQ(grid.rowCount(), 4);
+            EXPECT_EQ(grid.cell(0, 1), "Théâtre");
+            EXPECT_EQ(grid.cell(2, 1), "a;b");
 
-    scripted.expectInformation("Veuillez choisir une en-tête pour toutes les colonnes.");
-    click("bttnCSVImporter");
-    chooseHeading(0, "Raison Sociale");
-    chooseHeading(1, "Commune");
-    chooseHeading(2, "- Ne pas importer -");
-    click("bttnCSVImporter");
+            scripted.expectInformation("Veuillez choisir une en-tête pour toutes les colonnes.");
+            click("bttnCSVImporter");
+            chooseHeading(0, "Raison Sociale");
+            chooseHeading(1, "Commune");
+            chooseHeading(2, "- Ne pas importer -");
+            click("bttnCSVImporter");
+            EXPECT_EQ(readValue(workFile, "SELECT COUNT(*) FROM employeurs").toLongLong(), before + 2);
 
+            // The same file again: both rows are already there, listed by their lines.
+            scripted.expectInformation(": 2, 3.");
+            click("bttnCSVImporter");
+            imported = true;
+            importWindow->close();
+        });
+        click("W7TaskItem4");
+        wizard->close();
+    });
+    click("bttnAddEverything");
+
+    ASSERT_TRUE(imported);
     EXPECT_EQ(readValue(workFile, "SELECT COUNT(*) FROM employeurs").toLongLong(), before + 2);
     EXPECT_EQ(readValue(workFile, "SELECT e_commune FROM employeurs WHERE e_raison_sociale = 'Théâtre'"),
               "Lyon");
-
-    // The same file again: both rows are already there, listed by their lines.
-    scripted.expectInformation(": 2, 3.");
-    click("bttnCSVImporter");
-    EXPECT_EQ(readValue(workFile, "SELECT COUNT(*) FROM employeurs").toLongLong(), before + 2);
 }
 
 TEST_F(EmployersCsvStory, WithoutAWorkFileNothingIsImported) {
     startProgramFirstTime();
-    openImportWindow();
-    scripted.expectOpenFile(writeCsv("Cirque;Nantes\n"));
-    openFileButton();
-    chooseHeading(0, "Raison Sociale");
-    chooseHeading(1, "Commune");
-    scripted.expectInformation("Ouvrez un Fichier avant toute nouvelle opération.");
-    click("bttnCSVImporter");
+    ASSERT_TRUE(find<QWidget>("Form17")->isVisible());
+    const QString csv = writeCsv("Cirque;Nantes\n");
+    onNextModal([&](QWidget* importWindow) {
+        scripted.expectOpenFile(csv);
+        openFileButton();
+        chooseHeading(0, "Raison Sociale");
+        chooseHeading(1, "Commune");
+        scripted.expectInformation("Ouvrez un Fichier avant toute nouvelle opération.");
+        click("bttnCSVImporter");
+        importWindow->close();
+    });
+    click("W7TaskItem4");
 }
 
 } // namespace
