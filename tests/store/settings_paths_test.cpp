@@ -1,0 +1,35 @@
+#include "platform/settings_file.h"
+#include "store/settings_paths.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Paths the ini format holds are stored as they are (entries written before read the same); the
+// others are encoded into a text it holds as a key and as a value, and decoded back whole.
+TEST(SettingsPaths, EveryPathComesBackWholeAndPlainOnesStayPlain) {
+    const struct {
+        const char* path;
+        bool plain;
+    } cases[] = {
+        {"/home/x/Documents/Velmora/Élise 2026.vl4", true},
+        {"C:\\Users\\x\\a.vl4", true},
+        {"/home/x/a=b.vl4", false},
+        {"/home/x/a\nb.vl4", false},
+        {"/home/x/a\r\nb.vl4", false},
+        {" /home/x/a.vl4 ", false},
+        {"%2Fhome.vl4", false},
+        {"[S].vl4", false},
+        {"<<<FIN.vl4", false},
+        {"", true},
+    };
+    for (const auto& c : cases) {
+        const QString path = QString::fromUtf8(c.path);
+        const QString text = pathToSettingsText(path);
+        EXPECT_EQ(text == path, c.plain) << c.path;
+        EXPECT_TRUE(path.isEmpty() || SettingsFile::canHoldKey(text)) << c.path;
+        EXPECT_EQ(pathFromSettingsText(text), path) << c.path;
+    }
+}
+
+} // namespace
