@@ -4,6 +4,7 @@
 // limit as <out>/hang.<kind>. "--replay <file>" runs one kept input again.
 
 #include "mutations.h"
+#include "platform/errors.h"
 #include "targets.h"
 
 #include <QApplication>
@@ -96,7 +97,10 @@ QByteArray readFile(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Runs one input, timed by the watchdog; false when a routine let an exception out.
+int openedWorkFiles = 0;
+
+// Runs one input, timed by the watchdog; false when a routine let an exception out other than the
+// French error that a handler's boundary shows.
 bool run(FuzzTargets& targets, Kind kind, const QByteArray& input) {
     inputStartedAt = nowMs();
     bool ok = true;
@@ -104,7 +108,7 @@ bool run(FuzzTargets& targets, Kind kind, const QByteArray& input) {
         switch (kind) {
         case workFile:
             writeFile(targets.workFilePath(), input);
-            targets.runWorkFile();
+            if (targets.runWorkFile()) ++openedWorkFiles;
             break;
         case settingsFile:
             targets.runSettings(input);
@@ -113,6 +117,7 @@ bool run(FuzzTargets& targets, Kind kind, const QByteArray& input) {
             targets.runCsv(input);
             break;
         }
+    } catch (const UserError&) {
     } catch (const std::exception& error) {
         std::fprintf(stderr, "\nvelmora_fuzz: exception \"%s\"\n", error.what());
         ok = false;
@@ -148,7 +153,13 @@ Kind drawKind(Random& random) {
 
 } // namespace
 
+// Qt's notes on the offscreen platform would drown the findings.
+void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
 int main(int argc, char* argv[]) {
+    qInstallMessageHandler(quietMessages);
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora"));
@@ -170,7 +181,12 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption replayOption(QStringLiteral("replay"),
                                           QStringLiteral("Runs one kept input (.vl4, .ini or .csv)."),
                                           QStringLiteral("file"));
-    parser.addOptions({seedOption, countOption, secondsOption, hangOption, outOption, replayOption});
+    const QCommandLineOption seedsOption(
+        QStringLiteral("write-seeds"),
+        QStringLiteral("Writes the valid inputs mutations start from, then stops."),
+        QStringLiteral("folder"));
+    parser.addOptions(
+        {seedOption, countOption, secondsOption, hangOption, outOption, replayOption, seedsOption});
     parser.process(application);
 
     const QString out = QFileInfo(parser.value(outOption)).absoluteFilePath();
@@ -182,6 +198,15 @@ int main(int argc, char* argv[]) {
 
     FuzzTargets targets;
     if (!targets.ready()) return 2;
+
+    if (parser.isSet(seedsOption)) {
+        const QDir folder(parser.value(seedsOption));
+        QDir().mkpath(folder.path());
+        const bool written = writeFile(folder.filePath(QStringLiteral("seed.vl4")), targets.workFileSeed()) &&
+                             writeFile(folder.filePath(QStringLiteral("seed.ini")), targets.settingsSeed()) &&
+                             writeFile(folder.filePath(QStringLiteral("seed.csv")), targets.csvSeed());
+        return written ? 0 : 2;
+    }
 
     if (parser.isSet(replayOption)) {
         const QString replayed = parser.value(replayOption);
@@ -224,10 +249,10 @@ int main(int argc, char* argv[]) {
     }
     for (const char* extension : extensions)
         QFile::remove(QDir(out).filePath(QStringLiteral("current.") + QString::fromLatin1(extension)));
-    std::printf("velmora_fuzz: seed %llu, %d inputs in %lld s (%d %s, %d %s, %d %s): no sanitizer report, "
-                "no hang, %d exceptions\n",
+    std::printf("velmora_fuzz: seed %llu, %d inputs in %lld s (%d %s, %d of them opened and shown on every "
+                "page; %d %s; %d %s): no sanitizer report, no hang, %d exceptions\n",
                 static_cast<unsigned long long>(seed), index, elapsed.elapsed() / 1000, ran[workFile],
-                kindNames[workFile], ran[settingsFile], kindNames[settingsFile], ran[csvText],
-                kindNames[csvText], exceptions);
+                kindNames[workFile], openedWorkFiles, ran[settingsFile], kindNames[settingsFile],
+                ran[csvText], kindNames[csvText], exceptions);
     return exceptions == 0 ? 0 : 1;
 }

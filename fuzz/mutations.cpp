@@ -92,6 +92,18 @@ const char* const hostileTexts[] = {
     "C:\\Users\\x\\a.vl4",
 };
 
+const char* const busyTables[] = {"contrats",
+                                  "securitesociale",
+                                  "utilisateur",
+                                  "periodes",
+                                  "employeurs",
+                                  "assedichistorique",
+                                  "frais",
+                                  "datesPeriodesPreferees",
+                                  "file",
+                                  "congeshistorique",
+                                  "fiscalitehistorique"};
+
 QByteArray repeated(char byte, int count) {
     return QByteArray(count, byte);
 }
@@ -140,18 +152,26 @@ void mutateWorkFile(const QString& path, Random& random) {
             tables.append(names.text(0));
     }
     if (tables.isEmpty()) return;
-    const int steps = 1 + below(random, 6);
+    const int steps = 1 + below(random, 8);
     for (int step = 0; step < steps; ++step) {
-        const QString table = tables[below(random, int(tables.size()))];
+        // Most draws go to the tables every page reads, and to their number columns.
+        const QString table =
+            oneIn(random, 3) ? tables[below(random, int(tables.size()))]
+                             : QString::fromLatin1(busyTables[below(random, int(std::size(busyTables)))]);
         QStringList columns;
+        QStringList numberColumns;
         {
-            SqlStatement info(db, QStringLiteral("SELECT name FROM pragma_table_info(?);"));
+            SqlStatement info(db, QStringLiteral("SELECT name, type FROM pragma_table_info(?);"));
             info.bind(1, table);
-            while (info.next())
+            while (info.next()) {
                 columns.append(info.text(0));
+                const QString type = info.text(1).toUpper();
+                if (type.contains(u"INT") || type.contains(u"REAL")) numberColumns.append(info.text(0));
+            }
         }
         if (columns.isEmpty()) continue;
-        const QString column = columns[below(random, int(columns.size()))];
+        const QStringList& drawn = numberColumns.isEmpty() || oneIn(random, 3) ? columns : numberColumns;
+        const QString column = drawn[below(random, int(drawn.size()))];
         const int kind = below(random, 20);
         if (kind < 16) {
             // Mostly cell values: the damage the program meets most in files other programs touched.

@@ -3,8 +3,10 @@
 #include "app/application_windows.h"
 #include "mainwindow/main_window.h"
 #include "pages/page_activation.h"
+#include "platform/errors.h"
 #include "platform/french_format.h"
 #include "platform/program_folder.h"
+#include "platform/settings_file.h"
 #include "platform/user_interaction.h"
 #include "store/demo_file.h"
 #include "store/queries.h"
@@ -128,9 +130,11 @@ bool FuzzTargets::makeSeeds() {
     return !m_workFileSeed.isEmpty() && !m_settingsSeed.isEmpty();
 }
 
-void FuzzTargets::runWorkFile() {
-    if (ouvreFichierTravail(workFilePath())) showEveryPage();
+bool FuzzTargets::runWorkFile() {
+    const bool opened = ouvreFichierTravail(workFilePath());
+    if (opened) showEveryPage();
     leaveNoWorkFileOpen();
+    return opened;
 }
 
 void FuzzTargets::runSettings(const QByteArray& settings) {
@@ -154,14 +158,21 @@ void FuzzTargets::runCsv(const QByteArray& csv) {
     for (const QString& line : text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")))) {
         for (QChar separator : {QChar(u';'), QChar(u',')}) {
             for (const QString& field : decoupeLigneCsv(line, separator)) {
-                texteVersReel(field);
+                // A field that is no number gets its French message at the handler's boundary.
+                try {
+                    texteVersReel(field);
+                } catch (const ConversionError&) {
+                }
                 parseMoney(field);
                 parseDate(field);
                 dateTexteVersSql(field);
                 dateSqlVersDate(field);
                 decodeDatesTravaillees(field);
                 parseUnsignedInteger(field);
-                texteVersCouleur(field);
+                try {
+                    texteVersCouleur(field);
+                } catch (const ConversionError&) {
+                }
             }
         }
     }

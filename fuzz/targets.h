@@ -23,8 +23,9 @@ public:
     // Where a work-file input is written before it is mutated in place.
     QString workFilePath() const;
 
-    // Opens the work file through the open command's routine and shows every page of the main window.
-    void runWorkFile();
+    // Opens the work file through the open command's routine and shows every page of the main window;
+    // false when the file was refused.
+    bool runWorkFile();
     // Ends the program and starts it again on these settings, as a user would: the windows are
     // created, the main window shown (which reopens the last work file) and closed.
     void runSettings(const QByteArray& settings);
