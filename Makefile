@@ -9,7 +9,7 @@ JOBS ?= $(shell nproc)
 export CCACHE_BASEDIR ?= $(CURDIR)
 export CCACHE_NOHASHDIR ?= true
 
-.PHONY: deps configure build run test bench fuzz clean
+.PHONY: deps configure build program run test bench fuzz clean
 
 deps:
 	@scripts/install-deps
@@ -22,9 +22,13 @@ configure: $(BUILD_DIR)/build.ninja
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
+# The program alone, without the tests and benchmarks.
+program: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target velmora
+
 # The packages go in before the build starts, even under "make -j".
 run: deps
-	@$(MAKE) --no-print-directory build
+	@$(MAKE) --no-print-directory program
 	$(BUILD_DIR)/velmora
 
 test: deps

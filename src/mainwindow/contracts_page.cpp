@@ -1,12 +1,19 @@
 #include "mainwindow/contracts_page.h"
 
+#include "mainwindow/main_window.h"
 #include "mainwindow/page_controls.h"
 #include "pages/contract_template_menu.h"
+#include "pages/contracts_list.h"
 #include "platform/caption_panel.h"
 #include "platform/grid.h"
 #include "platform/picture_container.h"
+#include "platform/settings_file.h"
 #include "platform/wheel_guard.h"
+#include "store/edit_panel_state.h"
+#include "store/queries.h"
+#include "store/reference_combo_fills.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QChartView>
 #include <QCheckBox>
@@ -18,6 +25,7 @@
 #include <QLabel>
 #include <QPieSeries>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -84,8 +92,33 @@ void ContractsPage::createContractsPage(QWidget* page) {
 }
 
 void ContractsPage::pageContratsShow() {
+    reinitialisePanneauEdition(QStringLiteral("contrats"));
     // The templates may have changed since the page was last shown.
     rempliMenuModelesContrats();
+    rempliComboContratType(comboContratsTypesTri);
+    rempliComboEmploi(cbContratsEmploi);
+    rempliComboEmploi(comboContratsEmploisTri);
+    rempliComboEmployeur(comboContratsEmployeursTri);
+    rempliComboEmployeur(cbContratsEmployeur);
+    rempliComboAbattement(cbContratsAbattement);
+    if (workFileIsOpen()) rempliComboFraisALier();
+
+    const SettingsFile& settings = *Form1->fichierPreferences;
+    const QString section = QStringLiteral("CONTRATS");
+    for (auto [group, key] :
+         {std::pair{doneFilterButtons, "EffectueOuNon"}, std::pair{paidFilterButtons, "PayesOuNon"}})
+        if (QAbstractButton* button = group->button(settings.readInteger(section, QLatin1String(key), 0)))
+            button->setChecked(true);
+    {
+        const QSignalBlocker blocker(cbContratsPeriode);
+        cbContratsPeriode->setCurrentIndex(settings.readInteger(section, QStringLiteral("DatesTri"), 0));
+    }
+    const bool chosenDates = cbContratsPeriode->currentIndex() == 3;
+    for (QWidget* control :
+         {static_cast<QWidget*>(dtpContratsPeriodeDu), static_cast<QWidget*>(lblContratsAu),
+          static_cast<QWidget*>(dtpContratsPeriodeAu)})
+        control->setVisible(chosenDates);
+    if (workFileIsOpen()) rempliGrilleContrats();
 }
 
 void ContractsPage::createContractsListSheet(QWidget* sheet) {

@@ -52,6 +52,7 @@ void DashboardPage::createDashboardPage(QWidget* page) {
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(pageTableauDeBordTabs);
     installWheelGuard(page);
+    connectDashboardHandlers();
 }
 
 void DashboardPage::createDashboardSheet(QWidget* sheet) {
@@ -81,6 +82,12 @@ void DashboardPage::createDashboardSheet(QWidget* sheet) {
     statutAlertes = newPictureButton(sheet, "statutAlertes", QStyle::SP_MessageBoxWarning, QString());
     statutAlertes->setText(QStringLiteral("Alertes"));
     statutAlertes->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // The count of active alerts, a small red badge on the button's corner.
+    statutAlertesBadge = newLabel(statutAlertes, "statutAlertesBadge", QStringLiteral("0"));
+    statutAlertesBadge->setAlignment(Qt::AlignCenter);
+    statutAlertesBadge->setFixedSize(16, 16);
+    statutAlertesBadge->setStyleSheet(QStringLiteral(
+        "background: #D03030; color: white; border-radius: 8px; font-size: 8pt; font-weight: bold;"));
     popupAlertes = newMenu(sheet, "popupAlertes");
     Actualisationdevotresituationmensuelle1 =
         addMenuItem(popupAlertes, "Actualisationdevotresituationmensuelle1",

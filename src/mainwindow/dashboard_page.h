@@ -16,10 +16,13 @@ class QTabWidget;
 class QToolButton;
 class QWidget;
 class TimelineControl;
+class QString;
+
+// The sort button's picture for the activity list's order: "DOWN" for "ASC", "UP" for "DESC".
+void showListOrderPicture(QToolButton& button, const QString& order);
 
 // The dashboard (page 1): the current reference period at a glance, the detailed activity, the yearly
-// financial report and the activity chart. Its show handler, pageTableauDeBordShow, lives with the
-// dashboard work.
+// financial report and the activity chart.
 struct DashboardPage {
     // Inner tabs: "Tableau de bord", "Activité détaillée", "Rapports financiers", "Graphiques".
     QTabWidget* pageTableauDeBordTabs = nullptr;
@@ -75,7 +78,37 @@ struct DashboardPage {
     // Builds the page's controls inside `page`.
     void createDashboardPage(QWidget* page);
 
+    // Shown: the periods combo, the calendar on today's month with its worked days, the gauges' ranges,
+    // the grids titled and emptied, then, with a work file open and unlocked, the page's fill in the
+    // stored order LISTE CACHETS/Sens.
+    void pageTableauDeBordShow();
+
+    // Handlers of the page's controls.
+    void cbArchivesLibelleClick();
+    void pcTDBDaySelect();
+    void pcTDBMonthChange();
+    void cbTDBJourneesEnGrasChange();
+    void cbTDBPeriodeBloqueeClick();
+    void bttnTDBSensClick();
+    void statutAlertesClick();
+    void Actualisationdevotresituationmensuelle1Click();
+    void DclarationdesCongsSpectacles1Click();
+    void Sauvegardedevosdonnes1Click();
+    void Contratsenattentedepaiment1Click();
+    void AdvGlassButton1Click();
+    void Nouvellepriode1Click();
+    void Gestiondespriodes1Click();
+    void bttnAnneeBlancheClick();
+
+    // The count of active alerts shown on statutAlertes.
+    QLabel* statutAlertesBadge = nullptr;
+
 private:
+    void connectDashboardHandlers();
+    // Evaluates the alerts: each active one enables its item; the button shows with their count.
+    void afficheAlertes();
+    // Shows the "année blanche" button when the current period is eligible.
+    void evalueAnneeBlanche();
     void createDashboardSheet(QWidget* sheet);
     void createActivitySheet(QWidget* sheet);
     void createFinancialReportSheet(QWidget* sheet);

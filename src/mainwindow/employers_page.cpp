@@ -1,6 +1,7 @@
 #include "mainwindow/employers_page.h"
 
 #include "mainwindow/page_controls.h"
+#include "pages/grid_layouts_records.h"
 #include "platform/caption_panel.h"
 #include "platform/grid.h"
 #include "platform/wheel_guard.h"
@@ -36,7 +37,7 @@ void EmployersPage::createEmployersPage(QWidget* page) {
 }
 
 void EmployersPage::pageEmployeursShow() {
-    // The page's fill comes with the employers work.
+    prepareGrillesEmployeurs();
 }
 
 void EmployersPage::createEmployersListSheet(QWidget* sheet) {

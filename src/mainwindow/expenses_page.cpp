@@ -2,6 +2,7 @@
 
 #include "mainwindow/main_window.h"
 #include "mainwindow/page_controls.h"
+#include "pages/grid_layouts_records.h"
 #include "platform/caption_panel.h"
 #include "platform/grid.h"
 #include "platform/handler_guard.h"
@@ -52,7 +53,7 @@ void ExpensesPage::createExpensesPage(QWidget* page) {
 }
 
 void ExpensesPage::pageFraisShow() {
-    // The page's fill comes with the expenses work.
+    prepareListeFrais();
 }
 
 void ExpensesPage::cbFraisTypeClick(QObject*) {

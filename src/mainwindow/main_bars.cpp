@@ -1,7 +1,9 @@
 #include "mainwindow/main_bars.h"
 
 #include "dialogs/contract_templates_window.h"
+#include "mainwindow/main_window.h"
 #include "pages/print_menu.h"
+#include "platform/grid.h"
 #include "platform/handler_guard.h"
 #include "platform/sticky_menu.h"
 #include "platform/tagged_tool_button.h"
@@ -235,6 +237,20 @@ QToolButton* MainBars::navigationButtonOfPage(int pageIndex) const {
     default:
         return nullptr;
     }
+}
+
+void MainBars::bttnImpressionsClick() {
+    const TForm1& f = *Form1;
+    if (f.pageControl->currentWidget() == f.pageManager) {
+        const QWidget* sheet = f.pageManagerTabs->currentWidget();
+        if (sheet == f.tabStructures) return;
+        if (sheet == f.tabPropositions) {
+            const Grid& proposals = *f.grilleProposExistantesNew;
+            const QList<int> selected = proposals.selectedRows();
+            if (selected.isEmpty() || proposals.cell(3, selected.first()).isEmpty()) return;
+        }
+    }
+    aspmImpressions->popup(bttnImpressions->mapToGlobal(QPoint(0, bttnImpressions->height())));
 }
 
 void MainBars::aspmImpressionsItemClick(int index) {

@@ -132,6 +132,9 @@ struct MainBars {
     // them all.
     void showNavigationCaptions(bool shown);
 
+    // The print button: opens the print menu just under the button's left edge, except on the staff
+    // page's staff-and-structures sheet, and on its proposals sheet unless a proposal is selected.
+    void bttnImpressionsClick();
     // Click on the print menu's item of that index: a check item's new tick is stored under the
     // settings key it was read from.
     void aspmImpressionsItemClick(int index);

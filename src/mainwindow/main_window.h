@@ -133,8 +133,7 @@ public:
 
     // Sets the caption: product, version and the file's name; " - Aucun fichier ouvert..." for an empty path.
     void setFileCaption(const QString& path);
-    // Show handlers of the dashboard and of the files page.
-    void pageTableauDeBordShow(QObject* sender = nullptr);
+    // Show handler of the files page.
     void pageFichiersShow(QObject* sender = nullptr);
 
 protected:

@@ -10,8 +10,5 @@ void TForm1::setFileCaption(const QString& path) {
     setWindowTitle(nomLogiciel + u' ' + versionLogiciel() + QStringLiteral(" - ") + file);
 }
 
-// The dashboard's figures and the files page's lists are filled here once those pages have their
-// controls; until then showing them has nothing to refresh.
-void TForm1::pageTableauDeBordShow(QObject*) {}
-
+// The files page's lists are filled here once that page has its controls.
 void TForm1::pageFichiersShow(QObject*) {}

@@ -184,6 +184,7 @@ void MainBars::connectBarCommands() {
     }
     onClick(bttnAddEverything, [this] { bttnAddEverythingClick(bttnAddEverything); });
     onClick(bttnShowHideMenu, [this] { bttnShowHideMenuClick(); });
+    onClick(bttnImpressions, [this] { bttnImpressionsClick(); });
     onClick(bttnCalc, [this] { bttnCalcClick(); });
     onClick(bttnInfo, [this] { bttnInfoClick(); });
     onClick(bttnPrefs, [this] { bttnPrefsClick(); });

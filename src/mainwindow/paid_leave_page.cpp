@@ -1,6 +1,7 @@
 #include "mainwindow/paid_leave_page.h"
 
 #include "mainwindow/page_controls.h"
+#include "pages/grid_layouts_benefits.h"
 #include "platform/grid.h"
 #include "platform/wheel_guard.h"
 
@@ -55,5 +56,5 @@ void PaidLeavePage::createPaidLeavePage(QWidget* page) {
 }
 
 void PaidLeavePage::pageCongesShow() {
-    // The page's fill comes with the paid-leave page work.
+    prepareGrillesConges();
 }

@@ -104,6 +104,8 @@ void PasswordPanel::bttnPasswordClick() {
     disposeBarreNavigation();
     pnlPassword->hide();
     Form1->pnlTop->show();
+    // The dashboard behind the panel kept its figures back until now.
+    if (Form1->pageControl->currentWidget() == Form1->pageTableauDeBord) Form1->pageTableauDeBordShow();
 }
 
 void PasswordPanel::AdvGlowButton1Click() {

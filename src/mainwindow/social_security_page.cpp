@@ -1,6 +1,7 @@
 #include "mainwindow/social_security_page.h"
 
 #include "mainwindow/page_controls.h"
+#include "pages/grid_layouts_benefits.h"
 #include "platform/caption_panel.h"
 #include "platform/grid.h"
 #include "platform/picture_container.h"
@@ -118,5 +119,5 @@ void SocialSecurityPage::createSocialSecurityPage(QWidget* page) {
 }
 
 void SocialSecurityPage::pageSecuriteSocialeShow() {
-    // The page's fill comes with the social-security page work.
+    prepareGrillesSecuriteSociale();
 }

@@ -1,6 +1,7 @@
 #include "mainwindow/tax_page.h"
 
 #include "mainwindow/page_controls.h"
+#include "pages/grid_layouts_benefits.h"
 #include "platform/caption_panel.h"
 #include "platform/grid.h"
 #include "platform/wheel_guard.h"
@@ -135,5 +136,5 @@ void TaxPage::createTaxPage(QWidget* page) {
 }
 
 void TaxPage::pageFiscaliteShow() {
-    // The page's fill comes with the tax page work.
+    prepareGrillesFiscalite();
 }

@@ -2,6 +2,7 @@
 
 #include "mainwindow/main_window.h"
 #include "mainwindow/page_controls.h"
+#include "pages/grid_layouts_benefits.h"
 #include "platform/caption_panel.h"
 #include "platform/grid.h"
 #include "platform/handler_guard.h"
@@ -9,6 +10,7 @@
 #include "platform/picture_container.h"
 #include "platform/rich_text_log.h"
 #include "platform/wheel_guard.h"
+#include "rules/protocol_choice.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -137,9 +139,19 @@ void UnemploymentPage::createUnemploymentPage(QWidget* page) {
 }
 
 void UnemploymentPage::pagePoleEmploiShow() {
-    // The page's fill comes with the unemployment-insurance page work.
+    prepareGrillesPoleEmploi();
 }
 
 void UnemploymentPage::bttnAssedicGoClick() {
     Form1->reAssedic->clearLines();
+    switch (cbAssedic->currentIndex()) {
+    case 1:
+        lanceAnalyseDroits();
+        break;
+    case 2:
+        lanceSimulationDroits();
+        break;
+    default:
+        break;
+    }
 }

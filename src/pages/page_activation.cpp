@@ -40,7 +40,7 @@ void activeOnglet(QWidget* page) {
 
     Form1->bttnImpressions->setVisible(index != 0);
     if (QTabWidget* tabs = innerPageControl(index)) tabs->setCurrentIndex(0);
-    if (index != staffPageIndex) buildPrintMenu(index);
+    construitMenuImpressions(page);
 
     if (Form1->fichierPreferences->readBool(QStringLiteral("MENU"), QStringLiteral("AutoHide"), false)) {
         Form1->pnlTB->hide();

@@ -40,7 +40,7 @@ Grid::Grid(QWidget* parent)
 
     m_view->setHorizontalHeader(m_header);
     m_view->setModel(m_model);
-    m_view->setItemDelegate(new GridDelegate(*m_model, m_pictures, m_htmlCache, m_view));
+    m_view->setItemDelegate(new GridDelegate(*m_model, m_pictures, m_htmlCache, m_rowLook, m_view));
     m_view->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_view->setSelectionMode(QAbstractItemView::SingleSelection);
     m_view->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -280,6 +280,11 @@ void Grid::saveColumnWidths() {
 void Grid::addPictureContainer(const PictureContainer* container) {
     if (!container || m_pictures.containers.contains(container)) return;
     m_pictures.containers.append(container);
+    m_view->viewport()->update();
+}
+
+void Grid::setRowLook(RowLookRule rule) {
+    m_rowLook = std::move(rule);
     m_view->viewport()->update();
 }
 

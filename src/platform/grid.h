@@ -86,6 +86,11 @@ public:
     // <IMG src="idx:N">. The grid does not own them; they must outlive it.
     void addPictureContainer(const PictureContainer* container);
     void setImageList(const ImageList* icons);
+    // Paints whole data rows by a rule asked at paint time (see RowLook); an empty rule paints each
+    // cell by its own settings.
+    void setRowLook(RowLookRule rule);
+    // The look the rule gives a row now; nothing without a rule or for a row it leaves alone.
+    std::optional<RowLook> rowLook(int row) const { return m_rowLook ? m_rowLook(row) : std::nullopt; }
 
     // The current row (the whole row is selected), -1 when there is none.
     int currentRow() const;
@@ -150,6 +155,7 @@ private:
     GridHeader* m_header;
     GridPictures m_pictures;
     CellHtmlCache m_htmlCache;
+    RowLookRule m_rowLook;
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::DescendingOrder;
     bool m_sortOnHeaderClick = false;

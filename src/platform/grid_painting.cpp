@@ -123,8 +123,8 @@ CellHtml CellHtmlCache::parsed(const QString& text) {
 }
 
 GridDelegate::GridDelegate(const GridModel& model, const GridPictures& pictures, CellHtmlCache& cache,
-                           QObject* parent)
-    : QStyledItemDelegate(parent), m_model(model), m_pictures(pictures), m_cache(cache) {}
+                           const RowLookRule& rowLook, QObject* parent)
+    : QStyledItemDelegate(parent), m_model(model), m_pictures(pictures), m_cache(cache), m_rowLook(rowLook) {}
 
 void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
                          const QModelIndex& index) const {
@@ -135,8 +135,10 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     const QPalette::ColorGroup group =
         (option.state & QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
     const CellHtml cell = m_cache.parsed(m_model.cell(col, row));
+    const std::optional<RowLook> rowLook = !fixed && m_rowLook ? m_rowLook(row) : std::nullopt;
 
-    const QColor background = cell.background.isValid() ? cell.background : m_model.cellBackground(col, row);
+    QColor background = cell.background.isValid() ? cell.background : m_model.cellBackground(col, row);
+    if (rowLook && rowLook->background.isValid()) background = rowLook->background;
     if (background.isValid())
         painter->fillRect(option.rect, background);
     else if (fixed)
@@ -153,6 +155,11 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     const Qt::Alignment cellAlignment = m_model.cellAlignment(col, row);
     look.alignment = cellAlignment ? cellAlignment : m_model.columnAlignment(col);
     if (!look.alignment) look.alignment = Qt::AlignLeft;
+    if (rowLook) {
+        look.font.setBold(rowLook->bold);
+        if (rowLook->textColor.isValid() && !selected) look.textColor = rowLook->textColor;
+        look.alignment = rowLook->rightAlignedColumns.contains(col) ? Qt::AlignRight : Qt::AlignLeft;
+    }
     paintCellHtml(*painter, option.rect, cell, look, m_pictures);
 }
 

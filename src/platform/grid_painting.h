@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QList>
 #include <QStyledItemDelegate>
+#include <functional>
+#include <optional>
 
 class GridModel;
 class ImageList;
@@ -30,6 +32,17 @@ struct CellLook {
     Qt::Alignment alignment = Qt::AlignLeft; // horizontal
 };
 
+// How every cell of a data row is painted, whatever its own settings: asked at paint time from the
+// row's texts, so that it follows the rows when they are sorted.
+struct RowLook {
+    bool bold = false;
+    QColor textColor;  // invalid: the cell's own
+    QColor background; // invalid: the cell's own
+    QList<int> rightAlignedColumns;
+};
+// The look of a grid row (grid row numbers, header included), or nothing for the cells' own look.
+using RowLookRule = std::function<std::optional<RowLook>(int row)>;
+
 // Paints a parsed cell (picture first, then its lines of text) inside `rect`, clipped to it.
 void paintCellHtml(QPainter& painter, const QRect& rect, const CellHtml& cell, const CellLook& look,
                    const GridPictures& pictures);
@@ -46,7 +59,8 @@ private:
 // Paints the grid's data cells: fixed cells as titles, selected rows highlighted, cell markup rendered.
 class GridDelegate : public QStyledItemDelegate {
 public:
-    GridDelegate(const GridModel& model, const GridPictures& pictures, CellHtmlCache& cache, QObject* parent);
+    GridDelegate(const GridModel& model, const GridPictures& pictures, CellHtmlCache& cache,
+                 const RowLookRule& rowLook, QObject* parent);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
@@ -55,6 +69,7 @@ private:
     const GridModel& m_model;
     const GridPictures& m_pictures;
     CellHtmlCache& m_cache;
+    const RowLookRule& m_rowLook;
 };
 
 // The horizontal header showing grid row 0 with its markup rendered and the sort indicator.

@@ -236,6 +236,20 @@ void padlock(QPainter& p) {
     p.drawRect(QRectF(7.5, 10.5, 1, 2.3));
 }
 
+// The activity list's order: an arrow over a stack of lines that widen (up) or narrow (down).
+void sortArrow(QPainter& p, bool up) {
+    p.setPen(QPen(pictureBlue, 1.4, Qt::SolidLine, Qt::RoundCap));
+    for (int line = 0; line < 4; ++line) {
+        const double width = up ? 2.5 + 1.5 * line : 7 - 1.5 * line;
+        p.drawLine(QPointF(8, 4 + 3 * line), QPointF(8 + width, 4 + 3 * line));
+    }
+    p.setPen(QPen(ink, 1.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawLine(QPointF(4, 3), QPointF(4, 13));
+    const double tip = up ? 3 : 13, wing = up ? 5.5 : 10.5;
+    p.drawLine(QPointF(4, tip), QPointF(2, wing));
+    p.drawLine(QPointF(4, tip), QPointF(6, wing));
+}
+
 PictureContainer buildToolbarPictures() {
     PictureContainer pictures;
     pictures.addPicture("TB_ADD", drawn([](QPainter& p) {
@@ -252,6 +266,8 @@ PictureContainer buildToolbarPictures() {
     pictures.addPicture("TB_INFO", drawn(paintInformation));
     pictures.addPicture("TB_BACKUP", drawn(backupCopy));
     pictures.addPicture("TB_LOCK", drawn(padlock));
+    pictures.addPicture("UP", drawn([](QPainter& p) { sortArrow(p, true); }));
+    pictures.addPicture("DOWN", drawn([](QPainter& p) { sortArrow(p, false); }));
 
     const struct {
         const char* name;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "rules/rights_display.h"
+#include "rules/rights_shared.h"
 #include "rules/rights_text.h"
 #include "store/rule_aggregates.h"
 
@@ -13,11 +15,6 @@
 // The rights analysis under the 2016 protocol: from the done contracts of the current reference period
 // and, on request, its social-security periods, whether the hours worked reopen rights, and if so the
 // estimated daily allowance and the two franchises. The figures are computed apart from the controls.
-
-// The job of an analysis: the one of "Artiste", "Technicien" and "Ouvrier" (tried in that order) whose
-// hours (slots 0-2, 6-8 and 3-5) are strictly above both others; on a tie for the highest, the
-// profile's job as given.
-QString emploiDesHeures(const TTableauHeures& heures, const QString& emploiProfil);
 
 // The job's figures of the 2016 allowance and its tier table.
 struct Emploi2016 {
@@ -33,52 +30,27 @@ struct Emploi2016 {
 // tier table applies.
 std::optional<Emploi2016> emploi2016(const QString& emploi);
 
-// A qualifying tier.
-struct Palier2016 {
-    int numero = 0; // 1 to 5
-    int jours = 0;  // length of its reference window, extension included
-    int heures = 0; // hours needed
-    bool operator==(const Palier2016&) const = default;
-};
-// The tier of a window of `joursEcoules` days (from the period start to the end date, not counting
-// both): the first whose days, lengthened by a positive extension, are more; the fifth beyond.
-Palier2016 palier2016(const std::array<int, 10>& paliers, int allongement, int joursEcoules);
-// The training hours cap of a tier: its hours / 3 rounded up, times 2 (338 for 507 hours).
-int plafondFormation2016(int heuresPalier);
+// The shared tier, hour rows and counting under the names of this protocol.
+using Palier2016 = PalierDroits;
+using LigneHeures2016 = LigneHeures;
+using ComptageHeures2016 = ComptageHeures;
+inline Palier2016 palier2016(const std::array<int, 10>& paliers, int allongement, int joursEcoules) {
+    return palierDesJours(paliers, allongement, joursEcoules);
+}
+inline int plafondFormation2016(int heuresPalier) {
+    return plafondFormationPalier(heuresPalier);
+}
 // The teaching hours cap: 120 from the 50th birthday on, else 70; 70 without a birth date.
-int plafondEnseignement2016(const std::optional<QDate>& naissance, const QDate& aujourdhui);
-// Start of the window searched: the later of the period start and `joursPalier` - 1 days before the end.
-QDate debutFenetre2016(const QDate& debutPeriode, const QDate& fin, int joursPalier);
-
-// A row counted towards the threshold: a qualifying contract or a social-security period.
-struct LigneHeures2016 {
-    QDate debut{};
-    int heures = 0;
-    int type = 0; // contract kind: 1 performances, 2 teaching, 3 training
-    bool securiteSociale = false;
-};
-
-// The hours counted, newest row first, until the threshold is met.
-struct ComptageHeures2016 {
-    int prestations = 0;
-    int enseignementsVus = 0;
-    int enseignementsRetenus = 0;
-    int enseignementsRejetes = 0;
-    int formationsVues = 0;
-    int formationsRetenues = 0;
-    int formationsRejetees = 0;
-    int securiteSociale = 0;
-    // prestations + teaching kept + training kept + social-security hours.
-    int total = 0;
-    // Start of the row at which the threshold was met; nullopt when the rows ran out first.
-    std::optional<QDate> debutSeuil{};
-    bool operator==(const ComptageHeures2016&) const = default;
-};
-// Counts the rows (newest first) until the total reaches `seuil`. Teaching hours beyond their cap are
-// rejected; training hours beyond their cap, or beyond it together with the teaching hours kept (checked
-// when a training row comes), are rejected.
-ComptageHeures2016 compteHeures2016(const std::vector<LigneHeures2016>& lignes, int seuil,
-                                    int plafondEnseignement, int plafondFormation);
+inline int plafondEnseignement2016(const std::optional<QDate>& naissance, const QDate& aujourdhui) {
+    return plafondEnseignement(plafondsEnseignement2016, naissance, aujourdhui);
+}
+inline QDate debutFenetre2016(const QDate& debutPeriode, const QDate& fin, int joursPalier) {
+    return debutFenetrePalier(debutPeriode, fin, joursPalier);
+}
+inline ComptageHeures2016 compteHeures2016(const std::vector<LigneHeures2016>& lignes, int seuil,
+                                           int plafondEnseignement, int plafondFormation) {
+    return compteHeures(lignes, seuil, plafondEnseignement, plafondFormation);
+}
 
 // What the allowance is computed from.
 struct AssietteAllocation2016 {
@@ -104,12 +76,24 @@ struct Allocation2016 {
     double alsaceMoselle = 0;   // M
     double allocationNette = 0; // N
 };
-// True when the postcode has exactly five characters and starts with "57", "67" or "68".
-bool codePostalAlsaceMoselle(const QString& codePostal);
+// A correction of the reference salary for days off work: the salary of `jours` - `joursArret` days
+// brought back to `jours` days. None when no day is off, nor when every day is (nothing to scale).
+struct CorrectionSalaire2016 {
+    int jours = 0;
+    int joursArret = 0;
+};
+// The analysis's correction: a year, less the days of its social-security hours (5 hours a day).
+CorrectionSalaire2016 correctionAnnee2016(int heuresSecuriteSociale);
+
 // The allowance of the 2016 rules for the job, with the rates in force at the end date. The reference
-// salary is the plain gross from 1 July 2017 on, the abated gross before; with social-security hours
-// it is brought back to a full year of the days left (not when those hours cover the whole year).
-Allocation2016 calculeAllocation2016(const Emploi2016& emploi, const AssietteAllocation2016& assiette);
+// salary is the plain gross from 1 July 2017 on, the abated gross before, then corrected as given.
+Allocation2016 calculeAllocation2016(const Emploi2016& emploi, const AssietteAllocation2016& assiette,
+                                     const CorrectionSalaire2016& correction);
+// The same with the analysis's correction of the assessment's social-security hours.
+inline Allocation2016 calculeAllocation2016(const Emploi2016& emploi,
+                                            const AssietteAllocation2016& assiette) {
+    return calculeAllocation2016(emploi, assiette, correctionAnnee2016(assiette.heuresSecuriteSociale));
+}
 
 // The two franchises, in days.
 struct Franchises2016 {
@@ -131,18 +115,16 @@ std::vector<EtapeTexteDroits> texteHeuresManquantes2016(const QDate& debutPeriod
                                                         int heuresComptees, const QDate& debutFenetre,
                                                         const QDate& fin,
                                                         const std::vector<EtapeTexteDroits>& plafondMensuel);
+// The lines of the two franchises and of the waiting period, the paid-leave days "maximum" a month when
+// `auPlus`.
+std::vector<EtapeTexteDroits> lignesFranchises2016(const Franchises2016& franchises, bool auPlus);
 // Column 1 of the allowance grid: gross, "- " pension, gross less pension, "- " levies, net.
 QStringList cellulesAllocations2016(const Allocation2016& allocation);
 
-// The controls the analysis reads.
-struct EntreesAnalyse2016 {
-    bool securiteSociale = false; // social-security periods count
-    QString emploiProfil;         // the profile's job, used on a tie
-    QString codePostal;           // the profile's postcode
-};
+using EntreesAnalyse2016 = EntreesAnalyse;
 
 // An analysis, figures and what it shows.
-struct ResultatAnalyse2016 {
+struct ResultatAnalyse2016 : AffichageDroits {
     enum class Issue {
         SansContrat,  // no qualifying contract (nor social-security period) since the period start
         SansBareme,   // the job has no tier table: nothing can be computed
@@ -167,18 +149,6 @@ struct ResultatAnalyse2016 {
     double salairesBrutsAbattus = 0;
     Allocation2016 allocation; // threshold met only
     Franchises2016 franchises; // threshold met only
-
-    std::vector<EtapeTexteDroits> texte;
-    // Column 1 of the period, hours and amounts grids; left as they are when empty.
-    QStringList periode;
-    QStringList heures;
-    QStringList montants;
-    // Column 1 of the allowance grid, shown with its label when not empty; both hidden when
-    // allocationsMasquees.
-    QStringList allocations;
-    bool allocationsMasquees = false;
-    // New caption of pnlNewAllocation; left as it is when empty.
-    QString nouvelleAllocation;
 };
 
 // Runs the analysis on the open work file as of today's date, touching no control.

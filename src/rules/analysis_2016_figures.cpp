@@ -28,21 +28,7 @@ constexpr double joursDeduitsFranchiseSalaires = 27;
 // From this end date on, the reference salary is the gross before abatement.
 const QDate debutSalairesNonAbattus{2017, 7, 1};
 
-int heuresEmploi(const TTableauHeures& heures, int premier) {
-    return heures[premier] + heures[premier + 1] + heures[premier + 2];
-}
-
 } // namespace
-
-QString emploiDesHeures(const TTableauHeures& heures, const QString& emploiProfil) {
-    const int artiste = heuresEmploi(heures, 0);
-    const int ouvrier = heuresEmploi(heures, 3);
-    const int technicien = heuresEmploi(heures, 6);
-    if (artiste > ouvrier && artiste > technicien) return libellesEmplois[0];
-    if (technicien > artiste && technicien > ouvrier) return libellesEmplois[2];
-    if (ouvrier > artiste && ouvrier > technicien) return libellesEmplois[1];
-    return emploiProfil;
-}
 
 std::optional<Emploi2016> emploi2016(const QString& emploi) {
     if (emploi == libellesEmplois[0]) return Emploi2016{13700, 0.36, 690, 0.7, 44, 10, paliersArtistes2016};
@@ -51,85 +37,18 @@ std::optional<Emploi2016> emploi2016(const QString& emploi) {
     return std::nullopt;
 }
 
-Palier2016 palier2016(const std::array<int, 10>& paliers, int allongement, int joursEcoules) {
-    const int ajout = std::max(allongement, 0);
-    for (int numero = 1; numero < 5; ++numero) {
-        const int jours = paliers[2 * numero - 2] + ajout;
-        if (joursEcoules < jours) return {numero, jours, paliers[2 * numero - 1]};
-    }
-    return {5, paliers[8] + ajout, paliers[9]};
+CorrectionSalaire2016 correctionAnnee2016(int heuresSecuriteSociale) {
+    return {joursParAn, int(ceilExact(heuresSecuriteSociale / double(heuresParJourSecu)))};
 }
 
-int plafondFormation2016(int heuresPalier) {
-    return int(ceilExact(heuresPalier / 3.0)) * 2;
-}
-
-int plafondEnseignement2016(const std::optional<QDate>& naissance, const QDate& aujourdhui) {
-    if (!naissance || !naissance->isValid()) return 70;
-    const int ecart = aujourdhui.year() - naissance->year();
-    const bool cinquanteAns =
-        ecart > 50 ||
-        (ecart == 50 && (aujourdhui.month() > naissance->month() ||
-                         (aujourdhui.month() == naissance->month() && aujourdhui.day() >= naissance->day())));
-    return cinquanteAns ? 120 : 70;
-}
-
-QDate debutFenetre2016(const QDate& debutPeriode, const QDate& fin, int joursPalier) {
-    return std::max(debutPeriode, fin.addDays(-(joursPalier - 1)));
-}
-
-ComptageHeures2016 compteHeures2016(const std::vector<LigneHeures2016>& lignes, int seuil,
-                                    int plafondEnseignement, int plafondFormation) {
-    ComptageHeures2016 c;
-    for (const LigneHeures2016& ligne : lignes) {
-        if (ligne.securiteSociale) {
-            c.securiteSociale += ligne.heures;
-        } else if (ligne.type == 1) {
-            c.prestations += ligne.heures;
-        } else if (ligne.type == 2) {
-            c.enseignementsVus += ligne.heures;
-            c.enseignementsRetenus += ligne.heures;
-            if (c.enseignementsRetenus > plafondEnseignement) {
-                c.enseignementsRejetes = c.enseignementsVus - plafondEnseignement;
-                c.enseignementsRetenus = plafondEnseignement;
-            }
-        } else if (ligne.type == 3) {
-            c.formationsVues += ligne.heures;
-            c.formationsRetenues += ligne.heures;
-            // The hours cut by the cap alone are rejected too, so that seen = kept + rejected.
-            if (c.formationsRetenues > plafondFormation) {
-                c.formationsRejetees = c.formationsVues - plafondFormation;
-                c.formationsRetenues = plafondFormation;
-            }
-            if (c.formationsRetenues + c.enseignementsRetenus > plafondFormation) {
-                c.formationsRejetees = c.formationsVues - plafondFormation + c.enseignementsRetenus;
-                c.formationsRetenues = plafondFormation - c.enseignementsRetenus;
-            }
-        }
-        c.total = c.prestations + c.enseignementsRetenus + c.formationsRetenues + c.securiteSociale;
-        if (c.total >= seuil) {
-            c.debutSeuil = ligne.debut;
-            break;
-        }
-    }
-    return c;
-}
-
-bool codePostalAlsaceMoselle(const QString& codePostal) {
-    return codePostal.size() == 5 &&
-           (codePostal.startsWith(QLatin1String("57")) || codePostal.startsWith(QLatin1String("67")) ||
-            codePostal.startsWith(QLatin1String("68")));
-}
-
-Allocation2016 calculeAllocation2016(const Emploi2016& emploi, const AssietteAllocation2016& assiette) {
+Allocation2016 calculeAllocation2016(const Emploi2016& emploi, const AssietteAllocation2016& assiette,
+                                     const CorrectionSalaire2016& correction) {
     Allocation2016 a;
     double sr =
         assiette.fin >= debutSalairesNonAbattus ? assiette.salairesBruts : assiette.salairesBrutsAbattus;
-    if (assiette.heuresSecuriteSociale > 0) {
-        const double joursArret = ceilExact(assiette.heuresSecuriteSociale / double(heuresParJourSecu));
-        // A year without a day left has no salary to bring back to a year.
-        if (joursArret < joursParAn) sr = sr / (joursParAn - joursArret) * joursParAn;
-    }
+    // A span without a day left has no salary to bring back to the span.
+    if (correction.joursArret > 0 && correction.joursArret < correction.jours)
+        sr = sr / (correction.jours - correction.joursArret) * correction.jours;
     a.salaireReference = sr;
 
     a.partieA = sr <= emploi.seuilSalaires ? montantJournalier * (emploi.tauxSalaires * sr) / diviseurSalaires

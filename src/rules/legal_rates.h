@@ -4,7 +4,8 @@
 
 #include <QDate>
 
-// Legal values that change over time, as far as the program knows them. Each dated routine gives the
+// Legal values that change over time, as far as the program knows them. The tables live in
+// legal_rates.cpp, one row per date of effect: a newly published value is one more row. Each dated routine gives the
 // value in force on a date: a table row applies from its date until the day before the next row's date;
 // dates before the second row get the first row's value, dates after the last row get the last value.
 // An invalid date gets the first row's value.
@@ -18,7 +19,8 @@ double tauxAlsaceMoselleALaDate(const QDate& date);
 // Maximum daily allowance in euros.
 double plafondAllocationJournaliereALaDate(const QDate& date);
 
-// Monthly social-security ceiling in euros for a calendar year: 0 before 2014, the 2017 value from 2017.
+// Monthly social-security ceiling in euros for a calendar year: 0 before 2014, the newest known value
+// after the last published year.
 double plafondMensuelSecuriteSocialePourAnnee(int year);
 // Monthly social-security ceiling in euros for the current year of the program's clock.
 inline double plafondMensuelSecuriteSociale() {

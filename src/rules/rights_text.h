@@ -13,6 +13,8 @@ inline const QColor rightsTextBlack{0x00, 0x00, 0x00};
 inline const QColor rightsTextGreen{0x00, 0x80, 0x00};
 inline const QColor rightsTextBlue{0x00, 0x00, 0xFF};
 inline const QColor rightsTextRed{0xFF, 0x00, 0x00};
+// The colour of the annex line, set directly.
+inline const QColor rightsTextTeal{0x00, 0x80, 0x80};
 
 // Appends the text as one line of the rights text Form1->reAssedic, in the colour given, 8 points,
 // regular style, without numbering. Those attributes stay the rights text's selection attributes,

@@ -36,20 +36,51 @@ const Switch switches[] = {
     {"smic", smicHoraireALaDate, {2018, 1, 1}, 9.76, 9.88},
     {"smic", smicHoraireALaDate, {2019, 1, 1}, 9.88, 10.03},
     {"smic", smicHoraireALaDate, {2020, 1, 1}, 10.03, 10.15},
+    {"smic", smicHoraireALaDate, {2021, 1, 1}, 10.15, 10.25},
+    {"smic", smicHoraireALaDate, {2021, 10, 1}, 10.25, 10.48},
+    {"smic", smicHoraireALaDate, {2022, 1, 1}, 10.48, 10.57},
+    {"smic", smicHoraireALaDate, {2022, 5, 1}, 10.57, 10.85},
+    {"smic", smicHoraireALaDate, {2022, 8, 1}, 10.85, 11.07},
+    {"smic", smicHoraireALaDate, {2023, 1, 1}, 11.07, 11.27},
+    {"smic", smicHoraireALaDate, {2023, 5, 1}, 11.27, 11.52},
+    {"smic", smicHoraireALaDate, {2024, 1, 1}, 11.52, 11.65},
+    {"smic", smicHoraireALaDate, {2024, 11, 1}, 11.65, 11.88},
+    {"smic", smicHoraireALaDate, {2026, 1, 1}, 11.88, 12.02},
     {"csg", seuilCsgCrdsALaDate, {2007, 7, 1}, 42, 43},
     {"csg", seuilCsgCrdsALaDate, {2008, 7, 1}, 43, 44},
     {"csg", seuilCsgCrdsALaDate, {2009, 7, 1}, 44, 45},
     {"csg", seuilCsgCrdsALaDate, {2012, 1, 1}, 45, 47},
-    {"csg", seuilCsgCrdsALaDate, {2014, 1, 1}, 47, 48},
+    {"csg", seuilCsgCrdsALaDate, {2013, 1, 1}, 47, 48},
     {"csg", seuilCsgCrdsALaDate, {2015, 1, 1}, 48, 49},
+    {"csg", seuilCsgCrdsALaDate, {2018, 1, 1}, 49, 50},
+    {"csg", seuilCsgCrdsALaDate, {2019, 1, 1}, 50, 51},
+    {"csg", seuilCsgCrdsALaDate, {2021, 1, 1}, 51, 52},
+    {"csg", seuilCsgCrdsALaDate, {2021, 10, 1}, 52, 53},
+    {"csg", seuilCsgCrdsALaDate, {2022, 5, 1}, 53, 55},
+    {"csg", seuilCsgCrdsALaDate, {2022, 8, 1}, 55, 56},
+    {"csg", seuilCsgCrdsALaDate, {2023, 1, 1}, 56, 57},
+    {"csg", seuilCsgCrdsALaDate, {2023, 5, 1}, 57, 58},
+    {"csg", seuilCsgCrdsALaDate, {2024, 1, 1}, 58, 59},
+    {"csg", seuilCsgCrdsALaDate, {2024, 11, 1}, 59, 60},
+    {"csg", seuilCsgCrdsALaDate, {2026, 1, 1}, 60, 61},
     {"alsace", tauxAlsaceMoselleALaDate, {2012, 1, 1}, 1.8, 1.5},
+    {"alsace", tauxAlsaceMoselleALaDate, {2022, 4, 1}, 1.5, 1.3},
     {"plafond", plafondAllocationJournaliereALaDate, {2009, 1, 1}, 121.33, 129.34},
     {"plafond", plafondAllocationJournaliereALaDate, {2010, 1, 1}, 129.34, 130.51},
     {"plafond", plafondAllocationJournaliereALaDate, {2011, 1, 1}, 130.51, 133.27},
     {"plafond", plafondAllocationJournaliereALaDate, {2012, 7, 1}, 133.27, 137.12},
     {"plafond", plafondAllocationJournaliereALaDate, {2013, 7, 1}, 137.12, 139.61},
     {"plafond", plafondAllocationJournaliereALaDate, {2014, 7, 1}, 139.61, 141.55},
-    {"plafond", plafondAllocationJournaliereALaDate, {2016, 1, 1}, 141.55, 145.58},
+    {"plafond", plafondAllocationJournaliereALaDate, {2015, 1, 1}, 141.55, 143.40},
+    {"plafond", plafondAllocationJournaliereALaDate, {2016, 1, 1}, 143.40, 145.58},
+    {"plafond", plafondAllocationJournaliereALaDate, {2017, 1, 1}, 145.58, 147.88},
+    {"plafond", plafondAllocationJournaliereALaDate, {2018, 1, 1}, 147.88, 149.78},
+    {"plafond", plafondAllocationJournaliereALaDate, {2019, 1, 1}, 149.78, 152.77},
+    {"plafond", plafondAllocationJournaliereALaDate, {2020, 1, 1}, 152.77, 155.08},
+    {"plafond", plafondAllocationJournaliereALaDate, {2023, 1, 1}, 155.08, 165.84},
+    {"plafond", plafondAllocationJournaliereALaDate, {2024, 1, 1}, 165.84, 174.80},
+    {"plafond", plafondAllocationJournaliereALaDate, {2025, 1, 1}, 174.80, 177.56},
+    {"plafond", plafondAllocationJournaliereALaDate, {2026, 1, 1}, 177.56, 181.18},
 };
 
 TEST(LegalRates, EachChangeAppliesFromItsDayOn) {
@@ -68,10 +99,10 @@ TEST(LegalRates, FirstAndLastRowsCoverEverythingOutsideTheTable) {
         double first;
         double last;
     } tables[] = {
-        {"smic", smicHoraireALaDate, 7.61, 10.15},
-        {"csg", seuilCsgCrdsALaDate, 42, 49},
-        {"alsace", tauxAlsaceMoselleALaDate, 1.8, 1.5},
-        {"plafond", plafondAllocationJournaliereALaDate, 121.33, 145.58},
+        {"smic", smicHoraireALaDate, 7.61, 12.02},
+        {"csg", seuilCsgCrdsALaDate, 42, 61},
+        {"alsace", tauxAlsaceMoselleALaDate, 1.8, 1.3},
+        {"plafond", plafondAllocationJournaliereALaDate, 121.33, 181.18},
     };
     for (const auto& t : tables) {
         EXPECT_EQ(t.rate({1990, 3, 15}), t.first) << t.routine;
@@ -94,8 +125,9 @@ TEST(LegalRates, MonthlySocialSecurityCeilingByYear) {
         int year;
         double ceiling;
     } cases[] = {
-        {1900, 0},    {2013, 0},    {2014, 3129}, {2015, 3170},
-        {2016, 3218}, {2017, 3269}, {2025, 3269}, {2100, 3269},
+        {1900, 0},    {2013, 0},    {2014, 3129}, {2015, 3170}, {2016, 3218},
+        {2017, 3269}, {2018, 3311}, {2019, 3377}, {2020, 3428}, {2022, 3428},
+        {2023, 3666}, {2024, 3864}, {2025, 3925}, {2026, 4005}, {2100, 4005},
     };
     for (const auto& c : cases)
         EXPECT_EQ(plafondMensuelSecuriteSocialePourAnnee(c.year), c.ceiling) << c.year;
@@ -106,7 +138,7 @@ TEST(LegalRates, MonthlySocialSecurityCeilingByYear) {
     const auto restore = qScopeGuard([] { installClock(nullptr); });
     EXPECT_EQ(plafondMensuelSecuriteSociale(), 0);
     clock.set(QDateTime(QDate(2025, 1, 1), QTime(0, 0)));
-    EXPECT_EQ(plafondMensuelSecuriteSociale(), 3269);
+    EXPECT_EQ(plafondMensuelSecuriteSociale(), 3925);
 }
 
 } // namespace

@@ -1,0 +1,92 @@
+#include "rules/protocol_choice.h"
+
+#include "mainwindow/main_window.h"
+#include "platform/rich_text_log.h"
+#include "platform/sqlite.h"
+#include "rules/analysis_2003.h"
+#include "rules/analysis_2007.h"
+#include "rules/analysis_2016.h"
+#include "rules/rights_display.h"
+#include "rules/rights_lines.h"
+#include "rules/rights_queries.h"
+#include "rules/simulation_2016.h"
+#include "rules/simulation_before_2016.h"
+#include "store/queries.h"
+#include "store/rule_aggregates.h"
+
+#include <QComboBox>
+
+namespace {
+
+const QDate debut2007{2007, 4, 1};
+const QDate debut2016{2016, 8, 1};
+
+// End of the contract passing `filtre` that starts last since the period start (the one ending last on
+// equal starts); nullopt when there is none.
+std::optional<QDate> finDernierContrat(const QString& filtre) {
+    SqlStatement requete(Form1->DB,
+                         QStringLiteral("SELECT c_fin_contrat FROM contrats WHERE (c_debut_contrat >= "
+                                        "?1) AND %1 ORDER BY c_debut_contrat DESC, c_fin_contrat DESC "
+                                        "LIMIT 1;")
+                             .arg(filtre));
+    requete.bind(1, dateVersSql(debutPeriodeEnCours()));
+    if (!requete.next()) return std::nullopt;
+    return dateSqlVersDate(requete.text(0));
+}
+
+} // namespace
+
+Protocole protocoleDeLaFin(const QDate& fin) {
+    if (fin < debut2007) return Protocole::Protocole2003;
+    if (fin < debut2016) return Protocole::Protocole2007;
+    return Protocole::Protocole2016;
+}
+
+Protocole choixProtocoleAnalyse() {
+    SqlStatement heures(Form1->DB, QStringLiteral("SELECT SUM(c_nbre_heures) FROM contrats WHERE "
+                                                  "(c_debut_contrat >= ?1) AND (c_effectue=1);"));
+    heures.bind(1, dateVersSql(debutPeriodeEnCours()));
+    if (!heures.next() || heures.integer(0) == 0) return Protocole::Aucun;
+    const std::optional<QDate> fin = finDernierContrat(filtreContratsEffectues);
+    return fin ? protocoleDeLaFin(*fin) : Protocole::Aucun;
+}
+
+Protocole choixProtocoleSimulation(const QString& filtre) {
+    const std::optional<QDate> fin = finDernierContrat(filtre);
+    if (!fin) return Protocole::Protocole2016;
+    const Protocole protocole = protocoleDeLaFin(*fin);
+    return protocole == Protocole::Protocole2003 ? Protocole::Aucun : protocole;
+}
+
+void lanceAnalyseDroits() {
+    if (!verifieFichierOuvert()) return;
+    switch (choixProtocoleAnalyse()) {
+    case Protocole::Aucun:
+        Form1->reAssedic->clearLines();
+        ecritTexteDroits(texteSansContrat());
+        break;
+    case Protocole::Protocole2003:
+        analyseDroits2003();
+        break;
+    case Protocole::Protocole2007:
+        analyseDroits2007();
+        break;
+    case Protocole::Protocole2016:
+        analyseDroits2016();
+        break;
+    }
+}
+
+void lanceSimulationDroits() {
+    if (!verifieFichierOuvert()) return;
+    switch (choixProtocoleSimulation(filtreSimulationContrats(Form1->cbSimulationContrats->currentIndex()))) {
+    case Protocole::Protocole2007:
+        simuleDroitsAvant2016();
+        break;
+    case Protocole::Protocole2016:
+        simuleDroits2016();
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,407 @@
+#include "rules/analysis_2007.h"
+
+#include "platform/caption_panel.h"
+#include "platform/french_format.h"
+#include "rights_fixture.h"
+#include "rules/protocol_choice.h"
+#include "store/variables.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+namespace {
+
+using Issue = ResultatAnalyse2007::Issue;
+
+// ---------------------------------------------------------------------------------------------------
+// Figures
+
+TEST(Analysis2007Figures, TiersAndTeachingCapOfThe2007Rules) {
+    const struct {
+        const std::array<int, 10>& paliers;
+        int allongement, joursEcoules;
+        PalierDroits palier;
+        int plafondFormation;
+    } cases[] = {
+        {paliersArtistes2007, 0, 317, {1, 319, 507}, 338},
+        {paliersArtistes2007, 0, 319, {2, 335, 531}, 354},
+        {paliersArtistes2007, 0, 430, {5, 425, 675}, 450},
+        {paliersArtistes2007, 20, 330, {1, 339, 507}, 338},
+        {paliersTechniciens2007, 0, 304, {2, 335, 557}, 372},
+        {paliersTechniciens2007, 0, 400, {5, 425, 707}, 472},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "D " << c.joursEcoules << " X " << c.allongement);
+        const PalierDroits palier = palierDesJours(c.paliers, c.allongement, c.joursEcoules);
+        EXPECT_EQ(palier, c.palier);
+        EXPECT_EQ(plafondFormationPalier(palier.heures), c.plafondFormation);
+    }
+    // D = 430: the window starts 424 days before the end.
+    const QDate fin(2009, 11, 5);
+    EXPECT_EQ(debutFenetrePalier(fin.addDays(-430), fin, 425), fin.addDays(-424));
+
+    const QDate naissance(1960, 3, 20);
+    EXPECT_EQ(plafondEnseignement(plafondsEnseignement2007, naissance, QDate(2010, 6, 10)), 90);
+    EXPECT_EQ(plafondEnseignement(plafondsEnseignement2007, naissance, QDate(2010, 3, 19)), 55);
+    EXPECT_EQ(plafondEnseignement(plafondsEnseignement2007, std::nullopt, QDate(2030, 1, 1)), 55);
+}
+
+TEST(Analysis2007Figures, TrainingBeyondTheCapWithTheTeachingKept) {
+    const auto rang = [](int type, int heures, int jour) {
+        return LigneHeures{QDate(2009, 1, jour), heures, type};
+    };
+    const ComptageHeures c = compteHeures({rang(3, 300, 20), rang(2, 50, 15), rang(3, 10, 10)}, 507, 55, 338);
+    EXPECT_EQ(c.formationsRetenues, 288);
+    EXPECT_EQ(c.formationsRejetees, 22);
+    EXPECT_EQ(c.enseignementsRetenus, 50);
+    EXPECT_EQ(c.total, 338);
+}
+
+TEST(Analysis2007Figures, PartsOfTheAllowance) {
+    const struct {
+        const char* emploi;
+        int heures;
+        double salaires, partieA, partieB;
+    } cases[] = {
+        {"Artiste", 600, 12000, 4800, 180},
+        {"Artiste", 700, 13000, 4850, 190},
+        {"Technicien", 600, 12000, 6000, 180},
+        {"Ouvrier", 700, 13000, 6050, 190},
+    };
+    for (const auto& c : cases) {
+        const Allocation2007 a = calculeAllocation2007(
+            *emploi2007(c.emploi), {c.heures, c.salaires, c.salaires, QDate(2010, 1, 15)});
+        EXPECT_DOUBLE_EQ(a.partieA, c.partieA) << c.emploi << ' ' << c.salaires;
+        EXPECT_DOUBLE_EQ(a.partieB, c.partieB) << c.heures;
+    }
+}
+
+TEST(Analysis2007Figures, AllowanceDeductionsAndDeferral) {
+    const struct {
+        const char* cas;
+        const char* emploi;
+        AssietteAllocation2007 assiette;
+        double aj, r, csgCrds, m, n, differe;
+    } cases[] = {
+        {"artist, 2010",
+         "Artiste",
+         {600, 12000, 12000, QDate(2010, 1, 15), "75011"},
+         66.59,
+         1.86,
+         4.46,
+         0,
+         60.27,
+         37},
+        {"artist in Alsace",
+         "Artiste",
+         {600, 12000, 12000, QDate(2010, 1, 15), "67000"},
+         66.59,
+         1.86,
+         4.46,
+         1.20,
+         59.07,
+         37},
+        {"technician, second deferral",
+         "Technicien",
+         {700, 13000, 13000, QDate(2014, 9, 15), ""},
+         63.56,
+         1.38,
+         4.26,
+         0,
+         57.92,
+         0},
+        {"first deferral to 30/06/2014",
+         "Technicien",
+         {700, 13000, 13000, QDate(2014, 6, 30), ""},
+         63.56,
+         1.38,
+         4.26,
+         0,
+         57.92,
+         17},
+        {"second deferral from 01/07/2014, SJR held at 350",
+         "Technicien",
+         {507, 50000, 50000, QDate(2014, 7, 1), ""},
+         73.22,
+         7.34,
+         4.91,
+         0,
+         60.97,
+         90},
+        {"above the ceiling",
+         "Artiste",
+         {2000, 300000, 300000, QDate(2010, 1, 15), ""},
+         130.51,
+         13.95,
+         8.74,
+         0,
+         107.82,
+         12569},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cas);
+        const Allocation2007 a = calculeAllocation2007(*emploi2007(c.emploi), c.assiette);
+        EXPECT_DOUBLE_EQ(a.allocationBrute, c.aj);
+        EXPECT_DOUBLE_EQ(a.retraiteComplementaire, c.r);
+        EXPECT_NEAR(a.csgCrds, c.csgCrds, 1e-9);
+        EXPECT_DOUBLE_EQ(a.alsaceMoselle, c.m);
+        EXPECT_NEAR(a.allocationNette, c.n, 1e-9);
+        EXPECT_EQ(a.differe, c.differe);
+    }
+}
+
+TEST(Analysis2007Figures, DeductionBands) {
+    const QDate fin(2010, 1, 15); // CSG threshold 45, Alsace-Moselle 1.8 %
+    const struct {
+        double aj;
+        const char* codePostal;
+        double r, csgCrds, m, n;
+    } cases[] = {
+        {31.35, "", 0, 0, 0, 31.35},
+        {31.36, "", 0.93, 0, 0, 30.43},
+        {45, "", 0.93, 0, 0, 44.07},
+        {45.01, "", 0.93, 3.02, 0, 41.06},
+        {45.01, "67000", 0.93, 3.02, 0.81, 40.25},
+        {45.01, "57100", 0.93, 3.02, 0.81, 40.25},
+        {45.01, "6700", 0.93, 3.02, 0, 41.06},
+    };
+    for (const auto& c : cases) {
+        Allocation2007 a;
+        a.allocationBrute = c.aj;
+        a.salaireJournalierReference = 100;
+        retenues2007(a, fin, c.codePostal);
+        SCOPED_TRACE(testing::Message() << c.aj << ' ' << c.codePostal);
+        EXPECT_DOUBLE_EQ(a.retraiteComplementaire, c.r);
+        EXPECT_NEAR(a.csgCrds, c.csgCrds, 1e-9);
+        EXPECT_DOUBLE_EQ(a.alsaceMoselle, c.m);
+        EXPECT_NEAR(a.allocationNette, c.n, 1e-9);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The analysis of a work file
+
+class Analysis2007 : public RightsFixture {
+protected:
+    void SetUp() override {
+        RightsFixture::SetUp();
+        setPeriod(QDate(2008, 9, 1), QDate(2009, 8, 31));
+        setToday(QDate(2009, 10, 1));
+        setProfileJob("Artiste");
+    }
+
+    // An artist's year ending on 15/07/2009: 450 hours of performances, 100 of training, 80 of
+    // teaching. Without `premier`, the oldest contract is left out.
+    void dossierArtiste(bool premier = true) {
+        if (premier)
+            add({.debut = QDate(2008, 10, 6),
+                 .fin = QDate(2008, 10, 31),
+                 .heures = 250,
+                 .jours = 25,
+                 .salaireBrut = 4000});
+        add({.debut = QDate(2009, 2, 2),
+             .fin = QDate(2009, 2, 13),
+             .type = 3,
+             .heures = 100,
+             .jours = 10,
+             .salaireBrut = 1000});
+        add({.debut = QDate(2009, 4, 6),
+             .fin = QDate(2009, 4, 10),
+             .type = 2,
+             .heures = 80,
+             .jours = 8,
+             .salaireBrut = 800});
+        add({.debut = QDate(2009, 7, 1),
+             .fin = QDate(2009, 7, 15),
+             .heures = 200,
+             .jours = 15,
+             .salaireBrut = 3000,
+             .abattement = 2});
+    }
+};
+
+TEST_F(Analysis2007, MetThresholdTextGridsPanelAndCaps) {
+    dossierArtiste();
+    // Outside: before the period, not done, general scheme.
+    add({.debut = QDate(2008, 8, 1), .heures = 500, .jours = 10, .salaireBrut = 9000});
+    add({.debut = QDate(2009, 5, 4), .heures = 500, .effectue = 0, .salaireBrut = 9000});
+    add({.debut = QDate(2009, 5, 5), .type = 4, .heures = 500, .salaireBrut = 9000});
+    window->pnlNewAllocation->setCaption("avant");
+    window->grilleAssedicAllocations->setVisible(false);
+
+    analyseDroits2007();
+
+    const QList<RichTextLine> attendu{
+        ligne("Vos droits en cours démarrent le 01/09/2008.", rightsTextBlack),
+        blanche,
+        ligne("Recherche du nombre d'heures minimum sur une période de référence de 283 jours, du 06/10/2008 "
+              "au "
+              "15/07/2009.",
+              rightsTextBlack, 8, RichTextStyle::Bold),
+        blanche,
+        ligne("Vous avez effectué suffisamment d'heures (605) au cours de cette période pour prétendre à une "
+              "réouverture de vos droits.",
+              rightsTextGreen),
+        blanche,
+        ligne("S'ils n'ont pas déjà expiré, la date de réexamen de vos droits peut être fixée au 15/07/2009 "
+              "ou à "
+              "leur expiration.",
+              rightsTextBlack),
+        blanche,
+        ligne("Votre différé d'indemnisation de 1 jour(s) sera pris en compte par l'état.", rightsTextBlack),
+        blanche,
+        ligne("Vous pouvez contacter Pôle Emploi au 39 49.", rightsTextGreen, 10, RichTextStyle::Bold),
+        blanche,
+        ligne("Vous pouvez également lancer une Simulation pour la prise en compte de plus ou moins de "
+              "contrats "
+              "afin d'augmenter ou réduire l'allocation journalière.",
+              rightsTextGreen, 10, RichTextStyle::Bold),
+    };
+    EXPECT_EQ(window->reAssedic->lines(), attendu);
+    EXPECT_EQ(colonne(window->grilleAssedicPeriode),
+              QStringList({"06/10/2008", "15/07/2009", "283", "58", "4"}));
+    EXPECT_EQ(colonne(window->grilleAssedicHeures),
+              QStringList({"450 h", "100 h", "- 0 h", "80 h", "- 25 h", "0 h", "605 h"}));
+    EXPECT_EQ(colonne(window->grilleAssedicMontants), QStringList({formatMoney(8800), formatMoney(8200)}));
+    // SMIC 8.82, A 3280, B 180.5: AJ 56.12; SJR 135.54 gives a pension of 1.26.
+    EXPECT_EQ(colonne(window->grilleAssedicAllocations),
+              QStringList({formatMoney(56.12), "- " + formatMoney(1.26), formatMoney(54.86),
+                           "- " + formatMoney(3.76), formatMoney(51.10)}));
+    EXPECT_FALSE(window->grilleAssedicAllocations->isHidden());
+    EXPECT_EQ(window->pnlNewAllocation->caption(), formatMoney(51.10));
+    EXPECT_EQ(plafondHeuresFormation, 338);
+    EXPECT_EQ(plafondHeuresEnseignement, 55);
+}
+
+TEST_F(Analysis2007, MissedThresholdTextGridsAndPanel) {
+    dossierArtiste(false);
+    window->pnlNewAllocation->setCaption("avant");
+    plafondHeuresFormation = 450;
+
+    analyseDroits2007();
+
+    const QList<RichTextLine> attendu{
+        ligne("Vos droits en cours démarrent le 01/09/2008.", rightsTextBlack),
+        blanche,
+        ligne("Malgré un allongement de la période de référence, vous ne totalisez pas un nombre d'heures "
+              "suffisant.",
+              rightsTextRed, 8, RichTextStyle::Bold),
+        blanche,
+        ligne("Recherche des heures effectuées sur la période du 01/09/2008 au 15/07/2009.", rightsTextBlack,
+              8, RichTextStyle::Bold),
+        ligne("Il vous manque à ce jour 152 heure(s) avant de pouvoir prétendre à une réouverture de vos "
+              "droits.",
+              rightsTextRed),
+        blanche,
+        ligne("Actuellement, votre allocation journalière ne peut être calculée.", rightsTextRed),
+    };
+    EXPECT_EQ(window->reAssedic->lines(), attendu);
+    EXPECT_EQ(colonne(window->grilleAssedicPeriode),
+              QStringList({"01/09/2008", "15/07/2009", "318", "33", "3"}));
+    EXPECT_EQ(colonne(window->grilleAssedicHeures),
+              QStringList({"200 h", "100 h", "- 0 h", "80 h", "- 25 h", "0 h", "355 h"}));
+    EXPECT_EQ(colonne(window->grilleAssedicMontants), QStringList({formatMoney(4800), formatMoney(4200)}));
+    EXPECT_TRUE(window->grilleAssedicAllocations->isHidden());
+    EXPECT_TRUE(window->lblAllocations->isHidden());
+    EXPECT_EQ(window->pnlNewAllocation->caption(), "avant");
+    EXPECT_EQ(plafondHeuresFormation, 338);
+}
+
+TEST_F(Analysis2007, ReachedAtARowAndPayAboveTheDailyCeiling) {
+    // 507 hours exactly at the second row (newest first): F is its start. One month pays 500 a day,
+    // 101.4 above the ceiling for each of its 10 days.
+    add({.debut = QDate(2008, 11, 3),
+         .fin = QDate(2008, 11, 14),
+         .heures = 307,
+         .jours = 10,
+         .salaireBrut = 5000});
+    add({.debut = QDate(2009, 3, 2),
+         .fin = QDate(2009, 3, 20),
+         .heures = 200,
+         .jours = 15,
+         .salaireBrut = 3000});
+    add({.debut = QDate(2008, 10, 1), .heures = 50, .jours = 1, .salaireBrut = 100});
+
+    const ResultatAnalyse2007 r = calculeAnalyseDroits2007({false, "Artiste", ""});
+    EXPECT_EQ(r.issue, Issue::SeuilAtteint);
+    EXPECT_EQ(r.fenetre.comptage.total, 507);
+    EXPECT_EQ(r.fenetre.debutRetenu, QDate(2008, 11, 3));
+    EXPECT_EQ(r.joursTravailles, 25);
+    EXPECT_DOUBLE_EQ(r.salairesBruts, 8000);
+    EXPECT_NEAR(r.salairesBrutsAbattus, 8000 - 1014, 1e-9);
+    EXPECT_EQ(r.periodesGroupees, 2);
+}
+
+TEST_F(Analysis2007, TieTakesTheProfileJobAndSocialSecurityExtendsTheTiers) {
+    add({.debut = QDate(2008, 10, 6), .emploi = 1, .heures = 300, .jours = 30, .salaireBrut = 3000});
+    add({.debut = QDate(2008, 11, 3), .emploi = 3, .heures = 300, .jours = 30, .salaireBrut = 3000});
+    add({.debut = QDate(2009, 7, 27), .emploi = 2, .heures = 10, .jours = 1, .salaireBrut = 100});
+
+    const ResultatAnalyse2007 technicien = calculeAnalyseDroits2007({false, "Technicien", ""});
+    EXPECT_EQ(technicien.emploi, "Technicien");
+    // D = 329: a technician's second tier.
+    EXPECT_EQ(technicien.fenetre.palier, (PalierDroits{2, 335, 557}));
+    EXPECT_EQ(calculeAnalyseDroits2007({false, "Artiste", ""}).fenetre.palier, (PalierDroits{2, 335, 531}));
+
+    // Twenty extension days keep an artist's D = 329 in the first tier.
+    sql("INSERT INTO securitesociale (ss_debut, ss_fin, ss_incidence_periode, ss_incidence_heures, "
+        "ss_total_ij) "
+        "VALUES ('2009-01-05 00:00:00.000', '2009-01-24 00:00:00.000', 20, 0, 0);");
+    const ResultatAnalyse2007 prolonge = calculeAnalyseDroits2007({true, "Artiste", ""});
+    EXPECT_EQ(prolonge.fenetre.allongement, 20);
+    EXPECT_EQ(prolonge.fenetre.palier, (PalierDroits{1, 339, 507}));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Faults mended
+
+TEST_F(Analysis2007, NoQualifyingContractWritesTheNoContractLineAndStops) {
+    // Done hours since the period start, but none that qualifies.
+    add({.debut = QDate(2009, 3, 2),
+         .fin = QDate(2009, 3, 2),
+         .type = 4,
+         .heures = 300,
+         .salaireBrut = 3000});
+    window->grilleAssedicPeriode->setCell(1, 0, "ancien");
+    plafondHeuresFormation = 450;
+
+    EXPECT_NO_THROW(lanceAnalyseDroits());
+
+    EXPECT_EQ(window->reAssedic->lines(),
+              QList<RichTextLine>({ligne("Vous n'avez pas encore enregistré de contrat...", rightsTextBlack,
+                                         8, RichTextStyle::Bold)}));
+    EXPECT_EQ(window->grilleAssedicPeriode->cell(1, 0), "ancien");
+    EXPECT_EQ(plafondHeuresFormation, 450);
+
+    // With the option on, a social-security period gives the end date and is analysed.
+    addSocialSecurity({.debut = QDate(2009, 4, 6), .incidenceHeures = 2});
+    window->cbAssedicSecuriteSociale->setChecked(true);
+    window->reAssedic->clearLines();
+    lanceAnalyseDroits();
+    EXPECT_EQ(
+        window->reAssedic->lines().value(5).text,
+        "Il vous manque à ce jour 497 heure(s) avant de pouvoir prétendre à une réouverture de vos droits.");
+    EXPECT_EQ(window->grilleAssedicHeures->cell(1, 5), "10 h");
+}
+
+TEST_F(Analysis2007, JobWithoutTierTableCannotBeComputed) {
+    add({.debut = QDate(2008, 10, 6), .emploi = 1, .heures = 300, .jours = 30, .salaireBrut = 3000});
+    add({.debut = QDate(2008, 11, 3), .emploi = 3, .heures = 300, .jours = 30, .salaireBrut = 3000});
+    window->pnlNewAllocation->setCaption("avant");
+    window->grilleAssedicHeures->setCell(1, 6, "999 h");
+    setProfileJob("Régime Général");
+
+    analyseDroits2007();
+
+    EXPECT_EQ(
+        window->reAssedic->lines(),
+        QList<RichTextLine>({ligne("Vos droits en cours démarrent le 01/09/2008.", rightsTextBlack), blanche,
+                             ligne("Aucun barème ne s'applique à l'emploi « Régime Général » : votre "
+                                   "allocation journalière ne peut être calculée.",
+                                   rightsTextRed)}));
+    EXPECT_TRUE(window->grilleAssedicAllocations->isHidden());
+    EXPECT_EQ(window->grilleAssedicHeures->cell(1, 6), "");
+    EXPECT_EQ(window->pnlNewAllocation->caption(), "avant");
+}
+
+} // namespace
