@@ -1,7 +1,8 @@
 // Feeds the program damaged work files, settings files and CSV texts, built with the address and
-// undefined-behaviour sanitizers (make fuzz). Each input is written to <out>/current.<kind> before it
-// runs: a sanitizer report keeps it as <out>/failure.<kind>, an input running longer than the hang
-// limit as <out>/hang.<kind>. "--replay <file>" runs one kept input again.
+// undefined-behaviour sanitizers (make fuzz). The inputs run in a worker process of the same program;
+// each is written to <out>/current.<kind> before it runs. When the worker ends on a sanitizer report,
+// that input is kept as <out>/failure.<kind>; when one input runs longer than the hang limit, as
+// <out>/hang.<kind>. "--replay <file>" runs one kept input again, in this process.
 
 #include "mutations.h"
 #include "platform/errors.h"
@@ -13,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 
 #include <atomic>
 #include <chrono>
@@ -21,11 +23,6 @@
 #include <exception>
 #include <thread>
 #include <unistd.h>
-
-#if __has_include(<sanitizer/common_interface_defs.h>)
-#include <sanitizer/common_interface_defs.h>
-#define VELMORA_FUZZ_SANITIZED 1
-#endif
 
 extern "C" const char* __asan_default_options() {
     // Qt keeps memory to the end on purpose: leaks are not what this program looks for.
@@ -42,10 +39,11 @@ enum Kind { workFile, settingsFile, csvText };
 const char* const extensions[] = {"vl4", "ini", "csv"};
 const char* const kindNames[] = {"work files", "settings files", "CSV texts"};
 
-// Paths kept in plain buffers: the sanitizer's last call and the watchdog must not allocate.
+constexpr int sanitizerExitCode = 70;
+constexpr int hangExitCode = 71;
+
+// Kept in a plain buffer: the watchdog thread must not allocate.
 char currentPath[4096];
-char failurePath[4096];
-char hangPath[4096];
 std::atomic<qint64> inputStartedAt{0};
 
 qint64 nowMs() {
@@ -54,24 +52,16 @@ qint64 nowMs() {
         .count();
 }
 
-void keepAs(const char* target, const char* what) {
-    std::rename(currentPath, target);
-    std::fprintf(stderr, "\nvelmora_fuzz: %s; the input is kept for replay: %s\n", what, target);
-}
-
-void onSanitizerReport() {
-    keepAs(failurePath, "sanitizer report");
-}
-
+// Only the input running is on disk as current.<kind>.
 void setPaths(const QString& out, Kind kind) {
+    for (const char* extension : extensions)
+        QFile::remove(QDir(out).filePath(QStringLiteral("current.") + QString::fromLatin1(extension)));
     const auto copy = [&](char* buffer, const char* name) {
         const QByteArray path = QFile::encodeName(
             QDir(out).filePath(QString::fromLatin1(name) + u'.' + QString::fromLatin1(extensions[kind])));
         std::snprintf(buffer, sizeof currentPath, "%s", path.constData());
     };
     copy(currentPath, "current");
-    copy(failurePath, "failure");
-    copy(hangPath, "hang");
 }
 
 void watchForHangs(int limitSeconds) {
@@ -80,8 +70,8 @@ void watchForHangs(int limitSeconds) {
             std::this_thread::sleep_for(std::chrono::milliseconds(500));
             const qint64 started = inputStartedAt.load();
             if (started != 0 && nowMs() - started > qint64(limitSeconds) * 1000) {
-                keepAs(hangPath, "an input ran longer than the hang limit");
-                _exit(71);
+                std::fprintf(stderr, "\nvelmora_fuzz: an input ran longer than the hang limit\n");
+                _exit(hangExitCode);
             }
         }
     }).detach();
@@ -151,12 +141,39 @@ Kind drawKind(Random& random) {
     return draw < 5 ? workFile : draw < 8 ? settingsFile : csvText;
 }
 
-} // namespace
+// Runs the campaign in a worker process, so that the input that was running when a sanitizer report
+// or the hang watchdog ended the worker can be kept.
+int superviseWorker(const QString& out) {
+    QProcess worker;
+    worker.setProcessChannelMode(QProcess::ForwardedChannels);
+    worker.start(QCoreApplication::applicationFilePath(), QCoreApplication::arguments().mid(1)
+                                                              << QStringLiteral("--worker"));
+    if (!worker.waitForStarted() || !worker.waitForFinished(-1)) {
+        std::fprintf(stderr, "velmora_fuzz: the worker could not run\n");
+        return 2;
+    }
+    const int code = worker.exitStatus() == QProcess::NormalExit ? worker.exitCode() : sanitizerExitCode;
+    if (code == 0) return 0;
+    const QString kept = code == hangExitCode ? QStringLiteral("hang") : QStringLiteral("failure");
+    for (const char* extension : extensions) {
+        const QString current =
+            QDir(out).filePath(QStringLiteral("current.") + QString::fromLatin1(extension));
+        if (!QFileInfo::exists(current)) continue;
+        const QString target = QDir(out).filePath(kept + u'.' + QString::fromLatin1(extension));
+        QFile::remove(target);
+        QFile::rename(current, target);
+        std::fprintf(stderr, "velmora_fuzz: %s; the input is kept for replay (--replay %s)\n",
+                     code == hangExitCode ? "hang" : "the worker ended on a report", qPrintable(target));
+    }
+    return code;
+}
 
 // Qt's notes on the offscreen platform would drown the findings.
 void quietMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
 }
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     qInstallMessageHandler(quietMessages);
@@ -185,15 +202,16 @@ int main(int argc, char* argv[]) {
         QStringLiteral("write-seeds"),
         QStringLiteral("Writes the valid inputs mutations start from, then stops."),
         QStringLiteral("folder"));
-    parser.addOptions(
-        {seedOption, countOption, secondsOption, hangOption, outOption, replayOption, seedsOption});
+    const QCommandLineOption workerOption(
+        QStringLiteral("worker"), QStringLiteral("Runs the inputs in this process (used by the campaign)."));
+    parser.addOptions({seedOption, countOption, secondsOption, hangOption, outOption, replayOption,
+                       seedsOption, workerOption});
     parser.process(application);
 
     const QString out = QFileInfo(parser.value(outOption)).absoluteFilePath();
     QDir().mkpath(out);
-#ifdef VELMORA_FUZZ_SANITIZED
-    __sanitizer_set_death_callback(onSanitizerReport);
-#endif
+    const bool campaign = !parser.isSet(replayOption) && !parser.isSet(seedsOption);
+    if (campaign && !parser.isSet(workerOption)) return superviseWorker(out);
     watchForHangs(parser.value(hangOption).toInt());
 
     FuzzTargets targets;
