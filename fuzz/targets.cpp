@@ -121,8 +121,12 @@ bool FuzzTargets::makeSeeds() {
     }
     showEveryPage();
     m_workFileSeed = readFile(demo);
-    // The settings seed names the input work file, so that a start reopens it.
+    // The settings seed holds what a session writes (the placement, the grid widths) and names the
+    // input work file, so that a start reopens it.
     ouvreFichierTravail(demo);
+    Form1->show();
+    QApplication::processEvents();
+    Form1->close();
     Form1->fichierPreferences->writeString(QStringLiteral("FICHIER"), QStringLiteral("Path"), workFilePath());
     m_settingsSeed = readFile(settingsPath());
     m_csvSeed = QByteArray(employersCsv);
