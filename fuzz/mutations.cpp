@@ -51,6 +51,9 @@ const char* const hostileSqlValues[] = {
     "'Ω€😀'",
 };
 
+// The numbers come first among them.
+constexpr int hostileNumberCount = 12;
+
 // Values no valid settings file holds, as texts.
 const char* const hostileTexts[] = {
     "2147483647",
@@ -154,9 +157,11 @@ void mutateWorkFile(const QString& path, Random& random) {
     if (tables.isEmpty()) return;
     const int steps = 1 + below(random, 8);
     for (int step = 0; step < steps; ++step) {
-        // Most draws go to the tables every page reads, and to their number columns.
+        // Most draws go to the tables every page reads, the contracts first, and to their number columns.
+        const int tableDraw = below(random, 3);
         const QString table =
-            oneIn(random, 3) ? tables[below(random, int(tables.size()))]
+            tableDraw == 0   ? tables[below(random, int(tables.size()))]
+            : tableDraw == 1 ? QStringLiteral("contrats")
                              : QString::fromLatin1(busyTables[below(random, int(std::size(busyTables)))]);
         QStringList columns;
         QStringList numberColumns;
@@ -175,8 +180,10 @@ void mutateWorkFile(const QString& path, Random& random) {
         const int kind = below(random, 20);
         if (kind < 16) {
             // Mostly cell values: the damage the program meets most in files other programs touched.
-            const QString value =
-                QString::fromUtf8(hostileSqlValues[below(random, int(std::size(hostileSqlValues)))]);
+            // A number column mostly gets numbers at the edges of the integer and real ranges.
+            const bool numbers = &drawn == &numberColumns && !oneIn(random, 3);
+            const QString value = QString::fromUtf8(hostileSqlValues[below(
+                random, numbers ? hostileNumberCount : int(std::size(hostileSqlValues)))]);
             const QString rows =
                 oneIn(random, 3)
                     ? QStringLiteral("1")
