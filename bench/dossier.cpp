@@ -68,8 +68,9 @@ void writeDossier() {
         "INSERT INTO contrats (c_employeur_id, c_emploi_id, c_debut_contrat, c_fin_contrat, c_nbre_heures, "
         "c_salaire_brut, c_salaire_net, c_abattement, c_nbre_jours, c_liste_dates, c_effectue, c_paye, "
         "c_note, "
-        "c_type, c_fonction, c_conges, c_dates_travaillees, c_salaire_net_a_payer, c_aem_fp) "
-        "VALUES (?, ?, ?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);");
+        "c_type, c_fonction, c_conges, c_dates_travaillees, c_salaire_net_a_payer, c_aem_fp, "
+        "c_annee_encaissement) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, 1, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);");
     const int span = int(firstDay.daysTo(lastDay));
     const int kinds[] = {1, 1, 1, 2, 3, 4, 101};
     for (int index = 0; index < dossierContractCount; ++index) {
@@ -100,7 +101,8 @@ void writeDossier() {
             .bind(15, index % 3 == 0 ? 1 : 0)
             .bind(16, workedDates.join(u','))
             .bind(17, gross * 0.7)
-            .bind(18, index % 2);
+            .bind(18, index % 2)
+            .bind(19, end.year());
         if (!run(contract)) throw std::runtime_error("contract not written");
     }
 

@@ -1,11 +1,22 @@
 #include "mainwindow/social_security_page.h"
 
+#include "mainwindow/main_window.h"
 #include "mainwindow/page_controls.h"
 #include "pages/grid_layouts_benefits.h"
+#include "pages/social_security_list.h"
 #include "platform/caption_panel.h"
+#include "platform/clock.h"
 #include "platform/grid.h"
+#include "platform/grid_sort.h"
+#include "platform/handler_guard.h"
 #include "platform/picture_container.h"
+#include "platform/settings_file.h"
 #include "platform/wheel_guard.h"
+#include "rules/social_security_rights.h"
+#include "store/edit_panel_state.h"
+#include "store/profile_accessors.h"
+#include "store/queries.h"
+#include "store/reference_combo_fills.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,6 +28,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -116,8 +128,82 @@ void SocialSecurityPage::createSocialSecurityPage(QWidget* page) {
     pageLayout->addWidget(TabsSS, 1);
     pageLayout->addWidget(pnlSecuriteSociale);
     installWheelGuard(page);
+
+    QObject::connect(cbSecuriteSocialePeriode, &QComboBox::activated, cbSecuriteSocialePeriode,
+                     guarded([this] { cbSecuriteSocialePeriodeChange(); }));
+    QObject::connect(AdvMetroButton8, &QPushButton::clicked, AdvMetroButton8,
+                     guarded([] { verifieDroitsSecuriteSociale(); }));
 }
 
+namespace {
+
+const QString section = QStringLiteral("SECURITE SOCIALE");
+constexpr int chosenDatesItem = 3;
+constexpr int chosenStartSlot = 12;
+constexpr int chosenEndSlot = 13;
+constexpr int verificationSlot = 11;
+constexpr int startColumn = 4;
+
+// The pickers of "Période définie" show only while it is chosen.
+void showChosenDates(SocialSecurityPage& page) {
+    const bool chosenDates = page.cbSecuriteSocialePeriode->currentIndex() == chosenDatesItem;
+    page.dtpSecuriteSocialeDu->setVisible(chosenDates);
+    page.lblSecuriteSocialeAu->setVisible(chosenDates);
+    page.dtpSecuriteSocialeAu->setVisible(chosenDates);
+}
+
+void setDate(QDateEdit* picker, const QDate& date) {
+    const QSignalBlocker blocker(picker);
+    picker->setDate(date);
+}
+
+} // namespace
+
 void SocialSecurityPage::pageSecuriteSocialeShow() {
+    reinitialisePanneauEdition(QStringLiteral("securitesociale"));
     prepareGrillesSecuriteSociale();
+    bttnSSMultiDel->hide();
+    bttnSSEdit->hide();
+    {
+        const QSignalBlocker typesBlocker(cbSSTypes);
+        const QSignalBlocker panelTypesBlocker(cbSecuriteSocialeType);
+        rempliComboSecuriteSocialeType(cbSSTypes);
+        rempliComboSecuriteSocialeType(cbSecuriteSocialeType);
+    }
+    const SettingsFile& settings = *Form1->fichierPreferences;
+    const bool open = workFileIsOpen();
+    {
+        const QSignalBlocker periodBlocker(cbSecuriteSocialePeriode);
+        const QSignalBlocker allBlocker(cbSSTous);
+        const QSignalBlocker typesBlocker(cbSSTypes);
+        if (open) {
+            grilleSecuriteSociale->setSortIndicator(
+                startColumn,
+                sortOrderFromDirection(settings.readString(
+                    section, QStringLiteral("ClassementGrillePrestations"), QStringLiteral("ASC"))));
+            const bool oneCategory = settings.readInteger(section, QStringLiteral("TypesTous"), 0) != 0;
+            cbSSTous->setChecked(oneCategory);
+            cbSSTypes->setEnabled(oneCategory);
+            cbSSTypes->setCurrentIndex(settings.readInteger(section, QStringLiteral("TypesTri"), 0));
+            setDate(dtpSecuriteSocialeDu, litDatePeriodePreferee(chosenStartSlot).date());
+            setDate(dtpSecuriteSocialeAu, litDatePeriodePreferee(chosenEndSlot).date());
+            cbSecuriteSocialePeriode->setCurrentIndex(
+                settings.readInteger(section, QStringLiteral("DatesTri"), 0));
+        } else {
+            cbSecuriteSocialePeriode->setCurrentIndex(0);
+        }
+    }
+    if (open)
+        cbSecuriteSocialePeriodeChange();
+    else
+        showChosenDates(*this);
+    setDate(dtpSecuriteSocialeVerification,
+            open ? litDatePeriodePreferee(verificationSlot).date() : currentDate());
+}
+
+void SocialSecurityPage::cbSecuriteSocialePeriodeChange() {
+    showChosenDates(*this);
+    Form1->fichierPreferences->writeInteger(section, QStringLiteral("DatesTri"),
+                                            cbSecuriteSocialePeriode->currentIndex());
+    rempliGrilleSecuriteSociale();
 }

@@ -52,6 +52,10 @@ struct SocialSecurityPage {
 
     // Builds the controls inside the page widget.
     void createSocialSecurityPage(QWidget* page);
-    // Show handler of the page.
+    // Show handler of the page: the filters and dates the settings and the work file remember, then
+    // the periods list. The entitlement check is not run.
     void pageSecuriteSocialeShow();
+    // The period combo's handler: shows the chosen dates for "Période définie" only, remembers the
+    // choice and refills the list.
+    void cbSecuriteSocialePeriodeChange();
 };

@@ -1,11 +1,19 @@
 #include "mainwindow/tax_page.h"
 
+#include "mainwindow/main_window.h"
 #include "mainwindow/page_controls.h"
 #include "pages/grid_layouts_benefits.h"
 #include "platform/caption_panel.h"
+#include "platform/clock.h"
 #include "platform/grid.h"
+#include "platform/handler_guard.h"
+#include "platform/settings_file.h"
 #include "platform/wheel_guard.h"
+#include "rules/tax_page_fill.h"
+#include "store/profile_accessors.h"
+#include "store/queries.h"
 
+#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QChartView>
 #include <QCheckBox>
@@ -17,8 +25,10 @@
 #include <QLabel>
 #include <QPieSeries>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 namespace {
 
@@ -119,6 +129,12 @@ void TaxPage::createTaxPage(QWidget* page) {
     Series4->setName(QStringLiteral("Auto Entrepreneur"));
     chartFiscalite = newChartView(charts, "chartFiscalite", {}, Qt::AlignBottom);
     chartFiscalite->chart()->addSeries(Series1);
+    auto* contractAxis = new QBarCategoryAxis;
+    auto* netAxis = new QValueAxis;
+    chartFiscalite->chart()->addAxis(contractAxis, Qt::AlignBottom);
+    chartFiscalite->chart()->addAxis(netAxis, Qt::AlignLeft);
+    Series1->attachAxis(contractAxis);
+    Series1->attachAxis(netAxis);
     chartFiscaliteEmployeurs = newChartView(charts, "chartFiscaliteEmployeurs", {}, Qt::AlignBottom);
     chartFiscaliteEmployeurs->chart()->addSeries(Series2);
     chartFiscaliteAE = newChartView(charts, "chartFiscaliteAE", {}, Qt::AlignBottom);
@@ -133,8 +149,79 @@ void TaxPage::createTaxPage(QWidget* page) {
     auto* pageLayout = new QVBoxLayout(page);
     pageLayout->addWidget(TabsFiscalite);
     installWheelGuard(page);
+
+    QObject::connect(cbFiscalitePeriode, &QComboBox::activated, cbFiscalitePeriode,
+                     guarded([this] { cbFiscalitePeriodeChange(); }));
 }
+
+namespace {
+
+const QString section = QStringLiteral("FISCALITE");
+constexpr int taxYears = 6;
+constexpr int chosenDatesItem = taxYears;
+constexpr int chosenStartSlot = 7;
+constexpr int chosenEndSlot = 8;
+
+void setChecked(QCheckBox* box, bool checked) {
+    const QSignalBlocker blocker(box);
+    box->setChecked(checked);
+}
+
+void setDate(QDateEdit* picker, const QDate& date) {
+    const QSignalBlocker blocker(picker);
+    picker->setDate(date);
+}
+
+void reloadChosenDates(TaxPage& page) {
+    const bool open = workFileIsOpen();
+    setDate(page.dtpDeclaFiscaleDu, open ? litDatePeriodePreferee(chosenStartSlot).date() : currentDate());
+    setDate(page.dtpDeclaFiscaleAu, open ? litDatePeriodePreferee(chosenEndSlot).date() : currentDate());
+}
+
+} // namespace
 
 void TaxPage::pageFiscaliteShow() {
     prepareGrillesFiscalite();
+    const SettingsFile& settings = *Form1->fichierPreferences;
+    {
+        const QSignalBlocker periodBlocker(cbFiscalitePeriode);
+        const QSignalBlocker limitBlocker(cbFiscaliteAEPeriode);
+        cbFiscalitePeriode->clear();
+        const int year = currentDate().year();
+        for (int item = 0; item < taxYears; ++item)
+            cbFiscalitePeriode->addItem(QStringLiteral("Revenus de ") + QString::number(year - item));
+        cbFiscalitePeriode->addItem(QStringLiteral("Période définie"));
+        cbFiscalitePeriode->setCurrentIndex(settings.readInteger(section, QStringLiteral("DatesTri"), 0));
+        cbFiscaliteAEPeriode->setCurrentIndex(settings.readInteger(section, QStringLiteral("AE_Periode"), 0));
+    }
+    setChecked(cbFiscaliteArrondis, settings.readString(section, QStringLiteral("ToutArrondir"),
+                                                        QStringLiteral("0")) == QLatin1String("1"));
+    setChecked(cbFiscaliteAE, settings.readBool(section, QStringLiteral("AutoEntrepreneur"), false));
+    setChecked(cbFiscaliteAELimiter, settings.readBool(section, QStringLiteral("AE_Limiter"), false));
+    if (!workFileIsOpen()) {
+        cbFiscalitePrimeEmploi->setEnabled(true);
+    } else if (profilEmploi() == QLatin1String("Artiste")) {
+        cbFiscalitePrimeEmploi->setEnabled(true);
+        setChecked(cbFiscalitePrimeEmploi, settings.readBool(section, QStringLiteral("PrimeEmploi"), false));
+    } else {
+        cbFiscalitePrimeEmploi->setEnabled(false);
+    }
+    reloadChosenDates(*this);
+    cbFiscalitePeriodeChange();
+}
+
+void TaxPage::cbFiscalitePeriodeChange() {
+    prepareGrillesFiscalite();
+    const int item = cbFiscalitePeriode->currentIndex();
+    const bool chosenDates = item == chosenDatesItem;
+    dtpDeclaFiscaleDu->setVisible(chosenDates);
+    lblFiscaliteAu->setVisible(chosenDates);
+    dtpDeclaFiscaleAu->setVisible(chosenDates);
+    if (chosenDates) {
+        if (workFileIsOpen()) reloadChosenDates(*this);
+        rempliPageFiscalite(QStringLiteral("PERIODE"));
+    } else {
+        rempliPageFiscalite(QStringLiteral("COMPLET"));
+    }
+    Form1->fichierPreferences->writeInteger(section, QStringLiteral("DatesTri"), item);
 }

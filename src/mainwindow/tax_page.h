@@ -50,6 +50,10 @@ struct TaxPage {
 
     // Builds the controls inside the page widget.
     void createTaxPage(QWidget* page);
-    // Show handler of the page.
+    // Show handler of the page: the period items from today's year, the options the settings remember,
+    // the chosen dates the work file remembers, then the figures of the chosen period.
     void pageFiscaliteShow();
+    // The period combo's handler: empties the grids, shows the pickers for "Période définie" only,
+    // fills the figures of the tax year or of the chosen dates and remembers the choice.
+    void cbFiscalitePeriodeChange();
 };

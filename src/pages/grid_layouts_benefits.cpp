@@ -4,7 +4,7 @@
 #include "pages/grid_layout_steps.h"
 #include "platform/grid.h"
 
-void prepareGrillesSecuriteSociale() {
+void prepareGrilleSecuriteSocialeListe() {
     Grid& list = *Form1->grilleSecuriteSociale;
     constexpr int keep = keepWidth;
     applyListGridLayout(
@@ -16,6 +16,10 @@ void prepareGrillesSecuriteSociale() {
                           QStringLiteral("ALD"), QStringLiteral("Note"), QStringLiteral("Id")},
                .firstLaunchWidths = {50, 100, 100, 150, 80, 80, 80, 100, 200},
                .widths = {keep, keep, keep, keep, keep, keep, keep, keep, keep, 0}});
+}
+
+void prepareGrillesSecuriteSociale() {
+    prepareGrilleSecuriteSocialeListe();
 
     Grid& rights = *Form1->grilleSecuriteSocialeDroits;
     setColumnWidthsKeeping(rights, {180, 50, 180, 50});

@@ -7,6 +7,8 @@
 
 // grilleSecuriteSociale (cleared) and grilleSecuriteSocialeDroits.
 void prepareGrillesSecuriteSociale();
+// grilleSecuriteSociale alone (cleared): the periods list's refill keeps the entitlement answers.
+void prepareGrilleSecuriteSocialeListe();
 // grilleConges (not cleared) and grilleCongesStatistiques.
 void prepareGrillesConges();
 // grilleFiscalite, grilleFiscaliteAE, advGrilleFiscaliteTotauxParEmployeurs (cleared),

@@ -1,0 +1,198 @@
+#include "rules/tax_page_fill.h"
+
+#include "mainwindow/main_window.h"
+#include "platform/caption_panel.h"
+#include "platform/clock.h"
+#include "platform/french_format.h"
+#include "platform/grid.h"
+#include "platform/grid_cell_html.h"
+#include "platform/grid_sort.h"
+#include "platform/settings_file.h"
+#include "rules/micro_enterprise.h"
+#include "rules/rounding.h"
+#include "rules/tax_figures.h"
+#include "store/queries.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHash>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QValueAxis>
+
+namespace {
+
+const QString section = QStringLiteral("FISCALITE");
+constexpr int mileageRow = 9;
+
+// What the page's controls and settings ask for.
+DemandeFiscalite demandeDeLaPage(const QString& mode) {
+    const SettingsFile& settings = *Form1->fichierPreferences;
+    DemandeFiscalite demande;
+    demande.periode = mode == QLatin1String("PERIODE");
+    demande.aujourdhui = currentDate();
+    demande.pickerDu = Form1->dtpDeclaFiscaleDu->date();
+    demande.pickerAu = Form1->dtpDeclaFiscaleAu->date();
+    std::tie(demande.debut, demande.fin) =
+        plageFiscalite(demande.periode, Form1->cbFiscalitePeriode->currentIndex(), demande.pickerDu,
+                       demande.pickerAu, demande.aujourdhui);
+    demande.autoEntrepreneurSeulement = Form1->cbFiscaliteAE->isChecked();
+    demande.toutArrondir = settings.readString(section, QStringLiteral("ToutArrondir"), QStringLiteral("0"));
+    demande.limiterAutoEntrepreneur = Form1->cbFiscaliteAELimiter->isChecked();
+    demande.periodeAutoEntrepreneur = Form1->cbFiscaliteAEPeriode->currentIndex();
+    demande.colonneEmployeurs = settings.readInteger(section, QStringLiteral("Totaux_Par_Employeurs_Col"), 0);
+    demande.sensEmployeurs =
+        settings.readString(section, QStringLiteral("Totaux_Par_Employeurs_Sens"), QStringLiteral("ASC"));
+    return demande;
+}
+
+// A list grid holds its titles, one row per line, and one empty row when there is no line.
+void setListRows(Grid& grid, std::size_t lines) {
+    grid.setRowCount(std::max(2, static_cast<int>(lines) + 1));
+}
+
+void writeBars(const FiguresFiscalite& figures) {
+    QBarSeries& series = *Form1->Series1;
+    series.clear();
+    if (figures.arrondi == ArrondiNets::Aucun) return;
+    auto* bars = new QBarSet(QStringLiteral("Nets imposables"));
+    QStringList labels;
+    double highest = 0;
+    for (const LigneContratFiscalite& contrat : figures.contrats) {
+        bars->append(contrat.net);
+        labels.append(figures.arrondi == ArrondiNets::EurosEntiers ? QString() : contrat.debut);
+        highest = std::max(highest, contrat.net);
+    }
+    series.append(bars);
+    for (QAbstractAxis* axis : series.attachedAxes()) {
+        if (auto* categories = qobject_cast<QBarCategoryAxis*>(axis)) {
+            categories->setCategories(libellesBarresDistincts(labels));
+        } else if (auto* values = qobject_cast<QValueAxis*>(axis)) {
+            values->setRange(0.0, highest > 0.0 ? highest : 1.0);
+            values->applyNiceNumbers();
+        }
+    }
+}
+
+void writeContracts(const FiguresFiscalite& figures) {
+    Grid& grid = *Form1->grilleFiscalite;
+    const GridUpdateBatch batch(grid);
+    setListRows(grid, figures.contrats.size());
+    int row = 1;
+    for (const LigneContratFiscalite& contrat : figures.contrats) {
+        grid.setCell(0, row, escapeCellText(contrat.debut));
+        grid.setCell(1, row, escapeCellText(contrat.fin));
+        if (figures.arrondi != ArrondiNets::Aucun)
+            grid.setCell(2, row, formatMoney(netAffiche(contrat.net, figures.arrondi)));
+        grid.setCell(3, row, escapeCellText(contrat.codePostal));
+        grid.setCell(4, row, escapeCellText(contrat.raisonSociale));
+        grid.setCell(5, row, escapeCellText(contrat.jours));
+        grid.setCell(6, row, escapeCellText(contrat.heures));
+        grid.setCell(7, row, escapeCellText(contrat.emploi));
+        ++row;
+    }
+    const SettingsFile& settings = *Form1->fichierPreferences;
+    const int column = settings.readInteger(section, QStringLiteral("Liste_Col"), 0);
+    const Qt::SortOrder order = settings.readString(section, QStringLiteral("Liste_Sens"),
+                                                    QStringLiteral("ASC")) == QLatin1String("ASC")
+                                    ? Qt::AscendingOrder
+                                    : Qt::DescendingOrder;
+    if (column >= 0 && column < grid.columnCount()) grid.sortByColumn(column, order);
+    writeBars(figures);
+}
+
+void writeEmployers(const FiguresFiscalite& figures, const DemandeFiscalite& demande) {
+    Grid& grid = *Form1->advGrilleFiscaliteTotauxParEmployeurs;
+    const GridUpdateBatch batch(grid);
+    setListRows(grid, figures.employeurs.size());
+    QList<QPieSlice*> slices;
+    int row = 1;
+    for (const LigneEmployeurFiscalite& employeur : figures.employeurs) {
+        grid.setCell(0, row, escapeCellText(employeur.raisonSociale));
+        grid.setCell(1, row, escapeCellText(employeur.heures));
+        grid.setCell(2, row, formatMoney(employeur.nets));
+        grid.setCell(3, row, formatMoney(employeur.pas));
+        slices.append(new QPieSlice(employeur.raisonSociale, employeur.nets));
+        ++row;
+    }
+    // One append for every slice: the pie lays itself out again after each append.
+    Form1->Series2->clear();
+    Form1->Series2->append(slices);
+    grid.setSortIndicator(demande.colonneEmployeurs, demande.sensEmployeurs == QLatin1String("ASC")
+                                                         ? Qt::AscendingOrder
+                                                         : Qt::DescendingOrder);
+}
+
+void writeStatistics(const FiguresFiscalite& figures) {
+    Grid& grid = *Form1->grilleFiscaliteStatistiques;
+    const QString values[] = {
+        figures.du,
+        figures.au,
+        QString::number(figures.jours),
+        Form1->cbFiscalitePrimeEmploi->isChecked() ? QString() : QString::number(figures.heures),
+        formatMoney(figures.nets),
+        formatMoney(figures.frais),
+        formatMoney(figures.poleEmploi),
+        formatMoney(figures.conges),
+        formatMoney(figures.indemnitesJournalieres),
+        formatKilometres(figures.distance),
+    };
+    for (int row = 0; row < static_cast<int>(std::size(values)); ++row)
+        grid.setCell(1, row, escapeCellText(values[row]));
+}
+
+// Each society's name beside its amount; the last row stays the mileage allowance's.
+void writeSocietiesAndMileage(const FiguresFiscalite& figures) {
+    Grid& grid = *Form1->grilleFiscaliteDroitsVoisins;
+    const int rows = std::min(mileageRow, static_cast<int>(figures.organismes.size()));
+    for (int row = 0; row < rows; ++row) {
+        grid.setCell(0, row, escapeCellText(figures.organismes[row].nom));
+        grid.setCell(1, row, formatMoney(figures.organismes[row].montant));
+    }
+    grid.setCell(1, mileageRow,
+                 figures.indemniteKilometrique ? formatMoney(*figures.indemniteKilometrique) : QString());
+}
+
+void writeMicroEnterprise(const FiguresFiscalite& figures) {
+    const AutoEntrepreneurInputs& ae = figures.autoEntrepreneur;
+    Grid& grid = *Form1->grilleFiscaliteAE;
+    grid.setCell(1, 0, formatMoney(ae.caVentes));
+    grid.setCell(1, 1, formatMoney(ae.caBIC));
+    grid.setCell(1, 2, formatMoney(ae.caBNC));
+    QPieSeries& slices = *Form1->Series4;
+    slices.clear();
+    slices.append(QStringLiteral("Revente"), ae.caVentes);
+    slices.append(QStringLiteral("BIC"), ae.caBIC);
+    slices.append(QStringLiteral("BNC"), ae.caBNC);
+    ecritEntreesAutoEntrepreneur(ae);
+    Form1->pnlFiscaliteChargesAE->setCaption(QStringLiteral("Charges à payer : ") +
+                                             formatMoney(floorExact(calculeChargesAutoEntrepreneur())));
+}
+
+} // namespace
+
+QStringList libellesBarresDistincts(const QStringList& libelles) {
+    QStringList distinct;
+    QHash<QString, int> seen;
+    for (const QString& label : libelles) {
+        int& earlier = seen[label];
+        distinct.append(label + QString(earlier + (label.isEmpty() ? 1 : 0), QChar(0x200B)));
+        ++earlier;
+    }
+    return distinct;
+}
+
+void rempliPageFiscalite(const QString& mode) {
+    if (!workFileIsOpen()) return;
+    const DemandeFiscalite demande = demandeDeLaPage(mode);
+    const FiguresFiscalite figures = litFiguresFiscalite(demande);
+    writeContracts(figures);
+    writeSocietiesAndMileage(figures);
+    writeEmployers(figures, demande);
+    writeStatistics(figures);
+    writeMicroEnterprise(figures);
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The labels of the taxable-net bars as the category axis takes them: the axis keeps one category per
+// distinct text, so a repeated or empty label gets zero-width spaces that keep it apart while it shows
+// the same.
+QStringList libellesBarresDistincts(const QStringList& libelles);
+
+// Fills the tax page from the open work file and the page's controls and settings: "COMPLET" for the
+// tax year of the period combo's item, "PERIODE" for the dates of its pickers. Does nothing with no
+// work file open; writes nothing to the work file.
+void rempliPageFiscalite(const QString& mode);
