@@ -30,11 +30,6 @@ bool isPerformingArtsJob(const QString& job) {
     return job == libellesEmplois[0] || job == libellesEmplois[1] || job == libellesEmplois[2];
 }
 
-// Each stored count is bounded and summed wide, so that no value a file holds makes a sum overflow.
-int boundedSum(int sum, int value) {
-    return boundedInteger(qint64(sum) + value);
-}
-
 void addToSums(DashboardSums& sums, const DashboardActivity& line) {
     sums.days = boundedSum(sums.days, boundedIntegerFromText(line.days));
     sums.hours = boundedSum(sums.hours, boundedIntegerFromText(line.hours));

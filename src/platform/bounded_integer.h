@@ -21,6 +21,12 @@ constexpr int boundedInteger(qint64 value) {
     return int(std::clamp(value, -storedIntegerLimit, storedIntegerLimit));
 }
 
+// A running total of stored counts: summed wide, then clamped, so that no count a file holds makes
+// it overflow.
+constexpr int boundedSum(int total, int value) {
+    return boundedInteger(qint64(total) + value);
+}
+
 // A real taken as an integer: truncated toward zero, then clamped; not-a-number gives 0.
 inline int boundedIntegerFromReal(double value) {
     if (std::isnan(value)) return 0;
