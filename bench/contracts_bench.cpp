@@ -6,6 +6,7 @@
 #include "platform/grid.h"
 #include "platform/sqlite.h"
 
+#include <QPushButton>
 #include <benchmark/benchmark.h>
 
 // The contracts list of the ten-year dossier: the bare query feeding it, its parts and the whole fill.
@@ -73,3 +74,43 @@ static void BM_ContractsGridFill(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ContractsGridFill)->Unit(benchmark::kMillisecond);
+
+// The bare SQL behind the page's show and a filter change: the list's query stepped through its rows
+// and the statistics' figures. The two benchmarks below compare with it.
+static void BM_ContractsPageBareSql(benchmark::State& state) {
+    const DossierSession session;
+    const QString condition = construitFiltreContrats();
+    const QString sql = contractsListQuery(condition, false);
+    for (auto _ : state) {
+        SqlStatement query(Form1->DB, sql);
+        int rows = 0;
+        while (query.next())
+            ++rows;
+        benchmark::DoNotOptimize(rows);
+        benchmark::DoNotOptimize(calculeStatistiquesContrats(condition, true));
+    }
+}
+BENCHMARK(BM_ContractsPageBareSql)->Unit(benchmark::kMillisecond);
+
+// The page shown: combos, filters restored from the settings, one refill of the list and statistics.
+static void BM_ContractsPageShow(benchmark::State& state) {
+    const DossierSession session;
+    for (auto _ : state) {
+        Form1->pageContratsShow();
+        if (Form1->grilleContrats->rowCount() != dossierContractCount + 1)
+            state.SkipWithError("rows missing");
+    }
+}
+BENCHMARK(BM_ContractsPageShow)->Unit(benchmark::kMillisecond);
+
+// A filter change as the user makes it: the done button "Tous" pressed again.
+static void BM_ContractsFilterChange(benchmark::State& state) {
+    const DossierSession session;
+    Form1->pageContratsShow();
+    for (auto _ : state) {
+        Form1->bttnEffectuesTous->click();
+        if (Form1->grilleContrats->rowCount() != dossierContractCount + 1)
+            state.SkipWithError("rows missing");
+    }
+}
+BENCHMARK(BM_ContractsFilterChange)->Unit(benchmark::kMillisecond);

@@ -48,23 +48,6 @@ void ContractsPage::createContractEditPanel(QWidget* page) {
     layout->addWidget(bttnContratsValider, 0, Qt::AlignRight);
 }
 
-void ContractsPage::cbContratsTypeClick(QObject*) {
-    if (idEmploiDepuisLibelle(cbContratsEmploi->currentText()) == 5) {
-        calculsContratAE();
-        return;
-    }
-    QString abattement;
-    pourcentageAbattementDepuisId(cbContratsType->currentIndex() == 0 ? profilAbattement() : 1, abattement);
-    selectComboLabel(cbContratsAbattement, abattement);
-    QString emploi;
-    libelleEmploiDepuisId(cbContratsType->currentIndex() == 3 ? 4 : 1, emploi);
-    selectComboLabel(cbContratsEmploi, emploi);
-}
-
-void ContractsPage::calculsContratAE() {
-    // The micro-enterprise contributions on a contract come with the micro-enterprise work.
-}
-
 void ContractsPage::createContractGeneralSheet(QWidget* sheet) {
     pcContratsCalendrier = newMonthCalendar(sheet, "pcContratsCalendrier");
     lblDeclaJours = newLabel(sheet, "lblDeclaJours", QStringLiteral("1"));
@@ -113,9 +96,6 @@ void ContractsPage::createContractGeneralSheet(QWidget* sheet) {
     layout->addLayout(form);
     layout->addLayout(boxesRow);
     layout->addStretch(1);
-
-    QObject::connect(cbContratsType, &QComboBox::activated, cbContratsType,
-                     guarded([this] { cbContratsTypeClick(cbContratsType); }));
 }
 
 void ContractsPage::createContractAmountsSheet(QWidget* sheet) {
@@ -173,17 +153,19 @@ void ContractsPage::createContractExpensesSheet(QWidget* sheet) {
     cbContratsFraisALier->setObjectName(QStringLiteral("cbContratsFraisALier"));
     // The closed box names the chosen expense by its date; column 0 holds its hidden id.
     cbContratsFraisALier->setModelColumn(1);
+    // The one-line list of the same expenses stays filled for the callers that read it, but only the
+    // three-column drop-down is shown.
     ComboBox1 = newComboBox(sheet, "ComboBox1");
+    ComboBox1->hide();
     bttnFraisAdd = newPictureButton(sheet, "bttnFraisAdd", QStyle::SP_FileDialogNewFolder, QString());
     AdvMetroButton6 = newPictureButton(sheet, "AdvMetroButton6", QStyle::SP_DialogDiscardButton, QString());
 
     auto* pickRow = new QHBoxLayout;
-    pickRow->addWidget(ComboBox1, 1);
+    pickRow->addWidget(cbContratsFraisALier, 1);
     pickRow->addWidget(bttnFraisAdd);
     pickRow->addWidget(AdvMetroButton6);
 
     auto* layout = new QVBoxLayout(sheet);
-    layout->addWidget(cbContratsFraisALier);
     layout->addLayout(pickRow);
     layout->addWidget(grilleFraisLies, 1);
 }

@@ -89,36 +89,7 @@ void ContractsPage::createContractsPage(QWidget* page) {
     layout->addWidget(TabsContrats, 1);
     layout->addWidget(panelContrats);
     installWheelGuard(page);
-}
-
-void ContractsPage::pageContratsShow() {
-    reinitialisePanneauEdition(QStringLiteral("contrats"));
-    // The templates may have changed since the page was last shown.
-    rempliMenuModelesContrats();
-    rempliComboContratType(comboContratsTypesTri);
-    rempliComboEmploi(cbContratsEmploi);
-    rempliComboEmploi(comboContratsEmploisTri);
-    rempliComboEmployeur(comboContratsEmployeursTri);
-    rempliComboEmployeur(cbContratsEmployeur);
-    rempliComboAbattement(cbContratsAbattement);
-    if (workFileIsOpen()) rempliComboFraisALier();
-
-    const SettingsFile& settings = *Form1->fichierPreferences;
-    const QString section = QStringLiteral("CONTRATS");
-    for (auto [group, key] :
-         {std::pair{doneFilterButtons, "EffectueOuNon"}, std::pair{paidFilterButtons, "PayesOuNon"}})
-        if (QAbstractButton* button = group->button(settings.readInteger(section, QLatin1String(key), 0)))
-            button->setChecked(true);
-    {
-        const QSignalBlocker blocker(cbContratsPeriode);
-        cbContratsPeriode->setCurrentIndex(settings.readInteger(section, QStringLiteral("DatesTri"), 0));
-    }
-    const bool chosenDates = cbContratsPeriode->currentIndex() == 3;
-    for (QWidget* control :
-         {static_cast<QWidget*>(dtpContratsPeriodeDu), static_cast<QWidget*>(lblContratsAu),
-          static_cast<QWidget*>(dtpContratsPeriodeAu)})
-        control->setVisible(chosenDates);
-    if (workFileIsOpen()) rempliGrilleContrats();
+    connectContractsPage();
 }
 
 void ContractsPage::createContractsListSheet(QWidget* sheet) {

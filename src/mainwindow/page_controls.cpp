@@ -2,6 +2,7 @@
 
 #include "platform/caption_panel.h"
 #include "platform/grid.h"
+#include "platform/money_edit.h"
 #include "platform/planner_calendar.h"
 
 #include <QChart>
@@ -78,9 +79,8 @@ QDateEdit* newDatePicker(QWidget* parent, const char* name) {
     return picker;
 }
 
-QLineEdit* newMoneyEdit(QWidget* parent, const char* name, int maxLength) {
-    auto* edit = named(new QLineEdit(parent), name);
-    edit->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+MoneyEdit* newMoneyEdit(QWidget* parent, const char* name, int maxLength) {
+    auto* edit = named(new MoneyEdit(parent), name);
     if (maxLength > 0) edit->setMaxLength(maxLength);
     return edit;
 }

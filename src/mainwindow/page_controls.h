@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/money_edit.h"
+
 #include <QString>
 #include <QStringList>
 #include <QStyle>
@@ -39,8 +41,9 @@ QCheckBox* newCheckBox(QWidget* parent, const char* name, const QString& caption
 QComboBox* newComboBox(QWidget* parent, const char* name, const QStringList& items = {});
 // A date picker showing "dd/MM/yyyy" with a French calendar popup.
 QDateEdit* newDatePicker(QWidget* parent, const char* name);
-// A one-line edit for an amount (right-aligned), at most `maxLength` characters when it is positive.
-QLineEdit* newMoneyEdit(QWidget* parent, const char* name, int maxLength = 0);
+// An edit for an amount (right-aligned, keypad decimal key typing ","), at most `maxLength`
+// characters when it is positive.
+MoneyEdit* newMoneyEdit(QWidget* parent, const char* name, int maxLength = 0);
 QLineEdit* newLineEdit(QWidget* parent, const char* name, const QString& placeholder = {});
 QPlainTextEdit* newMemo(QWidget* parent, const char* name);
 QSpinBox* newSpinBox(QWidget* parent, const char* name, int minimum, int maximum);

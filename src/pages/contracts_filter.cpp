@@ -83,7 +83,11 @@ QString construitFiltreContrats() {
     if (Form1->cbContratsTypesTri->isEnabled())
         inputs.kindId =
             idWhenTicked(Form1->cbContratsTypesTri, Form1->comboContratsTypesTri, idContratTypeDepuisLibelle);
-    inputs.employerId = idWhenTicked(Form1->cbContratsEmployeursTri, Form1->comboContratsEmployeursTri,
-                                     idEmployeurDepuisLibelle);
+    // The employer's id rides on its item, as two employers may share a name.
+    if (Form1->cbContratsEmployeursTri->isChecked()) {
+        const QComboBox* employers = Form1->comboContratsEmployeursTri;
+        const QVariant id = employers->currentData();
+        inputs.employerId = id.isValid() ? id.toInt() : idEmployeurDepuisLibelle(employers->currentText());
+    }
     return contractsFilterCondition(inputs);
 }

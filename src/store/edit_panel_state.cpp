@@ -10,6 +10,7 @@
 #include "dialogs/unemployment_payments_window.h"
 #include "mainwindow/main_window.h"
 #include "pages/add_button_mode.h"
+#include "platform/money_edit.h"
 #include "platform/caption_panel.h"
 #include "platform/clock.h"
 #include "platform/grid.h"

@@ -70,6 +70,15 @@ void selectComboLabel(QComboBox* combo, const QString& label) {
         label.isEmpty() ? -1 : combo->findText(label, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
+void selectComboId(QComboBox* combo, int id) {
+    const QSignalBlocker blocker(combo);
+    combo->setCurrentIndex(combo->findData(id));
+}
+
+int comboId(const QComboBox* combo) {
+    return combo->currentIndex() < 0 ? 0 : combo->currentData().toInt();
+}
+
 void rempliComboPrestation(QComboBox* combo) {
     fill(combo, "SELECT p_libelle FROM prestations ORDER BY p_libelle ASC;", Selection::None);
 }
@@ -92,14 +101,20 @@ void rempliComboRemise(QComboBox* combo) {
 
 void rempliComboEmployeur(QComboBox* combo) {
     if (!workFileIsOpen()) return;
-    const QStringList items =
-        readItems("SELECT e_raison_sociale FROM employeurs ORDER BY e_raison_sociale ASC;");
-    setItems(combo, items, Selection::None);
-    if (items.isEmpty()) return;
+    // Each item carries its employer's id: two employers may share a name (in different towns).
+    SqlStatement query(
+        Form1->DB,
+        QStringLiteral("SELECT e_raison_sociale, e_id FROM employeurs ORDER BY e_raison_sociale ASC;"));
+    {
+        const QSignalBlocker blocker(combo);
+        combo->clear();
+        while (query.next())
+            combo->addItem(query.text(0), query.integer(1));
+        combo->setCurrentIndex(-1);
+    }
+    if (combo->count() == 0) return;
     const int employeurId = settingInteger(QStringLiteral("CONTRATS"), QStringLiteral("EmployeursTri"), 1);
-    QString raisonSociale;
-    libelleEmployeurDepuisId(employeurId == 0 ? 1 : employeurId, raisonSociale);
-    selectComboLabel(combo, raisonSociale);
+    selectComboId(combo, employeurId == 0 ? 1 : employeurId);
 }
 
 void rempliComboDelai(QComboBox* combo) {
@@ -177,6 +192,10 @@ void rempliComboProposition(QComboBox* combo) {
 
 void rempliComboAutoEntrepreneurActivite(QComboBox* combo) {
     fill(combo, "SELECT aea_activite FROM autoentrepreneuractivites ORDER BY aea_id ASC;", Selection::First);
+}
+
+void rempliComboAutoEntrepreneurType(QComboBox* combo) {
+    fill(combo, "SELECT ae_type FROM autoentrepreneurtypes ORDER BY ae_type ASC;", Selection::First);
 }
 
 void rempliComboTypeRemise(QComboBox* combo) {

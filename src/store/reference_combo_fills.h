@@ -19,7 +19,8 @@ void rempliComboPrestationType(QComboBox* combo, const QString& libellePrestatio
 // no selection.
 void rempliComboRemise(QComboBox* combo);
 // Employers by company name, ascending; selects the employer whose id is the setting
-// CONTRATS/EmployeursTri (1 when missing or 0), nothing when that employer is not listed.
+// CONTRATS/EmployeursTri (1 when missing or 0), nothing when that employer is not listed. Each item
+// carries its employer's id (comboId).
 void rempliComboEmployeur(QComboBox* combo);
 // Payment delays, days before months then by number, each as "15 jours" or "1 mois"; no selection.
 void rempliComboDelai(QComboBox* combo);
@@ -55,9 +56,15 @@ void rempliComboStructure(QComboBox* combo);
 void rempliComboProposition(QComboBox* combo);
 // Micro-enterprise activities in id order; first item.
 void rempliComboAutoEntrepreneurActivite(QComboBox* combo);
+// The micro-enterprise activities (ae_type) by label, ascending, the first one selected.
+void rempliComboAutoEntrepreneurType(QComboBox* combo);
 // The two discount units "%" and "€", with no selection; needs no work file.
 void rempliComboTypeRemise(QComboBox* combo);
 
 // Selects the item whose text is exactly the label, with the combo's signals blocked; an empty label
 // or one that is not among the items leaves the combo without a selection.
 void selectComboLabel(QComboBox* combo, const QString& label);
+// Selects the item carrying the id, with the combo's signals blocked; none when no item carries it.
+void selectComboId(QComboBox* combo, int id);
+// The id carried by the selected item; 0 when nothing is selected.
+int comboId(const QComboBox* combo);

@@ -616,7 +616,8 @@ TEST_F(EditPanelStateTest, ResettingTheContractPanelSetsHoursForTheJobsThatHaveT
     const struct {
         int job;
         const char* hours;
-    } cases[] = {{1, "12"}, {2, "8"}, {3, "8"}, {4, "99"}, {5, "99"}};
+    // A micro-enterprise job's hours come from its turnover, which a reset panel does not have.
+    } cases[] = {{1, "12"}, {2, "8"}, {3, "8"}, {4, "99"}, {5, "0"}};
     openWorkFile();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.job);

@@ -1,0 +1,143 @@
+#include "mainwindow/main_window.h"
+#include "platform/anchored_popup.h"
+#include "platform/caption_panel.h"
+#include "platform/grid.h"
+#include "platform/planner_calendar.h"
+#include "support/user_story.h"
+#include "support/work_file_reader.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+namespace {
+
+class ContractsStory : public UserStory {
+protected:
+    // A click on a day of the panel's calendar, with Ctrl to add it to the days already picked.
+    static void clickDay(QDate day, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        auto* calendar = find<PlannerCalendar>("pcContratsCalendrier");
+        const QRect cell = calendar->dateRect(day);
+        ASSERT_FALSE(cell.isEmpty()) << day.toString(Qt::ISODate).toStdString();
+        QWidget* viewport = calendar->findChild<QTableView*>()->viewport();
+        QTest::mouseClick(viewport, Qt::LeftButton, modifiers, viewport->mapFrom(calendar, cell.center()));
+        settle();
+    }
+
+    static void showTab(const QString& tabsName, const QString& caption) {
+        QTabBar* bar = find<QTabWidget>(tabsName)->tabBar();
+        for (int index = 0; index < bar->count(); ++index)
+            if (bar->tabText(index) == caption) {
+                QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+                settle();
+                return;
+            }
+        FAIL() << "no tab " << caption.toStdString();
+    }
+
+    // The grid row showing the contract, -1 when none does.
+    static int rowOfContract(const Grid& grid, qlonglong id) {
+        for (int row = 1; row < grid.rowCount(); ++row)
+            if (grid.cell(14, row) == QString::number(id)) return row;
+        return -1;
+    }
+};
+
+TEST_F(ContractsStory, ANewContractTypedInThePanelIsSavedAndListedThenDeletedThroughTheConfirmation) {
+    const QString path = makeDemonstrationFile();
+    startProgram();
+    showPage("tbContrats");
+    const Grid& list = *find<Grid>("grilleContrats");
+    const qlonglong before = readValue(path, "SELECT COUNT(*) FROM contrats").toLongLong();
+
+    click("bttnAddEverything");
+    ASSERT_TRUE(find<CaptionPanel>("panelContrats")->isVisible());
+    chooseItem("cbContratsEmploi", "Technicien");
+    clickDay(QDate(2026, 12, 14));
+    clickDay(QDate(2026, 12, 15), Qt::ControlModifier);
+    EXPECT_EQ(find<QLabel>("lblDeclaJours")->text(), "2");
+    EXPECT_EQ(find<QLineEdit>("editDeclaHeures")->text(), "16");
+    const QString employer = find<QComboBox>("cbContratsEmployeur")->itemText(1);
+    chooseItem("cbContratsEmployeur", employer);
+    showTab("TabsPanelContrats", "Montants");
+    typeInto("editDeclaBrut", "1234,5");
+    typeInto("editDeclaNet", "950");
+    showTab("TabsPanelContrats", "Détails");
+    const QString note = QStringLiteral("Repetition \"Le <Cid>\" d'hiver");
+    typeInto("editContratsNote", note);
+    click("bttnContratsValider");
+
+    const QList<QVariantList> saved = readRows(
+        path, "SELECT c_id, c_debut_contrat, c_fin_contrat, c_nbre_jours, c_nbre_heures, c_salaire_brut, "
+              "c_salaire_net, e_raison_sociale, c_dates_travaillees FROM contrats JOIN employeurs ON "
+              "c_employeur_id = e_id WHERE c_note = '" +
+                  QString(note).replace("'", "''") + "'");
+    ASSERT_EQ(saved.size(), 1);
+    const QVariantList& row = saved.first();
+    EXPECT_EQ(row[1].toString(), "2026-12-14 00:00:00.000");
+    EXPECT_EQ(row[2].toString(), "2026-12-15 00:00:00.000");
+    EXPECT_EQ(row[3].toLongLong(), 2);
+    EXPECT_EQ(row[4].toLongLong(), 16);
+    EXPECT_DOUBLE_EQ(row[5].toDouble(), 1234.5);
+    EXPECT_DOUBLE_EQ(row[6].toDouble(), 950.0);
+    EXPECT_EQ(row[7].toString(), employer);
+    EXPECT_EQ(row[8].toString(), "14/12/2026,15/12/2026");
+    EXPECT_FALSE(find<CaptionPanel>("panelContrats")->isVisible());
+    const qlonglong id = row[0].toLongLong();
+    const int listed = rowOfContract(list, id);
+    ASSERT_GT(listed, 0);
+    EXPECT_EQ(list.rowCount() - 1, before + 1);
+
+    clickCell("grilleContrats", 5, listed);
+    click("bttnContratsMultiDel");
+    ASSERT_TRUE(find<AnchoredPopup>("RemovePopup")->isVisible());
+    click("AdvGlowButton2");
+    EXPECT_FALSE(find<AnchoredPopup>("RemovePopup")->isVisible());
+    EXPECT_EQ(
+        readValue(path, QStringLiteral("SELECT COUNT(*) FROM contrats WHERE c_id = %1").arg(id)).toLongLong(),
+        0);
+    EXPECT_EQ(rowOfContract(list, id), -1);
+    EXPECT_EQ(list.rowCount() - 1, before);
+}
+
+TEST_F(ContractsStory, ADoubleClickedContractIsChangedAndSavedWithEnterThenDuplicated) {
+    const QString path = makeDemonstrationFile();
+    startProgram();
+    showPage("tbContrats");
+    const Grid& list = *find<Grid>("grilleContrats");
+    const qlonglong id = list.cell(14, 1).toLongLong();
+    ASSERT_GT(id, 0);
+
+    QTableView* view = list.view();
+    const QModelIndex cell = view->model()->index(0, 5);
+    // A double click as the mouse makes it: a click, then the second press and its release.
+    const QPoint place = view->visualRect(cell).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, place);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, place);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, place);
+    settle();
+    ASSERT_TRUE(find<CaptionPanel>("panelContrats")->isVisible());
+    EXPECT_EQ(Form1->etatEditionDonnees, "modif");
+    showTab("TabsPanelContrats", "Détails");
+    typeInto("editContratsNote", "note changee");
+    pressKey("editContratsNote", Qt::Key_Return);
+
+    const QString ofContract = QStringLiteral(" FROM contrats WHERE c_id = %1").arg(id);
+    EXPECT_EQ(readValue(path, "SELECT c_note" + ofContract).toString(), "note changee");
+    EXPECT_EQ(list.cell(14, 1).toLongLong(), id);
+    EXPECT_EQ(list.cell(13, 1), "note changee");
+    EXPECT_FALSE(find<CaptionPanel>("panelContrats")->isVisible());
+
+    const qlonglong before = readValue(path, "SELECT COUNT(*) FROM contrats").toLongLong();
+    clickCell("grilleContrats", 5, 1);
+    click("bttnContratsDupliquer");
+    EXPECT_EQ(readValue(path, "SELECT COUNT(*) FROM contrats WHERE c_note = 'note changee'").toLongLong(), 2);
+    EXPECT_EQ(readValue(path, "SELECT COUNT(*) FROM contrats").toLongLong(), before + 1);
+    EXPECT_EQ(list.rowCount() - 1, before + 1);
+}
+
+} // namespace
