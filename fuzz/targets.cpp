@@ -40,6 +40,8 @@ public:
     bool openOnDesktop(const QString&) override { return false; }
     void setClipboardText(const QString& text) override { m_clipboard = text; }
     QString clipboardText() override { return m_clipboard; }
+    // The preview is closed at once: the report was prepared, which is what runs on the input.
+    void showReportPreview(const PreparedReport&) override {}
 
 private:
     QString m_clipboard;
