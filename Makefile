@@ -9,7 +9,7 @@ JOBS ?= $(shell nproc)
 export CCACHE_BASEDIR ?= $(CURDIR)
 export CCACHE_NOHASHDIR ?= true
 
-.PHONY: deps configure build program run test bench clean
+.PHONY: deps configure build program run test bench fuzz clean
 
 deps:
 	@scripts/install-deps
@@ -39,5 +39,18 @@ bench: deps
 	@$(MAKE) --no-print-directory build
 	$(BUILD_DIR)/bench/velmora_bench
 
+# The fuzzing program under the sanitizers, in its own folder; seeded and bounded (inputs, seconds).
+# Inputs that give a sanitizer report or hang are kept in $(FUZZ_DIR)/findings for --replay.
+FUZZ_DIR ?= build-fuzz
+FUZZ_SEED ?= 1
+FUZZ_COUNT ?= 3000
+FUZZ_SECONDS ?= 240
+
+fuzz: deps
+	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_FUZZ=ON
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target velmora_fuzz
+	$(FUZZ_DIR)/fuzz/velmora_fuzz --seed $(FUZZ_SEED) --count $(FUZZ_COUNT) --seconds $(FUZZ_SECONDS) \
+		--out $(FUZZ_DIR)/findings
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(FUZZ_DIR)

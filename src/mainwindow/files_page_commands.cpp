@@ -9,6 +9,7 @@
 #include "platform/user_interaction.h"
 #include "store/open_command.h"
 #include "store/queries.h"
+#include "store/settings_paths.h"
 #include "store/system_helpers.h"
 #include "store/variables.h"
 #include "store/work_file_backup.h"
@@ -216,7 +217,7 @@ void FilesPage::bttnFichiersRemoveClick() {
         askForSelection();
         return;
     }
-    settings().deleteKey(QStringLiteral("Files"), path);
+    forgetKnownFile(settings(), path);
     rempliListeDesFichiers();
 }
 
@@ -243,7 +244,7 @@ void FilesPage::bttnFichiersNewClick() {
 
 void FilesPage::bttnFichiersCloseClick() {
     leaveNoWorkFileOpen();
-    settings().writeString(QStringLiteral("FICHIER"), QStringLiteral("Path"), QString());
+    rememberLastWorkFile(settings(), QString());
     Form1->statutAlertes->hide();
     Form1->pageFichiersShow();
 }
@@ -254,8 +255,7 @@ void FilesPage::bttnFichiersDelClick() {
         askForSelection();
         return;
     }
-    const QString lastOpened =
-        settings().readString(QStringLiteral("FICHIER"), QStringLiteral("Path"), QString());
+    const QString lastOpened = lastWorkFile(settings());
     if (sameFile(path, lastOpened) || sameFile(path, Form1->db_path)) {
         interaction().information(QStringLiteral("Ce fichier est actuellement ouvert dans Velmora."));
         return;
@@ -275,7 +275,7 @@ void FilesPage::bttnFichiersDelClick() {
                            "et que vous avez le droit de modifier son dossier."));
         return;
     }
-    settings().deleteKey(QStringLiteral("Files"), path);
+    forgetKnownFile(settings(), path);
     Form1->pageFichiersShow();
 }
 

@@ -5,8 +5,10 @@
 #include "platform/settings_file.h"
 #include "platform/user_interaction.h"
 #include "store/settings_defaults.h"
+#include "store/settings_paths.h"
 #include "store/system_helpers.h"
 #include "store/variables.h"
+#include "store/work_file_build.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -113,7 +115,14 @@ void TForm1::FormCreate() {
 
     openSettingsFile();
     // The program runs on the defaults held in memory, but the user must know nothing will be kept.
-    if (!preferencesParDefaut())
+    const bool saved = preferencesParDefaut();
+    if (fichierPreferences->isTooLarge())
+        interaction().warning(QStringLiteral("Le fichier de préférences « ") +
+                              QDir::toNativeSeparators(fichierPreferences->path()) +
+                              QStringLiteral(" » est trop volumineux pour être lu (plus de 1 Mo) : il est "
+                                             "laissé tel quel.\r\rVos réglages valent pour cette session "
+                                             "mais ne seront pas conservés."));
+    else if (!saved)
         interaction().warning(QStringLiteral("Le fichier de préférences « ") +
                               QDir::toNativeSeparators(fichierPreferences->path()) +
                               QStringLiteral(" » ne peut pas être enregistré.\r\rVos réglages valent pour "
@@ -124,6 +133,11 @@ void TForm1::FormCreate() {
     settings.writeInteger(
         QStringLiteral("LAUNCHES"), QStringLiteral("Counter"),
         counted ? settings.readInteger(QStringLiteral("LAUNCHES"), QStringLiteral("Counter"), 1) + 1 : 1);
+    // A creation killed midway left its temporary file in the folder of the file it was making.
+    const QString lastFile = lastWorkFile(settings);
+    removeCreationLeftovers(documents + QStringLiteral("/Velmora"));
+    removeCreationLeftovers(settings.readString(QStringLiteral("PROFIL"), QStringLiteral("Stockage"), {}));
+    if (!lastFile.isEmpty()) removeCreationLeftovers(QFileInfo(lastFile).absolutePath());
     checkForUpdate();
 }
 

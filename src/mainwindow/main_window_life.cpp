@@ -17,6 +17,7 @@
 #include "platform/update_check.h"
 #include "store/edit_panel_state.h"
 #include "store/queries.h"
+#include "store/settings_paths.h"
 #include "store/system_helpers.h"
 #include "store/variables.h"
 #include "store/window_placement.h"
@@ -122,8 +123,10 @@ void TForm1::openSettingsFile() {
     if (QFileInfo(legacy).isFile() && copieFichier(legacy, path, false)) QFile::remove(legacy);
 
     m_preferences = std::make_unique<SettingsFile>(path);
-    if (QFileInfo(path).isFile() && m_preferences->readString(configuration, QStringLiteral("VersionBrenk"),
-                                                              QStringLiteral("3")) != u"4") {
+    // A file too large to be read is kept as it is: the session runs on the defaults.
+    if (QFileInfo(path).isFile() && !m_preferences->isTooLarge() &&
+        m_preferences->readString(configuration, QStringLiteral("VersionBrenk"), QStringLiteral("3")) !=
+            u"4") {
         QFile::remove(path);
         m_preferences = std::make_unique<SettingsFile>(path);
     }
@@ -157,7 +160,7 @@ void TForm1::FormShow() {
     pageControl->setCurrentWidget(pageTableauDeBord);
     moveEarlierWorkFile();
 
-    const QString lastFile = settingText(QStringLiteral("FICHIER"), QStringLiteral("Path"));
+    const QString lastFile = lastWorkFile(settings);
     if (!lastFile.isEmpty() && QFileInfo(lastFile).isFile() &&
         settingText(configuration, QStringLiteral("Demarrage")) == u"1")
         ouvreFichierTravail(lastFile);
@@ -197,8 +200,7 @@ void TForm1::moveEarlierWorkFile() {
             {}, QuestionButtons::YesNo, MessageIcon::Warning);
         if (answer == MessageAnswer::Yes) QFile::remove(earlier);
     }
-    fichierPreferences->writeString(QStringLiteral("FICHIER"), QStringLiteral("Path"),
-                                    fichierTravailParDefaut);
+    rememberLastWorkFile(*fichierPreferences, fichierTravailParDefaut);
 }
 
 void TForm1::showFirstPage() {
@@ -302,8 +304,7 @@ void TForm1::FormClose() {
         return;
     }
     const bool reopen = settingText(configuration, QStringLiteral("Demarrage")) == u"1";
-    fichierPreferences->writeString(QStringLiteral("FICHIER"), QStringLiteral("Path"),
-                                    reopen ? OpenDialog.fileName : QString());
+    rememberLastWorkFile(*fichierPreferences, reopen ? OpenDialog.fileName : QString());
     DB.close();
 }
 
@@ -321,10 +322,9 @@ void TForm1::WMDropFiles(const QStringList& paths) {
         }
         // Dropped files are files of the local disk: the list shows that root from now on.
         Local1Click();
-        if (settings.valueExists(QStringLiteral("Files"), path)) continue;
+        if (isKnownFile(settings, path)) continue;
         listeDesFichiers->addHtmlItem(knownFileItemText(path, QStringLiteral("clBlack")), path);
-        settings.writeString(QStringLiteral("Files"), path,
-                             currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
+        rememberKnownFile(settings, path);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "pages/dashboard_figures.h"
 
 #include "mainwindow/main_window.h"
+#include "platform/bounded_integer.h"
 #include "platform/clock.h"
 #include "platform/french_format.h"
 #include "platform/settings_file.h"
@@ -11,7 +12,6 @@
 #include "store/variables.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -31,8 +31,8 @@ bool isPerformingArtsJob(const QString& job) {
 }
 
 void addToSums(DashboardSums& sums, const DashboardActivity& line) {
-    sums.days += line.days.toInt();
-    sums.hours += line.hours.toInt();
+    sums.days = boundedSum(sums.days, boundedIntegerFromText(line.days));
+    sums.hours = boundedSum(sums.hours, boundedIntegerFromText(line.hours));
     sums.gross += line.gross;
     sums.net += line.net;
     sums.netToPay += line.netToPay;
@@ -54,14 +54,15 @@ const QString contractSumColumns[] = {QStringLiteral("c_nbre_jours"), QStringLit
 const QString sicknessSumColumns[] = {QStringLiteral("ss_incidence_heures"), QStringLiteral("ss_nbre_jours"),
                                       QStringLiteral("ss_nbre_jours_suspendus")};
 
-// "SUM(CASE WHEN <start> in range n THEN column END)" for each range and column: one pass of the
-// table gives the month's and the period's sums.
+// "TOTAL(CASE WHEN <start> in range n THEN column END)" for each range and column: one pass of the
+// table gives the month's and the period's sums. TOTAL sums in reals: extreme stored values give a
+// large sum, where SUM would fail on an integer overflow and give no figure at all.
 QString rangedSums(const QString& startColumn, const QStringList& columns, int ranges) {
     QStringList sums;
     for (int range = 0; range < ranges; ++range) {
         const int first = 2 * range + 1;
         for (const QString& column : columns)
-            sums.append(QStringLiteral("SUM(CASE WHEN %1 >= ?%2 AND %1 < ?%3 THEN %4 END)")
+            sums.append(QStringLiteral("TOTAL(CASE WHEN %1 >= ?%2 AND %1 < ?%3 THEN %4 END)")
                             .arg(startColumn)
                             .arg(first)
                             .arg(first + 1)
@@ -182,7 +183,7 @@ DashboardSummary readDashboardSummary(const DashboardDates& dates) {
         QStringLiteral("SELECT ") +
             rangedSums(QStringLiteral("c_debut_contrat"),
                        QStringList(std::begin(contractSumColumns), std::end(contractSumColumns)), 2) +
-            QStringLiteral(", SUM(CASE WHEN c_type BETWEEN 100 AND 103 AND c_debut_contrat >= ?5 "
+            QStringLiteral(", TOTAL(CASE WHEN c_type BETWEEN 100 AND 103 AND c_debut_contrat >= ?5 "
                            "AND c_debut_contrat < ?6 THEN c_nbre_heures END) "
                            "FROM contrats WHERE c_effectue = 1 AND ") +
             withinRanges(QStringLiteral("c_debut_contrat"), 3) + u';');
@@ -191,13 +192,13 @@ DashboardSummary readDashboardSummary(const DashboardDates& dates) {
     int col = 0;
     for (DashboardTotals* total : totals) {
         DashboardSums& sums = total->contracts;
-        sums.days = contracts.integer(col++);
-        sums.hours = contracts.integer(col++);
+        sums.days = boundedIntegerFromReal(contracts.real(col++));
+        sums.hours = boundedIntegerFromReal(contracts.real(col++));
         sums.gross = contracts.real(col++);
         sums.net = contracts.real(col++);
         sums.netToPay = contracts.real(col++);
     }
-    summary.microEnterpriseHours = contracts.integer(col);
+    summary.microEnterpriseHours = boundedIntegerFromReal(contracts.real(col));
 
     SqlStatement sickness(
         Form1->DB,
@@ -210,9 +211,10 @@ DashboardSummary readDashboardSummary(const DashboardDates& dates) {
     sickness.next();
     col = 0;
     for (DashboardTotals* total : totals) {
-        total->contracts.hours += int(std::trunc(sickness.real(col++) * heuresParJourSecu));
-        total->sicknessDays = sickness.integer(col++);
-        total->suspendedDays = sickness.integer(col++);
+        total->contracts.hours = boundedSum(total->contracts.hours,
+                                            boundedIntegerFromReal(sickness.real(col++) * heuresParJourSecu));
+        total->sicknessDays = boundedIntegerFromReal(sickness.real(col++));
+        total->suspendedDays = boundedIntegerFromReal(sickness.real(col++));
     }
 
     SqlStatement allowance(Form1->DB,
@@ -230,7 +232,7 @@ DashboardSummary readDashboardSummary(const DashboardDates& dates) {
 DashboardStatus dossierStatus(int periodHours, const QString& job) {
     if (periodHours >= reopeningHours) return {msgReouvertureDroits, true};
     if (!isPerformingArtsJob(job)) return {};
-    return {QString::number(reopeningHours - periodHours) +
+    return {QString::number(qint64(reopeningHours) - periodHours) +
                 QStringLiteral(" heures à réaliser avant le réexamen des droits"),
             false};
 }

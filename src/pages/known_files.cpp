@@ -4,6 +4,7 @@
 #include "platform/grid_cell_html.h"
 #include "platform/html_list_box.h"
 #include "platform/settings_file.h"
+#include "store/settings_paths.h"
 #include "store/system_helpers.h"
 #include "store/text_helpers.h"
 
@@ -48,12 +49,11 @@ StorageRoot storageRoot(int rootPath, const SettingsFile& settings, const QStrin
 QStringList storageRootFiles(SettingsFile& settings, const QString& captionShown, const QString& folder) {
     QStringList paths;
     if (captionShown == localDiskCaption) {
-        const QString files = QStringLiteral("Files");
-        for (const QString& path : settings.sectionKeys(files)) {
+        for (const QString& path : knownFilePaths(settings)) {
             if (QFileInfo(path).isFile())
                 paths.append(path);
             else
-                settings.deleteKey(files, path);
+                forgetKnownFile(settings, path);
         }
         return paths;
     }
@@ -79,8 +79,7 @@ void rempliListeDesFichiers() {
                     dossierSpecial(5));
     if (!root.caption.isEmpty()) f.showStorageRoot(root.caption, root.picture);
 
-    const QString openFile =
-        settings.readString(QStringLiteral("FICHIER"), QStringLiteral("Path"), QString());
+    const QString openFile = lastWorkFile(settings);
     f.listeDesFichiers->clear();
     for (const QString& path : storageRootFiles(settings, f.lblFichiersRoot->text(), root.folder))
         f.listeDesFichiers->addHtmlItem(

@@ -1,5 +1,7 @@
 #include "platform/settings_file.h"
 
+#include "platform/bounded_integer.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -41,10 +43,12 @@ QStringList inLoadOrder(CSimpleIniA::TNamesDepend names) {
 
 struct SettingsFile::Impl {
     QString path;
+    bool tooLarge = false;
     // UTF-8, one value per key, values with line breaks kept whole.
     CSimpleIniA ini{true, false, true};
 
     bool save() {
+        if (tooLarge) return false;
         std::string content;
         if (ini.Save(content) < 0) return false;
         QDir().mkpath(QFileInfo(path).absolutePath());
@@ -63,8 +67,9 @@ SettingsFile::SettingsFile(const QString& path) : d(std::make_unique<Impl>()) {
     d->ini.SetUnicode(true);
     d->ini.SetSpaces(false);
     QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray content = file.readAll();
+    d->tooLarge = file.size() > maximumFileSize;
+    if (!d->tooLarge && file.open(QIODevice::ReadOnly)) {
+        const QByteArray content = file.read(maximumFileSize);
         d->ini.LoadData(content.constData(), size_t(content.size()));
     }
 }
@@ -75,6 +80,10 @@ const QString& SettingsFile::path() const {
     return d->path;
 }
 
+bool SettingsFile::isTooLarge() const {
+    return d->tooLarge;
+}
+
 QString SettingsFile::readString(const QString& section, const QString& key,
                                  const QString& defaultValue) const {
     const char* value = d->ini.GetValue(utf8(section).c_str(), utf8(key).c_str(), nullptr);
@@ -83,8 +92,8 @@ QString SettingsFile::readString(const QString& section, const QString& key,
 
 int SettingsFile::readInteger(const QString& section, const QString& key, int defaultValue) const {
     bool ok = false;
-    const int value = readString(section, key, QString()).trimmed().toInt(&ok);
-    return ok ? value : defaultValue;
+    const qint64 value = readString(section, key, QString()).trimmed().toLongLong(&ok);
+    return ok && isWithinStoredLimit(value) ? int(value) : defaultValue;
 }
 
 bool SettingsFile::readBool(const QString& section, const QString& key, bool defaultValue) const {
@@ -95,7 +104,7 @@ bool SettingsFile::readBool(const QString& section, const QString& key, bool def
 }
 
 bool SettingsFile::writeString(const QString& section, const QString& key, const QString& value) {
-    if (!isStorableSection(section) || !isStorableKey(key)) return false;
+    if (!isStorableSection(section) || !canHoldKey(key)) return false;
     d->ini.SetValue(utf8(section).c_str(), utf8(key).c_str(), utf8(value).c_str());
     return d->save();
 }
@@ -106,6 +115,10 @@ bool SettingsFile::writeInteger(const QString& section, const QString& key, int 
 
 bool SettingsFile::writeBool(const QString& section, const QString& key, bool value) {
     return writeString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool SettingsFile::canHoldKey(const QString& key) {
+    return isStorableKey(key);
 }
 
 bool SettingsFile::sectionExists(const QString& section) const {

@@ -10,6 +10,8 @@
 class SettingsFile {
 public:
     // Loads the file when it exists; a missing file starts empty and is created at the first write.
+    // A file larger than maximumFileSize is not read: the settings start empty in memory and the
+    // file is never written (isTooLarge()), so that it is neither lost nor holding the start up.
     explicit SettingsFile(const QString& path);
     ~SettingsFile();
     SettingsFile(const SettingsFile&) = delete;
@@ -17,16 +19,25 @@ public:
 
     const QString& path() const;
 
+    static constexpr qint64 maximumFileSize = 1024 * 1024;
+    bool isTooLarge() const;
+
     QString readString(const QString& section, const QString& key, const QString& defaultValue) const;
+    // A value that is no whole number within ±storedIntegerLimit (platform/bounded_integer.h) reads
+    // as the default.
     int readInteger(const QString& section, const QString& key, int defaultValue) const;
     bool readBool(const QString& section, const QString& key, bool defaultValue) const;
 
-    // Each write saves the file; false when the file could not be written (the value stays in memory)
+    // Each write saves the file; false when the file could not be written or is too large to be read
+    // (the value stays in memory)
     // or when the section or key is one the ini format cannot hold (line break, "=" in a key, "]" in a
     // section, leading or trailing blanks), which is then not stored.
     bool writeString(const QString& section, const QString& key, const QString& value);
     bool writeInteger(const QString& section, const QString& key, int value);
     bool writeBool(const QString& section, const QString& key, bool value);
+
+    // Whether the ini format can hold the text as a key: written, it reads back as the same key.
+    static bool canHoldKey(const QString& key);
 
     bool sectionExists(const QString& section) const;
     bool valueExists(const QString& section, const QString& key) const;

@@ -1,5 +1,7 @@
 #include "platform/sqlite.h"
 
+#include "platform/bounded_integer.h"
+
 SqliteConnection::~SqliteConnection() {
     close();
 }
@@ -102,7 +104,7 @@ QString SqlStatement::text(int column) const {
 }
 
 int SqlStatement::integer(int column) const {
-    return (m_stmt && m_lastStep == SQLITE_ROW) ? sqlite3_column_int(m_stmt, column) : 0;
+    return (m_stmt && m_lastStep == SQLITE_ROW) ? boundedInteger(sqlite3_column_int64(m_stmt, column)) : 0;
 }
 
 qint64 SqlStatement::integer64(int column) const {

@@ -58,6 +58,7 @@ public:
 
     // Reading columns of the current row, counted from 0; NULL reads as the empty text or 0.
     QString text(int column) const;
+    // Clamped into ±storedIntegerLimit (platform/bounded_integer.h), whatever the file holds.
     int integer(int column) const;
     qint64 integer64(int column) const;
     double real(int column) const;

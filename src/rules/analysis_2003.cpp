@@ -1,6 +1,7 @@
 #include "rules/analysis_2003.h"
 
 #include "mainwindow/main_window.h"
+#include "platform/bounded_integer.h"
 #include "platform/clock.h"
 #include "platform/french_format.h"
 #include "platform/sqlite.h"
@@ -40,7 +41,7 @@ QDate finSeuil2003(const QDate& debut, const QDate& finReference) {
     requete.bind(1, dateVersSql(debut)).bind(2, dateVersSql(finReference));
     int somme = 0;
     while (requete.next()) {
-        somme += requete.integer(1);
+        somme = boundedSum(somme, requete.integer(1));
         if (somme >= seuilHeures2003) {
             const QDate fin = dateSqlVersDate(requete.text(0));
             return fin == debut ? finReference : fin;

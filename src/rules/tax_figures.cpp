@@ -2,6 +2,7 @@
 
 #include "mainwindow/main_window.h"
 #include "pages/cell_texts.h"
+#include "platform/bounded_integer.h"
 #include "platform/french_format.h"
 #include "platform/sqlite.h"
 #include "rules/mileage_allowance.h"
@@ -64,8 +65,8 @@ void readContracts(const DemandeFiscalite& demande, FiguresFiscalite& figures) {
         ligne.raisonSociale = query.text(5);
         ligne.codePostal = query.text(6);
         ligne.emploi = query.text(7);
-        figures.heures += query.integer(2);
-        figures.jours += query.integer(3);
+        figures.heures = boundedSum(figures.heures, query.integer(2));
+        figures.jours = boundedSum(figures.jours, query.integer(3));
         if (figures.arrondi != ArrondiNets::Aucun) figures.nets += netAffiche(ligne.net, figures.arrondi);
     }
 }

@@ -11,6 +11,7 @@
 #include "store/legacy_dossier.h"
 #include "store/queries.h"
 #include "store/schema_upgrade.h"
+#include "store/settings_paths.h"
 #include "store/variables.h"
 #include "store/work_file_build.h"
 #include "store/work_file_create.h"
@@ -229,8 +230,7 @@ void convertitFichierAncien(const QString& legacyPath, const QString& version) {
     progressBar.setValue(0);
     progressBar.show();
     showProgress(10);
-    const QString former =
-        Form1->fichierPreferences->readString(QStringLiteral("FICHIER"), QStringLiteral("Path"), {});
+    const QString former = lastWorkFile(*Form1->fichierPreferences);
     const QString target = fichierConverti(legacyPath);
     const QString legacyName = QFileInfo(legacyPath).fileName();
 

@@ -4,6 +4,7 @@
 #include "platform/grid.h"
 #include "platform/settings_file.h"
 #include "platform/user_interaction.h"
+#include "store/settings_paths.h"
 #include "store/text_helpers.h"
 #include "store/variables.h"
 
@@ -30,7 +31,7 @@ constexpr ColourPanelKey colourPanelKeys[] = {
 
 int compteFichiersRecents() {
     if (!Form1 || !Form1->fichierPreferences) return 0;
-    return int(Form1->fichierPreferences->sectionKeys(QStringLiteral("Files")).size());
+    return int(knownFilePaths(*Form1->fichierPreferences).size());
 }
 
 void supprimeLigneGrille(int ligne, Grid* grille) {

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <filesystem>
 #include <system_error>
@@ -31,6 +32,24 @@ void bindValue(SqlStatement& statement, int position, const QVariant& value) {
         statement.bind(position, value.toString());
         break;
     }
+}
+
+// The temporary file of a creation: "." + the work file's name + creationMark + six random
+// characters, in the work file's folder.
+const QString creationMark = QStringLiteral(".velmora-creation-");
+
+bool isCreationLeftover(const QFileInfo& file) {
+    static const QRegularExpression name(QStringLiteral("^\\..+") + QRegularExpression::escape(creationMark) +
+                                         QStringLiteral("[A-Za-z0-9]{6}(-journal|-wal|-shm)?$"));
+    if (!file.isFile() || !name.match(file.fileName()).hasMatch()) return false;
+    if (file.fileName().endsWith(u"-journal") || file.fileName().endsWith(u"-wal") ||
+        file.fileName().endsWith(u"-shm"))
+        return true;
+    // Killed before SQLite wrote a page, the file is empty; after, it starts with SQLite's header.
+    QFile content(file.absoluteFilePath());
+    if (!content.open(QIODevice::ReadOnly)) return false;
+    const QByteArray header = content.read(16);
+    return header.isEmpty() || header == QByteArray("SQLite format 3", 16);
 }
 
 void reportFailure(const QString& path, const QString& reason) {
@@ -92,6 +111,15 @@ bool confirmReplacingFile(const QString& path) {
                                   {}, QuestionButtons::YesNo, MessageIcon::Warning) == MessageAnswer::Yes;
 }
 
+void removeCreationLeftovers(const QString& folder) {
+    if (folder.isEmpty()) return;
+    const QFileInfoList candidates =
+        QDir(folder).entryInfoList({QStringLiteral(".*") + creationMark + QStringLiteral("*")},
+                                   QDir::Files | QDir::Hidden | QDir::System);
+    for (const QFileInfo& file : candidates)
+        if (isCreationLeftover(file)) QFile::remove(file.absoluteFilePath());
+}
+
 bool buildWorkFile(const QString& path, const std::function<void(WorkFileWriter&)>& fill,
                    const std::function<int(SqliteConnection&)>& createSchema) {
     const QFileInfo target(path);
@@ -101,8 +129,9 @@ bool buildWorkFile(const QString& path, const std::function<void(WorkFileWriter&
     }
     if (!confirmReplacingFile(path)) return false;
 
-    QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.") + target.fileName() +
-                             QStringLiteral(".XXXXXX"));
+    removeCreationLeftovers(target.absolutePath());
+    QTemporaryFile temporary(target.absolutePath() + QStringLiteral("/.") + target.fileName() + creationMark +
+                             QStringLiteral("XXXXXX"));
     if (!temporary.open()) {
         reportFailure(path, QStringLiteral("Le dossier ") + QDir::toNativeSeparators(target.absolutePath()) +
                                 QStringLiteral(" n'accepte pas de nouveau fichier."));

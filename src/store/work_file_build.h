@@ -44,11 +44,16 @@ private:
 // Asks whether the file at `path` may be replaced; true when there is none or the user said yes.
 bool confirmReplacingFile(const QString& path);
 
+// Removes from `folder` what a creation stopped midway (the program killed, the computer halted) left:
+// its temporary file, recognised by its name and its content, and that file's journals. Any other file
+// stays.
+void removeCreationLeftovers(const QString& folder);
+
 // Builds a new work file at `path`: the creation script (`createSchema`, the program's script unless
 // a test gives another), then `fill`, on a temporary file in the same folder that is renamed over
 // `path` only once complete. An existing file at `path` is left alone unless confirmReplacingFile
 // says yes; then it is replaced whole, a journal it left beside it included. Any failure deletes the
 // temporary file, leaves `path` as it was, shows a French message and returns false. The open work file is
-// not touched.
+// not touched. Leftovers of an earlier creation in the same folder are removed first.
 bool buildWorkFile(const QString& path, const std::function<void(WorkFileWriter&)>& fill,
                    const std::function<int(SqliteConnection&)>& createSchema = {});

@@ -2,7 +2,6 @@
 
 #include "dialogs/profile_window.h"
 #include "mainwindow/main_window.h"
-#include "platform/clock.h"
 #include "platform/settings_file.h"
 #include "platform/sqlite.h"
 #include "platform/user_interaction.h"
@@ -10,13 +9,18 @@
 #include "store/legacy_database.h"
 #include "store/queries.h"
 #include "store/schema_upgrade.h"
+#include "store/settings_paths.h"
 #include "store/variables.h"
 
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStringList>
 #include <QTabWidget>
+
+#include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -38,14 +42,50 @@ bool needsRollback(const SqliteConnection& connection) {
     return code == SQLITE_READONLY_ROLLBACK || code == SQLITE_READONLY_RECOVERY;
 }
 
+// The tables every work file has held since the first SQLite release, with the columns its rows are
+// found by. A database of another program that merely shares a table name is no work file: opening
+// it would upgrade it, that is write into it.
+struct CoreTable {
+    const char* name;
+    std::initializer_list<const char*> keyColumns;
+};
+const CoreTable coreTables[] = {
+    {"utilisateur", {"u_id", "u_nom", "u_prenom"}},
+    {"employeurs", {"e_id", "e_raison_sociale"}},
+    {"contrats", {"c_id", "c_employeur_id", "c_debut_contrat", "c_fin_contrat", "c_nbre_heures"}},
+    {"periodes", {"p_id", "p_date_debut", "p_date_fin"}},
+    {"securitesociale", {"ss_id", "ss_debut", "ss_fin"}},
+};
+const CoreTable proposalsTable = {"propositions", {"p_id", "p_employeur_id"}};
+
+bool holdsTable(SqliteConnection& connection, const CoreTable& table) {
+    SqlStatement kind(connection,
+                      QStringLiteral("SELECT type FROM sqlite_master WHERE name = ? COLLATE NOCASE;"));
+    kind.bind(1, QString::fromLatin1(table.name));
+    if (!kind.next() || kind.text(0) != u"table") return false;
+    SqlStatement columns(connection, QStringLiteral("SELECT name FROM pragma_table_info(?);"));
+    columns.bind(1, QString::fromLatin1(table.name));
+    QStringList names;
+    while (columns.next())
+        names.append(columns.text(0));
+    return std::all_of(table.keyColumns.begin(), table.keyColumns.end(), [&](const char* column) {
+        return names.contains(QString::fromLatin1(column), Qt::CaseInsensitive);
+    });
+}
+
+bool holdsCoreTables(SqliteConnection& connection) {
+    return std::all_of(std::begin(coreTables), std::end(coreTables),
+                       [&](const CoreTable& table) { return holdsTable(connection, table); });
+}
+
 int sqliteKind(const QString& path) {
     SqliteConnection probe;
     if (!QFileInfo(path).isFile() || !probe.open(path, SQLITE_OPEN_READONLY)) return typeFichierInconnu;
     bool intact = databaseIntact(probe);
     if (!intact && needsRollback(probe))
         intact = probe.open(path, SQLITE_OPEN_READWRITE) && databaseIntact(probe);
-    if (!intact) return typeFichierInconnu;
-    if (tablePropositionsLisible(probe)) return typeFichierTravail;
+    if (!intact || !holdsCoreTables(probe)) return typeFichierInconnu;
+    if (tablePropositionsLisible(probe) && holdsTable(probe, proposalsTable)) return typeFichierTravail;
     if (tableSecuriteSocialeLisible(probe)) return typeFichierSqliteV3;
     return typeFichierInconnu;
 }
@@ -126,10 +166,8 @@ bool ouvreFichierTravail(const QString& path) {
     Form1->setFileCaption(path);
 
     SettingsFile& settings = *Form1->fichierPreferences;
-    if (storageRootIsLocal())
-        settings.writeString(QStringLiteral("Files"), path,
-                             currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
-    settings.writeString(QStringLiteral("FICHIER"), QStringLiteral("Path"), path);
+    if (storageRootIsLocal()) rememberKnownFile(settings, path);
+    rememberLastWorkFile(settings, path);
 
     // The analyses read the job and the postcode from the profile window: never the previous file's.
     chargeFormulaireProfil();

@@ -31,7 +31,9 @@ void leaveNoWorkFileOpen();
 
 // The kind of the file at `path` (TypeFichier): the earlier product's InterBase databases through
 // legacyDatabaseProbe(), then SQLite databases, read-only and on a connection of their own, so that
-// neither the file nor the open work file is touched. A damaged SQLite file is of kind 0.
+// neither the file nor the open work file is touched. An SQLite file is a work file (kind 4, or 3 for
+// the predecessor's) only when it holds the work file's core tables with their key columns; a damaged
+// SQLite file, or another program's database sharing a table name, is of kind 0.
 int detecteTypeFichier(const QString& path);
 
 // True when the connection is open, so that statements can be run on it.

@@ -85,6 +85,36 @@ TEST_F(MainWindowStartTest, ConfigIniBesideTheProgramReplacesTheSettingsOnlyOnce
     EXPECT_EQ(fileContent(configIni), "[TEST]\nMarque=encore\n");
 }
 
+// A settings file of megabytes is left as it is and the session runs on the defaults; integers no
+// setting can mean read as their default.
+TEST_F(MainWindowStartTest, HostileSettingsLeaveTheStartOnItsDefaults) {
+    QByteArray huge = "[CONFIGURATION]\nVersionBrenk=4\n[MENU]\nIcons=";
+    huge.append(5 * 1024 * 1024, 'C');
+    restartProgram([&] {
+        writeFile(settingsPath(), huge);
+        scripted.expectWarning("trop volumineux");
+    });
+    scripted.verifyAllAnswered();
+    Form1->show();
+    EXPECT_EQ(fileContent(settingsPath()), huge);
+    EXPECT_EQ(settings().readString("CONFIGURATION", "VersionBrenk", ""), "4");
+    EXPECT_EQ(settings().readInteger("LAUNCHES", "Counter", 0), 1);
+    Form1->close();
+    EXPECT_EQ(fileContent(settingsPath()), huge);
+
+    restartProgram([&] {
+        writeFile(settingsPath(), "[CONFIGURATION]\nVersionBrenk=4\n[LAUNCHES]\nCounter=2147483647\n"
+                                  "[Form1]\nState=Normal\nLeft=2147483647\nTop=-2147483648\n"
+                                  "Width=2147483647\nHeight=-2147483648\n");
+    });
+    Form1->show();
+    EXPECT_EQ(settings().readInteger("LAUNCHES", "Counter", 0), 2);
+    const QRect available = Form1->screen()->availableGeometry();
+    EXPECT_TRUE(available.contains(Form1->geometry().topLeft()));
+    EXPECT_GE(Form1->width(), Form1->minimumWidth());
+    EXPECT_GE(Form1->height(), Form1->minimumHeight());
+}
+
 TEST_F(MainWindowStartTest, ASettingsFileOfAnotherFormatStartsAnew) {
     const struct {
         const char* name;

@@ -1,6 +1,7 @@
 #include "pages/dashboard_fill.h"
 
 #include "mainwindow/main_window.h"
+#include "platform/bounded_integer.h"
 #include "platform/circular_gauge.h"
 #include "platform/french_format.h"
 #include "platform/grid.h"
@@ -15,6 +16,7 @@
 #include <QBarSet>
 #include <QLabel>
 #include <QRegularExpression>
+#include <limits>
 
 // The dashboard over a reference period from 01/03/2026 to 28/02/2027; today is 12/12/2026.
 //
@@ -302,6 +304,29 @@ TEST_F(DashboardFillTest, AnEmptyPeriodLeavesOneEmptyRowAndZeroSums) {
     EXPECT_EQ(Form1->timeLineTDB_ARE->sections().size(), 2);
 }
 
+// Counts left at the ends of the integer range by a damaged file are read within the stored limit:
+// sums stay figures, never an overflow.
+TEST_F(DashboardFillTest, ExtremeStoredCountsGiveBoundedSums) {
+    sql("DELETE FROM contrats; DELETE FROM securitesociale;");
+    for (int day : {1, 2})
+        insertContract(Form1->DB, {.debut = QDate(2026, 12, day),
+                                   .heures = std::numeric_limits<int>::max(),
+                                   .jours = std::numeric_limits<int>::min(),
+                                   .employeur = 3});
+    sql("INSERT INTO securitesociale (ss_debut, ss_fin, ss_type_id, ss_nbre_jours, ss_nbre_jours_suspendus, "
+        "ss_incidence_heures) VALUES ('2026-12-03 00:00:00.000', '2026-12-03 00:00:00.000', 2, 3, "
+        "-9223372036854775808, 1e300);");
+    rempliTableauDeBord("ASC");
+
+    const QString limit = QString::number(storedIntegerLimit);
+    const QString negativeLimit = QString::number(-storedIntegerLimit);
+    EXPECT_EQ(summaryRow(1), (QStringList{negativeLimit, limit, formatMoney(0), formatMoney(0), "3",
+                                          negativeLimit, formatMoney(300), formatMoney(0)}));
+    EXPECT_EQ(row(Form1->grilleTDB->rowCount() - 1).mid(4, 2),
+              (QStringList{QString::number(-storedIntegerLimit + 3), limit}));
+    EXPECT_EQ(Form1->lblDossierValidable->text(), "Vous pouvez prétendre à une réouverture de droits.");
+}
+
 TEST(DashboardStatus, ReopeningAtFiveHundredSevenHours) {
     struct Case {
         int hours;
@@ -315,6 +340,8 @@ TEST(DashboardStatus, ReopeningAtFiveHundredSevenHours) {
         {507, "Ouvrier", "Vous pouvez prétendre à une réouverture de droits.", true},
         {600, "Régime Général", "Vous pouvez prétendre à une réouverture de droits.", true},
         {506, "Régime Général", "", false},
+        {std::numeric_limits<int>::min(), "Artiste",
+         "2147484155 heures à réaliser avant le réexamen des droits", false},
     };
     for (const Case& c : cases) {
         const DashboardStatus status = dossierStatus(c.hours, QString::fromUtf8(c.job));

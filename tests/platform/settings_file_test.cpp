@@ -1,5 +1,7 @@
 #include "platform/settings_file.h"
 
+#include "platform/bounded_integer.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -72,6 +74,50 @@ TEST_F(SettingsFileTest, ReadersFallBackToTheirDefault) {
     EXPECT_TRUE(settings.readBool("S", "texte", true));
     EXPECT_FALSE(settings.readBool("S", "deux", false));
     EXPECT_TRUE(settings.readBool("S", "absent", true));
+}
+
+// Integers beyond the stored limit cannot be meant: they read as the default, so that no reader's sum
+// or difference overflows.
+TEST_F(SettingsFileTest, IntegersBeyondTheStoredLimitReadAsTheDefault) {
+    SettingsFile settings(iniPath);
+    const struct {
+        const char* stored;
+        int expected;
+    } cases[] = {
+        {"2147483647", 7},
+        {"-2147483648", 7},
+        {"99999999999999999999999", 7},
+        {"100000001", 7},
+        {"100000000", int(storedIntegerLimit)},
+        {"-100000000", -int(storedIntegerLimit)},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(settings.writeString("Form1", "Left", c.stored));
+        EXPECT_EQ(settings.readInteger("Form1", "Left", 7), c.expected) << c.stored;
+    }
+}
+
+// A settings file of megabytes (one endless line, say) is not read, so that it cannot hold the start,
+// and never written, so that it is not lost: the session runs on what is set in memory.
+TEST_F(SettingsFileTest, AFileTooLargeIsNeitherReadNorWritten) {
+    QDir().mkpath(QFileInfo(iniPath).absolutePath());
+    QByteArray content = "[CONFIGURATION]\nVersionBrenk=4\n[MENU]\nIcons=";
+    content.append(5 * 1024 * 1024, 'M');
+    content.append("\n");
+    {
+        QFile file(iniPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(content), content.size());
+    }
+
+    SettingsFile settings(iniPath);
+    EXPECT_TRUE(settings.isTooLarge());
+    EXPECT_EQ(settings.readString("CONFIGURATION", "VersionBrenk", "3"), "3");
+    EXPECT_FALSE(settings.writeString("CONFIGURATION", "VersionBrenk", "4"));
+    EXPECT_EQ(settings.readString("CONFIGURATION", "VersionBrenk", "3"), "4");
+    QFile file(iniPath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll() == content);
 }
 
 TEST_F(SettingsFileTest, KeysKeepTheirOrderAndRemovalsAreSaved) {

@@ -1,6 +1,7 @@
 #include "rules/tax_page_fill.h"
 
 #include "mainwindow/main_window.h"
+#include "platform/bounded_integer.h"
 #include "platform/caption_panel.h"
 #include "platform/french_format.h"
 #include "platform/grid.h"
@@ -18,6 +19,7 @@
 #include <QDateEdit>
 #include <QPieSeries>
 #include <QPieSlice>
+#include <limits>
 
 // The tax page over a work file whose profile has the default vehicle (a car, power never chosen) and
 // micro-enterprise profile (category 1, activity 1, no option, no local rates); today is 12/12/2026.
@@ -137,6 +139,20 @@ TEST_F(TaxPageTest, TaxYearListsTheContractsPaidInItWithTheTotalsOfItsDates) {
               QStringLiteral("Charges à payer : ") + formatMoney(210));
     ASSERT_EQ(Form1->Series4->count(), 3);
     EXPECT_EQ(Form1->Series4->slices().at(0)->value(), 1004.06);
+}
+
+// Counts at the ends of the integer range, left there by a damaged file, give bounded totals however
+// many contracts hold them.
+TEST_F(TaxPageTest, ExtremeStoredCountsGiveBoundedTotals) {
+    for (int day = 1; day <= 25; ++day) {
+        const QByteArray date = QDate(2026, 7, day).toString(Qt::ISODate).toLatin1();
+        contract(date, date, 1, 2026, 0, 0, 3, std::numeric_limits<int>::min(),
+                 std::numeric_limits<int>::max());
+    }
+    showPage();
+    chooseTaxYear(0);
+    EXPECT_EQ(statistics().mid(2, 2),
+              (QStringList{QString::number(storedIntegerLimit), QString::number(-storedIntegerLimit)}));
 }
 
 TEST_F(TaxPageTest, EachSocietysNameStandsBesideItsAmount) {

@@ -274,4 +274,45 @@ TEST_F(WorkFileCreateTest, AFailedBuildLeavesNoFileBehind) {
     }
 }
 
+// A creation stopped midway (the program killed) leaves its temporary file and that file's journal
+// beside the work file: the next creation in that folder, or the next start, removes them, and only
+// them.
+TEST_F(WorkFileCreateTest, LeftoversOfAStoppedCreationAreRemovedAndNothingElse) {
+    const QByteArray sqlitePages("SQLite format 3\0 and its pages", 31);
+    const struct {
+        const char* name;
+        QByteArray content;
+        bool removed;
+    } files[] = {
+        {".Travail.vl4.velmora-creation-Ab12Cd", sqlitePages, true},
+        {".Travail.vl4.velmora-creation-Ab12Cd-journal", "journal", true},
+        {".Ancien.vl4.velmora-creation-zZ9yX8", {}, true},
+        {".Notes.velmora-creation-Ab12Cd", "mes notes", false},
+        {".Travail.vl4.velmora-creation-Ab12C", sqlitePages, false},
+        {"Travail.vl4.velmora-creation-Ab12Cd", sqlitePages, false},
+        {".Travail.vl4.Ab12Cd", sqlitePages, false},
+    };
+    const auto plant = [&] {
+        for (const auto& file : files)
+            writeFile(homePath(QString::fromLatin1(file.name)), file.content);
+    };
+    QStringList kept = {"Travail.vl4"};
+    for (const auto& file : files)
+        if (!file.removed) kept.append(QString::fromLatin1(file.name));
+    kept.sort();
+    const auto left = [&] {
+        QStringList names = QDir(homePath()).entryList(QDir::Files | QDir::Hidden);
+        names.sort();
+        return names;
+    };
+
+    plant();
+    createWorkFile();
+    EXPECT_EQ(left(), kept);
+
+    plant();
+    restartProgram();
+    EXPECT_EQ(left(), kept);
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 #include "platform/settings_file.h"
 #include "platform/sqlite.h"
 #include "store/legacy_database.h"
+#include "store/settings_paths.h"
 #include "store/work_file_open.h"
 #include "support/app_fixture.h"
 #include "support/work_file_reader.h"
@@ -27,6 +28,15 @@ void makeSqliteFile(const QString& path, const QString& sql) {
     ASSERT_EQ(db.exec(sql), SQLITE_OK);
 }
 
+// The core tables of a work file of the SQLite predecessor, with their key columns.
+const char* const predecessorTables =
+    "CREATE TABLE utilisateur (u_id INTEGER PRIMARY KEY, u_nom VARCHAR, u_prenom VARCHAR);"
+    "CREATE TABLE employeurs (e_id INTEGER PRIMARY KEY, e_raison_sociale VARCHAR);"
+    "CREATE TABLE contrats (c_id INTEGER PRIMARY KEY, c_employeur_id INTEGER, c_debut_contrat DATETIME, "
+    "c_fin_contrat DATETIME, c_nbre_heures INTEGER);"
+    "CREATE TABLE periodes (p_id INTEGER PRIMARY KEY, p_date_debut DATETIME, p_date_fin DATETIME);"
+    "CREATE TABLE securitesociale (ss_id INTEGER PRIMARY KEY, ss_debut DATETIME, ss_fin DATETIME);";
+
 // Files that are no work file, each in a folder of its own.
 struct BadFile {
     const char* name;
@@ -47,6 +57,31 @@ QList<BadFile> badFiles(const QString& workFile) {
          [](const QString& path) {
              makeSqliteFile(path, "CREATE TABLE recettes (id INTEGER PRIMARY KEY, titre TEXT);"
                                   "INSERT INTO recettes (titre) VALUES ('Tarte');");
+         },
+         "n'est pas reconnu"},
+        // Other programs' databases that merely share a name with a table of a work file.
+        {"another program's proposals",
+         [](const QString& path) {
+             makeSqliteFile(path, "CREATE TABLE propositions (id INTEGER PRIMARY KEY, texte TEXT);"
+                                  "CREATE TABLE securitesociale (numero TEXT);");
+         },
+         "n'est pas reconnu"},
+        {"a view named like a work-file table",
+         [](const QString& path) {
+             makeSqliteFile(
+                 path, QString::fromLatin1(predecessorTables)
+                           .replace("CREATE TABLE securitesociale (ss_id INTEGER PRIMARY KEY, ss_debut "
+                                    "DATETIME, ss_fin DATETIME);",
+                                    "CREATE VIEW securitesociale AS SELECT 1 AS ss_id, 2 AS ss_debut, 3 AS "
+                                    "ss_fin;"));
+         },
+         "n'est pas reconnu"},
+        {"the core tables without their key columns",
+         [](const QString& path) {
+             makeSqliteFile(path,
+                            QString::fromLatin1(predecessorTables).replace("c_employeur_id", "employeur") +
+                                "CREATE TABLE propositions (p_id INTEGER PRIMARY KEY, p_employeur_id "
+                                "INTEGER);");
          },
          "n'est pas reconnu"},
     };
@@ -144,7 +179,7 @@ public:
 TEST_F(WorkFileOpenTest, DetectionTellsTheKindsWithoutDisturbingTheOpenFile) {
     const QString open = createWorkFile();
     const QString older = homePath("Ancien.vl4");
-    makeSqliteFile(older, "CREATE TABLE securitesociale (ss_id INTEGER PRIMARY KEY);");
+    makeSqliteFile(older, predecessorTables);
     const QString legacy = homePath("Ancien.bbk");
     writeFile(legacy, "base InterBase");
     FakeLegacyProbe probe;
@@ -169,6 +204,22 @@ TEST_F(WorkFileOpenTest, WithoutAnOpenFileThereIsNoLockAndNoPassword) {
     EXPECT_TRUE(connexionUtilisable(Form1->DB));
     EXPECT_TRUE(fichierVerrouille());
     EXPECT_EQ(motDePasseFichier(), "Secret");
+}
+
+// Names Linux allows but the ini format cannot hold as they stand come back whole from the settings.
+TEST_F(WorkFileOpenTest, AnyLegalFileNameIsRecordedAmongTheKnownFiles) {
+    const QString created = createWorkFile();
+    for (const char* name : {"a=b.vl4", "ligne\nsuivante.vl4", "retour\r.vl4", " blanc .vl4", "%41.vl4",
+                             "[crochet].vl4", ";point-virgule.vl4"}) {
+        SCOPED_TRACE(name);
+        const QString path = homePath(QString::fromUtf8(name));
+        ASSERT_TRUE(QFile::copy(created, path));
+        ASSERT_TRUE(ouvreFichierTravail(path));
+        const SettingsFile reread(Form1->fichierPreferences->path());
+        EXPECT_TRUE(knownFilePaths(reread).contains(path));
+        EXPECT_TRUE(isKnownFile(reread, path));
+        EXPECT_EQ(lastWorkFile(reread), path);
+    }
 }
 
 } // namespace
