@@ -120,6 +120,7 @@ double plafondAllocationJournaliereALaDate(const QDate& date) {
     return valueInForce(plafondAllocationJournaliere, date);
 }
 
-double plafondMensuelSecuriteSocialePourAnnee(int year) {
-    return valueInForce(plafondMensuelSecuriteSocialeAnnuel, QDate(year, 1, 1));
+double plafondMensuelSecuriteSociale(const QDate& mois) {
+    if (!mois.isValid()) return 0;
+    return valueInForce(plafondMensuelSecuriteSocialeAnnuel, QDate(mois.year(), 1, 1));
 }

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 int aeAnnee = 0;
+int aeMois = 0;
 int aeCategoriePro = 0;
 int aeActivite = 0;
 bool aePrelevementLiberatoire = false;
@@ -21,17 +23,30 @@ double aeTauxChambre = 0;
 namespace {
 
 struct SocialRatesFrom {
-    int firstYear;
+    int year;
+    int month;
     double ventes;
     double bic;
     double bnc;
 };
 
-// A row applies from its year until the next row's; the first also covers every earlier year.
+// Sales / BIC services / BNC. A row applies from the first day of its month until the next row's; the
+// first also covers everything earlier, the last everything later.
+// clang-format off
 constexpr SocialRatesFrom socialRates[] = {
-    {2012, 12.0, 21.3, 21.3}, {2013, 14.0, 24.6, 24.6}, {2014, 14.1, 24.6, 24.6},
-    {2015, 13.3, 22.9, 22.9}, {2016, 13.4, 23.1, 23.1},
+    {2012, 1, 12.0, 21.3, 21.3},
+    {2013, 1, 14.0, 24.6, 24.6},
+    {2014, 1, 14.1, 24.6, 24.6},
+    {2015, 1, 13.3, 22.9, 22.9},
+    {2016, 1, 13.4, 23.1, 23.1},
+    {2017, 1, 13.1, 22.7, 22.7},  // the one publication found for 2017
+    {2018, 1, 12.8, 22.0, 22.0},  // décret 2022-1529
+    {2022, 10, 12.3, 21.2, 21.1}, // décret 2022-1529
+    {2024, 7, 12.3, 21.2, 23.1},  // Bpifrance Création, 2024
+    {2025, 1, 12.3, 21.2, 24.6},  // Bpifrance Création, 2025
+    {2026, 1, 12.3, 21.2, 25.6},  // décret 2025-943
 };
+// clang-format on
 
 // The flat-rate income-tax option's share of each social rate.
 constexpr double optionVentes = 1.0;
@@ -52,10 +67,13 @@ constexpr ChamberRates chamberRates[] = {
 
 } // namespace
 
-AutoEntrepreneurRates tauxSociauxAutoEntrepreneur(int annee, bool prelevementLiberatoire) {
+AutoEntrepreneurRates tauxSociauxAutoEntrepreneur(int annee, int mois, bool prelevementLiberatoire) {
+    const int month = std::clamp(mois, 1, 12);
     const auto later =
-        std::upper_bound(std::begin(socialRates), std::end(socialRates), annee,
-                         [](int year, const SocialRatesFrom& row) { return year < row.firstYear; });
+        std::upper_bound(std::begin(socialRates), std::end(socialRates), std::pair{annee, month},
+                         [](const std::pair<int, int>& at, const SocialRatesFrom& row) {
+                             return at < std::pair{row.year, row.month};
+                         });
     const SocialRatesFrom& row = later == std::begin(socialRates) ? socialRates[0] : *std::prev(later);
     AutoEntrepreneurRates rates{row.ventes, row.bic, row.bnc};
     if (prelevementLiberatoire) {
@@ -95,6 +113,7 @@ double chargesAutoEntrepreneur(const AutoEntrepreneurInputs& inputs, const AutoE
 
 void ecritEntreesAutoEntrepreneur(const AutoEntrepreneurInputs& inputs) {
     aeAnnee = inputs.annee;
+    aeMois = inputs.mois;
     aeCategoriePro = inputs.categoriePro;
     aeActivite = inputs.activite;
     aePrelevementLiberatoire = inputs.prelevementLiberatoire;
@@ -106,7 +125,8 @@ void ecritEntreesAutoEntrepreneur(const AutoEntrepreneurInputs& inputs) {
 }
 
 void calculeTauxSociauxAutoEntrepreneur() {
-    const AutoEntrepreneurRates rates = tauxSociauxAutoEntrepreneur(aeAnnee, aePrelevementLiberatoire);
+    const AutoEntrepreneurRates rates =
+        tauxSociauxAutoEntrepreneur(aeAnnee, aeMois, aePrelevementLiberatoire);
     aeTauxVentes = rates.ventes;
     aeTauxBIC = rates.bic;
     aeTauxBNC = rates.bnc;
@@ -124,9 +144,9 @@ double calculeChargesAutoEntrepreneur() {
     calculeTauxSociauxAutoEntrepreneur();
     calculeTauxFormationAutoEntrepreneur();
     calculeTauxChambreAutoEntrepreneur();
-    const AutoEntrepreneurInputs inputs{aeAnnee,  aeCategoriePro, aeActivite, aePrelevementLiberatoire,
-                                        aeAlsace, aeMoselle,      aeCAVentes, aeCABIC,
-                                        aeCABNC};
+    const AutoEntrepreneurInputs inputs{
+        aeAnnee,  aeMois,    aeCategoriePro, aeActivite, aePrelevementLiberatoire,
+        aeAlsace, aeMoselle, aeCAVentes,     aeCABIC,    aeCABNC};
     const AutoEntrepreneurRates rates{aeTauxVentes, aeTauxBIC, aeTauxBNC, aeTauxFormation, aeTauxChambre};
     return chargesAutoEntrepreneur(inputs, rates);
 }

@@ -7,6 +7,7 @@
 // What the contributions are computed from.
 struct AutoEntrepreneurInputs {
     int annee = 0;
+    int mois = 0;         // month of annee whose rates apply, 1 to 12; 0 counts as January
     int categoriePro = 0; // 1 "Commerçant", 2 "Artisan", 3 "Profession libérale"
     int activite = 0;     // 1 to 5, the ids of autoentrepreneuractivites
     bool prelevementLiberatoire = false;
@@ -25,9 +26,10 @@ struct AutoEntrepreneurRates {
     double chambre = 0;
 };
 
-// The social rates of the year (sales, BIC, BNC), the flat-rate option's share added when taken.
-// Years before the table's first take its first row, years after its last its last.
-AutoEntrepreneurRates tauxSociauxAutoEntrepreneur(int annee, bool prelevementLiberatoire);
+// The social rates (sales, BIC, BNC) in force in the month of the year (0 counts as January, the rates
+// changed on 1 October 2022 and 1 July 2024), the flat-rate option's share added when taken. Months
+// before the table's first row take its first row, months after its last its last.
+AutoEntrepreneurRates tauxSociauxAutoEntrepreneur(int annee, int mois, bool prelevementLiberatoire);
 // The training rate of the category; 0 for a category outside 1 to 3.
 double tauxFormationAutoEntrepreneur(int categoriePro, bool alsace);
 // The chamber fee of the activity, the Moselle rate winning over the Alsace one; 0 for an activity
@@ -40,6 +42,7 @@ double chargesAutoEntrepreneur(const AutoEntrepreneurInputs& inputs, const AutoE
 // The module's state: inputs set by the callers before each computation, rates written by it. All
 // start at 0.
 extern int aeAnnee;
+extern int aeMois;
 extern int aeCategoriePro;
 extern int aeActivite;
 extern bool aePrelevementLiberatoire;

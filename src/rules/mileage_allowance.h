@@ -9,9 +9,14 @@ struct Vehicule {
     int puissance = 0; // fiscal horsepower 1 to 7 (7 for "7 CV et +"), 0 when never chosen
 };
 
-// The allowance in euros, not rounded, for `distance` km travelled in `annee` with the vehicle. A power
-// never chosen counts as 5 CV for a car and as the 3 to 5 CV row for a motorcycle. 0 for a year
-// without a scale, a vehicle kind other than 1 to 3, or a car or motorcycle power outside 0 to 7.
+// The income year of the first scale the program knows.
+constexpr int premiereAnneeBaremeKilometrique = 2012;
+
+// The allowance in euros, not rounded, for `distance` km travelled in the income year `annee` with the
+// vehicle. A power never chosen counts as 5 CV for a car and as the 3 to 5 CV row for a motorcycle. A
+// year after the newest scale takes the newest. 0 for a year before the first scale, a vehicle kind other
+// than 1 to 3, or a car or motorcycle power outside 0 to 7. The profile does not say whether a vehicle is
+// electric, so the electric vehicles' increase is never applied.
 double indemniteKilometriquePour(int annee, const Vehicule& vehicule, double distance);
 
 // The vehicle of the open work file's profile; kind and power 0 when there is no profile row.

@@ -19,25 +19,29 @@
 
 namespace {
 
-// The conditions of the benefits, each an amount of hours or of hourly minimum wages; a row applies to
-// checks from its date on.
+// The conditions of the benefits by the date checked, each an amount of hours or of hourly minimum
+// wages; a row applies from its date on.
 struct EntitlementConditions {
     int year, month, day;
+    bool medicalAlways; // no activity condition for medical costs
     int medicalMonthHours;
     double medicalMonthSmics;
     int medicalYearHours;
     double medicalYearSmics;
-    int shortIllnessHours;
-    double shortIllnessSmics;
-    int longIllnessHours;
-    double longIllnessSmics;
+    int shortIllnessHours;     // over the last 3 months
+    double shortIllnessSmics;  // over the last 6 months
+    int longIllnessHours;      // over the year or the last 365 days
+    int longIllnessFirstHours; // of which over the first 3 months of the 365 days
+    double longIllnessSmics;   // over the last 12 months
     int maternityQuarterHours;
 };
 
 constexpr int startOfTable = 0;
 
 constexpr EntitlementConditions entitlementConditions[] = {
-    {startOfTable, 1, 1, 60, 60, 1200, 2030, 200, 1015, 800, 2030, 200},
+    {startOfTable, 1, 1, false, 60, 60, 1200, 2030, 200, 1015, 800, 200, 2030, 200},
+    {2015, 2, 1, false, 60, 60, 1200, 2030, 150, 1015, 600, 0, 2030, 150}, // décret 2015-86
+    {2016, 1, 1, true, 60, 60, 1200, 2030, 150, 1015, 600, 0, 2030, 150},  // universal health protection
 };
 
 const EntitlementConditions& conditionsAt(const QDate& date) {
@@ -92,11 +96,13 @@ QDate quarterStartInYear(const QDate& date, int year) {
 BornesDroitsSecuriteSociale bornesDroitsSecuriteSociale(const QDate& verification) {
     SqlStatement query(Form1->DB,
                        QStringLiteral("SELECT date(?1, 'start of month'), date(?1, '-1 month', '+1 day'), "
-                                      "date(?1, '-3 month', '+1 day'), date(?1, '-12 month', '+1 day'), "
-                                      "date(?1, '-365 day');"));
+                                      "date(?1, '-3 month', '+1 day'), date(?1, '-6 month', '+1 day'), "
+                                      "date(?1, '-12 month', '+1 day'), date(?1, '-365 day'), "
+                                      "date(?1, '-365 day', '+3 month', '-1 day');"));
     query.bind(1, dateVersSql(verification));
     if (!query.next()) return {};
-    return {query.text(0), query.text(1), query.text(2), query.text(3), query.text(4)};
+    return {query.text(0), query.text(1), query.text(2), query.text(3),
+            query.text(4), query.text(5), query.text(6)};
 }
 
 SommesDroitsSecuriteSociale sommesDroitsSecuriteSociale(const QDate& verification, const QDate& aujourdhui,
@@ -113,6 +119,12 @@ SommesDroitsSecuriteSociale sommesDroitsSecuriteSociale(const QDate& verificatio
     sommes.salairesMoisDeDateADate = monthToDate.pay;
     sommes.heures365Jours = sumBetween(bornes.troisCentSoixanteCinqJours, v).hours;
     sommes.salaires12Mois = sumBetween(bornes.douzeMois, v).pay;
+    sommes.salaires6Mois = sumBetween(bornes.sixMois, v).pay;
+    // The last day of the first three months is a bound included: stored dates carry a time.
+    sommes.heuresPremiers3Mois =
+        sumBetween(bornes.troisCentSoixanteCinqJours,
+                   dateVersSql(QDate::fromString(bornes.finPremiersTroisMois, Qt::ISODate)))
+            .hours;
     const WindowSum year = sumBetween(dateVersSql(QDate(aujourdhui.year(), 1, 1)), dateVersSql(aujourdhui));
     sommes.heuresAnnee = year.hours;
     sommes.salairesAnnee = year.pay;
@@ -126,18 +138,20 @@ SommesDroitsSecuriteSociale sommesDroitsSecuriteSociale(const QDate& verificatio
 DroitsSecuriteSociale droitsSecuriteSociale(const SommesDroitsSecuriteSociale& s, const QDate& verification) {
     const EntitlementConditions& c = conditionsAt(verification);
     const bool shortHours = s.heures3Mois >= c.shortIllnessHours;
-    const bool shortPay = s.salaires12Mois >= c.shortIllnessSmics * s.smic;
+    const bool shortPay = s.salaires6Mois >= c.shortIllnessSmics * s.smic;
     DroitsSecuriteSociale droits;
     droits.accidentDuTravail = s.contratsEffectues >= 1;
     droits.maladieProfessionnelle = s.contratsEffectues >= 1;
-    droits.fraisMedicaux =
-        s.heuresMoisCivil >= c.medicalMonthHours || s.heuresMoisDeDateADate >= c.medicalMonthHours ||
-        s.salairesMoisCivil >= c.medicalMonthSmics * s.smic ||
-        s.salairesMoisDeDateADate >= c.medicalMonthSmics * s.smic || s.heuresAnnee >= c.medicalYearHours ||
-        s.salairesAnnee >= c.medicalYearSmics * s.smic;
+    droits.fraisMedicaux = c.medicalAlways || s.heuresMoisCivil >= c.medicalMonthHours ||
+                           s.heuresMoisDeDateADate >= c.medicalMonthHours ||
+                           s.salairesMoisCivil >= c.medicalMonthSmics * s.smic ||
+                           s.salairesMoisDeDateADate >= c.medicalMonthSmics * s.smic ||
+                           s.heuresAnnee >= c.medicalYearHours ||
+                           s.salairesAnnee >= c.medicalYearSmics * s.smic;
     droits.maladieJusqua6Mois = shortHours || shortPay;
     droits.maladiePlusDe6Mois =
-        ((s.heuresAnnee >= c.longIllnessHours || s.heures365Jours >= c.longIllnessHours) && shortHours) ||
+        ((s.heuresAnnee >= c.longIllnessHours || s.heures365Jours >= c.longIllnessHours) &&
+         s.heuresPremiers3Mois >= c.longIllnessFirstHours) ||
         s.salaires12Mois >= c.longIllnessSmics * s.smic;
     droits.materniteOuPaternite = s.heuresTrimestre >= c.maternityQuarterHours || shortHours || shortPay;
     return droits;

@@ -13,8 +13,10 @@ struct BornesDroitsSecuriteSociale {
     QString debutMois;                  // first day of V's month
     QString moisDeDateADate;            // V - 1 month + 1 day
     QString troisMois;                  // V - 3 months + 1 day
+    QString sixMois;                    // V - 6 months + 1 day
     QString douzeMois;                  // V - 12 months + 1 day
     QString troisCentSoixanteCinqJours; // V - 365 days
+    QString finPremiersTroisMois;       // the last day of the first 3 months from V - 365 days
 };
 // The bounds for V, read from the open work file's database; empty texts when none is open.
 BornesDroitsSecuriteSociale bornesDroitsSecuriteSociale(const QDate& verification);
@@ -28,6 +30,8 @@ struct SommesDroitsSecuriteSociale {
     double salairesMoisDeDateADate = 0;
     int heures3Mois = 0;
     int heures365Jours = 0;
+    int heuresPremiers3Mois = 0; // the first 3 months of the 365 days
+    double salaires6Mois = 0;
     double salaires12Mois = 0;
     int heuresAnnee = 0; // 1 January of today's year to today, whatever V
     double salairesAnnee = 0;
@@ -49,7 +53,10 @@ struct DroitsSecuriteSociale {
     bool maladieProfessionnelle = false;
     bool operator==(const DroitsSecuriteSociale&) const = default;
 };
-// The answers that the sums give at V, by the conditions in force at V.
+// The answers that the sums give at V, by the conditions in force at V: 200 h over 3 months or 1,015
+// hourly minimum wages over 6 months for the short benefits, 800 h of which 200 in the first 3 months
+// or 2,030 minimum wages over 12 months beyond 6 months; from 1 February 2015 150 h and 600 h without
+// the first months' share; from 2016 medical costs without condition.
 DroitsSecuriteSociale droitsSecuriteSociale(const SommesDroitsSecuriteSociale& sommes,
                                             const QDate& verification);
 

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int firstMileageYear = 2012;
-
 enum AutoEntrepreneurKind { sales = 100, commercialServices = 101, nonCommercialServices = 102 };
 
 const QString microEnterpriseOnly =
@@ -144,13 +142,18 @@ AutoEntrepreneurInputs readMicroEnterprise(const DemandeFiscalite& demande) {
     inputs.moselle = profilCodePostalMoselle();
     inputs.categoriePro = profilAeCategoriePro();
     inputs.activite = profilAeActivite();
-    inputs.annee = demande.limiterAutoEntrepreneur ? from.year() : demande.aujourdhui.year();
+    // The rates in force at the start of the limited range, else today's: the rates change only on the
+    // first day of a quarter, so a month's or a quarter's are exact.
+    const QDate ratesDate = demande.limiterAutoEntrepreneur ? from : demande.aujourdhui;
+    inputs.annee = ratesDate.year();
+    inputs.mois = ratesDate.month();
     return inputs;
 }
 
 bool allowsMileage(const DemandeFiscalite& demande) {
-    return demande.debut.year() >= firstMileageYear ||
-           (demande.pickerDu.year() >= firstMileageYear && demande.pickerAu.year() >= firstMileageYear);
+    return demande.debut.year() >= premiereAnneeBaremeKilometrique ||
+           (demande.pickerDu.year() >= premiereAnneeBaremeKilometrique &&
+            demande.pickerAu.year() >= premiereAnneeBaremeKilometrique);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "rules/legal_rates.h"
 
+#include "platform/clock.h"
+
 #include <QScopeGuard>
 #include <gtest/gtest.h>
 
@@ -122,23 +124,24 @@ TEST(LegalRates, ValuesInsideARowHoldUntilTheNextChange) {
 
 TEST(LegalRates, MonthlySocialSecurityCeilingByYear) {
     const struct {
-        int year;
+        QDate month;
         double ceiling;
     } cases[] = {
-        {1900, 0},    {2013, 0},    {2014, 3129}, {2015, 3170}, {2016, 3218},
-        {2017, 3269}, {2018, 3311}, {2019, 3377}, {2020, 3428}, {2022, 3428},
-        {2023, 3666}, {2024, 3864}, {2025, 3925}, {2026, 4005}, {2100, 4005},
+        {{1900, 1, 1}, 0},     {{2013, 12, 31}, 0},  {{2014, 1, 1}, 3129},   {{2015, 6, 1}, 3170},
+        {{2016, 12, 1}, 3218}, {{2017, 1, 1}, 3269}, {{2017, 12, 31}, 3269}, {{2018, 1, 1}, 3311},
+        {{2019, 3, 1}, 3377},  {{2020, 1, 1}, 3428}, {{2022, 12, 31}, 3428}, {{2023, 1, 1}, 3666},
+        {{2024, 7, 1}, 3864},  {{2025, 1, 1}, 3925}, {{2026, 1, 1}, 4005},   {{2100, 1, 1}, 4005},
+        {QDate(), 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(plafondMensuelSecuriteSocialePourAnnee(c.year), c.ceiling) << c.year;
+        EXPECT_EQ(plafondMensuelSecuriteSociale(c.month), c.ceiling)
+            << c.month.toString(Qt::ISODate).toStdString();
 
-    // Without an argument, the year of the program's clock.
-    FixedClock clock(QDateTime(QDate(2013, 12, 31), QTime(23, 59)));
+    // A month's ceiling is its own year's, whatever the program's clock says.
+    FixedClock clock(QDateTime(QDate(2026, 1, 5), QTime(9, 0)));
     installClock(&clock);
     const auto restore = qScopeGuard([] { installClock(nullptr); });
-    EXPECT_EQ(plafondMensuelSecuriteSociale(), 0);
-    clock.set(QDateTime(QDate(2025, 1, 1), QTime(0, 0)));
-    EXPECT_EQ(plafondMensuelSecuriteSociale(), 3925);
+    EXPECT_EQ(plafondMensuelSecuriteSociale({2025, 12, 1}), 3925);
 }
 
 } // namespace

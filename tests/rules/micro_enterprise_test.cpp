@@ -1,6 +1,7 @@
 #include "rules/micro_enterprise.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 
@@ -43,6 +44,33 @@ TEST(MicroEnterprise, SocialRatesFollowTheYearAndTheFlatRateOption) {
         EXPECT_NEAR(aeTauxVentes, c.sales, precision) << c.year << (c.option ? " with option" : "");
         EXPECT_NEAR(aeTauxBIC, c.bic, precision) << c.year;
         EXPECT_NEAR(aeTauxBNC, c.bnc, precision) << c.year;
+    }
+}
+
+// Each change of the published rates: the month before keeps the old rates, the month of effect has the
+// new ones; a month never given counts as January.
+TEST(MicroEnterprise, SocialRatesChangeOnTheirMonthOfEffect) {
+    const struct {
+        int year, month;
+        bool option;
+        double sales, bic, bnc;
+    } cases[] = {
+        {2016, 12, false, 13.4, 23.1, 23.1}, {2017, 1, false, 13.1, 22.7, 22.7},
+        {2017, 12, false, 13.1, 22.7, 22.7}, {2018, 1, false, 12.8, 22.0, 22.0},
+        {2022, 9, false, 12.8, 22.0, 22.0},  {2022, 10, false, 12.3, 21.2, 21.1},
+        {2024, 6, false, 12.3, 21.2, 21.1},  {2024, 7, false, 12.3, 21.2, 23.1},
+        {2024, 12, false, 12.3, 21.2, 23.1}, {2025, 1, false, 12.3, 21.2, 24.6},
+        {2025, 12, false, 12.3, 21.2, 24.6}, {2026, 1, false, 12.3, 21.2, 25.6},
+        {2031, 5, false, 12.3, 21.2, 25.6},  {2024, 0, false, 12.3, 21.2, 21.1},
+        {2022, 0, false, 12.8, 22.0, 22.0},  {2026, 3, true, 13.3, 22.9, 27.8},
+    };
+    for (const auto& c : cases) {
+        ecritEntreesAutoEntrepreneur({.annee = c.year, .mois = c.month, .prelevementLiberatoire = c.option});
+        calculeChargesAutoEntrepreneur();
+        const std::string at = std::to_string(c.month) + "/" + std::to_string(c.year);
+        EXPECT_NEAR(aeTauxVentes, c.sales, precision) << at;
+        EXPECT_NEAR(aeTauxBIC, c.bic, precision) << at;
+        EXPECT_NEAR(aeTauxBNC, c.bnc, precision) << at;
     }
 }
 

@@ -12,7 +12,28 @@
 
 namespace {
 
-using SocialSecurityRights = RulesFixture;
+class SocialSecurityRights : public RulesFixture {
+protected:
+    // The answers at V with only these contracts in the file; today 17/05/2024, the period from
+    // 01/03/2023.
+    DroitsSecuriteSociale droitsWith(const QDate& v, const std::vector<ContractRow>& contracts) {
+        sql("DELETE FROM contrats;");
+        for (const ContractRow& contract : contracts)
+            add(contract);
+        return droitsSecuriteSociale(sommesDroitsSecuriteSociale(v, QDate(2024, 5, 17), QDate(2023, 3, 1)),
+                                     v);
+    }
+
+    struct Expected {
+        bool medical, shortIllness, longIllness;
+    };
+    static void expectAnswers(const DroitsSecuriteSociale& droits, Expected expected, const char* name) {
+        EXPECT_EQ(droits.fraisMedicaux, expected.medical) << name;
+        EXPECT_EQ(droits.maladieJusqua6Mois, expected.shortIllness) << name;
+        EXPECT_EQ(droits.materniteOuPaternite, expected.shortIllness) << name;
+        EXPECT_EQ(droits.maladiePlusDe6Mois, expected.longIllness) << name;
+    }
+};
 
 // The database's month arithmetic: a month back from 31 March is 3 March, one day more the 4th.
 TEST_F(SocialSecurityRights, WindowStartsComeFromTheDatabasesDateArithmetic) {
@@ -20,15 +41,20 @@ TEST_F(SocialSecurityRights, WindowStartsComeFromTheDatabasesDateArithmetic) {
         QDate v;
         BornesDroitsSecuriteSociale bounds;
     } cases[] = {
-        {{2021, 3, 31}, {"2021-03-01", "2021-03-04", "2021-01-01", "2020-04-01", "2020-03-31"}},
-        {{2021, 5, 15}, {"2021-05-01", "2021-04-16", "2021-02-16", "2020-05-16", "2020-05-15"}},
+        {{2021, 3, 31},
+         {"2021-03-01", "2021-03-04", "2021-01-01", "2020-10-02", "2020-04-01", "2020-03-31", "2020-06-30"}},
+        {{2021, 5, 15},
+         {"2021-05-01", "2021-04-16", "2021-02-16", "2020-11-16", "2020-05-16", "2020-05-15", "2020-08-14"}},
+    };
+    const auto texts = [](const BornesDroitsSecuriteSociale& b) {
+        return QStringList{b.debutMois,           b.moisDeDateADate,
+                           b.troisMois,           b.sixMois,
+                           b.douzeMois,           b.troisCentSoixanteCinqJours,
+                           b.finPremiersTroisMois};
     };
     for (const auto& c : cases) {
-        const BornesDroitsSecuriteSociale bounds = bornesDroitsSecuriteSociale(c.v);
-        const QStringList got{bounds.debutMois, bounds.moisDeDateADate, bounds.troisMois, bounds.douzeMois,
-                              bounds.troisCentSoixanteCinqJours};
-        const QStringList expected{c.bounds.debutMois, c.bounds.moisDeDateADate, c.bounds.troisMois,
-                                   c.bounds.douzeMois, c.bounds.troisCentSoixanteCinqJours};
+        const QStringList got = texts(bornesDroitsSecuriteSociale(c.v));
+        const QStringList expected = texts(c.bounds);
         EXPECT_EQ(got, expected) << c.v.toString(Qt::ISODate).toStdString();
     }
 }
@@ -78,52 +104,115 @@ TEST_F(SocialSecurityRights, HourConditionsAreAtLeast) {
     const struct {
         const char* name;
         std::vector<ContractRow> contracts;
-        bool medical, shortIllness, longIllness;
+        Expected expected;
     } cases[] = {
         {"59 h in the month",
          {{.debut = QDate(2014, 6, 5), .heures = 59, .salaireBrut = 10}},
-         false,
-         false,
-         false},
+         {false, false, false}},
         {"60 h in the month",
          {{.debut = QDate(2014, 6, 5), .heures = 60, .salaireBrut = 10}},
-         true,
-         false,
-         false},
+         {true, false, false}},
         {"199 h in 3 months",
          {{.debut = QDate(2014, 3, 21), .heures = 199, .salaireBrut = 10}},
-         false,
-         false,
-         false},
+         {false, false, false}},
         {"200 h in 3 months",
          {{.debut = QDate(2014, 3, 21), .heures = 200, .salaireBrut = 10}},
-         false,
-         true,
-         false},
-        {"800 h in 365 days, 150 in 3 months",
+         {false, true, false}},
+        // Beyond 6 months, 200 of the 800 h lie in the first 3 months of the 365 days, not the last.
+        {"800 h in 365 days, 650 in the first 3 months, 150 in the last 3",
          {{.debut = QDate(2013, 6, 20), .heures = 650, .salaireBrut = 10},
           {.debut = QDate(2014, 5, 1), .heures = 150, .salaireBrut = 10}},
-         false,
-         false,
-         false},
+         {false, false, true}},
+        {"800 h in 365 days, 199 in the first 3 months",
+         {{.debut = QDate(2013, 9, 19), .heures = 199, .salaireBrut = 10},
+          {.debut = QDate(2013, 9, 20), .heures = 601, .salaireBrut = 10}},
+         {false, false, false}},
+        {"800 h in 365 days, 200 in the first 3 months",
+         {{.debut = QDate(2013, 9, 19), .heures = 200, .salaireBrut = 10},
+          {.debut = QDate(2013, 9, 20), .heures = 600, .salaireBrut = 10}},
+         {false, false, true}},
         {"800 h in 365 days, 200 in 3 months",
          {{.debut = QDate(2013, 6, 20), .heures = 600, .salaireBrut = 10},
           {.debut = QDate(2014, 5, 1), .heures = 200, .salaireBrut = 10}},
-         false,
-         true,
-         true},
+         {false, true, true}},
+    };
+    for (const auto& c : cases) {
+        const DroitsSecuriteSociale droits = droitsWith(v, c.contracts);
+        expectAnswers(droits, c.expected, c.name);
+        EXPECT_TRUE(droits.accidentDuTravail && droits.maladieProfessionnelle) << c.name;
+    }
+}
+
+// The conditions in force at V: 150 h over 3 months and 600 h over 365 days from 1 February 2015, medical
+// costs without condition from 2016.
+TEST_F(SocialSecurityRights, ConditionsFollowTheDateChecked) {
+    const struct {
+        const char* name;
+        QDate v;
+        ContractRow contract;
+        Expected expected;
+    } cases[] = {
+        {"150 h on 31/01/2015",
+         {2015, 1, 31},
+         {.debut = QDate(2015, 1, 2), .heures = 150},
+         {true, false, false}},
+        {"150 h on 01/02/2015",
+         {2015, 2, 1},
+         {.debut = QDate(2015, 1, 2), .heures = 150},
+         {true, true, false}},
+        {"149 h in 2024", {2024, 3, 1}, {.debut = QDate(2024, 1, 2), .heures = 149}, {true, false, false}},
+        {"600 h on 31/01/2015",
+         {2015, 1, 31},
+         {.debut = QDate(2014, 6, 1), .heures = 600},
+         {false, false, false}},
+        {"600 h on 01/02/2015",
+         {2015, 2, 1},
+         {.debut = QDate(2014, 6, 1), .heures = 600},
+         {false, false, true}},
+        {"599 h in 365 days in 2024",
+         {2024, 3, 1},
+         {.debut = QDate(2023, 6, 1), .heures = 599},
+         {true, false, false}},
+        {"nothing done on 31/12/2015",
+         {2015, 12, 31},
+         {.debut = QDate(2015, 12, 1), .heures = 500, .effectue = 0},
+         {false, false, false}},
+        {"nothing done on 01/01/2016",
+         {2016, 1, 1},
+         {.debut = QDate(2015, 12, 1), .heures = 500, .effectue = 0},
+         {true, false, false}},
+    };
+    for (const auto& c : cases)
+        expectAnswers(droitsWith(c.v, {c.contract}), c.expected, c.name);
+}
+
+// Up to 30 December 2023: 1,015 minimum wages of pay from 1 July 2023 on, not over 12 months; beyond 6
+// months, 2,030 over the 12 months from 31 December 2022.
+TEST_F(SocialSecurityRights, PayWindowsAreSixMonthsShortAndTwelveLong) {
+    setPeriod(QDate(2023, 1, 1), QDate(2024, 12, 31));
+    const QDate v(2023, 12, 30);
+    const double smic = 11.52;
+    const struct {
+        QDate start;
+        double pay;
+        bool shortIllness, longIllness;
+    } cases[] = {
+        {{2023, 7, 1}, 1015 * smic, true, false},         {{2023, 6, 30}, 1015 * smic, false, false},
+        {{2022, 12, 31}, 2030 * smic, false, true},       {{2022, 12, 30}, 2030 * smic, false, false},
+        {{2023, 7, 1}, 1015 * smic - 0.01, false, false},
     };
     for (const auto& c : cases) {
         sql("DELETE FROM contrats;");
-        for (const ContractRow& contract : c.contracts)
-            add(contract);
-        const DroitsSecuriteSociale droits =
-            droitsSecuriteSociale(sommesDroitsSecuriteSociale(v, QDate(2024, 5, 17), QDate(2023, 3, 1)), v);
-        EXPECT_EQ(droits.fraisMedicaux, c.medical) << c.name;
-        EXPECT_EQ(droits.maladieJusqua6Mois, c.shortIllness) << c.name;
-        EXPECT_EQ(droits.materniteOuPaternite, c.shortIllness) << c.name;
-        EXPECT_EQ(droits.maladiePlusDe6Mois, c.longIllness) << c.name;
-        EXPECT_TRUE(droits.accidentDuTravail && droits.maladieProfessionnelle) << c.name;
+        add({.debut = c.start, .fin = QDate(2023, 12, 20), .heures = 1, .salaireBrut = c.pay});
+        add({.debut = QDate(2023, 12, 20)}); // the period's last contract, for the minimum wage
+        const SommesDroitsSecuriteSociale sums =
+            sommesDroitsSecuriteSociale(v, QDate(2024, 5, 17), QDate(2023, 1, 1));
+        ASSERT_EQ(sums.smic, smic);
+        const DroitsSecuriteSociale droits = droitsSecuriteSociale(sums, v);
+        const std::string at = c.start.toString(Qt::ISODate).toStdString();
+        EXPECT_EQ(droits.maladieJusqua6Mois, c.shortIllness) << at;
+        EXPECT_EQ(droits.materniteOuPaternite, c.shortIllness) << at;
+        EXPECT_EQ(droits.maladiePlusDe6Mois, c.longIllness) << at;
     }
 }
 
@@ -178,11 +267,12 @@ TEST_F(SocialSecurityRightsCheck, WritesOuiOrRedNonInTheSettingsColour) {
     const QString non = QStringLiteral("<P align=\"right\"><FONT color=\"#12AB34\">Non</FONT></P>");
 
     verifieDroitsSecuriteSociale();
-    EXPECT_EQ(answers(), QStringList(6, non)) << "no contract done";
+    const QString oui = QStringLiteral("Oui");
+    // Medical costs need no activity since 2016.
+    EXPECT_EQ(answers(), (QStringList{non, non, non, oui, non, non})) << "no contract done";
 
     sql("UPDATE contrats SET c_effectue = 1;");
     verifieDroitsSecuriteSociale();
-    const QString oui = QStringLiteral("Oui");
     EXPECT_EQ(answers(), (QStringList{non, non, non, oui, oui, oui}));
 }
 

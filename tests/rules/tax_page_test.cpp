@@ -5,6 +5,7 @@
 #include "platform/french_format.h"
 #include "platform/grid.h"
 #include "platform/settings_file.h"
+#include "rules/micro_enterprise.h"
 #include "rules/mileage_allowance.h"
 #include "rules/tax_figures.h"
 #include "store/profile_accessors.h"
@@ -129,11 +130,11 @@ TEST_F(TaxPageTest, TaxYearListsTheContractsPaidInItWithTheTotalsOfItsDates) {
     ASSERT_EQ(Form1->Series2->count(), 2);
     EXPECT_EQ(Form1->Series2->slices().at(0)->label(), QStringLiteral("Opéra"));
 
-    // The turnover goes by dates, at the current year's rates: 135.99 + 92.976 shown as 228.
+    // The turnover goes by dates, at today's rates: 124.945... + 85.376 shown as 210.
     EXPECT_EQ(column(*Form1->grilleFiscaliteAE, 1, 0),
               (QStringList{formatMoney(1004.06), formatMoney(400), formatMoney(0)}));
     EXPECT_EQ(Form1->pnlFiscaliteChargesAE->caption(),
-              QStringLiteral("Charges à payer : ") + formatMoney(228));
+              QStringLiteral("Charges à payer : ") + formatMoney(210));
     ASSERT_EQ(Form1->Series4->count(), 3);
     EXPECT_EQ(Form1->Series4->slices().at(0)->value(), 1004.06);
 }
@@ -153,7 +154,7 @@ TEST_F(TaxPageTest, EachSocietysNameStandsBesideItsAmount) {
     ASSERT_GE(sacem, 0);
     EXPECT_EQ(rights.cell(1, sacem), formatMoney(50));
     EXPECT_EQ(rights.cell(0, 9), QStringLiteral("Frais réels (km)"));
-    EXPECT_EQ(rights.cell(1, 9), formatMoney(0)) << "no scale for 2026";
+    EXPECT_EQ(rights.cell(1, 9), formatMoney(0.636 * 1234.5)) << "2026 takes the newest scale";
 }
 
 TEST_F(TaxPageTest, RoundedNetsAddWholeEurosAndKeepTheirBarsUnlabelled) {
@@ -191,9 +192,9 @@ TEST_F(TaxPageTest, ChosenDatesKeepTheContractsThatStartAndEndWithinThem) {
     EXPECT_EQ(column(*Form1->grilleFiscaliteAE, 1, 0),
               (QStringList{formatMoney(1004.06), formatMoney(0), formatMoney(0)}));
     EXPECT_EQ(statistics().mid(0, 2), (QStringList{"01/04/2026", "01/05/2026"}));
-    // 135.99 of contributions are shown as 135.
+    // 124.945... of contributions are shown as 124.
     EXPECT_EQ(Form1->pnlFiscaliteChargesAE->caption(),
-              QStringLiteral("Charges à payer : ") + formatMoney(135));
+              QStringLiteral("Charges à payer : ") + formatMoney(124));
 }
 
 TEST_F(TaxPageTest, AYearWithoutContractShowsItsBoundsAndZeros) {
@@ -255,6 +256,27 @@ TEST_F(TaxPageTest, LimitedMicroEnterpriseFiguresTakeTheMonthOrQuarterAndItsYear
     }
     demande.limiterAutoEntrepreneur = false;
     EXPECT_EQ(litFiguresFiscalite(demande).autoEntrepreneur.annee, 2016) << "unlimited: today's year";
+}
+
+// The rates changed on 1 October 2022: the third quarter keeps the former ones, the fourth has the new.
+TEST_F(TaxPageTest, AQuartersContributionsTakeTheRatesInForceInIt) {
+    contract("2022-08-01", "2022-08-01", 100, 2022, 1000, 0, 2, 0, 1);
+    contract("2022-10-03", "2022-10-03", 100, 2022, 1000, 0, 2, 0, 1);
+    DemandeFiscalite demande{.periode = false,
+                             .debut = QDate(2022, 1, 1),
+                             .fin = QDate(2022, 12, 31),
+                             .limiterAutoEntrepreneur = true,
+                             .aujourdhui = QDate(2022, 12, 12)};
+    // Sales at 12.8 % then 12.3 %, plus 0.1 % training and 0.044 % chamber fee.
+    const struct {
+        int item;
+        double charges;
+    } quarters[] = {{4, 129.44}, {5, 124.44}};
+    for (const auto& q : quarters) {
+        demande.periodeAutoEntrepreneur = q.item;
+        ecritEntreesAutoEntrepreneur(litFiguresFiscalite(demande).autoEntrepreneur);
+        EXPECT_NEAR(calculeChargesAutoEntrepreneur(), q.charges, 1e-9) << "item " << q.item;
+    }
 }
 
 TEST_F(TaxPageTest, ShowListsTheLastSixYearsAndTakesTheStoredChoice) {
