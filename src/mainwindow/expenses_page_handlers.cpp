@@ -24,6 +24,7 @@
 #include "store/reference_combo_fills.h"
 #include "store/reference_lookups.h"
 #include "store/rule_aggregates.h"
+#include "store/social_security_writes.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -235,14 +236,14 @@ void ExpensesPage::listeFraisClickCell(int col, int row) {
     bttnFraisMultiDel->show();
     const int id = listeFrais->cell(idColumn, row).toInt();
     if (col == reimbursedColumn) {
-        const std::optional<bool> rembourse = basculeRembourseFrais(id);
+        const std::optional<int> rembourse = basculeIndicateur("frais", "f_rembourse", "f_id", id);
         if (!rembourse) {
             interaction().error(
                 QStringLiteral("La modification de la note de frais n'a pas pu être enregistrée : ") +
                 Form1->DB.lastError());
             return;
         }
-        listeFrais->setCell(reimbursedColumn, row, tickCell(*rembourse ? 1 : 0));
+        listeFrais->setCell(reimbursedColumn, row, tickCell(*rembourse));
         closePanel();
         return;
     }

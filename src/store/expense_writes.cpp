@@ -61,15 +61,6 @@ bool modifieFrais(int id, const Frais& frais) {
     return update.execute() && sqlite3_changes(Form1->DB.handle()) == 1;
 }
 
-std::optional<bool> basculeRembourseFrais(int id) {
-    SqlStatement read(Form1->DB, QStringLiteral("SELECT f_rembourse FROM frais WHERE f_id = ?;"));
-    if (!read.bind(1, id).next()) return std::nullopt;
-    const bool rembourse = read.integer(0) == 0;
-    SqlStatement write(Form1->DB, QStringLiteral("UPDATE frais SET f_rembourse = ? WHERE f_id = ?;"));
-    if (!write.bind(1, rembourse ? 1 : 0).bind(2, id).execute()) return std::nullopt;
-    return rembourse;
-}
-
 std::optional<double> montantSaisi(const QString& text) {
     if (text.trimmed().isEmpty()) return 0.0;
     return parseTypedNumber(text);

@@ -23,8 +23,6 @@ std::optional<Frais> litFrais(int id);
 bool insereFrais(const Frais& frais, bool avecRembourse = true);
 // Rewrites the expense of that id; false when the file refused it or has no such expense.
 bool modifieFrais(int id, const Frais& frais);
-// Turns the reimbursed mark of the expense over; the new mark, or nothing when it could not be written.
-std::optional<bool> basculeRembourseFrais(int id);
 
 // The amount an edit holds: an empty text is 0, a text that is not a number nothing.
 std::optional<double> montantSaisi(const QString& text);
