@@ -7,10 +7,14 @@
 #include "dialogs/unemployment_payments_window.h"
 #include "mainwindow/main_window.h"
 #include "platform/anchored_popup.h"
+#include "platform/grid.h"
 #include "platform/handler_guard.h"
 #include "store/edit_panel_state.h"
+#include "store/queries.h"
+#include "store/reference_combo_fills.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -34,6 +38,36 @@ std::function<void()> newRecordOf(QObject* button, const char* table) {
 }
 
 } // namespace
+
+void TForm24::connectPopupShowAndClose() {
+    TForm1* f = Form1;
+    const auto onOpen = [](AnchoredPopup* popup, auto handler) {
+        QObject::connect(popup, &AnchoredPopup::opened, popup, guarded(std::move(handler)));
+    };
+    const auto onClose = [](AnchoredPopup* popup, auto handler) {
+        QObject::connect(popup, &AnchoredPopup::closed, popup, guarded(std::move(handler)));
+    };
+    onOpen(PrestationPopup, [this] {
+        rempliComboPrestation(cbProposPrestationsPourTypes);
+        if (cbProposPrestationsPourTypes->count() > 0) cbProposPrestationsPourTypes->setCurrentIndex(0);
+    });
+    onOpen(RemisePopup, [this] {
+        if (!workFileIsOpen()) return;
+        rempliComboTypeRemise(cbProposRemiseType);
+        cbProposRemiseType->setCurrentIndex(0);
+    });
+    onOpen(DroitsVoisinsCategoriePopup, [this] { editDVAjoutRapideCategorie->setFocus(); });
+    onClose(DroitsVoisinsCategoriePopup, [] { formDVCategories->bttnDVCategoriesGestionSupprimer->hide(); });
+    onClose(EmployePopup, [f] {
+        f->GrilleEmployes->clearSelection();
+        f->bttnEmployesDel->hide();
+        f->bttnEmployesEdit->hide();
+    });
+    onClose(EvenementPopup, [f] {
+        f->bttnEvenementsDel->hide();
+        f->bttnEvenementsEdit->hide();
+    });
+}
 
 void TForm24::connectOpeners() {
     TForm1* f = Form1;

@@ -62,6 +62,7 @@ TForm24::TForm24(QWidget* parent) : QDialog(parent) {
     createPopups();
     connectPopups();
     connectOpeners();
+    connectPopupShowAndClose();
 }
 
 AnchoredPopup* TForm24::newPopup(const char* name, QFrame* panel) {
@@ -213,15 +214,7 @@ void TForm24::createPopups() {
         newPanel(this, "Panel10", {{QStringLiteral("Catégorie :"), editFraisCategoriesGestionCategorie}},
                  AdvMetroButton8));
 
-    SecurityTabs = new QTabWidget(this);
-    SecurityTabs->setObjectName(QStringLiteral("SecurityTabs"));
-    SecurityTabs->tabBar()->hide();
-    for (const char* sheet : {"SecurityTab1", "SecurityTab2", "SecurityTab3"})
-        addSheet(SecurityTabs, sheet, QString());
-    ProtectionPopup = newPopup("ProtectionPopup",
-                               newPanel(this, "Panel11",
-                                        {{QString(), caption(this, QStringLiteral("Protection des données"))},
-                                         {QString(), SecurityTabs}}));
+    createProtectionPopup(this);
 
     dtpAssedicHistoriqueDate = newDatePicker(this, "dtpAssedicHistoriqueDate");
     meAssedicHistoriqueMontant = newMoneyEdit(this, "meAssedicHistoriqueMontant");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dialogs/protection_popup.h"
 #include "platform/money_edit.h"
 
 #include <QDialog>
@@ -18,26 +19,27 @@ class QPushButton;
 class QTabWidget;
 class QToolButton;
 
-// The popup contents: the small record editors and the deletion confirmation, never shown itself.
+// The popup contents: the small record editors, the file's protection and the deletion confirmation,
+// never shown itself.
 // Each of its eighteen popups opens against the control the user pressed and shows one panel of
 // this form; the popups are modeless and close when they lose activation.
-class TForm24 : public QDialog {
+class TForm24 : public QDialog, public ProtectionPopupControls {
     Q_OBJECT
 public:
     explicit TForm24(QWidget* parent = nullptr);
 
     // The popups, each holding the panel named beside it.
-    AnchoredPopup* StructurePopup = nullptr;              // Panel1
-    AnchoredPopup* EmployePopup = nullptr;                // Panel2
-    AnchoredPopup* PaiementsPopup = nullptr;              // Panel3
-    AnchoredPopup* ContratAjoutFrais = nullptr;           // Panel4
-    AnchoredPopup* ArchivesPopup = nullptr;               // Panel5
-    AnchoredPopup* EmployeurPopup = nullptr;              // Panel6
-    AnchoredPopup* GroupePrestationsPopup = nullptr;      // Panel7
-    AnchoredPopup* PrestationPopup = nullptr;             // Panel8
-    AnchoredPopup* RemisePopup = nullptr;                 // Panel9
-    AnchoredPopup* FraisCategoriePopup = nullptr;         // Panel10 (tag 0 new, 1 rename)
-    AnchoredPopup* ProtectionPopup = nullptr;             // Panel11
+    AnchoredPopup* StructurePopup = nullptr;         // Panel1
+    AnchoredPopup* EmployePopup = nullptr;           // Panel2
+    AnchoredPopup* PaiementsPopup = nullptr;         // Panel3
+    AnchoredPopup* ContratAjoutFrais = nullptr;      // Panel4
+    AnchoredPopup* ArchivesPopup = nullptr;          // Panel5
+    AnchoredPopup* EmployeurPopup = nullptr;         // Panel6
+    AnchoredPopup* GroupePrestationsPopup = nullptr; // Panel7
+    AnchoredPopup* PrestationPopup = nullptr;        // Panel8
+    AnchoredPopup* RemisePopup = nullptr;            // Panel9
+    AnchoredPopup* FraisCategoriePopup = nullptr;    // Panel10 (tag 0 new, 1 rename)
+    // ProtectionPopup (Panel11) is the file protection's own part.
     AnchoredPopup* HistoriquePEPopup = nullptr;           // Panel12
     AnchoredPopup* HistoriqueCongesPopup = nullptr;       // Panel13
     AnchoredPopup* AjoutDePrestationPopup = nullptr;      // Panel14
@@ -110,8 +112,6 @@ public:
     // The name of an expense category.
     QLineEdit* editFraisCategoriesGestionCategorie = nullptr;
     QPushButton* AdvMetroButton8 = nullptr;
-    // File protection: three sheets whose tabs are hidden.
-    QTabWidget* SecurityTabs = nullptr;
     // Payments of the job centre, of the paid-leave fund (and whether cashed), of tax.
     QDateEdit* dtpAssedicHistoriqueDate = nullptr;
     MoneyEdit* meAssedicHistoriqueMontant = nullptr;
@@ -188,6 +188,8 @@ private:
     void connectPopups();
     // The buttons of the windows that open a popup for a new record.
     void connectOpeners();
+    // What some popups do when they open or close.
+    void connectPopupShowAndClose();
 };
 
 extern TForm24* Form24;

@@ -1,12 +1,12 @@
 #include "mainwindow/files_page.h"
 
 #include "mainwindow/page_controls.h"
+#include "platform/html_list_box.h"
 #include "platform/wheel_guard.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
@@ -25,7 +25,7 @@ void FilesPage::createFilesPage(QWidget* page) {
     GoogleDrive1 = addMenuItem(popMenuRoot, "GoogleDrive1", QStringLiteral("Google Drive"));
     lblFichiersInfo = newLabel(page, "lblFichiersInfo", QStringLiteral("Glissez vos fichiers sur la liste"));
 
-    listeDesFichiers = new QListWidget(page);
+    listeDesFichiers = new HtmlListBox(page);
     listeDesFichiers->setObjectName(QStringLiteral("listeDesFichiers"));
     listeDesFichiers->setSortingEnabled(false);
     filesPopupMenu = newMenu(page, "filesPopupMenu");

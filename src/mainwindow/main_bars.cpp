@@ -1,7 +1,9 @@
 #include "mainwindow/main_bars.h"
 
+#include "dialogs/batch_export_window.h"
 #include "dialogs/contract_templates_window.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/print_menu_commands.h"
 #include "pages/print_menu.h"
 #include "platform/grid.h"
 #include "platform/handler_guard.h"
@@ -256,14 +258,21 @@ void MainBars::bttnImpressionsClick() {
 void MainBars::aspmImpressionsItemClick(int index) {
     const QList<QAction*> items = aspmImpressions->actions();
     if (index < 0 || index >= items.size()) return;
-    if (index == 0) {
-        // "Exporter": the active page's report. The report routines do not exist yet; until they
-        // do, the item does nothing.
+    const bool staffPage = Form1->pageControl->currentIndex() == staffPageIndex;
+    const QWidget* sheet = Form1->pageManagerTabs->currentWidget();
+    if (index == 0 && !staffPage) {
+        aspmImpressions->hide();
+        printActivePageReport();
         return;
     }
     if (index == items.size() - 1) {
-        // "Exports multiples...": the batch export window. It does not exist yet; until it does,
-        // the item does nothing.
+        aspmImpressions->hide();
+        Form7->exec();
+        return;
+    }
+    if (staffPage) {
+        // The proposals sheet's documents belong to the proposal documents.
+        if (sheet == Form1->tabEvenements && index <= 3) openEventDocument(index);
         return;
     }
     storePrintMenuOption(items[index]);

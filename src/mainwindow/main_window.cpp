@@ -75,6 +75,7 @@ void TForm1::createPages() {
     createManagerPage(pageManager);
     createNeighbouringRightsPage(pageDroitsVoisins);
     createMainBars(this, pageControl);
+    connectFilesPageCommands();
     wirePageShowHandlers();
 }
 

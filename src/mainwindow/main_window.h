@@ -10,6 +10,7 @@
 #include "mainwindow/neighbouring_rights_page.h"
 #include "mainwindow/paid_leave_page.h"
 #include "mainwindow/password_panel.h"
+#include "mainwindow/report_components.h"
 #include "mainwindow/rights_text_panel.h"
 #include "mainwindow/social_security_page.h"
 #include "mainwindow/tax_page.h"
@@ -45,7 +46,8 @@ class TForm1 : public QMainWindow,
                public RightsTextPanel,
                public ManagerPage,
                public NeighbouringRightsPage,
-               public PasswordPanel {
+               public PasswordPanel,
+               public ReportComponents {
     Q_OBJECT
 public:
     explicit TForm1(QWidget* parent = nullptr);

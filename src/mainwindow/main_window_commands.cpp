@@ -10,5 +10,3 @@ void TForm1::setFileCaption(const QString& path) {
     setWindowTitle(nomLogiciel + u' ' + versionLogiciel() + QStringLiteral(" - ") + file);
 }
 
-// The files page's lists are filled here once that page has its controls.
-void TForm1::pageFichiersShow(QObject*) {}

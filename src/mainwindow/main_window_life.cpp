@@ -9,6 +9,7 @@
 #include "platform/clock.h"
 #include "platform/grid.h"
 #include "platform/handler_guard.h"
+#include "platform/html_list_box.h"
 #include "platform/program_folder.h"
 #include "platform/settings_file.h"
 #include "platform/sqlite.h"
@@ -281,13 +282,13 @@ void TForm1::FormClose() {
         SqlStatement backup(DB, QStringLiteral("SELECT fs_date FROM fichiersauvegardes WHERE fs_id = 1;"));
         if (backup.next()) lastBackup = backup.text(0);
     }
-    // The backup copy is the top bar's backup command.
+    // The backup copy is the wizard's backup task.
     if (lastBackup.isEmpty()) {
         if (interaction().confirm(QStringLiteral(
                 "Bien que Velmora enregistre vos informations automatiquement, il est conseillé "
                 "d'effectuer régulièrement une copie de sauvegarde de votre fichier de "
                 "travail.\r\rSouhaitez-vous en effectuer une maintenant ?")))
-            bttnFichiersBackup->click();
+            Form17->W7TaskItem5Click();
         return;
     }
 
@@ -297,7 +298,7 @@ void TForm1::FormClose() {
     if (interaction().confirm(
             QStringLiteral("Vous avez planifié une sauvegarde pour aujourd'hui.\rSouhaitez-vous "
                            "l'effectuer maintenant ?"))) {
-        bttnFichiersBackup->click();
+        Form17->W7TaskItem5Click();
         return;
     }
     const bool reopen = settingText(configuration, QStringLiteral("Demarrage")) == u"1";
@@ -319,11 +320,9 @@ void TForm1::WMDropFiles(const QStringList& paths) {
             continue;
         }
         // Dropped files are files of the local disk: the list shows that root from now on.
-        settings.writeInteger(QStringLiteral("FICHIERS"), QStringLiteral("RootPath"), 0);
-        lblFichiersRoot->setText(QStringLiteral("Disque local"));
-        lblFichiersInfo->setText(QStringLiteral("Glissez vos fichiers sur la liste"));
+        Local1Click();
         if (settings.valueExists(QStringLiteral("Files"), path)) continue;
-        listeDesFichiers->addItem(knownFileItemText(path, QStringLiteral("clBlack")));
+        listeDesFichiers->addHtmlItem(knownFileItemText(path, QStringLiteral("clBlack")), path);
         settings.writeString(QStringLiteral("Files"), path,
                              currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
     }

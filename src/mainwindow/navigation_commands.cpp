@@ -98,8 +98,7 @@ void MainBars::bttnAddEverythingClick(QObject*) {
     TForm1& f = *Form1;
     const int page = f.pageControl->currentIndex();
     if (page == 0) {
-        // The files wizard.
-        Form17->exec();
+        f.bttnFichiersNewClick();
         return;
     }
     if (page == 9) {

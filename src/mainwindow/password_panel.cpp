@@ -17,12 +17,6 @@
 
 namespace {
 
-void paintEdit(QLineEdit* edit, const QColor& colour) {
-    QPalette palette = edit->palette();
-    palette.setColor(QPalette::Base, colour);
-    edit->setPalette(palette);
-}
-
 // Keeps a widget over the whole of its parent: the panel lies outside the page's layout, which would
 // otherwise leave it at the size the page had when the file was opened.
 class CoversParent : public QObject {
@@ -41,7 +35,28 @@ private:
     QWidget* m_cover;
 };
 
+// A click into the password edit starts the typing anew.
+class ClickClearsPassword : public QObject {
+public:
+    ClickClearsPassword(PasswordPanel* panel, QObject* parent) : QObject(parent), m_panel(panel) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress) runGuarded([this] { m_panel->editPasswordClick(); });
+        return false;
+    }
+
+private:
+    PasswordPanel* m_panel;
+};
+
 } // namespace
+
+void paintPasswordEdit(QLineEdit* edit, const QColor& colour) {
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, colour);
+    edit->setPalette(palette);
+}
 
 void PasswordPanel::createPasswordPanel(QWidget* parent) {
     pnlPassword = new QWidget(parent);
@@ -85,6 +100,7 @@ void PasswordPanel::createPasswordPanel(QWidget* parent) {
                      guarded([this] { bttnPasswordClick(); }));
     QObject::connect(AdvGlowButton1, &QPushButton::clicked, pnlPassword,
                      guarded([this] { AdvGlowButton1Click(); }));
+    editPassword->installEventFilter(new ClickClearsPassword(this, editPassword));
 }
 
 void PasswordPanel::preparePasswordPanel(const QString& fileName) {
@@ -92,12 +108,12 @@ void PasswordPanel::preparePasswordPanel(const QString& fileName) {
     pnlPassword->raise();
     labelPasswordFile->setText(fileName);
     editPassword->clear();
-    paintEdit(editPassword, Qt::white);
+    paintPasswordEdit(editPassword, Qt::white);
 }
 
 void PasswordPanel::bttnPasswordClick() {
     if (motDePasseFichier() != editPassword->text()) {
-        paintEdit(editPassword, qColorFromPlatform(couleurErreurMotDePasse));
+        paintPasswordEdit(editPassword, qColorFromPlatform(couleurErreurMotDePasse));
         return;
     }
     // The navigation bar comes back as the settings lay it out (shown or hidden by the user).
@@ -106,6 +122,11 @@ void PasswordPanel::bttnPasswordClick() {
     Form1->pnlTop->show();
     // The dashboard behind the panel kept its figures back until now.
     if (Form1->pageControl->currentWidget() == Form1->pageTableauDeBord) Form1->pageTableauDeBordShow();
+}
+
+void PasswordPanel::editPasswordClick() {
+    editPassword->clear();
+    paintPasswordEdit(editPassword, Qt::white);
 }
 
 void PasswordPanel::AdvGlowButton1Click() {

@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+class QColor;
 class QLabel;
 class QString;
 class QLineEdit;
@@ -10,6 +11,9 @@ class QWidget;
 
 // Colour of a password edit whose text was refused (red FF, green 80, blue 80, as a platform colour).
 inline constexpr quint32 couleurErreurMotDePasse = 8421631;
+
+// Paints a password edit's background: white, or the error colour of a refused text.
+void paintPasswordEdit(QLineEdit* edit, const QColor& colour);
 
 // The main window's password panel: laid over its page while the open work file is locked, it asks
 // for the owner's password before the navigation comes back.
@@ -32,6 +36,8 @@ struct PasswordPanel {
     // settings, hides the panel and shows the top bar. Otherwise paints the edit in the error colour and
     // keeps the panel.
     void bttnPasswordClick();
+    // A click into the edit: its text emptied and its colour white again.
+    void editPasswordClick();
     // Gives up the locked file: closes it, clears the open dialog's file name, shows the no-file
     // caption, the bars and the files page, and hides the panel. FICHIER/Path keeps the file.
     void AdvGlowButton1Click();

@@ -68,7 +68,9 @@ void AnchoredPopup::popupAtControl(QWidget* control, Direction direction) {
 }
 
 void AnchoredPopup::closePopup() {
-    if (isVisible()) hide();
+    if (!isVisible()) return;
+    hide();
+    Q_EMIT closed();
 }
 
 void AnchoredPopup::setCloseOnDeactivation(bool close) {
@@ -78,11 +80,6 @@ void AnchoredPopup::setCloseOnDeactivation(bool close) {
 bool AnchoredPopup::event(QEvent* event) {
     if (event->type() == QEvent::WindowDeactivate && m_closeOnDeactivation && isVisible()) closePopup();
     return QWidget::event(event);
-}
-
-void AnchoredPopup::hideEvent(QHideEvent* event) {
-    QWidget::hideEvent(event);
-    Q_EMIT closed();
 }
 
 QPainterPath AnchoredPopup::outline() const {

@@ -46,13 +46,12 @@ public:
 Q_SIGNALS:
     // The popup was opened against a control; emitted after it is shown.
     void opened();
-    // The popup was closed, by code or by losing activation.
+    // The popup was closed, by code or by losing activation (not when its window goes away).
     void closed();
 
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

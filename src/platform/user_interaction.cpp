@@ -1,5 +1,7 @@
 #include "platform/user_interaction.h"
 
+#include "platform/report_preview_window.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QColorDialog>
@@ -166,6 +168,11 @@ public:
     void setClipboardText(const QString& text) override { QGuiApplication::clipboard()->setText(text); }
 
     QString clipboardText() override { return QGuiApplication::clipboard()->text(); }
+
+    void showReportPreview(const PreparedReport& report) override {
+        ReportPreviewWindow window(report, dialogParent());
+        window.exec();
+    }
 };
 
 UserInteraction* installedInteraction = nullptr;

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <optional>
 
+class PreparedReport;
+
 // Every modal interaction with the user goes through one UserInteraction: message boxes, file,
 // folder and colour dialogs, opening files or addresses on the desktop, the clipboard. The program
 // uses the Qt implementation; tests install a scripted one.
@@ -61,6 +63,10 @@ public:
     virtual bool openOnDesktop(const QString& pathOrAddress) = 0;
     virtual void setClipboardText(const QString& text) = 0;
     virtual QString clipboardText() = 0;
+
+    // Shows a prepared report in the paged preview window, modally; the window prints it or saves
+    // it as PDF.
+    virtual void showReportPreview(const PreparedReport& report) = 0;
 
     // Shorthands.
     void information(const QString& text, const QString& title = {});

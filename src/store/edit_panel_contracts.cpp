@@ -188,7 +188,9 @@ QSet<int> linkedExpenseIds(const Grid& grid) {
 std::vector<LinkableExpense> linkableExpenses(const QSet<int>& shown) {
     std::vector<LinkableExpense> expenses;
     if (!workFileIsOpen()) return expenses;
-    SqlStatement query(Form1->DB, QStringLiteral("SELECT f_id, f_categorie, f_montant, f_date FROM frais "
+    // The category labels come with the rows rather than one lookup per expense.
+    SqlStatement query(Form1->DB, QStringLiteral("SELECT f_id, ft_type, f_montant, f_date FROM frais "
+                                                 "LEFT JOIN fraistypes ON ft_id = f_categorie "
                                                  "WHERE f_id NOT IN (SELECT frais_id FROM contrats_frais) "
                                                  "ORDER BY f_date DESC;"));
     while (query.next()) {
@@ -201,7 +203,7 @@ std::vector<LinkableExpense> linkableExpenses(const QSet<int>& shown) {
         } catch (const ConversionError&) {
             expense.date = query.text(3);
         }
-        libelleFraisTypeDepuisId(query.integer(1), expense.category);
+        expense.category = query.text(1);
         expense.amount = formatTwoDecimals(query.real(2));
     }
     return expenses;

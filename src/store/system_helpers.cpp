@@ -93,3 +93,11 @@ void ajusteLargeurListeCombo(QComboBox* combo) {
         width += combo->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, combo);
     combo->view()->setMinimumWidth(width);
 }
+
+bool sameFile(const QString& first, const QString& second) {
+    if (first.isEmpty() || second.isEmpty()) return false;
+    const QString canonicalFirst = QFileInfo(first).canonicalFilePath();
+    const QString canonicalSecond = QFileInfo(second).canonicalFilePath();
+    if (!canonicalFirst.isEmpty() && !canonicalSecond.isEmpty()) return canonicalFirst == canonicalSecond;
+    return QFileInfo(first).absoluteFilePath() == QFileInfo(second).absoluteFilePath();
+}

@@ -23,6 +23,9 @@ int versionWindowsMajeure();
 // trailing separator; the empty text for any other number or a folder the system does not know.
 QString dossierSpecial(int csidl);
 
+// True when both paths name the same file: equal once made canonical (links and ".." resolved), or
+// equal as written when a file does not exist. Empty paths name no file.
+bool sameFile(const QString& first, const QString& second);
 // Copies the file `source` to `destination`; returns true when the copy succeeded. With
 // `failIfExists` an existing destination is left alone and false returned. An existing destination
 // is only replaced once the new copy is complete, so a failed copy never damages it.

@@ -118,7 +118,8 @@ bool creeFichierTravail(const QString& path) {
     answers.end = finPremierePeriode(wizard.NewFileJob->currentText(), answers.start, today);
     answers.renouncesAbatement = wizard.NewFileAbattement->isChecked();
     answers.microEnterprise = wizard.NewFileAE->isChecked();
-    answers.password = wizard.NewFilePassword->text();
+    // A password typed and then left unticked is no password: the owner did not ask for the lock.
+    if (wizard.NewFileSecure->isChecked()) answers.password = wizard.NewFilePassword->text();
     // The password is stored in the Windows code page of the earlier releases: a character outside it
     // would be stored as another one, and the owner's own password would no longer unlock the file.
     if (passwordFromStored(passwordToStored(answers.password)) != answers.password) {

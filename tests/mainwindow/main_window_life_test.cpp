@@ -1,6 +1,7 @@
 #include "mainwindow/main_window.h"
 #include "platform/caption_panel.h"
 #include "platform/grid.h"
+#include "platform/html_list_box.h"
 #include "platform/settings_file.h"
 #include "platform/tagged_tool_button.h"
 #include "store/queries.h"
@@ -83,11 +84,13 @@ TEST_F(MainWindowLifeTest, ClosingOffersTheBackupThatIsDue) {
         settings().writeBool("CONFIGURATION", "FichierSauvegardeAuto", c.automatic);
         settings().writeString("CONFIGURATION", "Demarrage", "0");
         if (c.question) scripted.expectQuestion(c.answer, QString::fromUtf8(c.question));
-        const auto backups = clickCounter(Form1->bttnFichiersBackup);
+        // The backup task asks where to save the copy; cancelled here.
+        if (c.backupRun) scripted.expectCancel(InteractionKind::SaveFile);
+        const qsizetype backupsBefore = scripted.calls(InteractionKind::SaveFile).size();
 
         Form1->FormClose();
         scripted.verifyAllAnswered();
-        EXPECT_EQ(*backups, c.backupRun ? 1 : 0);
+        EXPECT_EQ(scripted.calls(InteractionKind::SaveFile).size() - backupsBefore, c.backupRun ? 1 : 0);
         EXPECT_EQ(settings().readString("Form1", "State", ""), "Normal");
         // Declining the due backup ends the run with the file closed, forgotten unless reopened at start.
         const bool declined = c.question && c.lastBackup && c.answer == MessageAnswer::No;

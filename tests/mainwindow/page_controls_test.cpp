@@ -33,7 +33,7 @@ const PageCase pageCases[] = {
     {"pageFichiers",
      &TForm1::pageFichiers,
      {
-         {"listeDesFichiers", "QListWidget", nullptr},
+         {"listeDesFichiers", "HtmlListBox", nullptr},
          {"lblFichiersRoot", "QLabel", nullptr},
          {"lblFichiersInfo", "QLabel", nullptr},
          {"AdvMetroButton4", "QAbstractButton", nullptr},

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -74,6 +75,10 @@ TEST_F(PasswordPanelTest, OnlyTheExactPasswordUnlocks) {
         EXPECT_TRUE(panelAsksForThePassword());
         EXPECT_EQ(editColour(), QColor(0xFF, 0x80, 0x80));
     }
+    // A click into the refused entry starts it anew.
+    QTest::mouseClick(Form1->editPassword, Qt::LeftButton);
+    EXPECT_TRUE(Form1->editPassword->text().isEmpty());
+    EXPECT_EQ(editColour(), QColor(Qt::white));
 
     Form1->editPassword->setText("Clé€2026");
     Q_EMIT Form1->editPassword->returnPressed();

@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -69,6 +70,15 @@ TEST_F(RecordPopupsTest, EachOpenerOpensItsPopupBelowItselfReadyForANewRecord) {
     EXPECT_EQ(Form24->employeId, 0);
     EXPECT_EQ(Form24->structureId, 0);
     EXPECT_EQ(Form24->structureNom->text(), "");
+}
+
+TEST_F(RecordPopupsTest, OpeningTheDiscountAndServicePopupsFillsTheirLists) {
+    createWorkFile();
+    Form24->RemisePopup->popupAtControl(Form1->bttnDVNewCatAdd, AnchoredPopup::Direction::BelowCentre);
+    ASSERT_EQ(Form24->cbProposRemiseType->count(), 2);
+    EXPECT_EQ(Form24->cbProposRemiseType->currentText(), "%");
+    Form24->PrestationPopup->popupAtControl(Form1->bttnDVNewCatAdd, AnchoredPopup::Direction::BelowCentre);
+    EXPECT_EQ(Form24->cbProposPrestationsPourTypes->currentText(), "Animation");
 }
 
 TEST_F(RecordPopupsTest, EachMoneyFieldKeepsItsOwnPopupOpen) {

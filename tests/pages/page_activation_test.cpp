@@ -6,11 +6,13 @@
 #include "support/app_fixture.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFile>
 #include <QFrame>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <array>
 #include <numeric>
@@ -254,15 +256,25 @@ TEST_F(PageActivationTest, ToggledOptionIsStoredUnderItsKeyAndKeptAcrossPages) {
     EXPECT_EQ(SettingsFile(settings().path()).readString("CONTRATS", "ImpressionsFiltres", "?"), "1");
 }
 
-TEST_F(PageActivationTest, ExportAndBatchItemsNeitherWriteNorSpeak) {
+TEST_F(PageActivationTest, ExportAndBatchItemsRunTheirCommandsWithoutWritingSettings) {
     activeOnglet(Form1->pageTableauDeBord);
     const QByteArray before = settingsOnDisk();
 
     item(0)->trigger();
+    ASSERT_EQ(scripted.previews().size(), 1);
+    EXPECT_EQ(scripted.previews().first().templateName, "tdb.fr3");
+
+    QString opened;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            opened = dialog->objectName();
+            dialog->close();
+        }
+    });
     item(Form1->aspmImpressions->actions().size() - 1)->trigger();
+    EXPECT_EQ(opened, "Form7");
 
     EXPECT_EQ(settingsOnDisk(), before);
-    EXPECT_TRUE(scripted.calls().isEmpty());
 }
 
 TEST_F(PageActivationTest, OptionsWithoutCaptionStoreNothing) {

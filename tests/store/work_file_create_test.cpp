@@ -8,6 +8,7 @@
 #include "support/app_fixture.h"
 #include "support/work_file_reader.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -149,6 +150,7 @@ TEST_F(WorkFileCreateTest, AnswersThatCannotBeStoredCreateNothing) {
     for (const auto& test : cases) {
         SCOPED_TRACE(test.message);
         Form17->NewFileAllocation->setText(QString::fromUtf8(test.allowance));
+        Form17->NewFileSecure->setChecked(*test.password != '\0');
         Form17->NewFilePassword->setText(QString::fromUtf8(test.password));
         scripted.expectWarning(test.message);
 

@@ -104,4 +104,40 @@ TEST_F(ContractsStory, ANewContractTypedInThePanelIsSavedAndListedThenDeletedThr
     EXPECT_EQ(list.rowCount() - 1, before);
 }
 
+TEST_F(ContractsStory, ADoubleClickedContractIsChangedAndSavedWithEnterThenDuplicated) {
+    const QString path = makeDemonstrationFile();
+    startProgram();
+    showPage("tbContrats");
+    const Grid& list = *find<Grid>("grilleContrats");
+    const qlonglong id = list.cell(14, 1).toLongLong();
+    ASSERT_GT(id, 0);
+
+    QTableView* view = list.view();
+    const QModelIndex cell = view->model()->index(0, 5);
+    // A double click as the mouse makes it: a click, then the second press and its release.
+    const QPoint place = view->visualRect(cell).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, place);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, place);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, place);
+    settle();
+    ASSERT_TRUE(find<CaptionPanel>("panelContrats")->isVisible());
+    EXPECT_EQ(Form1->etatEditionDonnees, "modif");
+    showTab("TabsPanelContrats", "Détails");
+    typeInto("editContratsNote", "note changee");
+    pressKey("editContratsNote", Qt::Key_Return);
+
+    const QString ofContract = QStringLiteral(" FROM contrats WHERE c_id = %1").arg(id);
+    EXPECT_EQ(readValue(path, "SELECT c_note" + ofContract).toString(), "note changee");
+    EXPECT_EQ(list.cell(14, 1).toLongLong(), id);
+    EXPECT_EQ(list.cell(13, 1), "note changee");
+    EXPECT_FALSE(find<CaptionPanel>("panelContrats")->isVisible());
+
+    const qlonglong before = readValue(path, "SELECT COUNT(*) FROM contrats").toLongLong();
+    clickCell("grilleContrats", 5, 1);
+    click("bttnContratsDupliquer");
+    EXPECT_EQ(readValue(path, "SELECT COUNT(*) FROM contrats WHERE c_note = 'note changee'").toLongLong(), 2);
+    EXPECT_EQ(readValue(path, "SELECT COUNT(*) FROM contrats").toLongLong(), before + 1);
+    EXPECT_EQ(list.rowCount() - 1, before + 1);
+}
+
 } // namespace

@@ -1,6 +1,8 @@
 #include "mainwindow/main_window.h"
 #include "platform/circular_gauge.h"
 #include "platform/grid.h"
+#include "platform/html_list_box.h"
+#include "platform/settings_file.h"
 #include "platform/sticky_menu.h"
 #include "support/user_story.h"
 #include "support/work_file_reader.h"
@@ -76,6 +78,35 @@ TEST_F(RunningProgramStory, TheContractsPageListsEveryContractUnderItsTitles) {
     EXPECT_EQ(contracts.rowCount() - 1, stored);
     // The statistics of the list come with it.
     EXPECT_NE(find<Grid>("grilleContratsStats")->cell(1, 1), QString());
+}
+
+TEST_F(RunningProgramStory, AClickOnTheStartHeaderReversesTheContractsList) {
+    makeDemonstrationFile();
+    startProgram();
+    showPage("tbContrats");
+    const Grid& contracts = *find<Grid>("grilleContrats");
+    const auto startDates = [&contracts] {
+        QList<QDate> dates;
+        for (int row = 1; row < contracts.rowCount(); ++row)
+            dates << QDate::fromString(contracts.cell(4, row), QStringLiteral("dd/MM/yyyy"));
+        return dates;
+    };
+    const QList<QDate> oldestFirst = startDates();
+    ASSERT_TRUE(std::is_sorted(oldestFirst.begin(), oldestFirst.end()));
+
+    clickHeader("grilleContrats", 4);
+    EXPECT_EQ(Form1->fichierPreferences->readString("CONTRATS", "Sens", ""), "DESC");
+    const QList<QDate> newestFirst = startDates();
+    EXPECT_TRUE(std::is_sorted(newestFirst.rbegin(), newestFirst.rend()));
+    EXPECT_GT(newestFirst.first(), newestFirst.last());
+}
+
+TEST_F(RunningProgramStory, TheFilesPageListsTheOpenWorkFile) {
+    const QString path = makeDemonstrationFile();
+    startProgram();
+    click("bttnFichiers");
+    EXPECT_EQ(Form1->pageControl->currentWidget(), Form1->pageFichiers);
+    EXPECT_GE(find<HtmlListBox>("listeDesFichiers")->rowOfValue(path), 0);
 }
 
 TEST_F(RunningProgramStory, ThePrintButtonOpensTheMenuOfThePageShown) {

@@ -55,6 +55,7 @@ QString AppFixture::createWorkFile(const WorkFileOptions& options) {
     Form17->NewFileAllocation->setText(options.allowance);
     Form17->NewFileAbattement->setChecked(options.renounceAbatement);
     Form17->NewFileAE->setChecked(options.microEnterprise);
+    Form17->NewFileSecure->setChecked(!options.password.isEmpty());
     Form17->NewFilePassword->setText(options.password);
     Form17->NewFileConfirm->setText(options.password);
     (options.showContracts ? Form17->radioContrats : Form17->radioProfil)->setChecked(true);

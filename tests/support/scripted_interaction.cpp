@@ -23,6 +23,8 @@ QString interactionKindName(InteractionKind kind) {
         return QStringLiteral("desktop opening");
     case InteractionKind::Clipboard:
         return QStringLiteral("clipboard");
+    case InteractionKind::ReportPreview:
+        return QStringLiteral("report preview");
     }
     return QStringLiteral("call");
 }
@@ -196,4 +198,9 @@ void ScriptedInteraction::setClipboardText(const QString& text) {
 
 QString ScriptedInteraction::clipboardText() {
     return m_clipboard;
+}
+
+void ScriptedInteraction::showReportPreview(const PreparedReport& report) {
+    m_calls.append({.kind = InteractionKind::ReportPreview, .text = report.templateName});
+    m_previews.append(report);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/prepared_report.h"
 #include "platform/user_interaction.h"
 
 #include <QList>
@@ -16,15 +17,16 @@ enum class InteractionKind {
     Folder,
     Color,
     OpenOnDesktop,
-    Clipboard
+    Clipboard,
+    ReportPreview
 };
 
 // A UserInteraction for tests. It installs itself while it lives (and puts back the one it replaced),
 // records every call, and answers each modal call (message, question, choice, dialog) from a queue of
 // scripted answers. A modal call with no answer left, or whose kind differs from the next answer's,
-// fails the running test and is answered as cancelled. Opening on the desktop and the clipboard need
-// no answer: openings and texts put on the clipboard are recorded, opening succeeds, and the clipboard
-// is kept in memory.
+// fails the running test and is answered as cancelled. Opening on the desktop, the clipboard and the report
+// preview need no answer: openings, texts put on the clipboard and previewed reports are recorded,
+// opening succeeds, and the clipboard is kept in memory.
 class ScriptedInteraction : public UserInteraction {
 public:
     struct Call {
@@ -80,6 +82,10 @@ public:
     bool openOnDesktop(const QString& pathOrAddress) override;
     void setClipboardText(const QString& text) override;
     QString clipboardText() override;
+    // Records the prepared report (a copy) without showing anything; needs no answer.
+    void showReportPreview(const PreparedReport& report) override;
+    // The reports previewed so far, in order.
+    const QList<PreparedReport>& previews() const { return m_previews; }
 
 private:
     struct Answer {
@@ -99,6 +105,7 @@ private:
     QList<Call> m_calls;
     QList<Answer> m_answers;
     QString m_clipboard;
+    QList<PreparedReport> m_previews;
     UserInteraction* m_previous = nullptr;
 };
 

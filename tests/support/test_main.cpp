@@ -1,4 +1,5 @@
 #include "platform/program_folder.h"
+#include "platform/report_engine.h"
 #include "support/scripted_interaction.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // Files an earlier release kept beside the program are looked for in the home, not in the build.
     setProgramFolder(home.path() + "/programme");
+    setReportTemplatesFolder(QStringLiteral(VELMORA_SOURCE_DIR "/reports"));
     ::testing::InitGoogleTest(&argc, argv);
     ScriptedInteraction noDialogExpected;
     return RUN_ALL_TESTS();

@@ -88,7 +88,8 @@ void UserStory::typeDate(const QString& name, QDate date) {
     // Digits only: each full section moves on to the next by itself, where a typed separator would
     // skip one more.
     QTest::keyClicks(edit, date.toString(QStringLiteral("ddMMyyyy")));
-    QTest::keyClick(edit, Qt::Key_Enter);
+    // Leaving the field ends the typing; Enter would reach the page's own Enter key.
+    QTest::keyClick(edit, Qt::Key_Tab);
     settle();
 }
 

@@ -34,14 +34,28 @@ protected:
     // asks for it to be reopened at the next start. Returns its path.
     QString makeDemonstrationFile(const QString& name = QStringLiteral("Exemple.vl4"));
 
-    // The widget of that object name in any window of the program; throws MissingWidget otherwise.
+    // The widget of that object name in any window of the program. Windows may give one name to two
+    // widgets (each window names its own controls): then the one shown is taken, as a user sees it.
+    // Throws MissingWidget when there is none, or when the name stays ambiguous.
     template <class Widget = QWidget> static Widget* find(const QString& name) {
+        QList<Widget*> found;
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (window->objectName() == name)
-                if (auto* widget = qobject_cast<Widget*>(window)) return widget;
-            if (auto* widget = window->findChild<Widget*>(name)) return widget;
+            // A popup is a window of its own and a child of its owner too: each widget counts once.
+            if (auto* widget = qobject_cast<Widget*>(window);
+                widget && window->objectName() == name && !found.contains(widget))
+                found << widget;
+            for (Widget* widget : window->findChildren<Widget*>(name))
+                if (!found.contains(widget)) found << widget;
         }
-        throw MissingWidget("no widget named " + name.toStdString());
+        if (found.size() > 1) {
+            QList<Widget*> shown;
+            for (Widget* widget : found)
+                if (widget->isVisible()) shown << widget;
+            found = shown;
+            if (found.size() != 1) throw MissingWidget(name.toStdString() + " names more than one widget");
+        }
+        if (found.isEmpty()) throw MissingWidget("no widget named " + name.toStdString());
+        return found.first();
     }
 
     // A click on a button (a tool button, a push button, a check box, a radio button).

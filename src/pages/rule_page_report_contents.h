@@ -1,0 +1,52 @@
+#pragma once
+
+#include "pages/report_frame.h"
+
+#include <QDate>
+#include <optional>
+
+// What the reports of the expenses, social-security, paid-leave, tax and unemployment-insurance
+// pages print, computed from plain data: Master rows, bands by print-menu item and variables.
+
+// Expenses: 5 cells per list row (header excluded).
+GridTable expensesReportRows(const GridTable& gridRows);
+QList<ReportBandOption> expensesReportBands();
+// The period's text, with the pickers' dates unless the period is "Tous" (index 0); the category
+// while its box is ticked.
+QList<ReportVariable> expensesReportVariables(const QString& period, int periodIndex, QDate from, QDate to,
+                                              const std::optional<QString>& category);
+
+// Social security: 9 cells per list row.
+GridTable socialSecurityReportRows(const GridTable& gridRows);
+QList<ReportBandOption> socialSecurityReportBands();
+QList<ReportVariable> socialSecurityReportVariables(const QString& period, QDate rightsDate,
+                                                    const GridTable& rights);
+
+// Paid leave and tax: the list's 9 first columns; their figures from column 1 of the statistics grid.
+GridTable summaryReportRows(const GridTable& gridRows);
+QList<ReportBandOption> paidLeaveReportBands();
+QList<ReportVariable> paidLeaveReportVariables(const GridTable& statistics);
+// Tax, its second data set: 3 cells per row of the per-employer totals.
+GridTable taxTotalsReportRows(const GridTable& gridRows);
+QList<ReportBandOption> taxReportBands();
+QList<ReportVariable> taxReportVariables(const GridTable& statistics);
+
+// Unemployment insurance, by the page's mode (0 monthly declaration, 1 analyses, 2 simulation).
+struct UnemploymentReport {
+    QString templateName;
+    QString type;
+};
+std::optional<UnemploymentReport> unemploymentReport(int mode);
+// The monthly declaration: 7 cells per row.
+GridTable declarationReportRows(const GridTable& gridRows);
+QList<ReportBandOption> unemploymentReportBands(int mode);
+// The estimated allowance in the list's header caption: between its first "<BR>" and the next
+// "</P>"; empty without "<BR>".
+QString nextAllowance(const QString& headerCaption);
+struct UnemploymentGrids {
+    GridTable period;
+    GridTable hours;
+    GridTable amounts;
+    GridTable allowances;
+};
+QList<ReportVariable> unemploymentReportVariables(const UnemploymentGrids& grids);

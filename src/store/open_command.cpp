@@ -1,0 +1,104 @@
+#include "store/open_command.h"
+
+#include "mainwindow/main_window.h"
+#include "pages/page_activation.h"
+#include "platform/settings_file.h"
+#include "platform/user_interaction.h"
+#include "store/queries.h"
+#include "store/system_helpers.h"
+#include "store/text_helpers.h"
+#include "store/variables.h"
+#include "store/work_file_open.h"
+#include <QToolButton>
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+QString chooseFile(const QString& path, bool withDialog) {
+    if (!withDialog) return path;
+    TForm1& f = *Form1;
+    const QString openFile = f.OpenDialog.fileName;
+    f.OpenDialog.initialFolder = f.fichierPreferences->readString(
+        QStringLiteral("PROFIL"), QStringLiteral("Stockage"), dossierSpecial(5) + QStringLiteral("/Velmora"));
+    const bool accepted = interaction().runOpenFileDialog(f.OpenDialog);
+    const QString chosen = f.OpenDialog.fileName;
+    // The dialog's file name names the open file; the choice is only a candidate until it opens.
+    f.OpenDialog.fileName = openFile;
+    return accepted && QFileInfo(chosen).isFile() ? chosen : QString();
+}
+
+// The ".vl4" file a SQLite work file is opened as: itself when it has that extension (any case),
+// otherwise a copy next to it. Empty when the copy was declined or failed.
+QString workFileCopyOf(const QString& chosen) {
+    const QFileInfo info(chosen);
+    if (majusculesAscii(info.suffix()) == u"VL4") return chosen;
+    const QString target = info.dir().filePath(info.completeBaseName() + extensionFichierTravail);
+    if (QFileInfo::exists(target) &&
+        !interaction().confirm(
+            QStringLiteral("Le fichier ") + QDir::toNativeSeparators(target) +
+            QStringLiteral(" existe déjà.\r\rSouhaitez-vous le remplacer par la copie de ") +
+            info.fileName() + QStringLiteral(" ?")))
+        return {};
+    if (!copieFichier(chosen, target, false)) {
+        interaction().error(QStringLiteral("Le fichier ") + info.fileName() +
+                            QStringLiteral(" n'a pas pu être copié sous ") +
+                            QDir::toNativeSeparators(target) +
+                            QStringLiteral(".\r\rVérifiez que le dossier est accessible en écriture."));
+        return {};
+    }
+    return target;
+}
+
+// The file to open for the chosen file, by its kind; `previous` when the chosen file is not opened.
+QString fileToOpen(const QString& chosen, const QString& previous) {
+    const int kind = detecteTypeFichier(chosen);
+    switch (kind) {
+    case typeFichierAncienV1:
+    case typeFichierAncienV2:
+        interaction().information(
+            QStringLiteral("Ce fichier est issu de Brenk ") + QString::number(kind) +
+            QStringLiteral(
+                ".\r\rSa conversion dans le nouveau format n'est pas encore possible dans cette version "
+                "de Velmora : il ne sera pas ouvert."));
+        return previous;
+    case typeFichierSqliteV3:
+    case typeFichierTravail: {
+        const QString target = workFileCopyOf(chosen);
+        return target.isEmpty() ? previous : target;
+    }
+    default:
+        interaction().information(
+            QStringLiteral("Le fichier ") + QFileInfo(chosen).fileName() +
+            QStringLiteral(" n'est pas reconnu.\r\rIl ne sera pas ouvert par Velmora."));
+        return previous;
+    }
+}
+
+} // namespace
+
+bool demandeOuvertureFichier(const QString& path, bool withDialog) {
+    TForm1& f = *Form1;
+    if (connexionUtilisable(f.DB)) f.DB.close();
+    const QString previous = f.OpenDialog.fileName;
+
+    const QString chosen = chooseFile(path, withDialog);
+    const QString target = chosen.isEmpty() ? previous : fileToOpen(chosen, previous);
+    bool opened = false;
+    if (!target.isEmpty()) {
+        opened = ouvreFichierTravail(target);
+        // A file that could not be opened leaves the one open before where it was.
+        if (!opened && target != previous && !previous.isEmpty()) opened = ouvreFichierTravail(previous);
+    }
+    if (opened) {
+        activeOnglet(f.pageTableauDeBord);
+        f.tbTableauDeBordClick(f.tbTableauDeBord);
+    } else if (f.db_path != extensionFichierTravail) {
+        leaveNoWorkFileOpen();
+    }
+    f.fichierPreferences->writeString(QStringLiteral("FICHIERS"), QStringLiteral("LastPath"),
+                                      f.OpenDialog.fileName.isEmpty() ? QString()
+                                                                      : dossierParent(f.OpenDialog.fileName));
+    return opened;
+}

@@ -1,0 +1,164 @@
+#include "dialogs/startup_wizard.h"
+#include "mainwindow/main_window.h"
+#include "platform/html_list_box.h"
+#include "platform/settings_file.h"
+#include "platform/sqlite.h"
+#include "support/user_story.h"
+#include "support/work_file_reader.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTest>
+
+namespace {
+
+class WorkFileStory : public UserStory {
+protected:
+    static SettingsFile& settings() { return *Form1->fichierPreferences; }
+
+    QString dataFolder(const QString& name = {}) const {
+        return homePath(QStringLiteral("Documents/Velmora") + (name.isEmpty() ? QString() : u'/' + name));
+    }
+
+    // A click on the files page's list item showing that file.
+    static void clickListedFile(const QString& path) {
+        auto* list = find<HtmlListBox>("listeDesFichiers");
+        const int row = list->rowOfValue(path);
+        ASSERT_GE(row, 0) << path.toStdString() << " is not listed";
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          list->visualItemRect(list->item(row)).center());
+        settle();
+    }
+
+    static void expectDashboardWithFile(const QString& path) {
+        EXPECT_EQ(Form1->db_path, path);
+        EXPECT_TRUE(Form1->DB.isOpen());
+        EXPECT_EQ(Form1->pageControl->currentWidget(), Form1->pageTableauDeBord);
+        EXPECT_TRUE(Form1->windowTitle().endsWith(" - " + QFileInfo(path).fileName()));
+    }
+};
+
+TEST_F(WorkFileStory, AtTheFirstLaunchTheWizardCreatesANewWorkFileAndShowsItsDashboard) {
+    startProgramFirstTime();
+    ASSERT_TRUE(find<TForm17>("Form17")->isVisible());
+
+    click("W7TaskItem1");
+    typeInto("NewFileFirstName", "Camille");
+    typeInto("NewFileLastName", "Dupont");
+    chooseItem("NewFileJob", "Technicien");
+    typeInto("NewFileAllocation", "52,30");
+    click("bttnNewEtape2");
+    click("bttnNewEtape3");
+    typeInto("NewFileFilename", "Carriere d'Anne & co");
+    // "Renseigner le profil" is the answer: the profile window opens on the new file.
+    bool profileShown = false;
+    onNextModal([&](QWidget* dialog) {
+        profileShown = dialog->objectName() == "Form18";
+        dialog->close();
+    });
+    click("AdvGlowButton2");
+
+    const QString path = dataFolder("Carriere d'Anne & co.vl4");
+    expectDashboardWithFile(path);
+    EXPECT_TRUE(profileShown);
+    EXPECT_FALSE(find<TForm17>("Form17")->isVisible());
+    EXPECT_EQ(readValue(path, "SELECT u_nom || ' ' || u_prenom FROM utilisateur WHERE u_id = 1"),
+              "Dupont Camille");
+    EXPECT_EQ(readValue(path, "SELECT u_emploi_id FROM utilisateur WHERE u_id = 1"), 3);
+    EXPECT_EQ(readValue(path, "SELECT f_locked FROM file WHERE f_id = 1"), 0);
+    EXPECT_EQ(settings().readString("FICHIER", "Path", ""), path);
+}
+
+TEST_F(WorkFileStory, AtTheFirstLaunchTheWizardGeneratesTheDemonstrationFile) {
+    startProgramFirstTime();
+
+    click("W7TaskItem3");
+    EXPECT_EQ(find<QLabel>("SamplePath")->text(), dataFolder());
+    chooseItem("cbFichiersDemoType", "Artiste et Technicien");
+    typeInto("SampleFilename", "Exemple");
+    click("generateButton");
+
+    const QString path = dataFolder("Exemple.vl4");
+    expectDashboardWithFile(path);
+    EXPECT_EQ(readValue(path, "SELECT f_demo FROM file WHERE f_id = 1"), 1);
+    EXPECT_GT(readValue(path, "SELECT COUNT(*) FROM contrats").toInt(), 0);
+}
+
+TEST_F(WorkFileStory, AtTheFirstLaunchTheWizardOffersTheEarlierProductsFileAndOpensItsCopy) {
+    // A work file of the earlier SQLite release: no proposals table yet.
+    const QString made = createWorkFile({.fileName = "Ancien.vl4", .lastName = "Ancien"});
+    Form1->DB.close();
+    {
+        SqliteConnection file;
+        ASSERT_TRUE(file.open(made));
+        ASSERT_EQ(file.exec("DROP TABLE propositions;"), SQLITE_OK);
+    }
+    ASSERT_TRUE(QFile::rename(made, dataFolder("Brenk.bk3")));
+    const QByteArray earlier = fileBytes(dataFolder("Brenk.bk3"));
+    startProgramFirstTime();
+
+    EXPECT_EQ(find<QLabel>("OldFileLbl")->text(), "brenk.bk3");
+    click("AdvGlowButton3");
+
+    expectDashboardWithFile(dataFolder("Brenk.vl4"));
+    EXPECT_EQ(readValue(dataFolder("Brenk.vl4"), "SELECT u_nom FROM utilisateur"), "Ancien");
+    EXPECT_EQ(fileBytes(dataFolder("Brenk.bk3")), earlier);
+    EXPECT_FALSE(find<TForm17>("Form17")->isVisible());
+}
+
+TEST_F(WorkFileStory, TheFilesPageOpensAListedFileAndClosesIt) {
+    const QString first = createWorkFile({.fileName = "Premier.vl4", .lastName = "Martin"});
+    const QString second = createWorkFile({.fileName = "Second.vl4"});
+    settings().writeString("CONFIGURATION", "Demarrage", "1");
+    startProgram();
+    ASSERT_EQ(Form1->db_path, second);
+
+    click("bttnFichiers");
+    clickListedFile(first);
+    EXPECT_EQ(find<QGroupBox>("pnlFichiersEnCours")->title(), "Aperçu rapide de : Premier.vl4");
+    EXPECT_TRUE(find<QLabel>("lblFichiersApercu")->text().startsWith("Camille Martin"));
+    click("AdvMetroButton5");
+    expectDashboardWithFile(first);
+    EXPECT_EQ(settings().readInteger("CONFIGURATION", "LastTabUsed", 0), 1);
+
+    click("bttnFichiers");
+    click("bttnFichiersClose");
+    EXPECT_EQ(Form1->db_path, ".vl4");
+    EXPECT_FALSE(Form1->DB.isOpen());
+    EXPECT_EQ(settings().readString("FICHIER", "Path", "?"), "");
+    EXPECT_TRUE(Form1->windowTitle().endsWith(" - Aucun fichier ouvert..."));
+    EXPECT_EQ(Form1->pageControl->currentWidget(), Form1->pageFichiers);
+    // Both files stay known, neither shown as the open one.
+    EXPECT_EQ(find<HtmlListBox>("listeDesFichiers")->count(), 2);
+}
+
+TEST_F(WorkFileStory, TheTopBarBacksTheFileUpAndLocksIt) {
+    const QString path = createWorkFile();
+    settings().writeString("CONFIGURATION", "Demarrage", "1");
+    startProgram();
+    click("bttnFichiers");
+
+    const QString copy = homePath("Copie.vl4");
+    scripted.expectSaveFile(copy);
+    scripted.expectInformation("La sauvegarde de votre fichier a été effectuée.");
+    click("bttnFichiersBackup");
+    EXPECT_EQ(fileBytes(copy).size(), fileBytes(path).size());
+    EXPECT_EQ(find<QLabel>("lblFichiersDateSauvegarde")->text(), "Copie effectuée le 12/12/2026.");
+
+    click("bttnFichiersPassword");
+    EXPECT_EQ(find<QLabel>("Label24")->text(), "Activer le verrouillage...");
+    click("AdvMetroButton9");
+    // No password was ever set: the empty field is the right one.
+    click("bttnSecurityLock");
+    EXPECT_EQ(readValue(path, "SELECT f_locked FROM file WHERE f_id = 1"), 1);
+    EXPECT_FALSE(find<QWidget>("ProtectionPopup")->isVisible());
+
+    startProgram();
+    EXPECT_TRUE(find<QWidget>("pnlPassword")->isVisible());
+}
+
+} // namespace
