@@ -477,7 +477,6 @@ void ExpensesPage::connectExpensesPage() {
     on(bttnFraisEdit, &QPushButton::clicked, [this] { bttnFraisEditClick(); });
     on(bttnFraisValider, &QToolButton::clicked, [this] { bttnFraisValiderClick(); });
     on(bttnFraisDupliquer, &QPushButton::clicked, [this] { bttnFraisDupliquerClick(); });
-    on(bttnFraisMultiDel, &QToolButton::clicked, [this] { bttnFraisMultiDelClick(); });
     on(cbFraisFichierJoint, &QCheckBox::clicked, [this] { cbFraisFichierJointMouseUp(); });
     on(bttnFraisCategories, &QPushButton::clicked, [this] { bttnFraisCategoriesClick(); });
 }

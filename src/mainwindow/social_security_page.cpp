@@ -1,6 +1,5 @@
 #include "mainwindow/social_security_page.h"
 
-#include "dialogs/record_popups.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/page_controls.h"
 #include "pages/cell_texts.h"
@@ -451,10 +450,6 @@ void SocialSecurityPage::bttnSecuriteSocialeAnnulerClick() {
     closePanel();
 }
 
-void SocialSecurityPage::bttnSSMultiDelClick() {
-    Form24->askRemoval(bttnSSMultiDel);
-}
-
 void SocialSecurityPage::dtpSecuriteSocialeVerificationChange() {
     prepareGrillesSecuriteSociale();
     rememberDate(verificationSlot, dtpSecuriteSocialeVerification->date());
@@ -481,7 +476,6 @@ void SocialSecurityPage::connectSocialSecurityPage() {
         if (row > 0 && !markColumnOf(col)) bttnSSEditClick();
     });
     on(bttnSSEdit, &QPushButton::clicked, [this] { bttnSSEditClick(); });
-    on(bttnSSMultiDel, &QPushButton::clicked, [this] { bttnSSMultiDelClick(); });
     on(cbSecuriteSocialeType, &QComboBox::activated, [this] { cbSecuriteSocialeTypeClick(); });
     on(dtpSecuriteSocialeDebut, &QDateEdit::userDateChanged, [this] { dtpSecuriteSocialeDebutChange(); });
     on(seSecuriteSocialeJourneesSuspendues, &QSpinBox::valueChanged,

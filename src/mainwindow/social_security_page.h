@@ -82,7 +82,6 @@ struct SocialSecurityPage {
     // or another period is refused with a French message and nothing is written.
     void bttnSecuriteSocialeValiderClick();
     void bttnSecuriteSocialeAnnulerClick();
-    void bttnSSMultiDelClick();
     // A new verification date is remembered (11) and checked at once.
     void dtpSecuriteSocialeVerificationChange();
 
