@@ -3,17 +3,21 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/splash.h"
 #include "platform/handler_guard.h"
+#include "webview/web_map_view.h"
 
 #include <QApplication>
 #include <QPointer>
 #include <exception>
 
 int main(int argc, char* argv[]) {
+    // The embedded browser shares its drawing context with the windows.
+    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velmora"));
     QApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
     applyProgramLook(app);
 
+    installWebMapView();
     QPointer<TForm3> splash = new TForm3;
     splash->show();
     splash->repaint();

@@ -5,6 +5,9 @@
 #include "platform/handler_guard.h"
 #include "platform/settings_file.h"
 #include "platform/sticky_menu.h"
+#include "store/profile_accessors.h"
+#include "store/queries.h"
+#include "store/reference_combo_fills.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -172,4 +175,19 @@ void TForm18::popupExportItemClick(int index) {
     if (index < 2 || index >= items.size() || index - 2 >= int(std::size(exportParts))) return;
     Form1->fichierPreferences->writeBool(
         QStringLiteral("PROFIL"), QString::fromLatin1(exportParts[index - 2].key), items[index]->isChecked());
+}
+
+void TForm18::showEvent(QShowEvent* event) {
+    rempliComboEmploi(cbUtilisateurEmploi);
+    chargeFormulaireProfil();
+    QDialog::showEvent(event);
+}
+
+void chargeFormulaireProfil() {
+    if (!workFileIsOpen()) return;
+    QComboBox& emploi = *Form18->cbUtilisateurEmploi;
+    // Before the window was first shown its job list is still empty.
+    if (emploi.count() == 0) rempliComboEmploi(&emploi);
+    emploi.setCurrentIndex(emploi.findText(profilEmploi()));
+    Form18->editUtilisateurCP->setText(profilCodePostal());
 }

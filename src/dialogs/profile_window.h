@@ -71,6 +71,14 @@ public:
 
 private:
     void createExportMenu();
+
+protected:
+    // Reloads the profile each time the window shows.
+    void showEvent(QShowEvent* event) override;
 };
 
 extern TForm18* Form18;
+
+// Refreshes the profile window's controls from the open work file (nothing without one): the job and
+// the postcode that the rights analyses read.
+void chargeFormulaireProfil();

@@ -97,6 +97,8 @@ void DashboardPage::connectDashboardHandlers() {
         QObject::connect(item, &QAction::triggered, item, guarded([this, handler] { (this->*handler)(); }));
     QObject::connect(AdvSmoothButton2, &QPushButton::clicked, AdvSmoothButton2,
                      guarded([this] { AdvGlassButton1Click(); }));
+    QObject::connect(AdvMetroButton7, &QToolButton::clicked, AdvMetroButton7,
+                     guarded([this] { AdvMetroButton7Click(); }));
     QObject::connect(bttnAnneeBlanche, &QPushButton::clicked, bttnAnneeBlanche,
                      guarded([this] { bttnAnneeBlancheClick(); }));
     grilleTDB->setRowLook([grid = grilleTDB](int row) { return activityRowLook(*grid, row); });
@@ -169,13 +171,16 @@ void DashboardPage::statutAlertesClick() {
 }
 
 void DashboardPage::Actualisationdevotresituationmensuelle1Click() {
+    Form1->ouvrePagePoleEmploi(0);
+    surligneBoutonNavigation(Form1->tbPoleEmploi);
+}
+
+void DashboardPage::AdvMetroButton7Click() {
     TForm1& f = *Form1;
-    activeOnglet(f.pagePoleEmploi);
-    {
-        const QSignalBlocker blocker(f.cbAssedic);
-        f.cbAssedic->setCurrentIndex(0);
-    }
+    f.ouvrePagePoleEmploi(1);
+    f.pageControl->setCurrentWidget(f.pagePoleEmploi);
     surligneBoutonNavigation(f.tbPoleEmploi);
+    if (workFileIsOpen()) f.bttnAssedicGoClick();
 }
 
 void DashboardPage::DclarationdesCongsSpectacles1Click() {

@@ -92,6 +92,8 @@ struct DashboardPage {
     void bttnTDBSensClick();
     void statutAlertesClick();
     void Actualisationdevotresituationmensuelle1Click();
+    // The analysis button: the unemployment-insurance page in mode 1, then with a file open its analysis.
+    void AdvMetroButton7Click();
     void DclarationdesCongsSpectacles1Click();
     void Sauvegardedevosdonnes1Click();
     void Contratsenattentedepaiment1Click();

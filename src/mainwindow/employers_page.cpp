@@ -4,6 +4,8 @@
 #include "pages/grid_layouts_records.h"
 #include "platform/caption_panel.h"
 #include "platform/grid.h"
+#include "platform/map_view.h"
+#include "platform/picture_container.h"
 #include "platform/wheel_guard.h"
 
 #include <QChartView>
@@ -16,7 +18,9 @@
 #include <QLineEdit>
 #include <QPieSeries>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -34,10 +38,7 @@ void EmployersPage::createEmployersPage(QWidget* page) {
     layout->addWidget(TabsEmployeurs, 1);
     layout->addWidget(pnlEmployeurs);
     installWheelGuard(page);
-}
-
-void EmployersPage::pageEmployeursShow() {
-    prepareGrillesEmployeurs();
+    connectEmployersHandlers();
 }
 
 void EmployersPage::createEmployersListSheet(QWidget* sheet) {
@@ -51,6 +52,10 @@ void EmployersPage::createEmployersListSheet(QWidget* sheet) {
         newPictureButton(sheet, "bttnEmployeursSupprimer", QStyle::SP_TrashIcon, QStringLiteral("Supprimer"));
     grilleEmployeurs = newGrid(sheet, "grilleEmployeurs", 15, 2);
     grilleEmployeurs->setMultiRowSelection(true);
+    grilleEmployeurs->addPictureContainer(&checkedPictures());
+    for (const int pictureColumn : {1, 2, 3})
+        grilleEmployeurs->setColumnAlignment(pictureColumn, Qt::AlignCenter);
+    grilleEmployeurs->setColumnAlignment(6, Qt::AlignRight | Qt::AlignVCenter);
 
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addWidget(bttnEmployeursImport);
@@ -81,8 +86,24 @@ void EmployersPage::createEmployersChartSheet(QWidget* sheet) {
     Series9 = addPieSeries(Chart1, "Series9", QStringLiteral("Salaires nets à payer"));
     Series8->setVisible(false);
     Series9->setVisible(false);
+    Chart1->chart()->legend()->hide();
+    const auto newRadioButton = [sheet](const char* name, const QString& caption) {
+        auto* button = new QRadioButton(caption, sheet);
+        button->setObjectName(QLatin1String(name));
+        return button;
+    };
+    rbEmployeursSalairesBruts = newRadioButton("rbEmployeursSalairesBruts", Series7->name());
+    rbEmployeursSalairesNets = newRadioButton("rbEmployeursSalairesNets", Series8->name());
+    rbEmployeursSalairesNetsAPayer = newRadioButton("rbEmployeursSalairesNetsAPayer", Series9->name());
+    rbEmployeursSalairesBruts->setChecked(true);
 
+    auto* choice = new QHBoxLayout;
+    for (QRadioButton* button :
+         {rbEmployeursSalairesBruts, rbEmployeursSalairesNets, rbEmployeursSalairesNetsAPayer})
+        choice->addWidget(button);
+    choice->addStretch(1);
     auto* layout = new QVBoxLayout(sheet);
+    layout->addLayout(choice);
     layout->addWidget(Chart1);
 }
 
@@ -124,8 +145,11 @@ void EmployersPage::createEmployerEditPanel(QWidget* page) {
     contactForm->addRow(QStringLiteral("Téléphone:"), editEmployeursTelephone);
     contactForm->addRow(QStringLiteral("Fax:"), editEmployeursFax);
     contactForm->addRow(QStringLiteral("Couleur :"), pnlEmployeursCouleur);
+    AdvGlowButton3 = newButton(AdvTabSheet3, "AdvGlowButton3", QStringLiteral("Afficher sur la carte"));
+    contactForm->addRow(AdvGlowButton3);
 
     createEmployerDetailsSheet(AdvTabSheet4);
+    createEmployerMapSheet(tabCarte);
 
     lblEmployeursLatitude = newLabel(body, "lblEmployeursLatitude", QStringLiteral("0"));
     lblEmployeursLongitude = newLabel(body, "lblEmployeursLongitude", QStringLiteral("0"));
@@ -179,4 +203,21 @@ void EmployersPage::createEmployerDetailsSheet(QWidget* sheet) {
     form->addRow(cbEmployeursConventionne);
     form->addRow(cbEmployeursAssocierContrat);
     form->addRow(templateRow);
+}
+
+void EmployersPage::createEmployerMapSheet(QWidget* sheet) {
+    GMMap = createMapView(sheet);
+    GMMap->setObjectName(QStringLiteral("GMMap"));
+    GMMap->setCentre({48.853, 2.35});
+    GMMap->setZoom(12);
+    bttnEmployeursLocaliser = newButton(sheet, "bttnEmployeursLocaliser", QStringLiteral("Localiser"),
+                                        QStringLiteral("Géolocaliser l'adresse sur une carte"));
+    Timer1 = new QTimer(sheet);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(1);
+
+    auto* layout = new QVBoxLayout(sheet);
+    layout->addWidget(GMMap, 1);
+    layout->addWidget(bttnEmployeursLocaliser, 0, Qt::AlignRight);
 }

@@ -72,9 +72,11 @@ void TForm1::createPages() {
     createTaxPage(pageFiscalite);
     createUnemploymentPage(pagePoleEmploi);
     createRightsTextPanel(pnlAssedicTexte);
+    connectRightsTextMenu(reAssedic);
     createManagerPage(pageManager);
     createNeighbouringRightsPage(pageDroitsVoisins);
     createMainBars(this, pageControl);
+    connectPoleEmploiOpeners(tbPoleEmploi);
     connectFilesPageCommands();
     wirePageShowHandlers();
 }

@@ -134,24 +134,5 @@ void UnemploymentPage::createUnemploymentPage(QWidget* page) {
     pageLayout->addWidget(cbSimulationFondTransitoire, 0, Qt::AlignRight);
     installWheelGuard(page);
 
-    QObject::connect(bttnAssedicGo, &QPushButton::clicked, bttnAssedicGo,
-                     guarded([this] { bttnAssedicGoClick(); }));
-}
-
-void UnemploymentPage::pagePoleEmploiShow() {
-    prepareGrillesPoleEmploi();
-}
-
-void UnemploymentPage::bttnAssedicGoClick() {
-    Form1->reAssedic->clearLines();
-    switch (cbAssedic->currentIndex()) {
-    case 1:
-        lanceAnalyseDroits();
-        break;
-    case 2:
-        lanceSimulationDroits();
-        break;
-    default:
-        break;
-    }
+    connectUnemploymentHandlers();
 }

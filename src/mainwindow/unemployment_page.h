@@ -10,6 +10,11 @@ class QFrame;
 class QLabel;
 class QPushButton;
 class QTabWidget;
+class QAction;
+class QMenu;
+class QObject;
+class RichTextLog;
+class QToolButton;
 class QWidget;
 
 // The controls of the unemployment-insurance page: the monthly declaration, the rights analysis and
@@ -56,8 +61,52 @@ struct UnemploymentPage {
 
     // Builds the controls inside the page widget.
     void createUnemploymentPage(QWidget* page);
-    // Show handler of the page.
+    // Show handler of the page: the remembered options, the mode (POLE EMPLOI/ActionMenuIndex while
+    // the memory box is ticked, else 0) laid out without being stored, and in mode 2 the remembered
+    // simulation dates.
     void pagePoleEmploiShow();
     // The check button "Vérifier": every run starts on an empty rights text.
     void bttnAssedicGoClick();
+    // The mode chosen in cbAssedic: stored, print menu rebuilt, page laid out, mode-2 dates preset.
+    void cbAssedicChange();
+    // Options: each empties the result on screen, then stores its value.
+    void cbActualisationMoisChange();
+    void cbSimulationContratsChange();
+    void dtpSimulationDateDebutChange();
+    void dtpSimulationDateFinChange();
+    void cbAssedicSecuriteSocialeClick();
+    void cbPEMemoActionClick();
+    // Fixes the simulation window on the transitional fund's reference year, or frees it.
+    void cbSimulationFondTransitoireClick();
+    // The follow-up actions of the monthly declaration, by item index.
+    void listPETAskItemClick(int index);
+    void bttnAssedicActualiserClick();
+    void bttnAssedicHistoriqueClick();
+    // The commands that open the page in mode 0, 1 or 2.
+    void Actualisationmensuelle1Click();
+    void Analysesbilanstaux1Click();
+    void Simulation1Click();
+    // The rights text's context menu "Copier": remembers the control whose menu opens, then copies its
+    // selected text.
+    void connectRightsTextMenu(RichTextLog* text);
+    void reAssedicContextPopup();
+    void Copier1Click();
+    QMenu* popupCopier = nullptr;
+    QAction* Copier1 = nullptr;
+    // The control whose context menu was opened last.
+    QObject* objetPourPopup = nullptr;
+    // Offers the three commands as the context menu of the page's navigation button.
+    void connectPoleEmploiOpeners(QToolButton* navigationButton);
+    // Activates the page, selects the mode without running its handler, then lays the page out as a
+    // choice of the mode does.
+    void ouvrePagePoleEmploi(int mode);
+
+private:
+    void connectUnemploymentHandlers();
+    // Lays the page out for a mode (print menu, visible controls, captions, mode-2 presets).
+    void disposePagePoleEmploi(int mode);
+    void presetSimulation();
+    // Empties the rights text, the allowance figure and the detail grids.
+    void videResultat();
+    void montreFondTransitoire();
 };

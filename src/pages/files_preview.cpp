@@ -72,5 +72,6 @@ FilePreview readFilePreview(SqliteConnection& connection, const QString& path) {
                 QStringLiteral("Ce fichier, issu de Brenk ") + QString::number(version) +
                     QStringLiteral(", ne peut pas être consulté rapidement.\n\nIl peut être mis à jour en "
                                    "l'ouvrant avec Velmora.")};
+    if (version == legacyOlderEngine) return {FilePreview::Kind::Earlier, msgFichierAncienMoteur};
     return {FilePreview::Kind::Unknown, QStringLiteral("Ce fichier n'est pas reconnu par Velmora.")};
 }

@@ -135,7 +135,8 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
     const QPalette::ColorGroup group =
         (option.state & QStyle::State_Active) ? QPalette::Active : QPalette::Inactive;
     const CellHtml cell = m_cache.parsed(m_model.cell(col, row));
-    const std::optional<RowLook> rowLook = !fixed && m_rowLook ? m_rowLook(row) : std::nullopt;
+    std::optional<RowLook> rowLook = !fixed && m_rowLook ? m_rowLook(row) : std::nullopt;
+    if (rowLook && !rowLook->columns.isEmpty() && !rowLook->columns.contains(col)) rowLook.reset();
 
     QColor background = cell.background.isValid() ? cell.background : m_model.cellBackground(col, row);
     if (rowLook && rowLook->background.isValid()) background = rowLook->background;

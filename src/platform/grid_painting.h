@@ -39,6 +39,8 @@ struct RowLook {
     QColor textColor;  // invalid: the cell's own
     QColor background; // invalid: the cell's own
     QList<int> rightAlignedColumns;
+    // The columns the look applies to; empty: the whole row. Other cells keep their own look.
+    QList<int> columns;
 };
 // The look of a grid row (grid row numbers, header included), or nothing for the cells' own look.
 using RowLookRule = std::function<std::optional<RowLook>(int row)>;

@@ -1,15 +1,13 @@
 #include "platform/update_check.h"
 
+#include "platform/http_fetch.h"
+
 #include "store/system_helpers.h"
 
-#include <QEventLoop>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QStringList>
-#include <QTimer>
 #include <algorithm>
-#include <memory>
 
 #ifndef VELMORA_DEFAULT_UPDATE_URL
 #define VELMORA_DEFAULT_UPDATE_URL ""
@@ -97,32 +95,12 @@ void UpdateCheck::setTimeout(std::chrono::milliseconds timeout) {
 std::optional<UpdateOffer> UpdateCheck::run(bool enabled) const {
     if (!enabled || !isWebAddress(m_url)) return std::nullopt;
 
-    QNetworkAccessManager network;
     QNetworkRequest request(m_url);
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Velmora/") + m_runningVersion);
-
-    QEventLoop loop;
-    const std::unique_ptr<QNetworkReply> reply(network.get(request));
-    QObject::connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QObject::connect(reply.get(), &QNetworkReply::downloadProgress, &loop, [&](qint64 received, qint64) {
-        if (received > maximumControlFileSize) reply->abort();
-    });
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
-    deadline.start(m_timeout);
-
     // The start-up waits here before the main window shows; user input must not reach other windows.
-    if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
-
-    if (!reply->isFinished()) {
-        reply->abort();
+    const HttpAnswer answer = fetchWithDeadline(request, m_timeout, maximumControlFileSize);
+    if (!answer.finished || answer.error != QNetworkReply::NoError || answer.status != 200 || answer.tooLarge)
         return std::nullopt;
-    }
-    if (reply->error() != QNetworkReply::NoError) return std::nullopt;
-    if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() != 200) return std::nullopt;
-    // An answer that was complete before the abort above could take effect is refused here.
-    const QByteArray content = reply->read(maximumControlFileSize + 1);
-    if (content.size() > maximumControlFileSize) return std::nullopt;
+    const QByteArray& content = answer.body;
     return readUpdateControlFile(content, m_runningVersion);
 }

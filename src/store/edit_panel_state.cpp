@@ -25,6 +25,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -75,6 +76,10 @@ void openEmployers(EditMode mode, QObject*) {
     showInModifyMode(f->bttnEmployeursSupprimer, mode);
     showInModifyMode(f->EmployeursEditBttn, mode);
     showEditMode(f->pnlEmployeurs, f->bttnEmployeursValider, mode, QStringLiteral("Nouveau"));
+    // A new employer has not been located yet.
+    if (mode == EditMode::Add)
+        for (QLabel* coordinate : {f->lblEmployeursLatitude, f->lblEmployeursLongitude})
+            coordinate->setText(QStringLiteral("0"));
     f->bttnEmployeursValider->show();
     f->pnlEmployeurs->show();
     f->TabsPanelEmployeurs->setCurrentIndex(0);

@@ -4,6 +4,8 @@
 #include "pages/page_activation.h"
 #include "platform/settings_file.h"
 #include "platform/user_interaction.h"
+#include "store/legacy_conversion.h"
+#include "store/legacy_database.h"
 #include "store/queries.h"
 #include "store/system_helpers.h"
 #include "store/text_helpers.h"
@@ -57,21 +59,27 @@ QString fileToOpen(const QString& chosen, const QString& previous) {
     switch (kind) {
     case typeFichierAncienV1:
     case typeFichierAncienV2:
-        interaction().information(
-            QStringLiteral("Ce fichier est issu de Brenk ") + QString::number(kind) +
-            QStringLiteral(
-                ".\r\rSa conversion dans le nouveau format n'est pas encore possible dans cette version "
-                "de Velmora : il ne sera pas ouvert."));
-        return previous;
+        if (interaction().question(QStringLiteral("Ce fichier est issu de Brenk ") + QString::number(kind) +
+                                       QStringLiteral(".\r\rIl peut être sauvegardé, puis converti dans le "
+                                                      "nouveau format.\r\rSouhaitez-vous le convertir ?"),
+                                   {}, QuestionButtons::YesNo,
+                                   MessageIcon::Information) != MessageAnswer::Yes)
+            return previous;
+        // The conversion leaves open the new file, or the former one, or none.
+        convertitFichierAncien(chosen, QString::number(kind));
+        return Form1->OpenDialog.fileName;
     case typeFichierSqliteV3:
     case typeFichierTravail: {
         const QString target = workFileCopyOf(chosen);
         return target.isEmpty() ? previous : target;
     }
     default:
-        interaction().information(
-            QStringLiteral("Le fichier ") + QFileInfo(chosen).fileName() +
-            QStringLiteral(" n'est pas reconnu.\r\rIl ne sera pas ouvert par Velmora."));
+        // The older engine's files are refused too, but the user is told why.
+        interaction().information(isOlderEngineDatabase(chosen)
+                                      ? msgFichierAncienMoteur
+                                      : QStringLiteral("Le fichier ") + QFileInfo(chosen).fileName() +
+                                            QStringLiteral(" n'est pas reconnu.\r\rIl ne sera pas ouvert par "
+                                                           "Velmora."));
         return previous;
     }
 }

@@ -38,10 +38,6 @@ bool writeRows(SqlStatement& write) {
     return write.execute() && sqlite3_changes(Form1->DB.handle()) > 0;
 }
 
-QString profilCodePostal() {
-    return readText(QStringLiteral("SELECT u_codepostal FROM utilisateur WHERE u_id = 1;"));
-}
-
 bool codePostalCommencePar(const QString& codePostal, std::initializer_list<const char*> prefixes) {
     if (codePostal.size() != 5) return false;
     for (const char* prefix : prefixes)
@@ -50,6 +46,10 @@ bool codePostalCommencePar(const QString& codePostal, std::initializer_list<cons
 }
 
 } // namespace
+
+QString profilCodePostal() {
+    return readText(QStringLiteral("SELECT u_codepostal FROM utilisateur WHERE u_id = 1;"));
+}
 
 int profilEmploiId() {
     if (!workFileIsOpen()) return 0;

@@ -42,6 +42,8 @@ int profilAeActivite();
 bool profilAePrelevementLiberatoire();
 // True when the profile's civility is 3 ("Mr"); false with no work file.
 bool profilEstMonsieur();
+// The profile's postcode as stored; empty with no work file.
+QString profilCodePostal();
 // True when the profile's postcode has exactly five characters and starts with "67" or "68".
 bool profilCodePostalAlsace();
 // True when the profile's postcode has exactly five characters and starts with "57".

@@ -40,13 +40,34 @@ void reportFailure(const QString& path, const QString& reason) {
 
 } // namespace
 
+WorkFileWriter::WorkFileWriter(SqliteConnection& db) : m_db(db) {}
+
+WorkFileWriter::~WorkFileWriter() = default;
+
+SqlStatement& WorkFileWriter::prepared(const QString& sql, const QVariantList& values) {
+    std::shared_ptr<SqlStatement>& statement = m_statements[sql];
+    if (!statement) statement = std::make_shared<SqlStatement>(m_db, sql);
+    statement->reset();
+    for (int index = 0; index < values.size(); ++index)
+        bindValue(*statement, index + 1, values[index]);
+    return *statement;
+}
+
 bool WorkFileWriter::run(const QString& sql, const QVariantList& values) {
     if (!ok()) return false;
-    SqlStatement statement(m_db, sql);
-    for (int index = 0; index < values.size(); ++index)
-        bindValue(statement, index + 1, values[index]);
-    if (!statement.execute()) m_error = m_db.lastError();
+    if (!prepared(sql, values).execute()) m_error = m_db.lastError();
     return ok();
+}
+
+qint64 WorkFileWriter::integer(const QString& sql, const QVariantList& values) {
+    if (!ok()) return 0;
+    SqlStatement& statement = prepared(sql, values);
+    const bool found = statement.next();
+    const qint64 value = found ? statement.integer64(0) : 0;
+    if (!statement.isValid()) m_error = m_db.lastError();
+    // A read left open would hold the file until the writer ends.
+    statement.reset();
+    return value;
 }
 
 bool WorkFileWriter::insert(const QString& table, const QList<QPair<QString, QVariant>>& row) {

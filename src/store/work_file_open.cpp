@@ -1,5 +1,6 @@
 #include "store/work_file_open.h"
 
+#include "dialogs/profile_window.h"
 #include "mainwindow/main_window.h"
 #include "platform/clock.h"
 #include "platform/settings_file.h"
@@ -130,6 +131,8 @@ bool ouvreFichierTravail(const QString& path) {
                              currentDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
     settings.writeString(QStringLiteral("FICHIER"), QStringLiteral("Path"), path);
 
+    // The analyses read the job and the postcode from the profile window: never the previous file's.
+    chargeFormulaireProfil();
     Form1->preparePasswordPanel(name);
     if (fichierVerrouille()) {
         showPasswordPanel(path);

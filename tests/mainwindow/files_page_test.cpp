@@ -5,8 +5,10 @@
 #include "platform/html_list_box.h"
 #include "platform/settings_file.h"
 #include "platform/sqlite.h"
+#include "store/legacy_database.h"
 #include "store/work_file_open.h"
 #include "support/app_fixture.h"
+#include "support/legacy_files.h"
 #include "support/work_file_reader.h"
 
 #include <QCheckBox>
@@ -119,23 +121,31 @@ TEST_F(FilesPageTest, ThePreviewReadsWithoutWritingAndKeepsALockedFileClosed) {
     const QString other = createWorkFile({.fileName = "Autre.vl4", .lastName = "Martin"});
     writeFile("Notes.vl4");
     settings().writeString("Files", homePath("Notes.vl4"), "01/01/2026 10:00:00");
+    ASSERT_EQ(createLegacyDatabase(homePath("Ancien.bbk"), 2, {}), "");
+    ASSERT_EQ(createLegacyDatabase(homePath("Vieux.bbk"), 1, {}), "");
+    ASSERT_TRUE(markAsOlderEngine(homePath("Vieux.bbk")));
+    for (const char* name : {"Ancien.bbk", "Vieux.bbk"})
+        settings().writeString("Files", homePath(name), "01/01/2026 10:00:00");
     Form1->pageFichiersShow();
 
     const struct {
         QString path;
-        const char* text;
+        QString text;
         bool del, remove, folder;
     } cases[] = {
         {locked, "Ce fichier est protégé par un mot de passe.", true, true, true},
         {other, "Camille Martin", false, false, true},
         {homePath("Notes.vl4"), "Ce fichier n'est pas reconnu par Velmora.", false, false, true},
+        {homePath("Ancien.bbk"), "Ce fichier, issu de Brenk 2, ne peut pas être consulté rapidement.", false,
+         false, true},
+        {homePath("Vieux.bbk"), msgFichierAncienMoteur, false, false, true},
     };
     const QByteArray lockedBefore = fileBytes(locked);
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(c.text.toStdString());
         select(c.path);
         Form1->listeDesFichiersClick();
-        EXPECT_TRUE(Form1->lblFichiersApercu->text().startsWith(QString::fromUtf8(c.text)))
+        EXPECT_TRUE(Form1->lblFichiersApercu->text().startsWith(c.text))
             << Form1->lblFichiersApercu->text().toStdString();
         EXPECT_EQ(Form1->pnlFichiersEnCours->title(), "Aperçu rapide de : " + QFileInfo(c.path).fileName());
         EXPECT_EQ(Form1->bttnFichiersDel->isEnabled(), c.del);

@@ -150,6 +150,8 @@ TEST_F(MainWindowLifeTest, EnterAndEscapeDriveTheEditPanelOfTheActivePage) {
     const auto employerSaves = clickCounter(Form1->bttnEmployeursValider);
     Form1->editEmployeursNom->setFocus();
     type(Qt::Key_A, "a");
+    // Without a town the save stops with its message and the panel stays open.
+    scripted.expectInformation("Veuillez renseigner l'enseigne et la commune.");
     type(Qt::Key_Enter);
     EXPECT_EQ(*employerSaves, 1);
     EXPECT_EQ(Form1->editEmployeursNom->text(), "a");

@@ -4,6 +4,7 @@
 #include "store/legacy_database.h"
 #include "store/open_command.h"
 #include "support/app_fixture.h"
+#include "support/legacy_files.h"
 #include "support/work_file_reader.h"
 
 #include <QFile>
@@ -89,29 +90,35 @@ TEST_F(OpenCommandTest, AWorkFileOpensUnderItsOwnNameWhateverTheCaseOfItsExtensi
 }
 
 TEST_F(OpenCommandTest, RefusedFilesLeaveTheFormerFileOpen) {
-    class EarlierProduct : public LegacyDatabaseProbe {
-    public:
-        int detectVersion(const QString& path) override { return path.endsWith(".bbk") ? 2 : 0; }
-    } probe;
-    installLegacyDatabaseProbe(&probe);
     const QString open = createWorkFile();
     writeText(homePath("Notes.txt"));
-    writeText(homePath("Ancien.bbk"));
+    ASSERT_EQ(createLegacyDatabase(homePath("Ancien.bbk"), 2, {}), "");
+    ASSERT_EQ(createLegacyDatabase(homePath("Vieux.bbk"), 1, {}), "");
+    ASSERT_TRUE(markAsOlderEngine(homePath("Vieux.bbk")));
     const struct {
         const char* file;
-        const char* message;
+        bool question;
+        QString message;
     } cases[] = {
-        {"Notes.txt", "Le fichier Notes.txt n'est pas reconnu.\r\rIl ne sera pas ouvert par Velmora."},
-        {"Ancien.bbk", "Ce fichier est issu de Brenk 2."},
+        {"Notes.txt", false, "Le fichier Notes.txt n'est pas reconnu.\r\rIl ne sera pas ouvert par Velmora."},
+        {"Vieux.bbk", false, msgFichierAncienMoteur},
+        // The conversion declined.
+        {"Ancien.bbk", true,
+         "Ce fichier est issu de Brenk 2.\r\rIl peut être sauvegardé, puis converti dans le nouveau "
+         "format.\r\rSouhaitez-vous le convertir ?"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
         Form1->pageControl->setCurrentWidget(Form1->pageFichiers);
-        scripted.expectInformation(QString::fromUtf8(c.message));
+        if (c.question)
+            scripted.expectQuestion(MessageAnswer::No, c.message);
+        else
+            scripted.expectInformation(c.message);
         EXPECT_TRUE(demandeOuvertureFichier(homePath(c.file), false));
         expectDashboardWith(open);
     }
-    installLegacyDatabaseProbe(nullptr);
+    EXPECT_FALSE(QFile::exists(homePath("Ancien.vl4")));
+    EXPECT_FALSE(QFile::exists(homePath("Vieux.vl4")));
 }
 
 TEST_F(OpenCommandTest, TheDialogOpensTheChosenFileAndItsCancelChangesNothing) {

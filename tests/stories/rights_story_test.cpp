@@ -3,6 +3,7 @@
 #include "platform/rich_text_log.h"
 #include "platform/sqlite.h"
 #include "store/queries.h"
+#include "support/rights_text_lines.h"
 #include "support/user_story.h"
 #include "support/work_file_rows.h"
 
@@ -12,14 +13,6 @@ namespace {
 
 class RightsStory : public UserStory {
 protected:
-    // The texts of the rights text's lines.
-    static QStringList rightsLines() {
-        QStringList texts;
-        for (const RichTextLine& line : find<RichTextLog>("reAssedic")->lines())
-            texts << line.text;
-        return texts;
-    }
-
     // Runs SQL on the closed work file, as the file stands before the program opens it.
     static void changeFile(const QString& path, const std::function<void(SqliteConnection&)>& change) {
         SqliteConnection db;
@@ -59,7 +52,7 @@ TEST_F(RightsStory, TheAnalysisOfTheDemonstrationFileShowsItsRights) {
     chooseItem("cbAssedic", "Analyses, bilans et taux");
     click("bttnAssedicGo");
 
-    const QStringList lines = rightsLines();
+    const QStringList lines = rightsTextLines();
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_TRUE(lines.first().startsWith("Vos droits en cours démarrent le "))
         << lines.join('\n').toStdString();
@@ -74,7 +67,7 @@ TEST_F(RightsStory, AnalysisAndSimulationOfA2009PeriodFollowThe2007Rules) {
 
     chooseItem("cbAssedic", "Analyses, bilans et taux");
     click("bttnAssedicGo");
-    QStringList lines = rightsLines();
+    QStringList lines = rightsTextLines();
     EXPECT_TRUE(
         lines.contains("Vous avez effectué suffisamment d'heures (550) au cours de cette période pour "
                        "prétendre à une réouverture de vos droits."))
@@ -88,7 +81,7 @@ TEST_F(RightsStory, AnalysisAndSimulationOfA2009PeriodFollowThe2007Rules) {
     typeDate("dtpSimulationDateDebut", QDate(2008, 9, 1));
     typeDate("dtpSimulationDateFin", QDate(2009, 7, 16));
     click("bttnAssedicGo");
-    lines = rightsLines();
+    lines = rightsTextLines();
     EXPECT_EQ(lines.value(0),
               "Compte tenu de la répartition de vos heures, vous dépendrez de l'annexe 10 (Artistes).");
     EXPECT_TRUE(lines.contains(
@@ -108,7 +101,7 @@ TEST_F(RightsStory, AnUnreadableStoredDateIsReportedAndNothingIsWritten) {
     chooseItem("cbAssedic", "Analyses, bilans et taux");
     scripted.expectError();
     click("bttnAssedicGo");
-    EXPECT_TRUE(rightsLines().isEmpty());
+    EXPECT_TRUE(rightsTextLines().isEmpty());
 }
 
 } // namespace

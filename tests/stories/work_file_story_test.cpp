@@ -3,6 +3,7 @@
 #include "platform/html_list_box.h"
 #include "platform/settings_file.h"
 #include "platform/sqlite.h"
+#include "support/legacy_files.h"
 #include "support/user_story.h"
 #include "support/work_file_reader.h"
 
@@ -162,3 +163,29 @@ TEST_F(WorkFileStory, TheTopBarBacksTheFileUpAndLocksIt) {
 }
 
 } // namespace
+
+TEST_F(WorkFileStory, TheFilesPageOpensADatabaseOfTheEarlierProductConvertedOnItsDashboard) {
+    createWorkFile({.fileName = "Actuel.vl4"});
+    const QString legacy = homePath("travail.bbk");
+    ASSERT_EQ(createLegacyDatabase(legacy, 2, legacyFixtureRows(2)), "");
+    const QByteArray legacyBytes = fileBytes(legacy);
+    settings().writeString("Files", legacy, "01/01/2026 10:00:00");
+    settings().writeString("CONFIGURATION", "Demarrage", "1");
+    startProgram();
+
+    click("bttnFichiers");
+    clickListedFile(legacy);
+    EXPECT_TRUE(find<QLabel>("lblFichiersApercu")->text().startsWith("Ce fichier, issu de Brenk 2,"));
+    scripted.expectQuestion(MessageAnswer::Yes, "Ce fichier est issu de Brenk 2.");
+    scripted.expectQuestion(MessageAnswer::Yes, "Souhaitez-vous ouvrir le nouveau fichier maintenant ?");
+    click("AdvMetroButton5");
+
+    const QString converted = homePath("travail.vl4");
+    expectDashboardWithFile(converted);
+    EXPECT_EQ(fileBytes(legacy), legacyBytes);
+    click("bttnFichiers");
+    EXPECT_EQ(find<QGroupBox>("pnlFichiersEnCours")->title(), "Aperçu rapide de : travail.vl4");
+    const QString preview = find<QLabel>("lblFichiersApercu")->text();
+    EXPECT_TRUE(preview.startsWith("Hélène Lefèvre")) << preview.toStdString();
+    EXPECT_TRUE(preview.endsWith("Contrats : 4")) << preview.toStdString();
+}

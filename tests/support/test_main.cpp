@@ -20,6 +20,14 @@ int main(int argc, char** argv) {
     // Settings of the machine running the tests must not reach out: no update address, and no
     // desktop calculator started by a test.
     qputenv("VELMORA_UPDATE_URL", "");
+    // The embedded database engine keeps its lock files in the home too.
+    qputenv("FIREBIRD_LOCK", (home.path() + "/firebird").toUtf8());
+    for (const char* mapService : {"VELMORA_GEOCODER_URL", "VELMORA_ROUTES_URL", "VELMORA_MAP_TILES_URL",
+                                   "VELMORA_WEATHER_TILES_URL", "VELMORA_TRAFFIC_TILES_URL"})
+        qputenv(mapService, "");
+    // The web map's tests run the embedded browser offscreen, as root on build machines.
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     qputenv("VELMORA_CALCULATOR", (home.path() + "/aucune-calculatrice").toUtf8());
     QApplication app(argc, argv);
     // Files an earlier release kept beside the program are looked for in the home, not in the build.

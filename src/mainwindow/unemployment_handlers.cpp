@@ -1,0 +1,453 @@
+#include "dialogs/portal_window.h"
+#include "dialogs/unemployment_payments_window.h"
+#include "mainwindow/main_window.h"
+#include "mainwindow/unemployment_page.h"
+#include "pages/grid_layouts_benefits.h"
+#include "pages/navigation_highlight.h"
+#include "pages/page_activation.h"
+#include "pages/print_menu.h"
+#include "pages/simulation_presets.h"
+#include "pages/sworn_statement.h"
+#include "platform/caption_panel.h"
+#include "platform/clock.h"
+#include "platform/errors.h"
+#include "platform/grid.h"
+#include "platform/handler_guard.h"
+#include "platform/headered_list_box.h"
+#include "platform/report_engine.h"
+#include "platform/rich_text_log.h"
+#include "platform/settings_file.h"
+#include "platform/sqlite.h"
+#include "platform/user_interaction.h"
+#include "rules/protocol_choice.h"
+#include "store/profile_accessors.h"
+#include "store/queries.h"
+#include "store/rule_aggregates.h"
+#include "store/text_helpers.h"
+#include "store/variables.h"
+
+#include <QCheckBox>
+#include <QColor>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+namespace {
+
+const QString sectionPoleEmploi = QStringLiteral("POLE EMPLOI");
+const QString sectionActualisation = QStringLiteral("ACTUALISATION");
+const QString sectionSimulation = QStringLiteral("SIMULATION");
+const QString cleMode = QStringLiteral("ActionMenuIndex");
+
+// The remembered dates of the simulation window, shared with the payment-history window.
+constexpr int dateSimulationDebut = 14;
+constexpr int dateSimulationFin = 15;
+
+enum ActionSuivi { AjouterVersement = 0, AttestationAE = 2 };
+
+SettingsFile& preferences() {
+    return *Form1->fichierPreferences;
+}
+
+// A stored combo index, the default when it names no item.
+int indexMemorise(const QComboBox& combo, int stored, int defaultIndex) {
+    return stored >= 0 && stored < combo.count() ? stored : defaultIndex;
+}
+
+void choisitSansSignal(QComboBox& combo, int index) {
+    const QSignalBlocker blocker(&combo);
+    combo.setCurrentIndex(index);
+}
+
+void dateSansSignal(QDateEdit& picker, const QDate& date) {
+    const QSignalBlocker blocker(&picker);
+    picker.setDate(date);
+}
+
+QListWidgetItem& actionSuivi(const HeaderedListBox& list, int index) {
+    return *list.list()->item(index);
+}
+
+void rendActionActive(QListWidgetItem& item, bool enabled) {
+    item.setFlags(enabled ? item.flags() | Qt::ItemIsEnabled : item.flags() & ~Qt::ItemIsEnabled);
+}
+
+// A colour of the settings as six hexadecimal digits, red first; the default when unreadable.
+QColor couleurReglage(const char* key, const char* defaultText) {
+    const QString text = preferences().readString(QStringLiteral("CONTRATS"), QString::fromLatin1(key),
+                                                  QString::fromLatin1(defaultText));
+    const QColor colour(QLatin1Char('#') + text);
+    return text.size() == 6 && colour.isValid() ? colour
+                                                : QColor(QLatin1Char('#') + QLatin1String(defaultText));
+}
+
+// The detail grids: labels left, values right, the values of the rows given in a colour of the settings.
+void presenteGrilleDetail(Grid& grid, QList<int> rowsInColour, const char* colourKey,
+                          const char* defaultColour) {
+    grid.setSortOnHeaderClick(false);
+    grid.setColumnAlignment(0, Qt::AlignLeft);
+    grid.setColumnAlignment(1, Qt::AlignRight);
+    grid.setRowLook([&grid, rowsInColour, colourKey, defaultColour](int row) -> std::optional<RowLook> {
+        RowLook look;
+        look.columns = {1};
+        look.rightAlignedColumns = {1};
+        look.bold = grid.cellBold(1, row);
+        if (rowsInColour.contains(row)) look.textColor = couleurReglage(colourKey, defaultColour);
+        return look;
+    });
+}
+
+} // namespace
+
+void UnemploymentPage::connectUnemploymentHandlers() {
+    grilleActualisation->setColumnAlignment(4, Qt::AlignRight);
+    grilleActualisation->setColumnAlignment(5, Qt::AlignRight);
+    grilleActualisation->setColumnAlignment(6, Qt::AlignRight);
+    for (Grid* grid : {grilleAssedicPeriode, grilleAssedicMontants})
+        presenteGrilleDetail(*grid, {4}, "CouleurContratsGroupes", "0080C0");
+    presenteGrilleDetail(*grilleAssedicHeures, {2, 4}, "CouleurMontantsNegatifs", "FF8080");
+    presenteGrilleDetail(*grilleAssedicAllocations, {1, 3}, "CouleurMontantsNegatifs", "FF8080");
+
+    QObject::connect(bttnAssedicGo, &QPushButton::clicked, bttnAssedicGo,
+                     guarded([this] { bttnAssedicGoClick(); }));
+    QObject::connect(cbAssedic, &QComboBox::activated, cbAssedic, guarded([this] { cbAssedicChange(); }));
+    QObject::connect(cbActualisationMois, &QComboBox::activated, cbActualisationMois,
+                     guarded([this] { cbActualisationMoisChange(); }));
+    QObject::connect(cbSimulationContrats, &QComboBox::activated, cbSimulationContrats,
+                     guarded([this] { cbSimulationContratsChange(); }));
+    // The pickers are set from code only under a signal blocker.
+    QObject::connect(dtpSimulationDateDebut, &QDateEdit::dateChanged, dtpSimulationDateDebut,
+                     guarded([this] { dtpSimulationDateDebutChange(); }));
+    QObject::connect(dtpSimulationDateFin, &QDateEdit::dateChanged, dtpSimulationDateFin,
+                     guarded([this] { dtpSimulationDateFinChange(); }));
+    QObject::connect(cbAssedicSecuriteSociale, &QCheckBox::clicked, cbAssedicSecuriteSociale,
+                     guarded([this] { cbAssedicSecuriteSocialeClick(); }));
+    QObject::connect(cbPEMemoAction, &QCheckBox::clicked, cbPEMemoAction,
+                     guarded([this] { cbPEMemoActionClick(); }));
+    QObject::connect(cbSimulationFondTransitoire, &QCheckBox::clicked, cbSimulationFondTransitoire,
+                     guarded([this] { cbSimulationFondTransitoireClick(); }));
+    QObject::connect(listPETAsk, &HeaderedListBox::itemClicked, listPETAsk,
+                     guarded([this](int index) { listPETAskItemClick(index); }));
+    QObject::connect(bttnAssedicActualiser, &QPushButton::clicked, bttnAssedicActualiser,
+                     guarded([this] { bttnAssedicActualiserClick(); }));
+    QObject::connect(bttnAssedicHistorique, &QPushButton::clicked, bttnAssedicHistorique,
+                     guarded([this] { bttnAssedicHistoriqueClick(); }));
+}
+
+void UnemploymentPage::pagePoleEmploiShow() {
+    SettingsFile& settings = preferences();
+    cbAssedicSecuriteSociale->setChecked(
+        settings.readBool(sectionPoleEmploi, QStringLiteral("SecuriteSociale"), true));
+    cbPEMemoAction->setChecked(settings.readBool(sectionPoleEmploi, QStringLiteral("MemoAction"), true));
+    bttnAssedicActualiser->show();
+
+    const int mode = cbPEMemoAction->isChecked()
+                         ? indexMemorise(*cbAssedic, settings.readInteger(sectionPoleEmploi, cleMode, 0), 0)
+                         : 0;
+    choisitSansSignal(*cbAssedic, mode);
+    disposePagePoleEmploi(mode);
+
+    choisitSansSignal(*cbActualisationMois,
+                      indexMemorise(*cbActualisationMois,
+                                    settings.readInteger(sectionActualisation, QStringLiteral("Mois"), 0),
+                                    0));
+    prepareGrillesPoleEmploi();
+    listPETAsk->list()->item(AttestationAE)->setHidden(!profilAutoEntrepreneur());
+    listPETAsk->list()->item(AjouterVersement)->setHidden(true);
+
+    if (!workFileIsOpen()) return;
+    dateSansSignal(*dtpSimulationDateDebut, litDatePeriodePreferee(dateSimulationDebut).date());
+    dateSansSignal(*dtpSimulationDateFin, litDatePeriodePreferee(dateSimulationFin).date());
+    if (mode == 0) cbActualisationMoisChange();
+}
+
+void UnemploymentPage::cbAssedicChange() {
+    const int mode = cbAssedic->currentIndex();
+    preferences().writeInteger(sectionPoleEmploi, cleMode, mode);
+    disposePagePoleEmploi(mode);
+    if (mode == 0 && workFileIsOpen()) cbActualisationMoisChange();
+}
+
+void UnemploymentPage::disposePagePoleEmploi(int mode) {
+    buildPrintMenu(poleEmploiPageIndex);
+    Form1->reAssedic->clearLines();
+    prepareGrillesPoleEmploi();
+    actionSuivi(*listPETAsk, AjouterVersement).setHidden(true);
+
+    const bool declaration = mode == 0;
+    const bool simulation = mode == 2;
+    for (QWidget* control : std::initializer_list<QWidget*>{lblSimulationFin, dtpSimulationDateDebut,
+                                                            dtpSimulationDateFin, cbSimulationContrats})
+        control->setVisible(simulation);
+    cbSimulationFondTransitoire->setVisible(simulation);
+    pnlNewAllocation->setHtmlText({});
+
+    static const QString legendes[] = {QStringLiteral("Actualisation mensuelle"),
+                                       QStringLiteral("Analyses, bilans et taux"),
+                                       QStringLiteral("Simulation personnalisée")};
+    if (mode >= 0 && mode < 3) pnlAssedic->setCaption(legendes[mode]);
+    pnlPEOptions->setVisible(mode != 1);
+    cbActualisationMois->setVisible(declaration);
+    bttnAssedicActualiser->setVisible(declaration);
+    bttnAssedicGo->setVisible(!declaration);
+    pnlAssedicTexte->setVisible(!declaration);
+    Form1->reAssedic->setVisible(!declaration);
+    grilleActualisation->setVisible(declaration);
+    listPETAsk->setVisible(declaration);
+    listPETAsk->setHeaderCaption(
+        declaration && !workFileIsOpen()
+            ? QStringLiteral("Pour estimer votre prochaine allocation, ouvrez d'abord un fichier.")
+            : QString());
+    pnlNewAllocation->setCaption(declaration ? QStringLiteral("Prochaine allocation mensuelle")
+                                             : QStringLiteral("Allocation journalière nette"));
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{lblAllocations, grilleAssedicAllocations, cbAssedicSecuriteSociale})
+        control->setVisible(!declaration);
+
+    if (simulation) presetSimulation();
+}
+
+void UnemploymentPage::presetSimulation() {
+    const QString contrats =
+        preferences().readString(sectionSimulation, QStringLiteral("Contrats"), QStringLiteral("1"));
+    choisitSansSignal(*cbSimulationContrats, indexMemorise(*cbSimulationContrats, contrats.toInt(), 1));
+    cbSimulationFondTransitoire->setChecked(false);
+
+    const QDate debut = debutPeriodeEnCours();
+    dateSansSignal(*dtpSimulationDateDebut, debut);
+    if (workFileIsOpen()) {
+        QDate fin = finFenetreSimulation(debut, profilEmploi()).value_or(dtpSimulationDateFin->date());
+        fin = fin.addDays(calculeAllongementEnJours(debut, fin));
+        dateSansSignal(*dtpSimulationDateFin, fin);
+    } else {
+        dateSansSignal(*dtpSimulationDateFin, currentDate());
+    }
+    montreFondTransitoire();
+}
+
+void UnemploymentPage::montreFondTransitoire() {
+    const bool offert = fondTransitoireOffert(currentDate());
+    cbSimulationFondTransitoire->setVisible(offert);
+    if (offert)
+        cbSimulationFondTransitoire->setText(legendeFondTransitoire(debutPeriodeEnCours().addDays(364)));
+}
+
+void UnemploymentPage::bttnAssedicGoClick() {
+    Form1->reAssedic->clearLines();
+    switch (cbAssedic->currentIndex()) {
+    case 1:
+        lanceAnalyseDroits();
+        break;
+    case 2:
+        lanceSimulationDroits();
+        break;
+    default:
+        break;
+    }
+}
+
+void UnemploymentPage::videResultat() {
+    Form1->reAssedic->clearLines();
+    pnlNewAllocation->setHtmlText({});
+    prepareGrillesPoleEmploi();
+}
+
+void UnemploymentPage::cbActualisationMoisChange() {
+    Form1->reAssedic->clearLines();
+    prepareGrillesPoleEmploi();
+    listPETAsk->setHeaderCaption({});
+    listPETAsk->show();
+    // A new declaration may be recorded again once its estimate shows.
+    rendActionActive(actionSuivi(*listPETAsk, AjouterVersement), true);
+    preferences().writeInteger(sectionActualisation, QStringLiteral("Mois"),
+                               cbActualisationMois->currentIndex());
+}
+
+void UnemploymentPage::cbSimulationContratsChange() {
+    videResultat();
+    preferences().writeString(sectionSimulation, QStringLiteral("Contrats"),
+                              QString::number(cbSimulationContrats->currentIndex()));
+}
+
+namespace {
+
+void memoriseDateSimulation(int slot, const QDate& date) {
+    if (workFileIsOpen() && !ecritDatePeriodePreferee(slot, date))
+        interaction().error(QStringLiteral("La date n'a pas pu être enregistrée dans le fichier."));
+}
+
+} // namespace
+
+void UnemploymentPage::dtpSimulationDateDebutChange() {
+    videResultat();
+    memoriseDateSimulation(dateSimulationDebut, dtpSimulationDateDebut->date());
+}
+
+void UnemploymentPage::dtpSimulationDateFinChange() {
+    videResultat();
+    memoriseDateSimulation(dateSimulationFin, dtpSimulationDateFin->date());
+}
+
+void UnemploymentPage::cbAssedicSecuriteSocialeClick() {
+    videResultat();
+    preferences().writeBool(sectionPoleEmploi, QStringLiteral("SecuriteSociale"),
+                            cbAssedicSecuriteSociale->isChecked());
+}
+
+void UnemploymentPage::cbPEMemoActionClick() {
+    preferences().writeBool(sectionPoleEmploi, QStringLiteral("MemoAction"), cbPEMemoAction->isChecked());
+    preferences().writeInteger(sectionPoleEmploi, cleMode, cbAssedic->currentIndex());
+}
+
+void UnemploymentPage::cbSimulationFondTransitoireClick() {
+    const QDate debutPeriode = debutPeriodeEnCours();
+    const std::optional<QDate> finContrat = finDernierContratEffectue(debutPeriode);
+    Form1->reAssedic->clearLines();
+    if (cbSimulationFondTransitoire->isChecked()) {
+        const FenetreFondTransitoire fenetre = fenetreFondTransitoire(debutPeriode, finContrat);
+        dateSansSignal(*dtpSimulationDateDebut, fenetre.debut);
+        dateSansSignal(*dtpSimulationDateFin, fenetre.fin);
+        dtpSimulationDateDebut->setEnabled(false);
+        dtpSimulationDateFin->setEnabled(false);
+        cbSimulationFondTransitoire->setText(legendeFondTransitoire(dtpSimulationDateFin->date()));
+        return;
+    }
+    dtpSimulationDateDebut->setEnabled(true);
+    dtpSimulationDateFin->setEnabled(true);
+    dateSansSignal(*dtpSimulationDateDebut, debutPeriode);
+    if (!workFileIsOpen()) return;
+    if (const std::optional<QDate> fin = finFenetreSimulation(debutPeriode, profilEmploi()))
+        dateSansSignal(*dtpSimulationDateFin, *fin);
+}
+
+namespace {
+
+void imprimeAttestationAE(int choixMois) {
+    Report& report = *Form1->frxReport1;
+    if (!report.loadFromFile(QStringLiteral("attestationAE.fr3"))) return;
+    const IdentiteAttestation identite = lisIdentiteAttestation();
+    const std::pair<const char*, const QString&> variables[] = {
+        {"civilité", identite.civilite},     {"nom", identite.nom},
+        {"prénom", identite.prenom},         {"adresse", identite.adresse},
+        {"codePostal", identite.codePostal}, {"commune", identite.commune},
+    };
+    for (const auto& [name, value] : variables)
+        report.setVariable(QString::fromUtf8(name), reportString(value));
+    report.setVariable(QStringLiteral("mois"), reportString(moisAttestation(currentDate(), choixMois)));
+    report.prepareReport();
+    report.showPreparedReport(Form1->frxPDFExport);
+}
+
+} // namespace
+
+void UnemploymentPage::listPETAskItemClick(int index) {
+    if (index != AjouterVersement && index != AttestationAE) return;
+    if (!workFileIsOpen()) {
+        interaction().information(msgOuvrezUnFichier);
+        return;
+    }
+    if (index == AttestationAE) {
+        imprimeAttestationAE(cbActualisationMois->currentIndex());
+        return;
+    }
+    const QString estimation = lblPoleEmploiProchaineAllocation->text();
+    if (estimation.trimmed().isEmpty())
+        throw ConversionError(QStringLiteral("Aucune allocation estimée à ajouter à l'historique."));
+    const double montant = texteVersReel(estimation);
+    SqlStatement insertion(
+        Form1->DB, QStringLiteral("INSERT INTO assedichistorique (ah_date, ah_montant) VALUES (?, ?);"));
+    insertion.bind(1, dateVersSql(currentDate())).bind(2, montant);
+    if (!insertion.execute()) {
+        interaction().error(QStringLiteral("Le versement n'a pas pu être ajouté à l'historique : ") +
+                            Form1->DB.lastError());
+        return;
+    }
+    rendActionActive(actionSuivi(*listPETAsk, AjouterVersement), false);
+    interaction().information(QStringLiteral("Le versement a bien été ajouté à l'historique."));
+}
+
+void UnemploymentPage::bttnAssedicActualiserClick() {
+    Form16->destination = QStringLiteral("poleemploi");
+    Form16->show();
+}
+
+void UnemploymentPage::bttnAssedicHistoriqueClick() {
+    formAssedicHistorique->exec();
+}
+
+void UnemploymentPage::ouvrePagePoleEmploi(int mode) {
+    activeOnglet(Form1->pagePoleEmploi);
+    choisitSansSignal(*cbAssedic, mode);
+    cbAssedicChange();
+}
+
+void UnemploymentPage::Actualisationmensuelle1Click() {
+    // Through another page, so that the page's show handler runs even when it was the active one.
+    activeOnglet(Form1->pageFiscalite);
+    ouvrePagePoleEmploi(0);
+}
+
+void UnemploymentPage::Analysesbilanstaux1Click() {
+    ouvrePagePoleEmploi(1);
+}
+
+void UnemploymentPage::Simulation1Click() {
+    ouvrePagePoleEmploi(2);
+}
+
+void UnemploymentPage::connectPoleEmploiOpeners(QToolButton* navigationButton) {
+    auto* menu = new QMenu(navigationButton);
+    menu->setObjectName(QStringLiteral("popupPoleEmploi"));
+    const struct {
+        const char* name;
+        const char* caption;
+        void (UnemploymentPage::*command)();
+    } commands[] = {
+        {"Actualisationmensuelle1", "Actualisation mensuelle",
+         &UnemploymentPage::Actualisationmensuelle1Click},
+        {"Analysesbilanstaux1", "Analyses, bilans et taux", &UnemploymentPage::Analysesbilanstaux1Click},
+        {"Simulation1", "Simulation personnalisée", &UnemploymentPage::Simulation1Click},
+    };
+    for (const auto& command : commands) {
+        QAction* item = menu->addAction(QString::fromUtf8(command.caption));
+        item->setObjectName(QString::fromLatin1(command.name));
+        QObject::connect(item, &QAction::triggered, item, guarded([this, method = command.command] {
+                             (this->*method)();
+                             surligneBoutonNavigation(Form1->tbPoleEmploi);
+                         }));
+    }
+    navigationButton->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(
+        navigationButton, &QWidget::customContextMenuRequested, menu,
+        [menu, navigationButton](const QPoint& at) { menu->popup(navigationButton->mapToGlobal(at)); });
+}
+
+void UnemploymentPage::connectRightsTextMenu(RichTextLog* text) {
+    popupCopier = new QMenu(text);
+    popupCopier->setObjectName(QStringLiteral("popupCopier"));
+    Copier1 = popupCopier->addAction(QStringLiteral("Copier"));
+    Copier1->setObjectName(QStringLiteral("Copier1"));
+    QObject::connect(Copier1, &QAction::triggered, Copier1, guarded([this] { Copier1Click(); }));
+    text->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(text, &QWidget::customContextMenuRequested, popupCopier,
+                     guarded([this, text](const QPoint& at) {
+                         reAssedicContextPopup();
+                         popupCopier->popup(text->mapToGlobal(at));
+                     }));
+}
+
+void UnemploymentPage::reAssedicContextPopup() {
+    objetPourPopup = Form1->reAssedic;
+}
+
+void UnemploymentPage::Copier1Click() {
+    if (objetPourPopup != Form1->reAssedic) return;
+    QString selected = Form1->reAssedic->textCursor().selectedText();
+    selected.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    interaction().setClipboardText(selected);
+}

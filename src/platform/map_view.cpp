@@ -1,0 +1,109 @@
+#include "platform/map_view.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+MapViewFactory& factory() {
+    static MapViewFactory installed;
+    return installed;
+}
+
+QString pointText(const GeoPoint& point) {
+    return QStringLiteral("%1, %2").arg(point.latitude, 0, 'f', 5).arg(point.longitude, 0, 'f', 5);
+}
+
+} // namespace
+
+MapView::MapView(QWidget* parent) : QWidget(parent) {
+    m_text = new QLabel(this);
+    m_text->setObjectName(QStringLiteral("mapViewText"));
+    m_text->setAlignment(Qt::AlignCenter);
+    m_text->setWordWrap(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_text);
+    setMinimumSize(200, 150);
+    render();
+}
+
+void MapView::setCentre(const GeoPoint& centre) {
+    m_centre = centre;
+    redraw();
+}
+
+void MapView::setZoom(int zoom) {
+    m_zoom = zoom;
+    redraw();
+}
+
+void MapView::panTo(const GeoPoint& point) {
+    m_centre = point;
+    redraw();
+}
+
+void MapView::clearMarkers() {
+    m_markers.clear();
+    redraw();
+}
+
+void MapView::addMarker(const GeoPoint& point) {
+    m_markers.append(point);
+    redraw();
+}
+
+void MapView::setRoutes(const QList<QList<GeoPoint>>& routes, int shown) {
+    m_routes = routes;
+    m_shownRoute = shown >= 0 && shown < routes.size() ? shown : -1;
+    redraw();
+}
+
+void MapView::showRoute(int index) {
+    m_shownRoute = index >= 0 && index < m_routes.size() ? index : -1;
+    redraw();
+}
+
+void MapView::clearRoutes() {
+    m_routes.clear();
+    m_shownRoute = -1;
+    redraw();
+}
+
+void MapView::setWeatherLayer(bool shown) {
+    m_weather = shown;
+    redraw();
+}
+
+void MapView::setTrafficLayer(bool shown) {
+    m_traffic = shown;
+    redraw();
+}
+
+void MapView::setNotice(const QString& notice) {
+    m_notice = notice;
+    redraw();
+}
+
+void MapView::redraw() {
+    render();
+}
+
+void MapView::render() {
+    if (!m_text) return;
+    QStringList lines;
+    if (!m_notice.isEmpty()) lines << m_notice;
+    lines << QStringLiteral("Centre : ") + pointText(m_centre) + QStringLiteral(" (zoom %1)").arg(m_zoom);
+    for (const GeoPoint& marker : m_markers)
+        lines << QStringLiteral("Repère : ") + pointText(marker);
+    if (m_shownRoute >= 0) lines << QStringLiteral("Trajet %1 affiché").arg(m_shownRoute + 1);
+    m_text->setText(lines.join(u'\n'));
+}
+
+void setMapViewFactory(MapViewFactory installed) {
+    factory() = std::move(installed);
+}
+
+MapView* createMapView(QWidget* parent) {
+    return factory() ? factory()(parent) : new MapView(parent);
+}

@@ -1,0 +1,161 @@
+#include "dialogs/portal_window.h"
+#include "mainwindow/main_window.h"
+#include "platform/headered_list_box.h"
+#include "platform/prepared_report.h"
+#include "platform/rich_text_log.h"
+#include "platform/settings_file.h"
+#include "platform/sqlite.h"
+#include "store/queries.h"
+#include "support/rights_text_lines.h"
+#include "support/user_story.h"
+#include "support/work_file_reader.h"
+
+#include <QAbstractScrollArea>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDateEdit>
+#include <QDialog>
+#include <QListWidget>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+class UnemploymentStory : public UserStory {
+protected:
+    // A right click's context-menu request on the widget.
+    static void openContextMenu(QWidget* widget) {
+        QWidget* target = widget;
+        if (auto* scrolled = qobject_cast<QAbstractScrollArea*>(widget)) target = scrolled->viewport();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, target->rect().center(),
+                                target->mapToGlobal(target->rect().center()));
+        QApplication::sendEvent(target, &event);
+        settle();
+    }
+    static QDate periodStart(const QString& path) {
+        return dateSqlVersDate(readValue(path, "SELECT p_date_debut FROM periodes WHERE p_id = (SELECT "
+                                               "u_periode_en_cours FROM utilisateur)")
+                                   .toString());
+    }
+};
+
+TEST_F(UnemploymentStory, TheDashboardsAnalysisButtonOpensThePageWithTheAnalysisWritten) {
+    makeDemonstrationFile();
+    startProgram();
+    ASSERT_EQ(Form1->pageControl->currentWidget(), Form1->pageTableauDeBord);
+
+    click("AdvMetroButton7");
+
+    EXPECT_EQ(Form1->pageControl->currentWidget(), Form1->pagePoleEmploi);
+    EXPECT_EQ(find<QComboBox>("cbAssedic")->currentText(), "Analyses, bilans et taux");
+    EXPECT_EQ(Form1->fichierPreferences->readInteger("POLE EMPLOI", "ActionMenuIndex", -1), 1);
+    const QStringList lines = rightsTextLines();
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines.first().startsWith("Vos droits en cours démarrent le "))
+        << lines.join('\n').toStdString();
+}
+
+TEST_F(UnemploymentStory, ASimulationWindowIsPresetThenTheTypedDatesAreRemembered) {
+    const QString path = makeDemonstrationFile();
+    {
+        SqliteConnection db;
+        ASSERT_TRUE(db.open(path));
+        ASSERT_EQ(
+            db.exec("DELETE FROM securitesociale; UPDATE utilisateur SET u_emploi_id = (SELECT e_id FROM "
+                    "emplois WHERE e_emploi = 'Artiste');"),
+            SQLITE_OK);
+    }
+    startProgram();
+    showPage("tbPoleEmploi");
+    chooseItem("cbAssedic", "Simulation personnalisée");
+
+    const QDate start = periodStart(path);
+    EXPECT_EQ(find<QDateEdit>("dtpSimulationDateDebut")->date(), start);
+    EXPECT_EQ(find<QDateEdit>("dtpSimulationDateFin")->date(), start.addDays(318));
+    EXPECT_FALSE(find<QWidget>("bttnAssedicGo")->isHidden());
+    EXPECT_TRUE(find<QWidget>("cbActualisationMois")->isHidden());
+
+    typeDate("dtpSimulationDateDebut", QDate(2025, 2, 3));
+    startProgram();
+    showPage("tbPoleEmploi");
+    EXPECT_EQ(find<QComboBox>("cbAssedic")->currentText(), "Simulation personnalisée");
+    EXPECT_EQ(find<QDateEdit>("dtpSimulationDateDebut")->date(), QDate(2025, 2, 3));
+    EXPECT_EQ(readValue(path, "SELECT dpp_date FROM datesperiodespreferees WHERE dpp_id = 14").toString(),
+              "2025-02-03 00:00:00.000");
+}
+
+TEST_F(UnemploymentStory, TheMonthlyUpdateAlertOpensThePageOnTheDeclaration) {
+    makeDemonstrationFile();
+    fixedClock.set(QDateTime(QDate(2026, 12, 28), QTime(10, 0)));
+    startProgram();
+    showPage("tbPoleEmploi");
+    chooseItem("cbAssedic", "Analyses, bilans et taux");
+    showPage("tbTableauDeBord");
+
+    click("statutAlertes");
+    triggerMenuItem(find<QMenu>("popupAlertes"), "Actualisation de votre situation mensuelle");
+
+    EXPECT_EQ(Form1->pageControl->currentWidget(), Form1->pagePoleEmploi);
+    EXPECT_EQ(find<QComboBox>("cbAssedic")->currentText(), "Actualisation mensuelle");
+    EXPECT_FALSE(find<QWidget>("grilleActualisation")->isHidden());
+    EXPECT_TRUE(find<QWidget>("bttnAssedicGo")->isHidden());
+    EXPECT_EQ(Form1->fichierPreferences->readInteger("POLE EMPLOI", "ActionMenuIndex", -1), 0);
+
+    // The declaration's two buttons: the portal without waiting, the payment history modally.
+    click("bttnAssedicActualiser");
+    EXPECT_TRUE(Form16->isVisible());
+    EXPECT_EQ(Form16->destination, "poleemploi");
+    Form16->hide();
+    QString opened;
+    onNextModal([&opened](QWidget* dialog) {
+        opened = dialog->objectName();
+        qobject_cast<QDialog*>(dialog)->reject();
+    });
+    click("bttnAssedicHistorique");
+    EXPECT_EQ(opened, "formAssedicHistorique");
+}
+
+TEST_F(UnemploymentStory, TheNavigationButtonsMenuOpensTheSimulation) {
+    makeDemonstrationFile();
+    startProgram();
+    auto* button = find<QToolButton>("tbPoleEmploi");
+    QContextMenuEvent event(QContextMenuEvent::Mouse, button->rect().center(),
+                            button->mapToGlobal(button->rect().center()));
+    QApplication::sendEvent(button, &event);
+    settle();
+    triggerMenuItem(find<QMenu>("popupPoleEmploi"), "Simulation personnalisée");
+    EXPECT_EQ(Form1->pageControl->currentWidget(), Form1->pagePoleEmploi);
+    EXPECT_EQ(find<QComboBox>("cbAssedic")->currentText(), "Simulation personnalisée");
+    EXPECT_FALSE(find<QWidget>("dtpSimulationDateFin")->isHidden());
+}
+
+TEST_F(UnemploymentStory, AMicroEntrepreneurPrintsTheSwornStatementOfLastMonth) {
+    const QString path = makeDemonstrationFile();
+    {
+        SqliteConnection db;
+        ASSERT_TRUE(db.open(path));
+        ASSERT_EQ(db.exec("UPDATE utilisateur SET u_autoentrepreneur_flag = 1, u_nom = 'L''Hôte';"),
+                  SQLITE_OK);
+    }
+    startProgram();
+    showPage("tbPoleEmploi");
+    chooseItem("cbAssedic", "Actualisation mensuelle");
+    chooseItem("cbActualisationMois", "Mois précédent");
+
+    QListWidget* actions = find<HeaderedListBox>("listPETAsk")->list();
+    const QList<QListWidgetItem*> items =
+        actions->findItems("Attestation sur l'honneur (AE)", Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1);
+    ASSERT_FALSE(items.first()->isHidden());
+    QTest::mouseClick(actions->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      actions->visualItemRect(items.first()).center());
+    settle();
+
+    ASSERT_EQ(scripted.previews().size(), 1);
+    EXPECT_EQ(scripted.previews().first().variables.value("mois"), "11 / 2026");
+    EXPECT_EQ(scripted.previews().first().variables.value("nom"), "L'Hôte");
+}
+
+} // namespace
