@@ -115,6 +115,13 @@ void writeDossier() {
             .bind(4, dateVersSql(firstDay.addDays(qint64(index) * span / dossierExpenseCount)));
         if (!run(expense)) throw std::runtime_error("expense not written");
     }
+    // One expense in three is linked to a contract.
+    if (Form1->DB.exec(
+            "INSERT INTO contrats_frais (contrat_id, frais_id) SELECT c_id, f_id FROM frais JOIN contrats "
+            "ON c_id = 1 + (f_id * 7) % (SELECT MAX(c_id) FROM contrats) WHERE f_id % 3 = 0; UPDATE frais "
+            "SET f_contrat_lie = (SELECT contrat_id FROM contrats_frais WHERE frais_id = f_id) WHERE f_id % "
+            "3 = 0;") != SQLITE_OK)
+        throw std::runtime_error("expense links not written");
 
     SqlStatement sickness(
         Form1->DB, "INSERT INTO securitesociale (ss_debut, ss_fin, ss_type_id, ss_note, ss_nbre_jours, "

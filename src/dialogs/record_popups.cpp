@@ -343,6 +343,7 @@ void TForm24::connectPopups() {
         QObject::connect(deleteButton, &QAbstractButton::clicked, deleteButton,
                          guarded([this, deleteButton] { askRemoval(deleteButton); }));
     onClick(AdvMetroButton3, [this] { AdvMetroButton3Click(); });
+    connectSaves();
     onClick(bttnEmployeursAjoutRapideAjouter, [this] { bttnEmployeursAjoutRapideAjouterClick(); });
     QObject::connect(cbContratsFraisType, &QComboBox::activated, cbContratsFraisType,
                      guarded([this] { cbContratsFraisTypeClick(); }));

@@ -180,6 +180,22 @@ public:
     // Empties the employee fields.
     void ClearEmployeForm();
 
+    // Saves a new expense category (tag 0) unless one of that name exists, letter case of A to Z
+    // ignored, and chooses it in the expenses page's panel.
+    void AdvMetroButton8Click();
+    // A new period's start presets its end: + 318 days for an artist, + 303 otherwise before 1 August
+    // 2016, + 364 from then on.
+    void dtpPeriodesGestionDebutChange();
+    // Saves the reference period in the state its opener set; day counts must be whole numbers, the
+    // end not before the start, and a new period not the same as an existing one.
+    void AdvMetroButton4Click();
+    // Saves a discount unless one of the same amount and kind exists.
+    void AdvMetroButton7Click();
+    // Save the payments of the job centre, of the paid-leave fund and of tax in their opener's state.
+    void AdvMetroButton13Click();
+    void AdvMetroButton14Click();
+    void AdvMetroButton17Click();
+
 private:
     // Runs the removal of the page whose delete button is given; false when it was refused.
     bool runRemovalOf(QWidget* deleteButton);
@@ -188,6 +204,7 @@ private:
     void connectPopups();
     // The buttons of the windows that open a popup for a new record.
     void connectOpeners();
+    void connectSaves();
     // What some popups do when they open or close.
     void connectPopupShowAndClose();
 };

@@ -1,5 +1,6 @@
 #include "mainwindow/contracts_page.h"
 
+#include "platform/event_hook.h"
 #include "platform/grid.h"
 #include "platform/handler_guard.h"
 #include "platform/multi_column_combo.h"
@@ -19,25 +20,6 @@
 #include <functional>
 
 namespace {
-
-// Lets a page handle key and wheel events of a control it does not subclass.
-class EventHook : public QObject {
-public:
-    EventHook(QObject* watched, std::function<bool(QEvent*)> handler)
-        : QObject(watched), m_handler(std::move(handler)) {
-        watched->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        bool used = false;
-        runGuarded([&] { used = m_handler(event); });
-        return used;
-    }
-
-private:
-    std::function<bool(QEvent*)> m_handler;
-};
 
 template <class Sender, class Signal, class Handler> void on(Sender* sender, Signal signal, Handler handler) {
     QObject::connect(sender, signal, sender, guarded(std::move(handler)));

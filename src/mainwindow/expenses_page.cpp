@@ -50,10 +50,7 @@ void ExpensesPage::createExpensesPage(QWidget* page) {
     layout->addWidget(TabsFrais, 1);
     layout->addWidget(pnlFrais);
     installWheelGuard(page);
-}
-
-void ExpensesPage::pageFraisShow() {
-    prepareListeFrais();
+    connectExpensesPage();
 }
 
 void ExpensesPage::cbFraisTypeClick(QObject*) {
@@ -177,8 +174,8 @@ void ExpensesPage::createExpenseEditPanel(QWidget* page) {
     auto* layout = new QVBoxLayout(body);
     layout->addLayout(form);
     layout->addWidget(editFraisNote, 1);
-    layout->addWidget(cbFraisFichierJoint);
-    layout->addWidget(cbFraisRembourse);
+    layout->addWidget(cbFraisFichierJoint, 0, Qt::AlignLeft);
+    layout->addWidget(cbFraisRembourse, 0, Qt::AlignLeft);
     layout->addWidget(bttnFraisValider, 0, Qt::AlignRight);
 
     QObject::connect(cbFraisType, &QComboBox::activated, cbFraisType,

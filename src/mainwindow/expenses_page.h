@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/user_interaction.h"
+
 class CaptionPanel;
 class Grid;
 class QChartView;
@@ -69,6 +71,38 @@ struct ExpensesPage {
     // mileage category and "Montant :" otherwise, and the category is remembered for the next new
     // expense (FRAIS/Catégorie_Nouveau). No category shown leaves the remembered one.
     void cbFraisTypeClick(QObject* sender = nullptr);
+
+    // Filters: each stores its setting and fills the list and the totals again.
+    void cbFraisPeriodeChange();
+    void dtpFraisDuChange();
+    void dtpFraisAuChange();
+    void cbFraisTousClick();
+    void cbFraisTypesTriClick();
+    void cbFraisNonAssociesClick();
+
+    // The list and its sheets.
+    void listeFraisClick();
+    void listeFraisClickCell(int col, int row);
+    void listeFraisDblClick();
+    // Arrow keys close the panel, Delete deletes; true when the key was used.
+    bool listeFraisKeyDown(int key);
+    void AdvTabSheet19Show();
+    void TabsFraisChange();
+    void advSGFraisCumulsFixedCellClick(int col);
+    void advSGFraisCumulsEmployeursFixedCellClick(int col);
+
+    // The edit panel and the commands.
+    void bttnFraisEditClick();
+    void bttnFraisValiderClick();
+    void bttnFraisDupliquerClick();
+    void bttnFraisMultiDelClick();
+    void cbFraisFichierJointMouseUp();
+    void bttnFraisCategoriesClick();
+
+    // The attached file of the expense in the panel (its path while the panel is in use).
+    FileDialogState OpenDialogTemp;
+
+    void connectExpensesPage();
 
 private:
     void createExpensesListSheet(QWidget* sheet);

@@ -58,4 +58,37 @@ struct SocialSecurityPage {
     // The period combo's handler: shows the chosen dates for "Période définie" only, remembers the
     // choice and refills the list.
     void cbSecuriteSocialePeriodeChange();
+
+    // Filters: a picked date is remembered (12 or 13) and selects "Période définie"; the type filter
+    // is remembered; each fills the list again.
+    void dtpSecuriteSocialeDuChange();
+    void dtpSecuriteSocialeAuChange();
+    void cbSSTousClick();
+    void cbSSTypesChange();
+    void TabsSSChange();
+    void AdvTabSheet8Show();
+
+    // The list: a click closes the panel; a click in a mark column turns that mark over in the file.
+    void grilleSecuriteSocialeClick();
+    void grilleSecuriteSocialeClickCell(int col, int row);
+    // Opens the current row's period in the panel (also the list's double click).
+    void bttnSSEditClick();
+
+    // The panel.
+    void cbSecuriteSocialeTypeClick();
+    void dtpSecuriteSocialeDebutChange();
+    void seSecuriteSocialeJourneesSuspenduesChange();
+    // Saves the panel's period after its checks: an end before its start, a period meeting a contract
+    // or another period is refused with a French message and nothing is written.
+    void bttnSecuriteSocialeValiderClick();
+    void bttnSecuriteSocialeAnnulerClick();
+    // A new verification date is remembered (11) and checked at once.
+    void dtpSecuriteSocialeVerificationChange();
+
+private:
+    void connectSocialSecurityPage();
+    // The id of the period a list row shows; 0 for the header or an empty row.
+    int periodIdOfRow(int row) const;
+    // Allowances, suspended days and "ALD" only for sickness and consultations.
+    void showFieldsOfType(int type);
 };

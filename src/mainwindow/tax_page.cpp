@@ -1,17 +1,25 @@
 #include "mainwindow/tax_page.h"
 
+#include "dialogs/portal_window.h"
+#include "dialogs/tax_payments_window.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/page_controls.h"
 #include "pages/grid_layouts_benefits.h"
+#include "pages/navigation_highlight.h"
+#include "pages/page_activation.h"
 #include "platform/caption_panel.h"
 #include "platform/clock.h"
 #include "platform/grid.h"
+#include "platform/grid_cell_html.h"
 #include "platform/handler_guard.h"
 #include "platform/settings_file.h"
+#include "platform/user_interaction.h"
 #include "platform/wheel_guard.h"
 #include "rules/tax_page_fill.h"
 #include "store/profile_accessors.h"
 #include "store/queries.h"
+#include "store/reference_lookups.h"
+#include <QToolButton>
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -152,6 +160,7 @@ void TaxPage::createTaxPage(QWidget* page) {
 
     QObject::connect(cbFiscalitePeriode, &QComboBox::activated, cbFiscalitePeriode,
                      guarded([this] { cbFiscalitePeriodeChange(); }));
+    connectTaxPage();
 }
 
 namespace {
@@ -224,4 +233,127 @@ void TaxPage::cbFiscalitePeriodeChange() {
         rempliPageFiscalite(QStringLiteral("COMPLET"));
     }
     Form1->fichierPreferences->writeInteger(section, QStringLiteral("DatesTri"), item);
+}
+
+namespace {
+
+void rememberDate(int slot, const QDate& date) {
+    if (workFileIsOpen() && !ecritDatePeriodePreferee(slot, date))
+        interaction().error(QStringLiteral("La date n'a pas pu être enregistrée dans le fichier."));
+}
+
+void rememberSort(const Grid& grid, const QString& columnKey, const QString& directionKey, int col) {
+    Form1->fichierPreferences->writeInteger(section, columnKey, col);
+    Form1->fichierPreferences->writeString(section, directionKey,
+                                           grid.sortOrder() == Qt::DescendingOrder ? QStringLiteral("ASC")
+                                                                                   : QStringLiteral("DESC"));
+}
+
+} // namespace
+
+void TaxPage::dtpDeclaFiscaleDuChange() {
+    rememberDate(chosenStartSlot, dtpDeclaFiscaleDu->date());
+    cbFiscalitePeriodeChange();
+}
+
+void TaxPage::dtpDeclaFiscaleAuChange() {
+    rememberDate(chosenEndSlot, dtpDeclaFiscaleAu->date());
+    cbFiscalitePeriodeChange();
+}
+
+void TaxPage::cbFiscaliteAEClick() {
+    Form1->fichierPreferences->writeBool(section, QStringLiteral("AutoEntrepreneur"),
+                                         cbFiscaliteAE->isChecked());
+    cbFiscalitePeriodeChange();
+}
+
+void TaxPage::cbFiscaliteAELimiterClick() {
+    Form1->fichierPreferences->writeBool(section, QStringLiteral("AE_Limiter"),
+                                         cbFiscaliteAELimiter->isChecked());
+    cbFiscalitePeriodeChange();
+}
+
+void TaxPage::cbFiscaliteAEPeriodeChange() {
+    Form1->fichierPreferences->writeInteger(section, QStringLiteral("AE_Periode"),
+                                            cbFiscaliteAEPeriode->currentIndex());
+    cbFiscalitePeriodeChange();
+}
+
+void TaxPage::cbFiscaliteArrondisClick() {
+    Form1->fichierPreferences->writeString(section, QStringLiteral("ToutArrondir"),
+                                           cbFiscaliteArrondis->isChecked() ? QStringLiteral("1")
+                                                                            : QStringLiteral("0"));
+    if (workFileIsOpen()) cbFiscalitePeriodeChange();
+}
+
+void TaxPage::cbFiscalitePrimeEmploiClick() {
+    Form1->fichierPreferences->writeBool(section, QStringLiteral("PrimeEmploi"),
+                                         cbFiscalitePrimeEmploi->isChecked());
+    cbFiscalitePeriodeChange();
+}
+
+void TaxPage::AdvGlassButton7Click() {
+    Form16->destination = QStringLiteral("autoentrepreneur");
+    Form16->show();
+}
+
+void TaxPage::bttnFiscaliteHistoriqueClick() {
+    formFiscaliteHistorique->exec();
+}
+
+void TaxPage::bttnFiscaliteEmployeursContratsClick() {
+    const Grid& totals = *advGrilleFiscaliteTotauxParEmployeurs;
+    const int row = totals.currentRow();
+    if (row < 1) return;
+    const int employer = idEmployeurDepuisLibelle(parseCellHtml(totals.cell(0, row)).plainText);
+    SettingsFile& settings = *Form1->fichierPreferences;
+    const QString contracts = QStringLiteral("CONTRATS");
+    settings.writeInteger(contracts, QStringLiteral("EmployeursTri"), employer);
+    settings.writeInteger(contracts, QStringLiteral("EmployeursTriActif"), 1);
+    settings.writeInteger(contracts, QStringLiteral("DatesTri"), 3);
+    for (const char* key : {"Emplois", "Types", "EffectueOuNon", "PayesOuNon"})
+        settings.writeInteger(contracts, QString::fromLatin1(key), 0);
+    const int item = cbFiscalitePeriode->currentIndex();
+    if (item >= 0 && item < taxYears) {
+        const int year = currentDate().year() - item;
+        rememberDate(1, QDate(year, 1, 1));
+        rememberDate(2, QDate(year, 12, 31));
+    }
+    activeOnglet(Form1->pageContrats);
+    surligneBoutonNavigation(Form1->tbContrats);
+}
+
+void TaxPage::advGrilleFiscaliteTotauxParEmployeursClick() {
+    const Grid& totals = *advGrilleFiscaliteTotauxParEmployeurs;
+    bttnFiscaliteEmployeursContrats->setVisible(!totals.cell(0, totals.currentRow()).isEmpty());
+}
+
+void TaxPage::connectTaxPage() {
+    const auto on = [](auto* sender, auto signal, auto handler) {
+        QObject::connect(sender, signal, sender, guarded(std::move(handler)));
+    };
+    on(dtpDeclaFiscaleDu, &QDateEdit::userDateChanged, [this] { dtpDeclaFiscaleDuChange(); });
+    on(dtpDeclaFiscaleAu, &QDateEdit::userDateChanged, [this] { dtpDeclaFiscaleAuChange(); });
+    on(cbFiscaliteAE, &QCheckBox::clicked, [this] { cbFiscaliteAEClick(); });
+    on(cbFiscaliteAELimiter, &QCheckBox::clicked, [this] { cbFiscaliteAELimiterClick(); });
+    on(cbFiscaliteAEPeriode, &QComboBox::activated, [this] { cbFiscaliteAEPeriodeChange(); });
+    on(cbFiscaliteArrondis, &QCheckBox::clicked, [this] { cbFiscaliteArrondisClick(); });
+    on(cbFiscalitePrimeEmploi, &QCheckBox::clicked, [this] { cbFiscalitePrimeEmploiClick(); });
+    on(AdvGlassButton7, &QPushButton::clicked, [this] { AdvGlassButton7Click(); });
+    on(bttnFiscaliteHistorique, &QPushButton::clicked, [this] { bttnFiscaliteHistoriqueClick(); });
+    on(bttnFiscaliteEmployeursContrats, &QPushButton::clicked,
+       [this] { bttnFiscaliteEmployeursContratsClick(); });
+    on(advGrilleFiscaliteTotauxParEmployeurs, &Grid::currentRowChangedByUser,
+       [this] { advGrilleFiscaliteTotauxParEmployeursClick(); });
+    on(advGrilleFiscaliteTotauxParEmployeurs, &Grid::cellClicked,
+       [this] { advGrilleFiscaliteTotauxParEmployeursClick(); });
+    on(grilleFiscalite, &Grid::fixedCellClicked, [this](int col, int row) {
+        if (row == 0)
+            rememberSort(*grilleFiscalite, QStringLiteral("Liste_Col"), QStringLiteral("Liste_Sens"), col);
+    });
+    on(advGrilleFiscaliteTotauxParEmployeurs, &Grid::fixedCellClicked, [this](int col, int row) {
+        if (row == 0)
+            rememberSort(*advGrilleFiscaliteTotauxParEmployeurs, QStringLiteral("Totaux_Par_Employeurs_Col"),
+                         QStringLiteral("Totaux_Par_Employeurs_Sens"), col);
+    });
 }

@@ -56,4 +56,24 @@ struct TaxPage {
     // The period combo's handler: empties the grids, shows the pickers for "Période définie" only,
     // fills the figures of the tax year or of the chosen dates and remembers the choice.
     void cbFiscalitePeriodeChange();
+
+    // A picked date is remembered (7 or 8) and the page filled again.
+    void dtpDeclaFiscaleDuChange();
+    void dtpDeclaFiscaleAuChange();
+    // Options: each is remembered and the page filled again.
+    void cbFiscaliteAEClick();
+    void cbFiscaliteAELimiterClick();
+    void cbFiscaliteAEPeriodeChange();
+    void cbFiscaliteArrondisClick();
+    void cbFiscalitePrimeEmploiClick();
+    // The portal window on the micro-enterprise site; the tax payment history.
+    void AdvGlassButton7Click();
+    void bttnFiscaliteHistoriqueClick();
+    // "Contrats": the contracts page filtered on the current row's employer and the tax year.
+    void bttnFiscaliteEmployeursContratsClick();
+    // Shows "Contrats" only on a row naming an employer.
+    void advGrilleFiscaliteTotauxParEmployeursClick();
+
+private:
+    void connectTaxPage();
 };

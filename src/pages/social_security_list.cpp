@@ -23,13 +23,6 @@ namespace {
 
 enum PeriodChoice { allDates = 0, referencePeriod = 1, currentYear = 2, chosenDates = 3 };
 
-// The bound texts the database's date('now', 'start of year') gives: a period starting on the next
-// year's first day lies after the upper bound's bare date.
-std::pair<QString, QString> currentYearBounds(const QDate& today) {
-    const auto firstDay = [](int year) { return QDate(year, 1, 1).toString(QStringLiteral("yyyy-MM-dd")); };
-    return {firstDay(today.year()), firstDay(today.year() + 1)};
-}
-
 } // namespace
 
 QString imageTypeSecuriteSociale(int type) {
@@ -64,7 +57,7 @@ FiltreSecuriteSociale filtreSecuriteSocialeDeLaPage() {
         filtre.debutEntre = {dateVersSql(debutPeriodeEnCours()), dateVersSql(finPeriodeEnCoursAllongee())};
         break;
     case currentYear:
-        filtre.debutEntre = currentYearBounds(currentDate());
+        filtre.debutEntre = bornesAnneeEnCours(currentDate());
         break;
     case chosenDates:
         filtre.debutEntre = {dateVersSql(Form1->dtpSecuriteSocialeDu->date()),

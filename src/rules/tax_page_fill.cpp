@@ -133,7 +133,10 @@ void writeStatistics(const FiguresFiscalite& figures) {
         figures.du,
         figures.au,
         QString::number(figures.jours),
-        Form1->cbFiscalitePrimeEmploi->isChecked() ? QString() : QString::number(figures.heures),
+        // A disabled box (a profile other than an artist's) asks for nothing, whatever it shows.
+        Form1->cbFiscalitePrimeEmploi->isChecked() && Form1->cbFiscalitePrimeEmploi->isEnabled()
+            ? QString()
+            : QString::number(figures.heures),
         formatMoney(figures.nets),
         formatMoney(figures.frais),
         formatMoney(figures.poleEmploi),

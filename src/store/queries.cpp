@@ -51,6 +51,11 @@ QString dateTexteVersSql(const QString& dateAffichee) {
            extraitChamp(slash, dateAffichee, 0) + QStringLiteral(" 00:00:00.000");
 }
 
+std::pair<QString, QString> bornesAnneeEnCours(const QDate& today) {
+    const auto firstDay = [](int year) { return QDate(year, 1, 1).toString(QStringLiteral("yyyy-MM-dd")); };
+    return {firstDay(today.year()), firstDay(today.year() + 1)};
+}
+
 QString dateVersSql(const QDate& date) {
     if (!date.isValid()) return {};
     return QStringLiteral("%1-%2-%3 00:00:00.000")

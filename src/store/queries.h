@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include <QDate>
 #include <QString>
 
@@ -30,6 +32,11 @@ QString dateTexteVersSql(const QString& dateAffichee);
 
 // The stored-date text of a date value, always zero-padded; the empty text for an invalid date.
 QString dateVersSql(const QDate& date);
+
+// The bounds a period filter's "Année en cours" compares stored dates with: the bare first days
+// ("yyyy-MM-dd") of today's year and of the next, so that a date on the next year's first day lies
+// after the upper bound.
+std::pair<QString, QString> bornesAnneeEnCours(const QDate& today);
 
 // The date of a stored-date text, read from characters 1-4, 6-7 and 9-10; the rest is ignored.
 // Throws ConversionError with a French message when those characters are not digits or name no

@@ -187,6 +187,9 @@ TEST_F(MainWindowLifeTest, EnterAndEscapeDriveTheEditPanelOfTheActivePage) {
     Form1->dtpSecuriteSocialeDebut->setFocus();
     type(Qt::Key_Return);
     EXPECT_EQ(*periodSaves, 1);
+    EXPECT_TRUE(Form1->pnlSecuriteSociale->isHidden()) << "the period is saved";
+    type(Qt::Key_Return);
+    ASSERT_FALSE(Form1->pnlSecuriteSociale->isHidden());
     type(Qt::Key_Escape);
     EXPECT_TRUE(Form1->pnlSecuriteSociale->isHidden());
     EXPECT_TRUE(focusIn(Form1->grilleSecuriteSociale));

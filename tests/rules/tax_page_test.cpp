@@ -10,7 +10,11 @@
 #include "rules/mileage_allowance.h"
 #include "rules/tax_figures.h"
 #include "store/profile_accessors.h"
+#include "store/queries.h"
 #include "support/app_fixture.h"
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTabWidget>
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -306,6 +310,39 @@ TEST_F(TaxPageTest, ShowListsTheLastSixYearsAndTakesTheStoredChoice) {
     EXPECT_EQ(Form1->cbFiscalitePeriode->currentIndex(), 2);
     EXPECT_EQ(statistics().at(0), QStringLiteral("01/01/2024"));
     EXPECT_FALSE(Form1->dtpDeclaFiscaleDu->isVisibleTo(Form1));
+}
+
+TEST_F(TaxPageTest, ContractsOfAnEmployerOpenTheContractsPageOnTheTaxYear) {
+    showPage();
+    chooseTaxYear(2);
+    contract("2024-05-01", "2024-05-01", 1, 2024, 100, 0, 2, 8, 1);
+    chooseTaxYear(2);
+    Grid& employers = *Form1->advGrilleFiscaliteTotauxParEmployeurs;
+    employers.setCurrentRow(1);
+    Form1->advGrilleFiscaliteTotauxParEmployeursClick();
+    EXPECT_FALSE(Form1->bttnFiscaliteEmployeursContrats->isHidden());
+    Form1->bttnFiscaliteEmployeursContratsClick();
+
+    EXPECT_EQ(dateVersSql(litDatePeriodePreferee(1).date()), QStringLiteral("2024-01-01 00:00:00.000"));
+    EXPECT_EQ(dateVersSql(litDatePeriodePreferee(2).date()), QStringLiteral("2024-12-31 00:00:00.000"));
+    const SettingsFile& settings = *Form1->fichierPreferences;
+    EXPECT_EQ(settings.readInteger("CONTRATS", "EmployeursTri", 0), 2) << "the escaped name's employer";
+    EXPECT_EQ(settings.readInteger("CONTRATS", "EmployeursTriActif", 0), 1);
+    EXPECT_EQ(settings.readInteger("CONTRATS", "DatesTri", 0), 3);
+    EXPECT_EQ(Form1->pageControl->currentWidget(), Form1->pageContrats);
+
+    employers.setCurrentRow(2);
+    Form1->advGrilleFiscaliteTotauxParEmployeursClick();
+    EXPECT_TRUE(Form1->bttnFiscaliteEmployeursContrats->isHidden()) << "an empty row";
+}
+
+// A profile other than an artist's cannot ask for the count by engagement: its hours always show.
+TEST_F(TaxPageTest, ADisabledCountByEngagementKeepsTheHours) {
+    showPage();
+    Form1->cbFiscalitePrimeEmploi->setChecked(true);
+    Form1->cbFiscalitePrimeEmploi->setEnabled(false);
+    chooseTaxYear(0);
+    EXPECT_EQ(statistics().at(3), QStringLiteral("64"));
 }
 
 TEST_F(TaxPageTest, WithoutWorkFileNothingChanges) {

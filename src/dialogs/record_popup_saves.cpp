@@ -1,0 +1,271 @@
+#include "dialogs/paid_leave_payments_window.h"
+#include "dialogs/periods_window.h"
+#include "dialogs/record_popups.h"
+#include "dialogs/tax_payments_window.h"
+#include "dialogs/unemployment_payments_window.h"
+#include "mainwindow/main_window.h"
+#include "platform/anchored_popup.h"
+#include "platform/french_format.h"
+#include "platform/grid.h"
+#include "platform/handler_guard.h"
+#include "platform/money_edit.h"
+#include "platform/settings_file.h"
+#include "platform/sqlite.h"
+#include "platform/user_interaction.h"
+#include "store/edit_panel_state.h"
+#include "store/edit_panel_steps.h"
+#include "store/expense_writes.h"
+#include "store/profile_accessors.h"
+#include "store/queries.h"
+#include "store/reference_combo_fills.h"
+#include "store/reference_lookups.h"
+#include "store/text_helpers.h"
+#include "store/variables.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace {
+
+bool exists(const QString& sql, const std::function<void(SqlStatement&)>& bind) {
+    SqlStatement query(Form1->DB, sql);
+    bind(query);
+    return query.next() && query.integer(0) > 0;
+}
+
+void saveFailed() {
+    interaction().error(QStringLiteral("L'enregistrement n'a pas pu être fait : ") + Form1->DB.lastError());
+}
+
+// An amount typed in a popup; a French message and nothing when it is not a number.
+std::optional<double> typedAmount(const QLineEdit* edit) {
+    const std::optional<double> amount = montantSaisi(edit->text());
+    if (!amount)
+        interaction().warning(QStringLiteral("Le montant « %1 » n'est pas un nombre.").arg(edit->text()));
+    return amount;
+}
+
+} // namespace
+
+void TForm24::AdvMetroButton8Click() {
+    if (!workFileIsOpen()) {
+        interaction().information(msgOuvrezUnFichier);
+        FraisCategoriePopup->closePopup();
+        return;
+    }
+    const QString name = editFraisCategoriesGestionCategorie->text();
+    if (name.isEmpty()) {
+        interaction().information(QStringLiteral("Veuillez saisir un nom pour la nouvelle catégorie."));
+        FraisCategoriePopup->closePopup();
+        return;
+    }
+    // Renaming needs the categories window's list, which offers it; the quick popup only adds.
+    if (FraisCategoriePopup->tag() != 0) return;
+    if (exists(QStringLiteral("SELECT COUNT(*) FROM fraistypes WHERE LOWER(ft_type) = LOWER(?);"),
+               [&](SqlStatement& q) { q.bind(1, name); })) {
+        interaction().information(QStringLiteral("Cette catégorie existe déjà..."));
+        return;
+    }
+    SqlStatement insert(Form1->DB, QStringLiteral("INSERT INTO fraistypes (ft_type) VALUES (?);"));
+    if (!insert.bind(1, name).execute()) {
+        saveFailed();
+        return;
+    }
+    TForm1* f = Form1;
+    {
+        const QSignalBlocker blocker(f->cbFraisTypesTri);
+        rempliComboFraisType(f->cbFraisTypesTri);
+        selectComboLabel(f->cbFraisTypesTri,
+                         edit_panel::labelOf(libelleFraisTypeDepuisId,
+                                             f->fichierPreferences->readInteger(
+                                                 QStringLiteral("FRAIS"), QStringLiteral("Catégorie"), 1)));
+    }
+    {
+        const QSignalBlocker blocker(f->cbFraisType);
+        rempliComboFraisTypePremierChoisi(f->cbFraisType);
+        selectComboLabel(f->cbFraisType, edit_panel::labelOf(libelleFraisTypeDepuisId,
+                                                             static_cast<int>(Form1->DB.lastInsertRowId())));
+    }
+    f->cbFraisTypeClick(f->cbFraisType);
+    editFraisCategoriesGestionCategorie->clear();
+    FraisCategoriePopup->closePopup();
+}
+
+void TForm24::dtpPeriodesGestionDebutChange() {
+    const QDate start = dtpPeriodesGestionDebut->date();
+    const QDate end =
+        start >= QDate(2016, 8, 1) ? start.addDays(364) : start.addDays(profilEmploiId() == 1 ? 318 : 303);
+    const QSignalBlocker blocker(dtpPeriodesGestionFin);
+    dtpPeriodesGestionFin->setDate(end);
+}
+
+void TForm24::AdvMetroButton4Click() {
+    const QString state = Form1->etatEditionDonnees;
+    if (state != QLatin1String("ajout") && state != QLatin1String("modif")) {
+        reinitialisePanneauEdition(QStringLiteral("periodes"));
+        ArchivesPopup->closePopup();
+        return;
+    }
+    const QDate start = dtpPeriodesGestionDebut->date();
+    const QDate end = dtpPeriodesGestionFin->date();
+    if (end < start) {
+        interaction().information(QStringLiteral("La fin de la période précède son début."));
+        return;
+    }
+    int days[3] = {};
+    const MoneyEdit* fields[] = {dtpPeriodesGestionConges, dtpPeriodesFranchiseSalaires,
+                                 dtpPeriodesDelaiAttente};
+    for (int i = 0; i < 3; ++i) {
+        const std::optional<int> count = parseUnsignedInteger(fields[i]->text().trimmed());
+        if (!count) {
+            interaction().information(
+                QStringLiteral("« %1 » n'est pas un nombre de jours entier.").arg(fields[i]->text()));
+            return;
+        }
+        days[i] = *count;
+    }
+    const QString label =
+        QStringLiteral("Période du ") + formatDate(start) + QStringLiteral(" au ") + formatDate(end);
+    int id = 0;
+    if (state == QLatin1String("ajout")) {
+        if (exists(QStringLiteral("SELECT COUNT(*) FROM periodes WHERE p_date_debut = ? AND p_date_fin = ?;"),
+                   [&](SqlStatement& q) { q.bind(1, dateVersSql(start)).bind(2, dateVersSql(end)); })) {
+            interaction().information(QStringLiteral("Cette période existe déjà."));
+            return;
+        }
+    } else {
+        id = Form10->listePeriodes->cell(0, Form10->listePeriodes->currentRow()).toInt();
+    }
+    SqlStatement write(Form1->DB,
+                       id == 0 ? QStringLiteral("INSERT INTO periodes (p_date_debut, p_date_fin, p_libelle, "
+                                                "p_notes, p_conges, p_franchise_salaires, p_attente) VALUES "
+                                                "(?, ?, ?, ?, ?, ?, ?);")
+                               : QStringLiteral("UPDATE periodes SET p_date_debut = ?, p_date_fin = ?, "
+                                                "p_libelle = ?, p_notes = ?, p_conges = ?, "
+                                                "p_franchise_salaires = ?, p_attente = ? WHERE p_id = ?;"));
+    write.bind(1, dateVersSql(start))
+        .bind(2, dateVersSql(end))
+        .bind(3, label)
+        .bind(4, editPeriodesGestionNotes->text())
+        .bind(5, days[0])
+        .bind(6, days[1])
+        .bind(7, days[2]);
+    if (id != 0) write.bind(8, id);
+    if ((state == QLatin1String("modif") && id == 0) || !write.execute()) {
+        saveFailed();
+        return;
+    }
+    rempliComboPeriode(Form1->cbArchivesLibelle);
+    selectComboLabel(Form1->cbArchivesLibelle,
+                     edit_panel::labelOf(libellePeriodeDepuisId, profilPeriodeEnCours()));
+    reinitialisePanneauEdition(QStringLiteral("periodes"));
+    ArchivesPopup->closePopup();
+}
+
+void TForm24::AdvMetroButton7Click() {
+    if (!workFileIsOpen()) {
+        RemisePopup->closePopup();
+        return;
+    }
+    const std::optional<double> amount = typedAmount(meProposRemiseMontant);
+    if (!amount) return;
+    const int kind = cbProposRemiseType->currentIndex();
+    if (exists(QStringLiteral("SELECT COUNT(*) FROM remises WHERE r_montant = ? AND r_type = ?;"),
+               [&](SqlStatement& q) { q.bind(1, *amount).bind(2, kind); })) {
+        interaction().information(QStringLiteral("Cette remise existe déjà..."));
+        return;
+    }
+    SqlStatement insert(Form1->DB,
+                        QStringLiteral("INSERT INTO remises (r_montant, r_type, r_note) VALUES (?, ?, ?);"));
+    if (!insert.bind(1, *amount).bind(2, kind).bind(3, memoProposRemiseNote->toPlainText()).execute()) {
+        saveFailed();
+        return;
+    }
+    meProposRemiseMontant->setText(QStringLiteral("0"));
+    memoProposRemiseNote->clear();
+    RemisePopup->closePopup();
+}
+
+namespace {
+
+// One payment popup: its table, columns and fields, and the grid whose current row is modified.
+struct PaymentPopup {
+    const char* table;
+    const char* insertSql;
+    const char* updateSql;
+    QDateEdit* date;
+    QLineEdit* amount;
+    QCheckBox* flag; // nullptr for the job centre
+    Grid* list;
+    AnchoredPopup* popup;
+};
+
+void savePayment(const PaymentPopup& p) {
+    if (!workFileIsOpen()) {
+        interaction().information(msgOuvrezUnFichier);
+        p.popup->closePopup();
+        return;
+    }
+    const QString state = Form1->etatEditionDonnees;
+    const bool adding = state == QLatin1String("ajout");
+    if (adding || state == QLatin1String("modif")) {
+        const std::optional<double> amount = typedAmount(p.amount);
+        if (!amount) return;
+        SqlStatement write(Form1->DB, QString::fromLatin1(adding ? p.insertSql : p.updateSql));
+        write.bind(1, dateVersSql(p.date->date())).bind(2, *amount);
+        int position = 2;
+        if (p.flag) write.bind(++position, p.flag->isChecked() ? 1 : 0);
+        const int id = p.list ? p.list->cell(0, p.list->currentRow()).toInt() : 0;
+        if (!adding) write.bind(++position, id);
+        if ((!adding && id == 0) || !write.execute()) {
+            saveFailed();
+            return;
+        }
+    }
+    reinitialisePanneauEdition(QString::fromLatin1(p.table));
+    p.popup->closePopup();
+}
+
+} // namespace
+
+void TForm24::AdvMetroButton13Click() {
+    savePayment({"assedichistorique", "INSERT INTO assedichistorique (ah_date, ah_montant) VALUES (?, ?);",
+                 "UPDATE assedichistorique SET ah_date = ?, ah_montant = ? WHERE ah_id = ?;",
+                 dtpAssedicHistoriqueDate, meAssedicHistoriqueMontant, nullptr,
+                 formAssedicHistorique->grillePEHistorique, HistoriquePEPopup});
+}
+
+void TForm24::AdvMetroButton14Click() {
+    savePayment({"congeshistorique",
+                 "INSERT INTO congeshistorique (ch_date, ch_montant, ch_encaisse) VALUES (?, ?, ?);",
+                 "UPDATE congeshistorique SET ch_date = ?, ch_montant = ?, ch_encaisse = ? WHERE ch_id = ?;",
+                 dtpCongesHistoriqueDate, meCongesHistoriqueMontant, cbCongesHhistoriqueEncaisse,
+                 formCongesHistorique->listeCongesHistorique, HistoriqueCongesPopup});
+}
+
+void TForm24::AdvMetroButton17Click() {
+    savePayment({"fiscalitehistorique",
+                 "INSERT INTO fiscalitehistorique (fh_date, fh_montant, fh_credit) VALUES (?, ?, ?);",
+                 "UPDATE fiscalitehistorique SET fh_date = ?, fh_montant = ?, fh_credit = ? WHERE fh_id = ?;",
+                 dtpFiscaliteHistoriqueDate, meFiscaliteHistoriqueMontant, cbFiscaliteHistoriqueCredit,
+                 formFiscaliteHistorique->listeFiscaliteHistorique, FiscaliteHistoriquePopup});
+}
+
+void TForm24::connectSaves() {
+    const auto onClick = [](QPushButton* button, auto handler) {
+        QObject::connect(button, &QPushButton::clicked, button, guarded(std::move(handler)));
+    };
+    onClick(AdvMetroButton8, [this] { AdvMetroButton8Click(); });
+    onClick(AdvMetroButton4, [this] { AdvMetroButton4Click(); });
+    onClick(AdvMetroButton7, [this] { AdvMetroButton7Click(); });
+    onClick(AdvMetroButton13, [this] { AdvMetroButton13Click(); });
+    onClick(AdvMetroButton14, [this] { AdvMetroButton14Click(); });
+    onClick(AdvMetroButton17, [this] { AdvMetroButton17Click(); });
+    QObject::connect(dtpPeriodesGestionDebut, &QDateEdit::userDateChanged, dtpPeriodesGestionDebut,
+                     guarded([this] { dtpPeriodesGestionDebutChange(); }));
+}

@@ -1,0 +1,130 @@
+#include "pages/monthly_declaration_fill.h"
+
+#include "mainwindow/main_window.h"
+#include "platform/caption_panel.h"
+#include "platform/clock.h"
+#include "platform/french_format.h"
+#include "platform/grid.h"
+#include "platform/grid_cell_html.h"
+#include "platform/headered_list_box.h"
+#include "platform/sqlite.h"
+#include "platform/user_interaction.h"
+#include "rules/monthly_declaration.h"
+#include "rules/monthly_franchises.h"
+#include "store/profile_accessors.h"
+#include "store/queries.h"
+#include "store/rule_aggregates.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+
+namespace {
+
+enum ActionSuivi { AjouterVersement = 0, EnvoyerContrats = 1, DeclarerRevenusNonSalaries = 3 };
+
+QString markCell(bool microEnterprise) {
+    return QStringLiteral("<P align=\"center\"><IMG src=\"idx:%1\"></P>").arg(microEnterprise ? 14 : -1);
+}
+
+void writeRows(const DeclarationMensuelle& declaration) {
+    Grid& grid = *Form1->grilleActualisation;
+    const GridUpdateBatch batch(grid);
+    int row = grid.rowCount() - 1;
+    for (const LigneDeclaration& ligne : declaration.lignes) {
+        const QString cells[] = {markCell(ligne.microEntreprise),
+                                 escapeCellText(ligne.employeur),
+                                 formatDate(ligne.du),
+                                 formatDate(ligne.au),
+                                 escapeCellText(ligne.heures),
+                                 formatMoney(ligne.abattus),
+                                 formatMoney(ligne.bruts)};
+        for (int col = 0; col < 7; ++col)
+            grid.setCell(col, row, cells[col]);
+        grid.setRowCount(grid.rowCount() + 1);
+        ++row;
+    }
+    grid.setRowCount(std::max(2, grid.rowCount() - 1));
+}
+
+void writeTotals(const DeclarationMensuelle& declaration) {
+    TForm1* f = Form1;
+    f->grilleAssedicPeriode->setCell(1, 0, formatDate(declaration.premierJour));
+    f->grilleAssedicPeriode->setCell(1, 1, formatDate(declaration.dernierJour));
+    f->grilleAssedicPeriode->setCell(1, 3, QString::number(declaration.jours));
+    f->grilleAssedicPeriode->setCell(1, 4, QString::number(declaration.periodesGroupees));
+    f->grilleAssedicHeures->setCell(1, 6, QString::number(declaration.heures) + QStringLiteral(" h"));
+    f->grilleAssedicMontants->setCell(1, 0, formatMoney(declaration.bruts));
+    f->grilleAssedicMontants->setCell(1, 1, formatMoney(declaration.abattus));
+}
+
+double storedReferenceDailySalary() {
+    SqlStatement query(Form1->DB, QStringLiteral("SELECT u_srj_valide FROM utilisateur WHERE u_id = 1;"));
+    return query.next() ? query.real(0) : 0;
+}
+
+void writeFranchises(int paidLeave, int salaries) {
+    CaptionPanel* panel = Form1->pnlFranchises;
+    if (paidLeave + salaries > 0) {
+        panel->setHtmlText(QStringLiteral("Congés Payés : %1<br>Salaires : %2").arg(paidLeave).arg(salaries));
+        panel->show();
+    } else {
+        panel->hide();
+    }
+}
+
+void writeEstimate(const DeclarationMensuelle& declaration) {
+    TForm1* f = Form1;
+    DonneesEstimation donnees;
+    donnees.debutPeriode = debutPeriodeEnCours();
+    donnees.srjValide = storedReferenceDailySalary();
+    donnees.tauxValide = profilTauxValide();
+    donnees.artiste = profilEmploi() == QStringLiteral("Artiste");
+    const bool needsFranchises = donnees.debutPeriode >= QDate(2007, 4, 1) && donnees.tauxValide != 0;
+    if (needsFranchises) {
+        donnees.franchiseConges = franchiseCongesPayesDuMois();
+        donnees.franchiseSalaires = franchiseSalairesDuMois();
+    }
+    const std::optional<double> allocation = estimeAllocation(declaration, donnees, currentDate());
+    if (!allocation) {
+        f->listPETAsk->setHeaderCaption(QStringLiteral(
+            "Pour estimer votre prochaine allocation, indiquez le taux journalier validé par Pôle Emploi."));
+        return;
+    }
+    if (needsFranchises) writeFranchises(donnees.franchiseConges, donnees.franchiseSalaires);
+    const QString amount = formatNumber(*allocation);
+    f->lblPoleEmploiProchaineAllocation->setText(amount);
+    f->listPETAsk->setHeaderCaption(
+        QStringLiteral("<P align=\"center\">Prochaine allocation mensuelle :<BR>") + amount +
+        QStringLiteral(" €</P>"));
+    if (QListWidgetItem* item = f->listPETAsk->list()->item(AjouterVersement)) {
+        item->setText(QStringLiteral("Ajouter ") + amount +
+                      QStringLiteral(" € à l'historique des versements"));
+        item->setHidden(false);
+    }
+    f->pnlNewAllocation->setHtmlText(formatMoney(*allocation));
+}
+
+} // namespace
+
+void rempliPageActualisation() {
+    if (!workFileIsOpen()) {
+        interaction().information(QStringLiteral("Ouvrez un Fichier avant toute nouvelle opération."));
+        return;
+    }
+    TForm1* f = Form1;
+    f->lblPoleEmploiProchaineAllocation->clear();
+    const QDate mois = dateReferenceActualisation(f->cbActualisationMois->currentIndex());
+    const bool microEnterprise = profilAutoEntrepreneur();
+    const DeclarationMensuelle declaration =
+        calculeDeclaration(mois, litContratsDeclares(GroupeDeclaration::Entrant, mois),
+                           litContratsDeclares(GroupeDeclaration::Interieur, mois),
+                           litContratsDeclares(GroupeDeclaration::Sortant, mois), microEnterprise);
+    writeRows(declaration);
+    writeTotals(declaration);
+    writeEstimate(declaration);
+    QListWidget* actions = f->listPETAsk->list();
+    if (QListWidgetItem* item = actions->item(DeclarerRevenusNonSalaries)) item->setHidden(!microEnterprise);
+    if (QListWidgetItem* item = actions->item(EnvoyerContrats))
+        item->setHidden(declaration.contratsComptes <= 12);
+}

@@ -1,0 +1,223 @@
+#include "rules/monthly_declaration.h"
+
+#include "mainwindow/main_window.h"
+#include "platform/errors.h"
+#include "platform/sqlite.h"
+#include "rules/monthly_allowance_ceiling.h"
+#include "rules/rounding.h"
+#include "store/queries.h"
+#include "store/text_helpers.h"
+
+#include <QStringList>
+#include <cmath>
+
+namespace {
+
+bool spansFiveDays(const ContratDeclare& contrat) {
+    return contrat.debut.isValid() && contrat.fin.isValid() && contrat.debut.daysTo(contrat.fin) + 1 >= 5;
+}
+
+int wholeHours(const ContratDeclare& contrat) {
+    return static_cast<int>(std::trunc(contrat.heures.toDouble()));
+}
+
+// The worked days of a contract that fall in the declared month, as a share of the contract.
+struct Share {
+    int jours = 0;
+    double heures = 0;
+    double bruts = 0;
+    double abattus = 0;
+};
+
+Share shareOf(const ContratDeclare& contrat, int countedDays) {
+    Share share;
+    if (contrat.jours <= 0) return share;
+    const double n = contrat.jours;
+    share.jours = countedDays;
+    share.heures = countedDays * (wholeHours(contrat) / n);
+    share.bruts = countedDays * (contrat.brut / n);
+    share.abattus = countedDays * (montantAbattu(contrat.brut, contrat.type, contrat.abattement) / n);
+    return share;
+}
+
+// The items present among the first `jours` ones: a shorter list is walked as far as it goes.
+QStringList workedItems(const ContratDeclare& contrat) {
+    QStringList items = contrat.datesTravaillees.split(u',');
+    if (contrat.datesTravaillees.isEmpty()) items.clear();
+    if (items.size() > contrat.jours) items = items.mid(0, std::max(0, contrat.jours));
+    return items;
+}
+
+// Incoming: every position where the dates go back (a new month) counts all the items after it; a
+// later such position counts its items once more.
+int incomingDays(const QStringList& items) {
+    int days = 0;
+    for (int i = 1; i < items.size(); ++i)
+        if (items[i] < items[i - 1]) days += static_cast<int>(items.size()) - i;
+    return days;
+}
+
+// Outgoing: the items up to the first going back, an item equal to the one before skipped.
+int outgoingDays(const QStringList& items) {
+    int days = 0;
+    for (int i = 0; i < items.size(); ++i) {
+        if (i >= 1 && items[i] < items[i - 1]) break;
+        if (i == 0 || items[i] > items[i - 1]) ++days;
+    }
+    return days;
+}
+
+QDate outgoingStart(const ContratDeclare& contrat, const QStringList& items) {
+    if (items.isEmpty()) return contrat.debut;
+    bool ok = false;
+    const int day = extraitChamp(QStringLiteral("/"), items.first(), 0).toInt(&ok);
+    const QDate start(contrat.debut.year(), contrat.debut.month(), ok ? day : 0);
+    return start.isValid() ? start : contrat.debut;
+}
+
+QString bareDate(const QDate& date) {
+    return date.toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+} // namespace
+
+bool estMicroEntreprise(int type) {
+    return type >= 100 && type <= 103;
+}
+
+double montantAbattu(double brut, int type, int abattement) {
+    switch (type) {
+    case 100:
+        return roundToCents(brut - brut * 71 / 100);
+    case 101:
+        return roundToCents(brut - brut * 50 / 100);
+    case 102:
+    case 103:
+        return roundToCents(brut - brut * 34 / 100);
+    default:
+        return roundToCents(brut) - brut * abattement / 100;
+    }
+}
+
+DeclarationMensuelle calculeDeclaration(const QDate& mois, const std::vector<ContratDeclare>& entrants,
+                                        const std::vector<ContratDeclare>& interieurs,
+                                        const std::vector<ContratDeclare>& sortants,
+                                        bool profilMicroEntreprise) {
+    DeclarationMensuelle declaration;
+    declaration.premierJour = QDate(mois.year(), mois.month(), 1);
+    declaration.dernierJour = declaration.premierJour.addMonths(1).addDays(-1);
+    int microEnterpriseHours = 0;
+    const auto addShare = [&](const ContratDeclare& contrat, const Share& share, const QDate& du,
+                              const QDate& au) {
+        const int hours = static_cast<int>(roundHalfToEven(share.heures));
+        declaration.jours += share.jours;
+        declaration.heures += hours;
+        declaration.bruts += share.bruts;
+        declaration.abattus += share.abattus;
+        declaration.lignes.push_back({estMicroEntreprise(contrat.type), contrat.employeur, du, au,
+                                      QString::number(hours), share.abattus, share.bruts});
+    };
+    const auto countCommon = [&](const ContratDeclare& contrat) {
+        if (estMicroEntreprise(contrat.type)) microEnterpriseHours += wholeHours(contrat);
+        if (spansFiveDays(contrat)) ++declaration.periodesGroupees;
+    };
+
+    for (const ContratDeclare& contrat : entrants) {
+        countCommon(contrat);
+        const QDate du(contrat.fin.year(), contrat.fin.month(), 1);
+        addShare(contrat, shareOf(contrat, incomingDays(workedItems(contrat))), du, contrat.fin);
+    }
+    for (const ContratDeclare& contrat : interieurs) {
+        countCommon(contrat);
+        ++declaration.contratsComptes;
+        declaration.jours += contrat.jours;
+        declaration.heures += wholeHours(contrat);
+        declaration.bruts += contrat.brut;
+        declaration.abattus += montantAbattu(contrat.brut, contrat.type, contrat.abattement);
+        const double shown = estMicroEntreprise(contrat.type)
+                                 ? montantAbattu(contrat.brut, contrat.type, contrat.abattement)
+                                 : contrat.brut - contrat.brut * contrat.abattement / 100;
+        declaration.lignes.push_back({estMicroEntreprise(contrat.type), contrat.employeur, contrat.debut,
+                                      contrat.fin, contrat.heures, shown, contrat.brut});
+    }
+    for (const ContratDeclare& contrat : sortants) {
+        countCommon(contrat);
+        ++declaration.contratsComptes;
+        const QStringList items = workedItems(contrat);
+        addShare(contrat, shareOf(contrat, outgoingDays(items)), outgoingStart(contrat, items),
+                 declaration.dernierJour);
+    }
+    if (profilMicroEntreprise && microEnterpriseHours == 0)
+        declaration.lignes.push_back({true, QStringLiteral("Auto Entrepreneur"), declaration.premierJour,
+                                      declaration.dernierJour, QStringLiteral("1"), 1, 1});
+    return declaration;
+}
+
+std::vector<ContratDeclare> litContratsDeclares(GroupeDeclaration groupe, const QDate& mois) {
+    std::vector<ContratDeclare> contrats;
+    if (!workFileIsOpen()) return contrats;
+    const QDate first(mois.year(), mois.month(), 1);
+    // Bare "yyyy-MM-dd" bounds: a stored date on the upper bound's day sorts after it and stays out.
+    const QString before = bareDate(first.addMonths(-1)), start = bareDate(first),
+                  next = bareDate(first.addMonths(1)), after = bareDate(first.addMonths(2));
+    QString starts[2], ends[2];
+    switch (groupe) {
+    case GroupeDeclaration::Entrant:
+        starts[0] = before, starts[1] = start, ends[0] = start, ends[1] = next;
+        break;
+    case GroupeDeclaration::Interieur:
+        starts[0] = start, starts[1] = next, ends[0] = start, ends[1] = next;
+        break;
+    case GroupeDeclaration::Sortant:
+        starts[0] = start, starts[1] = next, ends[0] = next, ends[1] = after;
+        break;
+    }
+    SqlStatement query(
+        Form1->DB,
+        QStringLiteral(
+            "SELECT c_debut_contrat, c_fin_contrat, c_salaire_brut, a_pourcentage, e_raison_sociale, "
+            "c_nbre_heures, c_nbre_jours, c_type, c_dates_travaillees FROM contrats JOIN employeurs ON "
+            "c_employeur_id = e_id JOIN abattements ON c_abattement = a_id WHERE (c_debut_contrat BETWEEN "
+            "?1 AND ?2) AND (c_fin_contrat BETWEEN ?3 AND ?4) AND (c_effectue = 1)") +
+            (groupe == GroupeDeclaration::Interieur ? QStringLiteral(" ORDER BY c_debut_contrat ASC;")
+                                                    : QStringLiteral(";")));
+    query.bind(1, starts[0]).bind(2, starts[1]).bind(3, ends[0]).bind(4, ends[1]);
+    while (query.next()) {
+        ContratDeclare& contrat = contrats.emplace_back();
+        try {
+            contrat.debut = dateSqlVersDate(query.text(0));
+            contrat.fin = dateSqlVersDate(query.text(1));
+        } catch (const ConversionError&) {
+            contrats.pop_back();
+            continue;
+        }
+        contrat.brut = query.real(2);
+        contrat.abattement = query.integer(3);
+        contrat.employeur = query.text(4);
+        contrat.heures = query.text(5);
+        contrat.jours = query.integer(6);
+        contrat.type = query.integer(7);
+        contrat.datesTravaillees = query.text(8);
+    }
+    return contrats;
+}
+
+std::optional<double> estimeAllocation(const DeclarationMensuelle& declaration,
+                                       const DonneesEstimation& donnees, const QDate& aujourdhui) {
+    const bool before2007 = donnees.debutPeriode < QDate(2007, 4, 1);
+    if (donnees.tauxValide == 0 || (before2007 && donnees.srjValide == 0)) return std::nullopt;
+    const int days = declaration.premierJour.daysInMonth();
+    double allocation = 0;
+    if (before2007) {
+        allocation = (days - std::trunc(declaration.abattus / donnees.srjValide)) * donnees.tauxValide;
+    } else {
+        const int franchises = donnees.debutPeriode >= QDate(2016, 8, 1)
+                                   ? donnees.franchiseConges + donnees.franchiseSalaires
+                                   : 0;
+        const int notIndemnified =
+            static_cast<int>(donnees.artiste ? std::trunc(declaration.heures * 1.3 / 10)
+                                             : std::trunc(declaration.heures * 1.4 / 8));
+        allocation = std::max(0.0, (days - franchises - notIndemnified) * donnees.tauxValide);
+    }
+    return allocationMensuellePlafonnee(declaration.abattus, allocation, declaration.premierJour, aujourdhui);
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <optional>
+#include <vector>
+
+// The monthly declaration to the unemployment office: the done contracts that fall in the declared
+// month, the part of each inside it, the month's totals and the estimate of the next monthly allowance.
+
+// A done contract as the declaration reads it.
+struct ContratDeclare {
+    QDate debut;
+    QDate fin;
+    double brut = 0;
+    int abattement = 0; // percentage
+    QString employeur;
+    QString heures; // c_nbre_heures as stored
+    int jours = 0;
+    int type = 0;
+    // c_dates_travaillees: comma-separated "dd/mm/yyyy" items, one per worked day.
+    QString datesTravaillees;
+};
+
+// Whether the contract started in the month before, lies in, or ends after the declared month.
+enum class GroupeDeclaration { Entrant, Interieur, Sortant };
+
+struct LigneDeclaration {
+    bool microEntreprise = false;
+    QString employeur;
+    QDate du;
+    QDate au;
+    QString heures;
+    double abattus = 0;
+    double bruts = 0;
+};
+
+struct DeclarationMensuelle {
+    QDate premierJour;
+    QDate dernierJour;
+    std::vector<LigneDeclaration> lignes;
+    int jours = 0;
+    int heures = 0;
+    double bruts = 0;
+    double abattus = 0;
+    // Contracts spanning 5 days or more, in any group.
+    int periodesGroupees = 0;
+    // Contracts of the inside and outgoing groups.
+    int contratsComptes = 0;
+};
+
+// The pay a contract counts for once abated: the micro-enterprise kinds lose their flat allowance
+// for costs (100: 71 %, 101: 50 %, 102 and 103: 34 %), the others their abatement percentage.
+double montantAbattu(double brut, int type, int abattement);
+bool estMicroEntreprise(int type);
+
+// The declaration of the month holding `mois` from its three groups of contracts (each in the order
+// read). A micro-enterprise profile with no micro-enterprise hours gets a row of its own.
+DeclarationMensuelle calculeDeclaration(const QDate& mois, const std::vector<ContratDeclare>& entrants,
+                                        const std::vector<ContratDeclare>& interieurs,
+                                        const std::vector<ContratDeclare>& sortants,
+                                        bool profilMicroEntreprise);
+
+// The done contracts of one group for the month holding `mois`, read from the open work file.
+std::vector<ContratDeclare> litContratsDeclares(GroupeDeclaration groupe, const QDate& mois);
+
+// What the estimate of the next allowance needs.
+struct DonneesEstimation {
+    QDate debutPeriode;
+    double srjValide = 0; // u_srj_valide as stored
+    double tauxValide = 0;
+    bool artiste = false;
+    // Franchise days of the declared month (paid leave and salaries).
+    int franchiseConges = 0;
+    int franchiseSalaires = 0;
+};
+
+// The estimated allowance of the declared month, capped; nothing when the validated figures it needs
+// are missing (a validated daily rate, and before 1 April 2007 a validated reference daily salary).
+std::optional<double> estimeAllocation(const DeclarationMensuelle& declaration,
+                                       const DonneesEstimation& donnees, const QDate& aujourdhui);

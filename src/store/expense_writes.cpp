@@ -1,0 +1,67 @@
+#include "store/expense_writes.h"
+
+#include "mainwindow/main_window.h"
+#include "platform/errors.h"
+#include "platform/number_input.h"
+#include "platform/sqlite.h"
+#include "store/queries.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+void bindExpense(SqlStatement& statement, const Frais& frais) {
+    statement.bind(1, frais.categorie)
+        .bind(2, frais.details)
+        .bind(3, frais.montant)
+        .bind(4, dateVersSql(frais.date))
+        .bind(5, frais.fichier);
+}
+
+} // namespace
+
+std::optional<Frais> litFrais(int id) {
+    SqlStatement query(Form1->DB,
+                       QStringLiteral("SELECT f_categorie, f_details, f_montant, f_date, f_fichier, "
+                                      "f_rembourse FROM frais WHERE frais.f_id = ?;"));
+    if (!query.bind(1, id).next()) return std::nullopt;
+    Frais frais;
+    frais.categorie = query.integer(0);
+    frais.details = query.text(1);
+    frais.montant = query.real(2);
+    try {
+        frais.date = dateSqlVersDate(query.text(3));
+    } catch (const ConversionError&) {
+        frais.date = QDate();
+    }
+    frais.fichier = query.text(4);
+    frais.rembourse = query.integer(5) != 0;
+    return frais;
+}
+
+bool insereFrais(const Frais& frais, bool avecRembourse) {
+    SqlStatement insert(
+        Form1->DB,
+        avecRembourse
+            ? QStringLiteral("INSERT INTO frais (f_categorie, f_details, f_montant, f_date, f_fichier, "
+                             "f_rembourse) VALUES (?, ?, ?, ?, ?, ?);")
+            : QStringLiteral("INSERT INTO frais (f_categorie, f_details, f_montant, f_date, f_fichier) "
+                             "VALUES (?, ?, ?, ?, ?);"));
+    bindExpense(insert, frais);
+    if (avecRembourse) insert.bind(6, frais.rembourse ? 1 : 0);
+    return insert.execute();
+}
+
+bool modifieFrais(int id, const Frais& frais) {
+    SqlStatement update(Form1->DB,
+                        QStringLiteral("UPDATE frais SET f_categorie = ?, f_details = ?, f_montant = ?, "
+                                       "f_date = ?, f_fichier = ?, f_rembourse = ? WHERE f_id = ?;"));
+    bindExpense(update, frais);
+    update.bind(6, frais.rembourse ? 1 : 0).bind(7, id);
+    return update.execute() && sqlite3_changes(Form1->DB.handle()) == 1;
+}
+
+std::optional<double> montantSaisi(const QString& text) {
+    if (text.trimmed().isEmpty()) return 0.0;
+    return parseTypedNumber(text);
+}

@@ -1,0 +1,178 @@
+#include "mainwindow/main_window.h"
+#include "pages/cell_texts.h"
+#include "platform/caption_panel.h"
+#include "platform/french_format.h"
+#include "platform/grid.h"
+#include "platform/grid_cell_html.h"
+#include "platform/sqlite.h"
+#include "support/user_story.h"
+#include "support/work_file_reader.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+// The demonstration file (a car whose power was never chosen, counted as 5 CV); today is 12/12/2026.
+namespace {
+
+class ExpensesStory : public UserStory {
+protected:
+    void SetUp() override {
+        UserStory::SetUp();
+        path = makeDemonstrationFile();
+        startProgram();
+        showPage("tbFrais");
+        // A new settings file lists one category: every expense is wanted here.
+        if (find<QCheckBox>("cbFraisTous")->isChecked()) click("cbFraisTous");
+    }
+
+    // The list row of the expense, -1 when none shows it.
+    static int rowOfExpense(const Grid& grid, qlonglong id) {
+        for (int row = 1; row < grid.rowCount(); ++row)
+            if (grid.cell(5, row) == QString::number(id)) return row;
+        return -1;
+    }
+
+    static void clickTab(const QString& tabsName, int index) {
+        QTabBar* bar = find<QTabWidget>(tabsName)->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(index).center());
+        settle();
+    }
+
+    // The contract templates window has an amount edit of the same name: the panel's own is typed into.
+    static void typeAmount(const QString& text) {
+        auto* edit = find<CaptionPanel>("pnlFrais")->findChild<QLineEdit*>("meFraisMontant");
+        ASSERT_TRUE(edit && edit->isVisible());
+        edit->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(edit, text);
+        settle();
+    }
+
+    // "Nouveau", then the panel's fields, then the save button.
+    static void typeNewExpense(QDate date, const QString& category, const QString& amount,
+                               const QString& note) {
+        click("bttnAddEverything");
+        ASSERT_TRUE(find<CaptionPanel>("pnlFrais")->isVisible());
+        typeDate("dtpFraisDate", date);
+        chooseItem("cbFraisType", category);
+        typeAmount(amount);
+        typeInto("editFraisNote", note);
+        click("bttnFraisValider");
+    }
+
+    QString path;
+};
+
+TEST_F(ExpensesStory, ANewExpenseIsSavedListedTotalledThenEditedInItsRow) {
+    const QString note = QStringLiteral("Peage \"A7\" <Lyon> & retour");
+    typeNewExpense(QDate(2026, 11, 20), "Autoroute", "45,5", note);
+
+    const QList<QVariantList> saved =
+        readRows(path, "SELECT f_id, f_categorie, f_montant, f_date, f_fichier, f_rembourse FROM frais WHERE "
+                       "f_details = '" +
+                           QString(note).replace("'", "''") + "'");
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(saved[0][2].toDouble(), 45.5);
+    EXPECT_EQ(saved[0][3].toString(), "2026-11-20 00:00:00.000");
+    EXPECT_EQ(saved[0][4].toString(), "");
+    EXPECT_EQ(saved[0][5].toInt(), 0);
+    EXPECT_FALSE(find<CaptionPanel>("pnlFrais")->isVisible());
+
+    const Grid& list = *find<Grid>("listeFrais");
+    const qlonglong id = saved[0][0].toLongLong();
+    const int row = rowOfExpense(list, id);
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(list.cell(0, row), "20/11/2026");
+    EXPECT_EQ(list.cell(2, row), formatMoney(45.5));
+    EXPECT_EQ(list.cell(3, row), escapeCellText(note));
+
+    const double euros = readValue(path, "SELECT SUM(f_montant) FROM frais WHERE f_categorie > 1").toDouble();
+    EXPECT_EQ(find<QLabel>("pnlFraisTotal")->text(), "Total: " + formatNumber(euros) + " €");
+
+    // The reimbursed mark flips from the list without opening the panel.
+    clickCell("listeFrais", 6, row);
+    EXPECT_EQ(readValue(path, QString("SELECT f_rembourse FROM frais WHERE f_id = %1").arg(id)).toInt(), 1);
+    EXPECT_FALSE(find<CaptionPanel>("pnlFrais")->isVisible());
+
+    // Opened again, a new amount is written to the file and into the same row.
+    clickCell("listeFrais", 1, row);
+    click("bttnFraisEdit");
+    EXPECT_EQ(find<CaptionPanel>("pnlFrais")->findChild<QLineEdit*>("meFraisMontant")->text(), "45,50");
+    typeAmount("60");
+    click("bttnFraisValider");
+    EXPECT_EQ(readValue(path, QString("SELECT f_montant FROM frais WHERE f_id = %1").arg(id)).toDouble(),
+              60.0);
+    EXPECT_EQ(list.cell(2, row), formatMoney(60));
+    EXPECT_EQ(list.cell(6, row), tickCell(1));
+}
+
+TEST_F(ExpensesStory, AnAmountThatIsNoNumberIsRefusedAndNothingIsWritten) {
+    const qlonglong before = readValue(path, "SELECT COUNT(*) FROM frais").toLongLong();
+    scripted.expectWarning("n'est pas un nombre");
+    typeNewExpense(QDate(2026, 11, 20), "Divers", "12,5,3", "Essai");
+    EXPECT_EQ(readValue(path, "SELECT COUNT(*) FROM frais").toLongLong(), before);
+    EXPECT_TRUE(find<CaptionPanel>("pnlFrais")->isVisible()) << "the typed expense stays in the panel";
+}
+
+TEST_F(ExpensesStory, CancellingTheAttachedFileUnticksTheBoxAndSavesNoFile) {
+    click("bttnAddEverything");
+    scripted.expectCancel(InteractionKind::OpenFile);
+    click("cbFraisFichierJoint");
+    EXPECT_FALSE(find<QCheckBox>("cbFraisFichierJoint")->isChecked());
+    EXPECT_EQ(find<QCheckBox>("cbFraisFichierJoint")->text(), "Joindre un fichier...");
+    typeAmount("3");
+    typeInto("editFraisNote", "Sans piece");
+    click("bttnFraisValider");
+    EXPECT_EQ(readValue(path, "SELECT f_fichier FROM frais WHERE f_details = 'Sans piece'").toString(), "");
+}
+
+TEST_F(ExpensesStory, AMissingAttachedFileIsReportedAndTheExpenseKept) {
+    const QString receipt = homePath("ticket.pdf");
+    {
+        QFile file(receipt);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    click("bttnAddEverything");
+    scripted.expectOpenFile(receipt);
+    click("cbFraisFichierJoint");
+    EXPECT_EQ(find<QCheckBox>("cbFraisFichierJoint")->text(), "ticket.pdf");
+    typeInto("editFraisNote", "Avec piece");
+    click("bttnFraisValider");
+    const qlonglong id =
+        readValue(path, "SELECT f_id FROM frais WHERE f_details = 'Avec piece'").toLongLong();
+    const Grid& list = *find<Grid>("listeFrais");
+    const int row = rowOfExpense(list, id);
+    ASSERT_GT(row, 0);
+
+    clickCell("listeFrais", 4, row);
+    EXPECT_EQ(scripted.lastCall()->text, receipt) << "opened on the desktop";
+
+    ASSERT_TRUE(QFile::remove(receipt));
+    scripted.expectWarning("Le fichier joint est introuvable.");
+    clickCell("listeFrais", 4, row);
+    EXPECT_EQ(readValue(path, QString("SELECT f_fichier FROM frais WHERE f_id = %1").arg(id)).toString(),
+              receipt);
+}
+
+// Kilometres typed in the expenses page count on the tax page with the scale of their income year.
+TEST_F(ExpensesStory, KilometresOf2024AreTotalledAndValuedOnTheTaxPage) {
+    typeNewExpense(QDate(2024, 3, 15), "Kilométrage", "12,5", "Tournee");
+    typeNewExpense(QDate(2024, 3, 16), "Kilométrage", "30", "Tournee");
+    clickTab("TabsFrais", 1);
+    const double km = readValue(path, "SELECT SUM(f_montant) FROM frais WHERE f_categorie = 1").toDouble();
+    EXPECT_EQ(find<Grid>("advSGKmCumuls")->cell(1, 1), formatKilometres(km));
+
+    showPage("tbFiscalite");
+    chooseItem("cbFiscalitePeriode", "Revenus de 2024");
+    const Grid& mileage = *find<Grid>("grilleFiscaliteDroitsVoisins");
+    EXPECT_EQ(mileage.cell(0, 9), QStringLiteral("Frais réels (km)"));
+    // 5 CV up to 5,000 km in 2022 to 2025: 0.636 × d.
+    EXPECT_EQ(mileage.cell(1, 9), formatMoney(0.636 * 42.5));
+}
+
+} // namespace
