@@ -3,6 +3,7 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/unemployment_page.h"
 #include "pages/grid_layouts_benefits.h"
+#include "pages/monthly_declaration_fill.h"
 #include "pages/navigation_highlight.h"
 #include "pages/page_activation.h"
 #include "pages/print_menu.h"
@@ -240,6 +241,9 @@ void UnemploymentPage::montreFondTransitoire() {
 void UnemploymentPage::bttnAssedicGoClick() {
     Form1->reAssedic->clearLines();
     switch (cbAssedic->currentIndex()) {
+    case 0:
+        rempliPageActualisation();
+        break;
     case 1:
         lanceAnalyseDroits();
         break;
@@ -266,6 +270,8 @@ void UnemploymentPage::cbActualisationMoisChange() {
     rendActionActive(actionSuivi(*listPETAsk, AjouterVersement), true);
     preferences().writeInteger(sectionActualisation, QStringLiteral("Mois"),
                                cbActualisationMois->currentIndex());
+    // Laid out without a file, the page waits for one rather than saying it lacks it.
+    if (workFileIsOpen()) rempliPageActualisation();
 }
 
 void UnemploymentPage::cbSimulationContratsChange() {

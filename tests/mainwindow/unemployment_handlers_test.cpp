@@ -101,7 +101,10 @@ TEST_F(UnemploymentPageTest, EachModeLaysThePageOutAndIsStored) {
         EXPECT_EQ(Form1->cbSimulationContrats->isHidden(), c.mode != 2);
         // The clock shows 2026: the transitional fund is no longer offered.
         EXPECT_TRUE(Form1->cbSimulationFondTransitoire->isHidden());
-        EXPECT_TRUE(followUp(0).isHidden());
+        // The declaration offers to record its estimate once it shows one.
+        if (!declaration) {
+            EXPECT_TRUE(followUp(0).isHidden());
+        }
     }
 }
 
@@ -194,7 +197,8 @@ TEST_F(UnemploymentPageTest, TheDeclarationsMonthIsRemembered) {
     Form1->cbActualisationMois->setCurrentIndex(1);
     Form1->cbActualisationMoisChange();
     EXPECT_EQ(Form1->fichierPreferences->readInteger("ACTUALISATION", "Mois", -1), 1);
-    EXPECT_TRUE(Form1->listPETAsk->headerCaption().isEmpty());
+    // The month's declaration replaces the former estimate.
+    EXPECT_NE(Form1->listPETAsk->headerCaption(), "ancienne estimation");
     Form1->pagePoleEmploiShow();
     EXPECT_EQ(Form1->cbActualisationMois->currentIndex(), 1);
 }

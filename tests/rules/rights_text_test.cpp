@@ -107,13 +107,14 @@ TEST_F(RightsTextTest, ThePagesCheckButtonStartsTheRunOnAnEmptyText) {
     rightsText->appendBlankLine();
     ASSERT_EQ(rightsText->lineCount(), 2);
 
+    // The page stands on the monthly declaration, which needs a work file.
+    scripted.expectInformation(QStringLiteral("Ouvrez un Fichier"));
     Form1->bttnAssedicGo->click();
 
     EXPECT_EQ(rightsText->lineCount(), 0);
     ajouteLigneAssedic(rightsTextGreen, "Vos droits sont ouverts.");
     EXPECT_EQ(rightsText->lines(),
               QList<RichTextLine>{regularLine("Vos droits sont ouverts.", rightsTextGreen)});
-    EXPECT_TRUE(scripted.calls().isEmpty());
 }
 
 } // namespace

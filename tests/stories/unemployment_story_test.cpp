@@ -1,5 +1,6 @@
 #include "dialogs/portal_window.h"
 #include "mainwindow/main_window.h"
+#include "platform/grid.h"
 #include "platform/headered_list_box.h"
 #include "platform/prepared_report.h"
 #include "platform/rich_text_log.h"
@@ -55,6 +56,27 @@ TEST_F(UnemploymentStory, TheDashboardsAnalysisButtonOpensThePageWithTheAnalysis
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_TRUE(lines.first().startsWith("Vos droits en cours démarrent le "))
         << lines.join('\n').toStdString();
+}
+
+TEST_F(UnemploymentStory, TheMonthlyDeclarationListsTheChosenMonthsContracts) {
+    const QString path = makeDemonstrationFile();
+    startProgram();
+    showPage("tbPoleEmploi");
+    chooseItem("cbAssedic", "Actualisation mensuelle");
+    chooseItem("cbActualisationMois", find<QComboBox>("cbActualisationMois")->itemText(1));
+
+    // The demonstration file has contracts this month (December 2026 by the program's clock).
+    const qlonglong thisMonth =
+        readValue(path, "SELECT COUNT(*) FROM contrats WHERE c_debut_contrat <= '2026-12-31 00:00:00.000' "
+                        "AND c_fin_contrat >= '2026-12-01 00:00:00.000'")
+            .toLongLong();
+    ASSERT_GT(thisMonth, 0);
+    const Grid& declaration = *find<Grid>("grilleActualisation");
+    int listed = 0;
+    for (int row = 1; row < declaration.rowCount(); ++row)
+        listed += declaration.cell(2, row).isEmpty() ? 0 : 1;
+    EXPECT_GE(listed, 1);
+    EXPECT_EQ(Form1->fichierPreferences->readInteger("ACTUALISATION", "Mois", -1), 1);
 }
 
 TEST_F(UnemploymentStory, ASimulationWindowIsPresetThenTheTypedDatesAreRemembered) {
