@@ -111,6 +111,31 @@ TEST_F(ExpensesStory, ANewExpenseIsSavedListedTotalledThenEditedInItsRow) {
     EXPECT_EQ(list.cell(6, row), tickCell(1));
 }
 
+TEST_F(ExpensesStory, AChangeTheFileRefusesIsReportedAndTheRowAndPanelKeepTheirTexts) {
+    typeNewExpense(QDate(2026, 11, 21), "Autoroute", "45,5", "Refusé plus tard");
+    const qlonglong id =
+        readValue(path, "SELECT f_id FROM frais WHERE f_details = 'Refusé plus tard'").toLongLong();
+    const Grid& list = *find<Grid>("listeFrais");
+    const int row = rowOfExpense(list, id);
+    ASSERT_GT(row, 0);
+    // The file refuses every change of an expense from now on.
+    ASSERT_EQ(
+        Form1->DB.exec("CREATE TRIGGER refus BEFORE UPDATE ON frais BEGIN SELECT RAISE(ABORT, 'refusé'); "
+                       "END;"),
+        SQLITE_OK);
+
+    clickCell("listeFrais", 1, row);
+    click("bttnFraisEdit");
+    typeAmount("60");
+    scripted.expectError("n'a pas pu être enregistrée");
+    click("bttnFraisValider");
+
+    EXPECT_EQ(readValue(path, QString("SELECT f_montant FROM frais WHERE f_id = %1").arg(id)).toDouble(),
+              45.5);
+    EXPECT_EQ(list.cell(2, row), formatMoney(45.5));
+    EXPECT_TRUE(find<CaptionPanel>("pnlFrais")->isVisible()) << "the typed change stays in the panel";
+}
+
 TEST_F(ExpensesStory, AnAmountThatIsNoNumberIsRefusedAndNothingIsWritten) {
     const qlonglong before = readValue(path, "SELECT COUNT(*) FROM frais").toLongLong();
     scripted.expectWarning("n'est pas un nombre");

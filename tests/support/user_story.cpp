@@ -28,6 +28,19 @@ void requireUsable(const QWidget* widget, const QString& name) {
     if (!widget->isEnabled()) throw MissingWidget(name.toStdString() + " is disabled");
 }
 
+// Types the text key by key; characters beyond ASCII, which have no key of their own, arrive as the
+// text of a key press, as a keyboard layout or an input method sends them.
+void typeText(QWidget* widget, const QString& text) {
+    for (const QChar character : text) {
+        if (character.unicode() < 128) {
+            QTest::keyClick(widget, character.toLatin1());
+            continue;
+        }
+        QTest::sendKeyEvent(QTest::Press, widget, Qt::Key_unknown, QString(character), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, widget, Qt::Key_unknown, QString(character), Qt::NoModifier);
+    }
+}
+
 QString withoutAmpersands(QString text) {
     return text.remove(u'&');
 }
@@ -76,7 +89,7 @@ void UserStory::typeInto(const QString& name, const QString& text) {
     if (text.isEmpty())
         QTest::keyClick(edit, Qt::Key_Delete);
     else
-        QTest::keyClicks(edit, text);
+        typeText(edit, text);
     settle();
 }
 
