@@ -41,10 +41,6 @@ namespace {
 const QString listSection = QStringLiteral("LISTE CACHETS");
 const QString sortKey = QStringLiteral("Sens");
 
-QString storedListOrder() {
-    return Form1->fichierPreferences->readString(listSection, sortKey, QStringLiteral("ASC"));
-}
-
 // Month titles and totals rows of the activity list, known by the first character of column 2.
 std::optional<RowLook> activityRowLook(const Grid& grid, int row) {
     const QString title = grid.cell(2, row);
@@ -62,6 +58,10 @@ std::optional<RowLook> activityRowLook(const Grid& grid, int row) {
 }
 
 } // namespace
+
+QString storedListOrder() {
+    return Form1->fichierPreferences->readString(listSection, sortKey, QStringLiteral("ASC"));
+}
 
 void showListOrderPicture(QToolButton& button, const QString& order) {
     if (order == QLatin1String("ASC") || order == QLatin1String("DESC"))

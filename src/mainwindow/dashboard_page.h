@@ -18,6 +18,8 @@ class QWidget;
 class TimelineControl;
 class QString;
 
+// The activity list's order stored in LISTE CACHETS/Sens, "ASC" when none is.
+QString storedListOrder();
 // The sort button's picture for the activity list's order: "DOWN" for "ASC", "UP" for "DESC".
 void showListOrderPicture(QToolButton& button, const QString& order);
 

@@ -51,8 +51,8 @@ void DashboardPage::pageTableauDeBordShow() {
         cbTDBPeriodeBloquee->setChecked(
             settings.readBool(QStringLiteral("TDB"), QStringLiteral("BloquePeriode"), true));
     }
-    showListOrderPicture(*bttnTDBSens, settings.readString(QStringLiteral("LISTE CACHETS"),
-                                                           QStringLiteral("Sens"), QStringLiteral("ASC")));
+    const QString order = storedListOrder();
+    showListOrderPicture(*bttnTDBSens, order);
     afficheAlertes();
     lblTdbPeriodeAllongement->setVisible(fileOpen);
 
@@ -63,7 +63,5 @@ void DashboardPage::pageTableauDeBordShow() {
     evalueAnneeBlanche();
 
     // A locked file shows nothing of its figures until its password is typed.
-    if (fileOpen && Form1->pnlPassword->isHidden())
-        rempliTableauDeBord(settings.readString(QStringLiteral("LISTE CACHETS"), QStringLiteral("Sens"),
-                                                QStringLiteral("ASC")));
+    if (fileOpen && Form1->pnlPassword->isHidden()) rempliTableauDeBord(order);
 }
