@@ -160,7 +160,9 @@ void TformContratsModeles::connectHandlers() {
                 closePanel();
                 grilleContratsModelesMouseUp();
             }));
-    connect(grilleContratsModeles, &Grid::cellDoubleClicked, this, guarded([this] { bttnEditClick(); }));
+    connect(grilleContratsModeles, &Grid::cellDoubleClicked, this, guarded([this] {
+                if (m_loadedId != 0) bttnEditClick();
+            }));
     new EventHook(grilleContratsModeles->view(), [this](QEvent* event) {
         if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Delete)
             return false;
@@ -200,6 +202,8 @@ void TformContratsModeles::closePanel() {
     // types of the first job.
     if (workFileIsOpen()) fillTypes(1);
     reinitialisePanneauEdition(editorKey);
+    // The reset panel holds no template any more: a modify state must come from a new click.
+    m_loadedId = 0;
 }
 
 void TformContratsModeles::bttnContratsModelesNouveauClick() {
@@ -397,7 +401,6 @@ void TformContratsModeles::bttnDelClick() {
             Form1->DB.lastError());
         return;
     }
-    if (m_loadedId == id) m_loadedId = 0;
     closePanel();
     grid.removeRow(row);
     grid.clearSelection();
