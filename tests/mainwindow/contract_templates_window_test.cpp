@@ -113,16 +113,14 @@ TEST_F(ContractTemplatesWindowTest, AMicroEnterpriseTemplateKeepsItsTypeAndNetTo
     const QList<QVariantList> stored = rows("SELECT cm_libelle, cm_emploi_id, cm_type_id, cm_employeur, "
                                             "cm_salaire_net_a_payer FROM contratsmodeles");
     ASSERT_EQ(stored.size(), 1);
-    const int type = stored[0][2].toInt();
-    EXPECT_GE(type, 100);
-    EXPECT_LE(type, 103);
+    // The second micro-enterprise type by label.
+    const int type = 101;
+    const QString typeLabel = "Prestations de services BIC";
     EXPECT_EQ(stored[0], (QVariantList{"Atelier \"Bois\" <2>", 5, type, 20, 250.5}));
     const Grid& grid = *window().grilleContratsModeles;
     const int row = rowOfName("Atelier \"Bois\" <2>");
     ASSERT_EQ(row, 1) << "the name shows as typed";
-    QString typeLabel;
-    EXPECT_FALSE(parseCellHtml(grid.cell(7, row)).plainText.isEmpty());
-    typeLabel = parseCellHtml(grid.cell(7, row)).plainText;
+    EXPECT_EQ(parseCellHtml(grid.cell(7, row)).plainText, typeLabel);
     EXPECT_EQ(grid.cell(12, row), formatMoney(250.5));
 
     clickTemplate("Atelier \"Bois\" <2>");
