@@ -20,7 +20,9 @@ const QHash<QString, FieldTable>& masterFields() {
         QHash<QString, FieldTable> all;
         const FieldTable document =
             fields({{"date", 0}, {"type", 1}, {"prestation", 2}, {"details", 3}, {"montant", 4}});
-        for (const char* name : {"proposition", "propositionDetaillee", "contratDetails", "facture"})
+        // The engagement contract lists the proposal's lines as the quote does.
+        for (const char* name :
+             {"proposition", "propositionDetaillee", "contratSimple", "contratDetails", "facture"})
             all.insert(QString::fromLatin1(name), document);
         all.insert(QStringLiteral("employeurs"), fields({{"couleur", 0},
                                                          {"guso", 1},

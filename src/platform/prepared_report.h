@@ -49,6 +49,9 @@ public:
     bool isShown(const QString& component) const { return components.value(component, false); }
 
     int pageCount() const;
+    // The template's page a sheet (0-based) belongs to, and whether a picture lies under it.
+    QString pageName(int page) const;
+    bool hasOverlay(int page) const;
     // The page's size in layout units (1/96 inch); A4, upright or landscape.
     QSizeF pageSize() const;
     // Paints a page (0-based) with the painter's origin at its top left corner, in layout units.

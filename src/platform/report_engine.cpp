@@ -68,7 +68,7 @@ bool Report::loadFromFile(const QString& name) {
     m_shown.clear();
     m_variables.clear();
     m_pictures.clear();
-    m_overlay = QImage();
+    m_overlays.clear();
     m_unknown.clear();
     m_prepared = PreparedReport();
 
@@ -119,10 +119,11 @@ void Report::setPicture(const QString& object, const QImage& picture) {
 
 void Report::setPageOverlay(const QString& page, const QImage& picture) {
     if (!m_template) return;
-    if (page != QLatin1String("Page1") && !m_unknown.contains(page))
-        m_unknown.append(page);
-    else
-        m_overlay = picture;
+    if (!m_template->pages().contains(page)) {
+        if (!m_unknown.contains(page)) m_unknown.append(page);
+        return;
+    }
+    m_overlays.insert(page, picture);
 }
 
 void Report::setDataSource(int dataSet, ReportDataSource* source) {
@@ -201,7 +202,7 @@ bool Report::prepareReport() {
             none.fill(Qt::transparent);
             input.pictures.insert(object, none);
         }
-    input.overlay = m_overlay;
+    input.overlays = m_overlays;
     for (int i = 0; i < m_template->bands().size(); ++i) {
         QList<QStringList> cells;
         if (input.renderedBody.contains(ReportTemplate::bandMarker(i)))

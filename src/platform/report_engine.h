@@ -77,8 +77,8 @@ public:
     QVariant variable(const QString& name) const { return m_variables.value(name); }
     // Puts a picture into the picture object of that name (an <img src="picture:NAME">).
     void setPicture(const QString& object, const QImage& picture);
-    // Draws a picture over the whole of the named page, under its content. Templates have one page,
-    // "Page1".
+    // Draws a picture over the whole of every sheet of the named page (see ReportTemplate::pages),
+    // under its content. A page the template lacks is remembered in unknownNames().
     void setPageOverlay(const QString& page, const QImage& picture);
     // Binds data set 1 ("Master") or 2 ("Master2") to a source; the source must outlive the report.
     void setDataSource(int dataSet, ReportDataSource* source);
@@ -107,7 +107,7 @@ private:
     QHash<QString, bool> m_shown;
     QHash<QString, QVariant> m_variables;
     QHash<QString, QImage> m_pictures;
-    QImage m_overlay;
+    QHash<QString, QImage> m_overlays;
     ReportDataSource* m_sources[2] = {nullptr, nullptr};
     QStringList m_unknown;
     PreparedReport m_prepared;

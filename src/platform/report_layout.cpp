@@ -58,17 +58,21 @@ public:
         const double margin = marginMillimetres * unitsPerMillimetre;
         m_layout.content = QRectF(QPointF(margin, margin), m_layout.pageSize)
                                .adjusted(0, 0, -2 * margin, -2 * margin - footerHeight);
-        m_layout.overlay = m_input.overlay;
-        m_layout.pages.append(ReportLayout::Page());
+        m_layout.overlays = m_input.overlays;
+        m_layout.pages.append(ReportLayout::Page{QStringLiteral("Page1"), {}, {}});
         m_y = m_layout.content.top();
 
-        static const QRegularExpression marker(QStringLiteral("<!--velmora-band:(\\d+)-->"));
+        static const QRegularExpression marker(QStringLiteral("<!--velmora-band:(\\d+)-->|") +
+                                               ReportTemplate::pageMarkPattern().pattern());
         qsizetype from = 0;
         auto it = marker.globalMatch(m_input.renderedBody);
         while (it.hasNext()) {
             const auto match = it.next();
             placeStatic(m_input.renderedBody.mid(from, match.capturedStart() - from));
-            placeBand(match.captured(1).toInt());
+            if (match.captured(1).isEmpty())
+                startNamedPage(match.captured(2));
+            else
+                placeBand(match.captured(1).toInt());
             from = match.capturedEnd();
         }
         placeStatic(m_input.renderedBody.mid(from));
@@ -78,8 +82,14 @@ private:
     double room() const { return m_layout.content.bottom() - m_y; }
     bool atPageTop() const { return m_y <= m_layout.content.top(); }
     void newPage() {
-        m_layout.pages.append(ReportLayout::Page());
+        m_layout.pages.append(ReportLayout::Page{m_layout.pages.last().name, {}, {}});
         m_y = m_layout.content.top();
+    }
+    // A named page starts on a sheet of its own; a sheet still blank takes the name.
+    void startNamedPage(const QString& name) {
+        const ReportLayout::Page& current = m_layout.pages.last();
+        if (!current.blocks.isEmpty() || !current.rows.isEmpty()) newPage();
+        m_layout.pages.last().name = name;
     }
 
     void placeStatic(const QString& html) {
@@ -184,6 +194,7 @@ void ReportLayout::paintPage(QPainter& painter, int page) const {
     if (page < 0 || page >= pages.size()) return;
     painter.save();
     painter.fillRect(QRectF(QPointF(0, 0), pageSize), Qt::white);
+    const QImage overlay = overlays.value(pages[page].name);
     if (!overlay.isNull()) painter.drawImage(QRectF(QPointF(0, 0), pageSize), overlay);
     for (const Block& block : pages[page].blocks) {
         painter.save();
@@ -247,6 +258,14 @@ const PreparedDataBand* PreparedReport::band(const QString& dataSet) const {
     for (const PreparedDataBand& printed : dataBands)
         if (printed.dataSet == dataSet) return &printed;
     return nullptr;
+}
+
+QString PreparedReport::pageName(int page) const {
+    return m_layout && page >= 0 && page < m_layout->pages.size() ? m_layout->pages[page].name : QString();
+}
+
+bool PreparedReport::hasOverlay(int page) const {
+    return m_layout && !m_layout->overlays.value(pageName(page)).isNull();
 }
 
 int PreparedReport::pageCount() const {

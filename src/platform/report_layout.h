@@ -31,6 +31,8 @@ struct ReportLayout {
         double top = 0;
     };
     struct Page {
+        // The template's page this sheet belongs to (a long page runs over several sheets).
+        QString name;
         QList<Block> blocks;
         QList<Rows> rows;
     };
@@ -46,7 +48,8 @@ struct ReportLayout {
 
     QSizeF pageSize;
     QRectF content;
-    QImage overlay;
+    // Pictures drawn over the whole sheet, under the content, by page name.
+    QHash<QString, QImage> overlays;
     QList<std::shared_ptr<QTextDocument>> documents;
     QList<Band> bands;
     QList<Page> pages;
@@ -65,7 +68,7 @@ struct ReportLayoutInput {
     // Indexed like the template's bands; a band whose marker is not in the body is not drawn.
     QList<QList<QStringList>> bandCells;
     QHash<QString, QImage> pictures;
-    QImage overlay;
+    QHash<QString, QImage> overlays;
 };
 
 std::shared_ptr<const ReportLayout> layOutReport(const ReportLayoutInput& input);

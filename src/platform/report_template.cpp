@@ -139,6 +139,11 @@ QString bandTag(int index) {
 
 } // namespace
 
+const QRegularExpression& ReportTemplate::pageMarkPattern() {
+    static const QRegularExpression pattern(QStringLiteral(R"re(<!--\s*page:\s*([^\s<>]+?)\s*-->)re"));
+    return pattern;
+}
+
 QString ReportTemplate::bandMarker(int index) {
     return QStringLiteral("<!--velmora-band:%1-->").arg(index);
 }
@@ -182,6 +187,17 @@ std::optional<ReportTemplate> ReportTemplate::parse(const QString& text, QString
         if (!name.startsWith(QLatin1String("velmoraBand"))) result.m_variables.append(name);
     static const QRegularExpression picturePattern(QStringLiteral(R"re(<img[^>]*src="picture:([^"]+)")re"),
                                                    anyCase);
+    static const QRegularExpression leadingBlank(QStringLiteral(R"re(^(\s|<!--(?!\s*page:).*?-->)*)re"),
+                                                 dotAll);
+    const qsizetype start = leadingBlank.match(result.m_body).capturedLength();
+    auto marks = pageMarkPattern().globalMatch(result.m_body);
+    while (marks.hasNext()) {
+        const auto mark = marks.next();
+        if (result.m_pages.isEmpty() && mark.capturedStart() != start)
+            result.m_pages.append(QStringLiteral("Page1"));
+        appendOnce(result.m_pages, mark.captured(1));
+    }
+    if (result.m_pages.isEmpty()) result.m_pages.append(QStringLiteral("Page1"));
     auto pictures = picturePattern.globalMatch(result.m_body);
     while (pictures.hasNext())
         appendOnce(result.m_pictures, pictures.next().captured(1));

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -43,6 +44,11 @@ public:
     // Picture objects: the NAME of each <img src="picture:NAME">.
     const QStringList& pictureObjects() const { return m_pictures; }
     const QList<ReportDataBand>& bands() const { return m_bands; }
+    // The named pages, in order: each <!--page:NAME--> starts one on a new sheet. Content before the
+    // first such mark is the page "Page1" (a template that opens with a mark has no "Page1").
+    const QStringList& pages() const { return m_pages; }
+    // Finds the page marks in a rendered body: capture 1 is the page's name.
+    static const QRegularExpression& pageMarkPattern();
     bool landscape() const { return m_landscape; }
     // The page's style sheet (contents of its <style> elements).
     const QString& styleSheet() const { return m_style; }
@@ -60,5 +66,6 @@ private:
     QStringList m_variables;
     QStringList m_pictures;
     QList<ReportDataBand> m_bands;
+    QStringList m_pages;
     bool m_landscape = false;
 };

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -158,6 +159,53 @@ TEST_F(ReportEngineTest, LongBandsRunOverPagesAndTheExportCarriesTitleAndSubject
     EXPECT_EQ(pdf.GetPageCount(), pages);
     EXPECT_EQ(QString::fromStdString(pdf.GetInfo()->GetTitle().GetStringUtf8()), "Liste des contrats");
     EXPECT_EQ(QString::fromStdString(pdf.GetInfo()->GetSubject().GetStringUtf8()), "Sujet : l'été");
+}
+
+TEST_F(ReportEngineTest, NamedPagesStartNewSheetsAndEachCarriesItsOwnBackground) {
+    writeTemplate("recto.fr3", "<body><!--page:Recto--><p>Recto</p><!--page:Verso--><p>Verso</p></body>");
+    ASSERT_TRUE(report.loadFromFile("recto.fr3"));
+    EXPECT_EQ(report.loadedTemplate()->pages(), QStringList({"Recto", "Verso"}));
+    ASSERT_TRUE(report.prepareReport());
+    ASSERT_EQ(report.preparedReport().pageCount(), 2);
+    EXPECT_EQ(report.preparedReport().pageName(1), "Verso");
+
+    // A long first page runs over several sheets, all of them its own; the mark then turns the sheet.
+    writeTemplate("annexe.fr3",
+                  QString(listTemplate).replace("</body>", "<!--page:Annexe--><p>Fin</p></body>"));
+    ASSERT_TRUE(report.loadFromFile("annexe.fr3"));
+    EXPECT_EQ(report.loadedTemplate()->pages(), QStringList({"Page1", "Annexe"}));
+    QList<QMap<QString, QString>> rows(300, {{"debut", "1"}, {"heures", "2"}});
+    ReportDataSource source = sourceOf(rows);
+    report.setDataSource(1, &source);
+    QImage red(4, 4, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    report.setPageOverlay("Annexe", red);
+    report.setPageOverlay("Absente", red);
+    EXPECT_EQ(report.unknownNames(), QStringList({"Absente"}));
+    ASSERT_TRUE(report.prepareReport());
+    const PreparedReport& prepared = report.preparedReport();
+    const int last = prepared.pageCount() - 1;
+    ASSERT_GT(last, 1);
+    for (int page = 0; page < last; ++page) {
+        EXPECT_EQ(prepared.pageName(page), "Page1");
+        EXPECT_FALSE(prepared.hasOverlay(page));
+    }
+    EXPECT_EQ(prepared.pageName(last), "Annexe");
+    EXPECT_TRUE(prepared.hasOverlay(last));
+    const auto cornerOf = [&](int page) {
+        QImage sheet(prepared.pageSize().toSize(), QImage::Format_RGB32);
+        QPainter painter(&sheet);
+        prepared.paintPage(painter, page);
+        painter.end();
+        return sheet.pixelColor(2, 2);
+    };
+    EXPECT_EQ(cornerOf(last), QColor(Qt::red));
+    EXPECT_EQ(cornerOf(0), QColor(Qt::white));
+
+    // A new load forgets the backgrounds.
+    ASSERT_TRUE(report.loadFromFile("annexe.fr3"));
+    ASSERT_TRUE(report.prepareReport());
+    EXPECT_FALSE(report.preparedReport().hasOverlay(report.preparedReport().pageCount() - 1));
 }
 
 TEST_F(ReportEngineTest, ThePreviewTurnsItsPagesWithinTheReport) {

@@ -1,0 +1,73 @@
+#include "store/proposal_documents_store.h"
+
+#include "mainwindow/main_window.h"
+#include "platform/french_format.h"
+#include "platform/sqlite.h"
+#include "store/queries.h"
+
+DocumentPerson litPersonneDocument() {
+    SqlStatement query(
+        Form1->DB,
+        QStringLiteral("SELECT c_civilite_courte, u_prenom, u_nom, u_adresse, u_codepostal, u_commune "
+                       "FROM utilisateur JOIN civilites ON c_id = u_civilite_id WHERE u_id = 1;"));
+    DocumentPerson person;
+    if (!query.next()) return person;
+    person.civility = query.text(0);
+    person.firstName = query.text(1);
+    person.lastName = query.text(2);
+    person.address = query.text(3);
+    person.postcode = query.text(4);
+    person.town = query.text(5);
+    return person;
+}
+
+DocumentCustomer litClientDocument(const QString& name) {
+    SqlStatement query(Form1->DB,
+                       QStringLiteral("SELECT e_adresse, e_codepostal, e_commune, e_no_siret, "
+                                      "e_no_licence_spectacle FROM employeurs WHERE e_raison_sociale = ?;"));
+    DocumentCustomer customer;
+    if (!query.bind(1, name).next()) return customer;
+    customer.address = query.text(0);
+    customer.postcode = query.text(1);
+    customer.town = query.text(2);
+    customer.siret = query.text(3);
+    customer.showLicence = query.text(4);
+    return customer;
+}
+
+std::optional<QString> numeroFactureProposition(int proposalId, const QString& prefix, const QDate& today,
+                                                QString* error) {
+    {
+        SqlStatement recorded(Form1->DB,
+                              QStringLiteral("SELECT f_number FROM factures WHERE f_proposition_id = ? "
+                                             "ORDER BY f_id LIMIT 1;"));
+        if (proposalId > 0 && recorded.bind(1, proposalId).next()) return recorded.text(0);
+    }
+    SqlStatement last(Form1->DB, QStringLiteral("SELECT f_id FROM factures ORDER BY f_id DESC LIMIT 1;"));
+    const qint64 lastId = last.next() ? last.integer64(0) : 0;
+    const QString number = prefix + QString::number(lastId + 1);
+    SqlStatement insert(Form1->DB,
+                        QStringLiteral("INSERT INTO factures (f_id, f_number, f_date, f_proposition_id) "
+                                       "VALUES (?, ?, ?, ?);"));
+    if (!insert.bind(1, lastId + 1)
+             .bind(2, number)
+             .bind(3, dateTexteVersSql(formatDate(today)))
+             .bind(4, proposalId)
+             .execute()) {
+        if (error) *error = Form1->DB.lastError();
+        return std::nullopt;
+    }
+    return number;
+}
+
+bool detacheFacturesProposition(int proposalId) {
+    SqlStatement update(
+        Form1->DB, QStringLiteral("UPDATE factures SET f_proposition_id = 0 WHERE f_proposition_id = ?;"));
+    return update.bind(1, proposalId).execute();
+}
+
+bool marquePropositionFacturee(int proposalId) {
+    SqlStatement update(Form1->DB,
+                        QStringLiteral("UPDATE propositionslibelles SET pl_statut = 3 WHERE pl_id = ?;"));
+    return update.bind(1, proposalId).execute();
+}
