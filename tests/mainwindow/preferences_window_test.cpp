@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 namespace {
@@ -123,6 +125,14 @@ TEST_F(PreferencesWindowTest, EachControlWritesItsKeyAtOnce) {
     EXPECT_EQ(settings().readString("CONFIGURATION", "AlerteActualisationDebut", ""), "15");
     Form19->sePrefsAlerteSauvegardeJours->setValue(45);
     EXPECT_EQ(settings().readInteger("CONFIGURATION", "FichierSauvegardeJours", 0), 45);
+
+    scripted.expectColor(QColor(0x12, 0x34, 0x56));
+    QTest::mouseClick(Form19->pnlPrefsCouleurAE, Qt::LeftButton);
+    EXPECT_EQ(settings().readString("COULEURS", "AutoEntrepreneur", ""), "123456");
+    Form19->bttnMonochromes->click();
+    EXPECT_EQ(settings().readString("MENU", "Icons", ""), "M");
+    Form19->bttnCouleurs->click();
+    EXPECT_EQ(settings().readString("MENU", "Icons", ""), "C");
 }
 
 TEST_F(PreferencesWindowTest, TheProposalBackgroundIsChosenFromTheLastFolder) {
@@ -228,6 +238,56 @@ TEST_F(PreferencesWindowTest, TheUpdateButtonTellsWhatTheServiceAnswered) {
     EXPECT_TRUE(offer->isVisible());
     offer->close();
     qunsetenv("VELMORA_UPDATE_URL");
+}
+
+TEST_F(PreferencesWindowTest, ANewWorkFileReloadsTheForm) {
+    settings().writeBool("CONFIGURATION", "DeleteAlerts", false);
+    settings().writeString("CONFIGURATION", "AlerteActualisationDebut", "17");
+    createWorkFile();
+    EXPECT_FALSE(Form19->cbConfigActiverMessagesDel->isChecked());
+    EXPECT_EQ(Form19->cbPrefsAlerteActuMensuelleDebut->currentText(), "17");
+    EXPECT_EQ(Form19->lblPrefsSauvegardeFichier->text(), "Velmora_Dupont_20261212");
+}
+
+TEST_F(PreferencesWindowTest, TheDropboxLocatorPreparesTheProductFolder) {
+    settings().writeInteger("FICHIERS", "RootPath", 1);
+    scripted.expectCancel(InteractionKind::Folder);
+    Form19->bttnPrefsDropboxConfig->click();
+    EXPECT_EQ(settings().readInteger("FICHIERS", "RootPath", -1), 0);
+    EXPECT_EQ(Form1->lblFichiersRoot->text(), "Disque local");
+
+    // A folder that already holds "Velmora" is taken without a question.
+    QDir().mkpath(homePath("Boite/Velmora"));
+    QDir().mkpath(homePath("Boite/Brenk"));
+    scripted.expectFolder(homePath("Boite"));
+    Form19->bttnPrefsDropboxConfig->click();
+    EXPECT_EQ(settings().readString("FICHIERS", "StockageDropbox", ""), homePath("Boite"));
+    EXPECT_TRUE(QFileInfo(homePath("Boite/Brenk")).isDir());
+
+    // One holding only "Brenk": "Non" makes a new "Velmora" beside it.
+    QDir().mkpath(homePath("Autre/Brenk"));
+    scripted.expectFolder(homePath("Autre"));
+    scripted.expectQuestion(MessageAnswer::No, "un dossier nommé Brenk");
+    Form19->bttnPrefsDropboxConfig->click();
+    EXPECT_EQ(Form19->editPrefsDropboxFolder->text(), homePath("Autre"));
+    EXPECT_TRUE(QFileInfo(homePath("Autre/Velmora")).isDir());
+    EXPECT_TRUE(QFileInfo(homePath("Autre/Brenk")).isDir());
+}
+
+TEST_F(PreferencesWindowTest, TheWindowOpensOnItsFirstPageAndTheStoragePageShowsTheFolders) {
+    settings().writeString("PROFIL", "Stockage", homePath("Travail"));
+    settings().writeString("FICHIERS", "StockageGoogleDrive", homePath("Drive"));
+    Form19->pager->setCurrentWidget(Form19->pageDesign);
+    Form19->show();
+    EXPECT_EQ(Form19->pager->currentWidget(), Form19->pageComportement);
+    Form19->pager->setCurrentWidget(Form19->pageCloud);
+    EXPECT_EQ(Form19->editPrefsLocalFolder->text(), homePath("Travail"));
+    EXPECT_EQ(Form19->editPrefsGoogleDriveFolder->text(), homePath("Drive"));
+
+    scripted.expectFolder(homePath("Ailleurs"));
+    Form19->bttnPrefsLocalConfig->click();
+    EXPECT_EQ(settings().readString("PROFIL", "Stockage", ""), homePath("Ailleurs"));
+    Form19->close();
 }
 
 } // namespace
