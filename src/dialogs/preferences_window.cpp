@@ -115,6 +115,11 @@ TForm19::TForm19(QWidget* parent) : QDialog(parent) {
     createDesignPage();
     createBackupPage();
     createStoragePage();
+    // The pager's own close button closes the window; the pages stay.
+    auto* closeButton =
+        newPictureButton(pager, "pagerClose", QStyle::SP_TitleBarCloseButton, QStringLiteral("Fermer"));
+    pager->setCornerWidget(closeButton, Qt::TopRightCorner);
+    connect(closeButton, &QToolButton::clicked, this, &QDialog::close);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pager);
     installWheelGuard(this);

@@ -287,7 +287,9 @@ TEST_F(PreferencesWindowTest, TheWindowOpensOnItsFirstPageAndTheStoragePageShows
     scripted.expectFolder(homePath("Ailleurs"));
     Form19->bttnPrefsLocalConfig->click();
     EXPECT_EQ(settings().readString("PROFIL", "Stockage", ""), homePath("Ailleurs"));
-    Form19->close();
+    Form19->findChild<QToolButton*>("pagerClose")->click();
+    EXPECT_FALSE(Form19->isVisible());
+    EXPECT_EQ(Form19->pager->count(), 4);
 }
 
 } // namespace
