@@ -145,8 +145,9 @@ TEST(ProposalDocumentTemplates, EachTemplateHoldsItsPagesAndEveryVariableSet) {
         }
         // The contract leaves out a few of the quote's figures; nothing it prints is left unset.
         EXPECT_TRUE(unset.isEmpty()) << document.name << ": " << unset.join(", ").toStdString();
-        if (QString(document.name) == "facture.fr3")
+        if (QString(document.name) == "facture.fr3") {
             EXPECT_TRUE(report.unknownNames().isEmpty()) << report.unknownNames().join(", ").toStdString();
+        }
         ASSERT_TRUE(report.prepareReport());
         EXPECT_EQ(report.preparedReport().pageCount(), document.pages.size()) << document.name;
     }
