@@ -28,26 +28,22 @@ struct LinkSource {
 constexpr LinkSource siteSource{"VELMORA_SITE_URL", "Site"};
 constexpr LinkSource androidIdSource{"VELMORA_ANDROID_APP_ID", "ApplicationAndroid"};
 
-// Where the link's address is configured.
+// Where each link's address is configured; the three pages of the site share its root.
+const std::pair<SupportLink, LinkSource> linkSources[] = {
+    {SupportLink::GuidePdf, siteSource},
+    {SupportLink::OnlineSupport, siteSource},
+    {SupportLink::WebSite, siteSource},
+    {SupportLink::GuideBookStore, {"VELMORA_GUIDE_STORE_URL", "GuideLibrairie"}},
+    {SupportLink::Facebook, {"VELMORA_FACEBOOK_URL", "Facebook"}},
+    {SupportLink::Twitter, {"VELMORA_TWITTER_URL", "Twitter"}},
+    {SupportLink::Pinterest, {"VELMORA_PINTEREST_URL", "Pinterest"}},
+    {SupportLink::CompanionAppleStore, {"VELMORA_APPLE_STORE_URL", "AppleStore"}},
+    {SupportLink::CompanionGoogleStore, {"VELMORA_GOOGLE_STORE_URL", "GoogleStore"}},
+};
+
 LinkSource linkSource(SupportLink link) {
-    switch (link) {
-    case SupportLink::GuidePdf:
-    case SupportLink::OnlineSupport:
-    case SupportLink::WebSite:
-        return siteSource;
-    case SupportLink::GuideBookStore:
-        return {"VELMORA_GUIDE_STORE_URL", "GuideLibrairie"};
-    case SupportLink::Facebook:
-        return {"VELMORA_FACEBOOK_URL", "Facebook"};
-    case SupportLink::Twitter:
-        return {"VELMORA_TWITTER_URL", "Twitter"};
-    case SupportLink::Pinterest:
-        return {"VELMORA_PINTEREST_URL", "Pinterest"};
-    case SupportLink::CompanionAppleStore:
-        return {"VELMORA_APPLE_STORE_URL", "AppleStore"};
-    case SupportLink::CompanionGoogleStore:
-        return {"VELMORA_GOOGLE_STORE_URL", "GoogleStore"};
-    }
+    for (const auto& [candidate, source] : linkSources)
+        if (candidate == link) return source;
     return siteSource;
 }
 
