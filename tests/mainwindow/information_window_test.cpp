@@ -1,8 +1,10 @@
 #include "dialogs/information_window.h"
+#include "dialogs/update_window.h"
 #include "mainwindow/main_window.h"
 #include "platform/settings_file.h"
 #include "store/system_helpers.h"
 #include "support/app_fixture.h"
+#include "support/loopback_http_server.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -104,6 +106,19 @@ TEST_F(InformationWindowTest, TheAboutPageShowsTheVersionAndHidesTheUpdateButton
     Form20->show();
     Form20->pager->setCurrentWidget(Form20->pageAPropos);
     EXPECT_FALSE(Form20->bttnUpdate->isVisible());
+}
+
+TEST_F(InformationWindowTest, TheHiddenUpdateButtonRunsTheUpdateCheck) {
+    LoopbackHttpServer server;
+    server.respond("/mise-a-jour.txt", 200, "version=999.0\nurl=https://telechargements.example/velmora\n");
+    qputenv("VELMORA_UPDATE_URL", server.url("/mise-a-jour.txt").toString().toUtf8());
+    Form20->bttnUpdate->click();
+    qputenv("VELMORA_UPDATE_URL", "");
+    EXPECT_EQ(server.requests().size(), 1);
+    auto* wizard = Form1->findChild<UpdateWindow*>("WebUpdateWizard");
+    ASSERT_NE(wizard, nullptr);
+    EXPECT_TRUE(wizard->isVisible());
+    wizard->close();
 }
 
 } // namespace
