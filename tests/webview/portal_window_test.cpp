@@ -83,6 +83,8 @@ TEST_F(WebPortalTest, FillingReachesEveryFormElementOfTheNameWithTheValueIntact)
     auto* browser = static_cast<WebPortalBrowser*>(Form16->WebBrowser1);
     EXPECT_TRUE(browser->profile()->isOffTheRecord());
 
+    // Without a work file nothing is filled.
+    EXPECT_EQ(values(browser, "Ident"), "|");
     const QString value = R"(mot "de" passe \ </script> ' é)";
     EXPECT_TRUE(fill(browser, "Ident", value));
     EXPECT_EQ(values(browser, "Ident"), value + "|" + value);
@@ -121,6 +123,23 @@ TEST_F(WebPortalTest, TheJobCentreIdentifierGoesOnlyIntoTheAuthenticationHostAlo
     browser->navigate(server.url("/"));
     ASSERT_TRUE(loaded.wait(30000));
     EXPECT_TRUE(QTest::qWaitFor([&] { return values(browser, "identifiant") == "B765\"4321"; }, 20000));
+}
+
+TEST_F(WebPortalTest, TheMicroEnterpriseSiteGetsTheSiretTheNamesAndThePassword) {
+    createWorkFile();
+    ASSERT_TRUE(executeSql("UPDATE utilisateur SET u_ae_siret = '12345678900011', u_ae_password = 'p\\w' "
+                           "WHERE u_id = 1;"));
+    server.respond("/", 200,
+                   R"(<html><body><form><input name="j_siret"><input name="j_nom"><input name="j_prenom">
+<input name="j_password" type="password"></form></body></html>)",
+                   "text/html");
+    Form1->fichierPreferences->writeString("PORTAILS", "AutoEntrepreneur", server.url("/").toString());
+    ASSERT_TRUE(showAndLoad("autoentrepreneur"));
+    PortalBrowser* browser = Form16->WebBrowser1;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return values(browser, "j_password") == "p\\w"; }, 20000));
+    EXPECT_EQ(values(browser, "j_siret"), "12345678900011");
+    EXPECT_EQ(values(browser, "j_nom"), "Dupont");
+    EXPECT_EQ(values(browser, "j_prenom"), "Camille");
 }
 
 } // namespace
