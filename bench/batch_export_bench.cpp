@@ -7,6 +7,7 @@
 #include "platform/user_interaction.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
 // The batch export of the ten-year dossier with every document ticked (pages brought into each
@@ -50,6 +51,8 @@ private:
 void startOnDashboard() {
     setReportTemplatesFolder(QStringLiteral(VELMORA_SOURCE_DIR "/reports"));
     activeOnglet(Form1->pageTableauDeBord);
+    // The page's own layout and paint, done before the user can ask for anything.
+    QCoreApplication::processEvents();
 }
 
 void reportMessages(benchmark::State& state, const QuietInteraction& interaction) {
@@ -69,7 +72,7 @@ static void BM_BatchExportEveryDocument(benchmark::State& state) {
         Form7->bttnPDFGenererClick();
     reportMessages(state, interaction);
 }
-BENCHMARK(BM_BatchExportEveryDocument)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BatchExportEveryDocument)->Unit(benchmark::kMillisecond)->Iterations(4);
 
 // The fifteen reports alone, each page brought into its document's mode out of the timing.
 static void BM_BatchExportReportsFromFilledPages(benchmark::State& state) {
@@ -92,4 +95,4 @@ static void BM_BatchExportReportsFromFilledPages(benchmark::State& state) {
     }
     reportMessages(state, interaction);
 }
-BENCHMARK(BM_BatchExportReportsFromFilledPages)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BatchExportReportsFromFilledPages)->Unit(benchmark::kMillisecond)->Iterations(4);

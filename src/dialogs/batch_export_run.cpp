@@ -27,10 +27,13 @@ public:
         filter.ShowDialog = false;
         filter.ShowProgress = false;
         Form1->showMinimized();
+        // Nothing of the minimised window is seen while the pages change under it.
+        Form1->setUpdatesEnabled(false);
         formProgression->demarre(QStringLiteral("Création des fichiers PDF"), steps);
     }
     ~BatchScene() {
         formProgression->hide();
+        Form1->setUpdatesEnabled(true);
         Form1->setWindowState(m_state & ~Qt::WindowMinimized);
         Form1->show();
         const bool shownAlready = Form1->pageControl->currentWidget() == m_page;

@@ -44,39 +44,52 @@ void prepareProfile() {
     profile.chargeCochesExport();
 }
 
-// The list of the contracts to come: "Planifiés" is in force when the list is filled.
+// Shows the page and puts its period combo on `index` through the combo's handler, unless the page
+// shows that choice already: its show handler has then filled it from that stored choice.
+template <class Handler> void showInMode(QWidget* page, QComboBox* combo, int index, Handler handler) {
+    activeOnglet(page);
+    if (combo->currentIndex() == index) return;
+    choose(combo, index);
+    handler();
+}
+
+// The list of the contracts to come: "Planifiés" is stored first, so that the page's show, when it
+// runs, fills the list with it.
 void preparePlannedContracts() {
     TForm1& f = *Form1;
-    activeOnglet(f.pageContrats);
     SettingsFile& settings = *f.fichierPreferences;
     savedDoneFilter = settings.readInteger(contractsSection, doneFilterKey, 0);
     settings.writeInteger(contractsSection, doneFilterKey, 2);
     pressDoneFilter(2);
+    const bool shownBefore = f.pageControl->currentWidget() == f.pageContrats;
+    activeOnglet(f.pageContrats);
+    if (!shownBefore && f.cbContratsPeriode->currentIndex() == 0) return;
     choose(f.cbContratsPeriode, 0);
     f.cbContratsPeriodeChange();
 }
 
 void prepareExpenses(int period) {
     TForm1& f = *Form1;
-    activeOnglet(f.pageFrais);
-    choose(f.cbFraisPeriode, period);
-    f.cbFraisPeriodeChange();
+    showInMode(f.pageFrais, f.cbFraisPeriode, period, [&f] { f.cbFraisPeriodeChange(); });
 }
 
 void prepareSocialSecurity(int period) {
     TForm1& f = *Form1;
-    activeOnglet(f.pageSecuriteSociale);
-    choose(f.cbSecuriteSocialePeriode, period);
-    f.cbSecuriteSocialePeriodeChange();
+    showInMode(f.pageSecuriteSociale, f.cbSecuriteSocialePeriode, period,
+               [&f] { f.cbSecuriteSocialePeriodeChange(); });
 }
 
 void prepareMonthlyDeclaration(int month) {
     TForm1& f = *Form1;
     activeOnglet(f.pagePoleEmploi);
-    // The month first: the mode's handler lays the declaration out and fills it for that month.
-    choose(f.cbActualisationMois, month);
-    choose(f.cbAssedic, 0);
-    f.cbAssedicChange();
+    if (f.cbAssedic->currentIndex() != 0) {
+        // The month first: the mode's handler lays the declaration out and fills it for that month.
+        choose(f.cbActualisationMois, month);
+        choose(f.cbAssedic, 0);
+        f.cbAssedicChange();
+        return;
+    }
+    showInMode(f.pagePoleEmploi, f.cbActualisationMois, month, [&f] { f.cbActualisationMoisChange(); });
 }
 
 } // namespace
@@ -115,14 +128,10 @@ void prepareBatchDocument(const BatchDocument& document) {
         prepareSocialSecurity(2);
         break;
     case BatchStep::Conges:
-        activeOnglet(f.pageConges);
-        choose(f.cbCongesPeriode, 0);
-        f.cbCongesPeriodeChange();
+        showInMode(f.pageConges, f.cbCongesPeriode, 0, [&f] { f.cbCongesPeriodeChange(); });
         break;
     case BatchStep::Fiscalite:
-        activeOnglet(f.pageFiscalite);
-        choose(f.cbFiscalitePeriode, 0);
-        f.cbFiscalitePeriodeChange();
+        showInMode(f.pageFiscalite, f.cbFiscalitePeriode, 0, [&f] { f.cbFiscalitePeriodeChange(); });
         break;
     case BatchStep::ActualisationMoisPrecedent:
         prepareMonthlyDeclaration(0);

@@ -47,7 +47,8 @@ void TformProgression::demarre(const QString& caption, int maximum) {
 
 void TformProgression::avance(int position) {
     pbProgression->setValue(position);
-    // Lets the window be mapped and painted, and nothing the user typed or clicked be handled.
+    // Lets the window be mapped and exposed, then painted at once; nothing the user typed or clicked
+    // is handled meanwhile.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     repaint();
 }
