@@ -8,12 +8,14 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <QWindow>
 
 TformProgression* formProgression = nullptr;
 
 TformProgression::TformProgression(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("formProgression"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                   Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
     setFixedSize(260, 240);
@@ -41,6 +43,9 @@ void TformProgression::demarre(const QString& caption, int maximum) {
     // Centred on the main window's place on the screen, even while it is minimised.
     const QRect owner = Form1->normalGeometry().isValid() ? Form1->normalGeometry() : Form1->geometry();
     move(owner.center() - rect().center());
+    // Shown apart from the main window: desktops hide a window with the one it belongs to.
+    create();
+    windowHandle()->setTransientParent(nullptr);
     show();
     avance(0);
 }

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QWindow>
 
 namespace {
 
@@ -26,7 +27,10 @@ protected:
         Form1->show();
         // The busy window's show tells what the main window looked like during the run.
         new EventHook(formProgression, [this](QEvent* event) {
-            if (event->type() == QEvent::Show) minimisedDuringRun = Form1->isMinimized();
+            if (event->type() == QEvent::Show) {
+                minimisedDuringRun = Form1->isMinimized();
+                busyWindowOwned = formProgression->windowHandle()->transientParent() != nullptr;
+            }
             return false;
         });
     }
@@ -61,6 +65,7 @@ protected:
     }
 
     std::optional<bool> minimisedDuringRun;
+    bool busyWindowOwned = true;
 };
 
 TEST_F(BatchExportTest, TheWindowOpensWithItsUsualDocumentsTickedAndAllOrNoneGrey) {
@@ -105,6 +110,8 @@ TEST_F(BatchExportTest, NoDocumentTickedStillMinimisesRestoresAndOpensTheFolder)
     tickOnly({});
     Form7->bttnPDFGenererClick();
     EXPECT_EQ(minimisedDuringRun, std::optional<bool>(true));
+    // A window the minimised main window owned would be hidden with it.
+    EXPECT_FALSE(busyWindowOwned);
     expectRestored(Form1->pageEmployeurs);
     EXPECT_TRUE(written().isEmpty());
     ASSERT_EQ(scripted.calls(InteractionKind::OpenOnDesktop).size(), 1);
