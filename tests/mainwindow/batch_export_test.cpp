@@ -12,6 +12,7 @@
 #include "support/app_fixture.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -166,6 +167,28 @@ TEST_F(BatchExportTest, ThePlannedContractsDocumentListsPlannedContractsAndKeeps
     EXPECT_TRUE(Form1->bttnEffectuesOui->isChecked());
     expectRestored(Form1->pageContrats);
     EXPECT_EQ(Form1->grilleContrats->rowCount() - 1, countContracts(1));
+}
+
+TEST_F(BatchExportTest, EachReportFollowsItsOwnPagesPrintOptionsAndPeriod) {
+    openDemonstrationFile();
+    activeOnglet(Form1->pageTableauDeBord);
+    SettingsFile& settings = *Form1->fichierPreferences;
+    settings.writeBool("FRAIS", "ImpressionsListe", true);
+    settings.writeBool("SECURITE SOCIALE", "ImpressionsListePeriodes", false);
+    tickOnly({"cbPDFFraisTous", "cbPDFSecuriteSocialeAnnee"});
+
+    Form7->bttnPDFGenererClick();
+
+    EXPECT_EQ(written().size(), 2);
+    const PreparedReport& report = Form1->frxReport1->preparedReport();
+    EXPECT_EQ(report.templateName, "securitesociale.fr3");
+    EXPECT_FALSE(report.isShown("Liste"));
+    EXPECT_TRUE(report.isShown("Droits"));
+    EXPECT_TRUE(report.variables.value("periode").startsWith("Année en cours"))
+        << report.variables.value("periode").toStdString();
+    // The pages stay in the batch's last modes.
+    EXPECT_EQ(Form1->cbFraisPeriode->currentIndex(), 0);
+    EXPECT_EQ(Form1->cbSecuriteSocialePeriode->currentIndex(), 2);
 }
 
 } // namespace
