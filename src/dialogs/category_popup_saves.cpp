@@ -136,10 +136,9 @@ void TForm24::AdvMetroButton16Click() {
             saveFailed();
             return;
         }
-        grid.setCell(1, grid.currentRow(), escapeCellText(name));
         refillRightsCategories();
-        // The page's list names the categories too.
-        rempliGrilleDroitsVoisins();
+        // The page's list names the categories too; its fill lays the categories list out again.
+        rempliGrilleDVCategories();
     }
     reinitialisePanneauEdition(rightsEditorKey);
     DroitsVoisinsCategoriePopup->closePopup();
