@@ -1,7 +1,9 @@
+#include "dialogs/category_window_steps.h"
 #include "dialogs/expense_categories_window.h"
 #include "dialogs/record_popups.h"
 #include "dialogs/rights_categories_window.h"
 #include "mainwindow/main_window.h"
+#include "pages/expense_categories_list.h"
 #include "pages/expenses_list.h"
 #include "pages/neighbouring_rights_lists.h"
 #include "platform/anchored_popup.h"
@@ -31,11 +33,6 @@ void saveFailed() {
                         Form1->DB.lastError());
 }
 
-int categoryOfCurrentRow(const Grid& grid) {
-    const int row = grid.currentRow();
-    return row >= 1 && row < grid.rowCount() ? grid.cell(0, row).toInt() : 0;
-}
-
 // The page's category list, with `categorie` chosen (the first one when it is not listed).
 void refillRightsCategories(int categorie = 0) {
     QComboBox* combo = Form1->cbDVType;
@@ -52,7 +49,7 @@ void refillRightsCategories(int categorie = 0) {
 
 void TForm24::renameExpenseCategory() {
     Grid& grid = *formFraisCategories->grilleCategoriesFrais;
-    const int categorie = categoryOfCurrentRow(grid);
+    const int categorie = categoryOfRow(grid, grid.currentRow());
     if (categorie == 0) {
         FraisCategoriePopup->closePopup();
         return;
@@ -64,22 +61,7 @@ void TForm24::renameExpenseCategory() {
         return;
     }
     grid.setCell(1, grid.currentRow(), escapeCellText(name));
-    TForm1* f = Form1;
-    const int inPanel = idFraisTypeDepuisLibelle(f->cbFraisType->currentText());
-    {
-        const QSignalBlocker blocker(f->cbFraisTypesTri);
-        rempliComboFraisType(f->cbFraisTypesTri);
-        selectComboLabel(f->cbFraisTypesTri,
-                         edit_panel::labelOf(libelleFraisTypeDepuisId,
-                                             f->fichierPreferences->readInteger(
-                                                 QStringLiteral("FRAIS"), QStringLiteral("Catégorie"), 1)));
-    }
-    {
-        const QSignalBlocker blocker(f->cbFraisType);
-        rempliComboFraisTypePremierChoisi(f->cbFraisType);
-        if (inPanel != 0)
-            selectComboLabel(f->cbFraisType, edit_panel::labelOf(libelleFraisTypeDepuisId, inPanel));
-    }
+    refillExpenseCategoryCombos(idFraisTypeDepuisLibelle(Form1->cbFraisType->currentText()));
     // The page's list names the categories too.
     rempliListeFrais();
     rempliCumulsFrais(QStringLiteral("type"));
@@ -129,7 +111,7 @@ void TForm24::AdvMetroButton16Click() {
         refillRightsCategories();
     } else if (state == QLatin1String("modif")) {
         Grid& grid = *formDVCategories->grilleDVCategories;
-        const int categorie = categoryOfCurrentRow(grid);
+        const int categorie = categoryOfRow(grid, grid.currentRow());
         SqlStatement update(Form1->DB,
                             QStringLiteral("UPDATE droitsvoisinstypes SET dvt_type = ? WHERE dvt_id = ?;"));
         if (categorie == 0 || !update.bind(1, name).bind(2, categorie).execute()) {

@@ -1,5 +1,6 @@
 #include "dialogs/expense_categories_window.h"
 
+#include "dialogs/category_window_steps.h"
 #include "dialogs/list_window_layout.h"
 #include "dialogs/record_popups.h"
 #include "mainwindow/main_window.h"
@@ -32,16 +33,6 @@ namespace {
 
 const QString section = QStringLiteral("FRAIS");
 
-int categoryOfRow(const Grid& grid, int row) {
-    return row >= 1 && row < grid.rowCount() ? grid.cell(0, row).toInt() : 0;
-}
-
-void deletionFailed() {
-    interaction().error(
-        QStringLiteral("La suppression n'a pas pu être enregistrée ; rien n'a été supprimé.\r\r") +
-        Form1->DB.lastError());
-}
-
 // The expenses page after deleted categories: the remembered categories that named one of them go back
 // to 1, then the filter and the panel's list are filled again and show them.
 void refreshExpensesPageCategories(const QList<int>& deleted) {
@@ -50,19 +41,7 @@ void refreshExpensesPageCategories(const QList<int>& deleted) {
     for (const QString& key : {QStringLiteral("Catégorie"), QStringLiteral("Catégorie_Nouveau")})
         if (deleted.contains(settings.readInteger(section, key, 1)))
             settings.writeString(section, key, QStringLiteral("1"));
-    {
-        const QSignalBlocker blocker(f->cbFraisTypesTri);
-        rempliComboFraisType(f->cbFraisTypesTri);
-        selectComboLabel(f->cbFraisTypesTri,
-                         edit_panel::labelOf(libelleFraisTypeDepuisId,
-                                             settings.readInteger(section, QStringLiteral("Catégorie"), 1)));
-    }
-    const QSignalBlocker blocker(f->cbFraisType);
-    rempliComboFraisTypePremierChoisi(f->cbFraisType);
-    selectComboLabel(
-        f->cbFraisType,
-        edit_panel::labelOf(libelleFraisTypeDepuisId,
-                            settings.readInteger(section, QStringLiteral("Catégorie_Nouveau"), 1)));
+    refillExpenseCategoryCombos(settings.readInteger(section, QStringLiteral("Catégorie_Nouveau"), 1));
 }
 
 } // namespace
@@ -109,8 +88,7 @@ void TformFraisCategories::hideEvent(QHideEvent* event) {
 }
 
 void TformFraisCategories::FormShow() {
-    grilleCategoriesFrais->view()->setShowGrid(Form1->fichierPreferences->readBool(
-        QStringLiteral("CONFIGURATION"), QStringLiteral("GridsShowVerticalLines"), false));
+    showListLines(*grilleCategoriesFrais);
     rempliGrilleCategoriesFrais();
     bttnFraisCategoriesGestionSupprimer->hide();
     AdvMetroButton12->hide();
@@ -146,15 +124,11 @@ void TformFraisCategories::bttnFraisCategoriesGestionSupprimerClick() {
     const int categorie = categoryOfRow(grid, row);
     if (categorie == 0) return;
     if (compteFraisDepuisFraisType(categorie) > 0) {
-        const int answer = interaction().choice(
-            QStringLiteral("Des notes de frais sont attribuées à cette catégorie.\r\rSouhaitez-vous tout "
-                           "supprimer, ou ne rien faire ?"),
-            {QStringLiteral("Tout"), QStringLiteral("Rien"), QStringLiteral("Annuler")},
-            QStringLiteral("Vérification des données..."));
-        if (answer != 0) return;
+        if (!confirmDeletingAll(QStringLiteral("Des notes de frais sont attribuées à cette catégorie.")))
+            return;
         if (categorie != categorieFraisProtegee) {
             if (!deleteExpenseCategoryWithExpenses(categorie)) {
-                deletionFailed();
+                reportCategoryDeletionFailed();
                 return;
             }
             grid.removeRow(row);
@@ -164,12 +138,10 @@ void TformFraisCategories::bttnFraisCategoriesGestionSupprimerClick() {
             rempliCumulsFrais(QStringLiteral("type"));
         }
     } else {
-        QList<int> selected;
-        for (const int selectedRow : grid.selectedRows())
-            if (const int id = categoryOfRow(grid, selectedRow); id != 0) selected << id;
+        const QList<int> selected = selectedCategories(grid);
         const std::optional<QList<int>> deleted = deleteUnusedExpenseCategories(selected);
         if (!deleted) {
-            deletionFailed();
+            reportCategoryDeletionFailed();
             return;
         }
         rempliGrilleCategoriesFrais();

@@ -81,20 +81,7 @@ void TForm24::AdvMetroButton8Click() {
         return;
     }
     TForm1* f = Form1;
-    {
-        const QSignalBlocker blocker(f->cbFraisTypesTri);
-        rempliComboFraisType(f->cbFraisTypesTri);
-        selectComboLabel(f->cbFraisTypesTri,
-                         edit_panel::labelOf(libelleFraisTypeDepuisId,
-                                             f->fichierPreferences->readInteger(
-                                                 QStringLiteral("FRAIS"), QStringLiteral("Catégorie"), 1)));
-    }
-    {
-        const QSignalBlocker blocker(f->cbFraisType);
-        rempliComboFraisTypePremierChoisi(f->cbFraisType);
-        selectComboLabel(f->cbFraisType, edit_panel::labelOf(libelleFraisTypeDepuisId,
-                                                             static_cast<int>(Form1->DB.lastInsertRowId())));
-    }
+    refillExpenseCategoryCombos(static_cast<int>(Form1->DB.lastInsertRowId()));
     f->cbFraisTypeClick(f->cbFraisType);
     rempliGrilleCategoriesFrais();
     formFraisCategories->bttnFraisCategoriesGestionSupprimer->hide();

@@ -1,5 +1,6 @@
 #include "dialogs/rights_categories_window.h"
 
+#include "dialogs/category_window_steps.h"
 #include "dialogs/list_window_layout.h"
 #include "dialogs/record_popups.h"
 #include "mainwindow/main_window.h"
@@ -28,16 +29,6 @@ TformDVCategories* formDVCategories = nullptr;
 namespace {
 
 const QString editorKey = QStringLiteral("droitsvoisinscategoriesgestion");
-
-int categoryOfRow(const Grid& grid, int row) {
-    return row >= 1 && row < grid.rowCount() ? grid.cell(0, row).toInt() : 0;
-}
-
-void deletionFailed() {
-    interaction().error(
-        QStringLiteral("La suppression n'a pas pu être enregistrée ; rien n'a été supprimé.\r\r") +
-        Form1->DB.lastError());
-}
 
 // The page's category list after deleted categories, so that no save stores a deleted one.
 void refillPageCategories() {
@@ -91,8 +82,7 @@ void TformDVCategories::hideEvent(QHideEvent* event) {
 }
 
 void TformDVCategories::FormShow() {
-    grilleDVCategories->view()->setShowGrid(Form1->fichierPreferences->readBool(
-        QStringLiteral("CONFIGURATION"), QStringLiteral("GridsShowVerticalLines"), false));
+    showListLines(*grilleDVCategories);
     reinitialisePanneauEdition(editorKey);
     rempliGrilleDVCategories();
     bttnDVCategoriesGestionSupprimer->hide();
@@ -130,26 +120,18 @@ void TformDVCategories::bttnDVCategoriesGestionSupprimerClick() {
     const int categorie = categoryOfRow(grid, grid.currentRow());
     if (categorie == 0) return;
     if (compteDroitsVoisinsDepuisType(categorie) > 0) {
-        const int answer = interaction().choice(
-            QStringLiteral(
-                "Des versements sont attribués à cette catégorie.\r\rSouhaitez-vous tout supprimer, "
-                "ou ne rien faire ?"),
-            {QStringLiteral("Tout"), QStringLiteral("Rien"), QStringLiteral("Annuler")},
-            QStringLiteral("Vérification des données..."));
-        if (answer != 0) return;
+        if (!confirmDeletingAll(QStringLiteral("Des versements sont attribués à cette catégorie."))) return;
         if (!deleteRightsCategoryWithPayments(categorie)) {
-            deletionFailed();
+            reportCategoryDeletionFailed();
             return;
         }
         refillPageCategories();
         rempliGrilleDVCategories();
         rempliGrilleDVCumuls();
     } else {
-        QList<int> selected;
-        for (const int row : grid.selectedRows())
-            if (const int id = categoryOfRow(grid, row); id != 0) selected << id;
+        const QList<int> selected = selectedCategories(grid);
         if (!deleteUnusedRightsCategories(selected)) {
-            deletionFailed();
+            reportCategoryDeletionFailed();
             return;
         }
         rempliGrilleDVCategories();

@@ -5,8 +5,15 @@
 #include "pages/grid_layout_steps.h"
 #include "platform/grid.h"
 #include "platform/grid_cell_html.h"
+#include "platform/settings_file.h"
 #include "platform/sqlite.h"
+#include "store/edit_panel_steps.h"
 #include "store/queries.h"
+#include "store/reference_combo_fills.h"
+#include "store/reference_lookups.h"
+
+#include <QComboBox>
+#include <QSignalBlocker>
 
 std::vector<CategorieFrais> litCategoriesFrais() {
     std::vector<CategorieFrais> categories;
@@ -39,4 +46,20 @@ void rempliGrilleCategoriesFrais() {
         ++row;
     }
     grid.clearSelection();
+}
+
+void refillExpenseCategoryCombos(int panelCategory) {
+    TForm1* f = Form1;
+    {
+        const QSignalBlocker blocker(f->cbFraisTypesTri);
+        rempliComboFraisType(f->cbFraisTypesTri);
+        selectComboLabel(f->cbFraisTypesTri,
+                         edit_panel::labelOf(libelleFraisTypeDepuisId,
+                                             f->fichierPreferences->readInteger(
+                                                 QStringLiteral("FRAIS"), QStringLiteral("Catégorie"), 1)));
+    }
+    const QSignalBlocker blocker(f->cbFraisType);
+    rempliComboFraisTypePremierChoisi(f->cbFraisType);
+    const QString label = edit_panel::labelOf(libelleFraisTypeDepuisId, panelCategory);
+    if (f->cbFraisType->findText(label) >= 0) selectComboLabel(f->cbFraisType, label);
 }

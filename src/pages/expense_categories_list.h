@@ -19,3 +19,8 @@ std::vector<CategorieFrais> litCategoriesFrais();
 void prepareGrilleCategoriesFrais();
 // Lays the list out and fills it, with no row selected.
 void rempliGrilleCategoriesFrais();
+
+// Fills the expenses page's category lists again after a category changed: the filter cbFraisTypesTri
+// shows the category FRAIS/Catégorie, the panel's cbFraisType the category `panelCategory` (its first
+// item when that one is not listed).
+void refillExpenseCategoryCombos(int panelCategory);

@@ -2,6 +2,7 @@
 
 #include "dialogs/rights_categories_window.h"
 #include "mainwindow/main_window.h"
+#include "pages/bar_series_fill.h"
 #include "pages/cell_texts.h"
 #include "pages/grid_layout_steps.h"
 #include "platform/caption_panel.h"
@@ -11,41 +12,25 @@
 #include "platform/grid_sort.h"
 #include "platform/settings_file.h"
 #include "platform/sqlite.h"
-#include "rules/tax_page_fill.h"
 #include "store/queries.h"
 
-#include <QBarCategoryAxis>
 #include <QBarSeries>
-#include <QBarSet>
 #include <QCheckBox>
-#include <QValueAxis>
 #include <algorithm>
 
 namespace {
 
 const QString section = QStringLiteral("DROITS VOISINS");
 
+// One bar per payment: two payments of one society are two bars under the same label.
 void writeBars(const std::vector<LigneDroitVoisin>& lignes) {
-    QBarSeries& series = *Form1->Series3;
-    series.clear();
-    auto* bars = new QBarSet(QStringLiteral("Versements"));
-    QStringList labels;
-    double highest = 0;
+    QList<double> amounts;
+    QStringList societies;
     for (const LigneDroitVoisin& ligne : lignes) {
-        bars->append(ligne.montant);
-        labels.append(ligne.organisme);
-        highest = std::max(highest, ligne.montant);
+        amounts.append(ligne.montant);
+        societies.append(ligne.organisme);
     }
-    series.append(bars);
-    for (QAbstractAxis* axis : series.attachedAxes()) {
-        if (auto* categories = qobject_cast<QBarCategoryAxis*>(axis)) {
-            // Two payments of one society are two bars: the axis would merge their equal labels.
-            categories->setCategories(libellesBarresDistincts(labels));
-        } else if (auto* values = qobject_cast<QValueAxis*>(axis)) {
-            values->setRange(0.0, highest > 0.0 ? highest : 1.0);
-            values->applyNiceNumbers();
-        }
-    }
+    fillLabelledBars(*Form1->Series3, QStringLiteral("Versements"), amounts, societies);
 }
 
 } // namespace
