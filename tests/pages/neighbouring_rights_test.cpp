@@ -12,8 +12,8 @@
 #include "platform/report_engine.h"
 #include "platform/settings_file.h"
 #include "platform/sqlite.h"
-#include "platform/tagged_tool_button.h"
 #include "platform/sticky_menu.h"
+#include "platform/tagged_tool_button.h"
 #include "store/queries.h"
 #include "store/reference_combo_fills.h"
 #include "support/app_fixture.h"
@@ -284,6 +284,19 @@ TEST_F(NeighbouringRightsPageTest, AddingStoresTheTypedPaymentAndABadAmountWrite
     EXPECT_FALSE(Form1->pnlDV->isVisibleTo(Form1));
     EXPECT_EQ(rowOf("L'été"), 1);
     EXPECT_EQ(Form1->pnlDVTotal->caption(), "Total : " + formatMoney(120.5));
+
+    // A society whose id needs more than a byte keeps it whole.
+    ASSERT_EQ(
+        Form1->DB.exec("INSERT INTO droitsvoisinsorganismes (dvo_id, dvo_nom) VALUES (256, 'Copie privée');"),
+        SQLITE_OK);
+    Form1->pageDroitsVoisinsShow();
+    Form1->bttnAddEverythingClick(Form1->bttnAddEverything);
+    selectComboLabel(Form1->cbDVOrganisme, "Copie privée");
+    Form1->editDVNote->setPlainText("Copie");
+    Form1->bttnDVValiderClick();
+    SqlStatement society(Form1->DB, "SELECT dv_organisme_id FROM droitsvoisins WHERE dv_details = 'Copie';");
+    ASSERT_TRUE(society.next());
+    EXPECT_EQ(society.integer(0), 256);
 
     Form1->db_path = QStringLiteral(".vl4");
     scripted.expectInformation("Ouvrez un Fichier");
