@@ -1,3 +1,4 @@
+#include "dialogs/profile_window.h"
 #include "dialogs/startup_wizard.h"
 #include "dialogs/update_window.h"
 #include "mainwindow/main_window.h"
@@ -212,6 +213,7 @@ void TForm1::showFirstPage() {
         return;
     }
 
+    chargeFormulaireProfil();
     setFileCaption(OpenDialog.fileName);
     bool isNumber = false;
     const int lastPage =
