@@ -94,6 +94,9 @@ TForm5::TForm5(QWidget* parent) : QDialog(parent) {
     form->addRow(QStringLiteral("Délai d'attente :"), inDays(this, editArchivageAttente));
     form->addRow(cbArchivesMAJ);
     form->addRow(bttnPeriodesNouvelleValider);
+    // A tick box keeps its own width: a row-wide box would take clicks far from its caption.
+    for (QCheckBox* box : findChildren<QCheckBox*>())
+        box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     installWheelGuard(this);
 
     connect(dtpPeriodesNouvelleDebut, &QDateEdit::userDateChanged, this,

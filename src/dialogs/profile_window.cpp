@@ -67,6 +67,9 @@ TForm18::TForm18(QWidget* parent) : QDialog(parent) {
     // Enter in a field must not press a button: only "Enregistrer" saves.
     for (QPushButton* button : findChildren<QPushButton*>())
         button->setAutoDefault(false);
+    // A tick box keeps its own width: a row-wide box would take clicks far from its caption.
+    for (QCheckBox* box : findChildren<QCheckBox*>())
+        box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     createExportMenu();
     installWheelGuard(this);
     connectHandlers();

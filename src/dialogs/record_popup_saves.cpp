@@ -121,11 +121,12 @@ void TForm24::AdvMetroButton4Click() {
     int* days[3] = {&period.conges, &period.franchiseSalaires, &period.attente};
     const MoneyEdit* fields[] = {dtpPeriodesGestionConges, dtpPeriodesFranchiseSalaires,
                                  dtpPeriodesDelaiAttente};
+    const char* const names[] = {"Franchise congés payés", "Franchise salaires", "Délai d'attente"};
     for (int i = 0; i < 3; ++i) {
         const std::optional<int> count = parseUnsignedInteger(fields[i]->text().trimmed());
         if (!count) {
-            interaction().information(
-                QStringLiteral("« %1 » n'est pas un nombre de jours entier.").arg(fields[i]->text()));
+            interaction().information(QStringLiteral("%1 : « %2 » n'est pas un nombre de jours entier.")
+                                          .arg(QString::fromUtf8(names[i]), fields[i]->text()));
             return;
         }
         *days[i] = *count;
