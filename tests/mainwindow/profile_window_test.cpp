@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 // A new work file of "Camille Dupont" (Mme, Artiste); today is 12/12/2026.
 namespace {
@@ -199,6 +200,44 @@ TEST_F(ProfileWindowTest, APhotoIsStoredOnlyWhenAReadableJpegIsChosen) {
     Form18->bttnProfilPhotoSupprimer->click();
     EXPECT_EQ(stored("u_photo").toString(), "");
     EXPECT_TRUE(Form18->OpenPictureDialog.fileName.isEmpty());
+}
+
+TEST_F(ProfileWindowTest, TheProfileButtonShowsThePhotoOnlyWhenAskedAndTheAvatarOfTheCivilityOtherwise) {
+    const QString photo = homePath("moi.jpg");
+    QImage picture(40, 40, QImage::Format_RGB32);
+    picture.fill(QColor(0, 200, 0));
+    ASSERT_TRUE(picture.save(photo, "JPEG"));
+    exec(QString("UPDATE utilisateur SET u_photo = '%1' WHERE u_id = 1").arg(photo));
+    const auto buttonCentre = [] {
+        return Form1->tbProfil->icon().pixmap(32, 32).toImage().pixelColor(16, 16);
+    };
+    const auto isThePhoto = [&] {
+        const QColor centre = buttonCentre();
+        return centre.green() > 150 && centre.red() < 60 && centre.blue() < 60;
+    };
+    settings().writeString("PROFIL", "IsPhotoOnProfilButton", "0");
+    showWindow();
+    EXPECT_FALSE(Form18->useImageForProfilButton->isChecked());
+    EXPECT_FALSE(isThePhoto());
+
+    Form18->useImageForProfilButton->click();
+    EXPECT_EQ(settings().readString("PROFIL", "IsPhotoOnProfilButton", ""), "1");
+    EXPECT_TRUE(isThePhoto());
+    showWindow();
+    EXPECT_TRUE(Form18->useImageForProfilButton->isChecked());
+    EXPECT_TRUE(isThePhoto()) << "kept on loading";
+
+    Form18->useImageForProfilButton->click();
+    EXPECT_EQ(settings().readString("PROFIL", "IsPhotoOnProfilButton", ""), "0");
+    EXPECT_FALSE(isThePhoto());
+    const QImage woman = Form1->tbProfil->icon().pixmap(32, 32).toImage();
+    // A change of civility saves the profile and shows the other avatar.
+    Form18->show();
+    Form18->cbUtilisateurCivilite->setCurrentText("Mr");
+    Form18->cbUtilisateurCiviliteChange();
+    EXPECT_FALSE(Form18->isVisible());
+    EXPECT_EQ(stored("u_civilite_id").toInt(), 3);
+    EXPECT_NE(Form1->tbProfil->icon().pixmap(32, 32).toImage(), woman);
 }
 
 TEST_F(ProfileWindowTest, TheReferenceWageShowsOnlyForAPeriodStartedBeforeApril2007) {
