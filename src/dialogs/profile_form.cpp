@@ -149,9 +149,11 @@ void chargeFormulaireProfil() {
     if (w.cbProfilAEActivite->count() == 0) rempliComboAutoEntrepreneurActivite(w.cbProfilAEActivite);
 
     const std::optional<ProfileRecord> profil = litProfil();
-    if (profil)
+    if (profil) {
         w.showProfile(*profil);
-    else
+        Form1->frxPDFExport.Author =
+            w.editUtilisateurPrenom->text() + QLatin1Char(' ') + w.editUtilisateurNom->text();
+    } else
         w.showAvatar(3, QString());
     w.OpenPictureDialog.fileName = profil ? profil->photo : QString();
     setChecked(w.useImageForProfilButton,

@@ -56,6 +56,7 @@ TEST_F(ProfileWindowTest, TheWindowShowsTheStoredProfileAndSavesItBackAsTyped) {
     EXPECT_EQ(Form18->dtpUtilisateurDOB->date(), QDate(1980, 2, 29));
     EXPECT_EQ(Form18->cbUtilisateurCivilite->currentText(), "Mme");
     EXPECT_EQ(Form18->editRibIban->text(), "FR76 1234");
+    EXPECT_EQ(Form1->frxPDFExport.Author, "Camille D'Aubigné <b>") << "the author of the exported documents";
 
     Form18->editUtilisateurPrenom->setText("Anne \"la\" <i>");
     Form18->meUtilisateurTauxValide->setText("61,3");
