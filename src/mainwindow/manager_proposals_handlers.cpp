@@ -199,13 +199,22 @@ void ManagerPage::connectProposalsSheet() {
         QObject::connect(sender, signal, sender, guarded(std::move(handler)));
     };
     // The sheet left is remembered so that leaving the proposals sheet gives "Nouveau" back.
+    // The sheets act only while the page is shown (the page's activation turns them back to the
+    // first one), and leaving the page leaves the proposals sheet too.
+    TForm1* window = static_cast<TForm1*>(this);
     auto previous = std::make_shared<QWidget*>(pageManagerTabs->currentWidget());
-    on(pageManagerTabs, &QTabWidget::currentChanged, [this, previous] {
+    on(pageManagerTabs, &QTabWidget::currentChanged, [this, window, previous] {
         QWidget* sheet = pageManagerTabs->currentWidget();
         if (*previous == tabPropositions && sheet != tabPropositions) tabPropositionsExit();
         *previous = sheet;
+        if (window->pageControl->currentWidget() != window->pageManager) return;
         pageManagerTabsChange();
         if (sheet == tabPropositions) tabPropositionsShow();
+    });
+    on(window->pageControl, &QTabWidget::currentChanged, [this, window] {
+        if (window->pageControl->currentWidget() != window->pageManager &&
+            pageManagerTabs->currentWidget() == tabPropositions)
+            tabPropositionsExit();
     });
     Grid* grid = grilleProposExistantesNew;
     on(grid, &Grid::cellClicked, [this] { grilleProposExistantesNewClick(); });
