@@ -22,20 +22,7 @@
 
 TForm13* Form13 = nullptr;
 
-namespace {
-
-int chosenDiscountId(const QComboBox* combo) {
-    const QString text = combo->currentText();
-    return idRemiseDepuisMontantEtUnite(extraitChamp(QStringLiteral(" "), text, 0),
-                                        extraitChamp(QStringLiteral(" "), text, 1));
-}
-
-void selectFirst(QComboBox* combo) {
-    const QSignalBlocker blocker(combo);
-    combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
-}
-
-} // namespace
+namespace {} // namespace
 
 TForm13::TForm13(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form13"));
@@ -74,21 +61,20 @@ void TForm13::done(int result) {
 void TForm13::FormShow() {
     if (!workFileIsOpen()) return;
     rempliComboRemise(cbProposRemises);
-    selectFirst(cbProposRemises);
+    selectFirstComboItem(cbProposRemises);
     cbProposRemisesChange();
 }
 
 void TForm13::cbProposRemisesChange() {
     if (!workFileIsOpen()) return;
-    SqlStatement note(Form1->DB, QStringLiteral("SELECT r_note FROM remises WHERE r_id = ?;"));
-    note.bind(1, chosenDiscountId(cbProposRemises));
-    memoProposRemiseExistanteNote->setPlainText(note.next() ? note.text(0) : QString());
+    memoProposRemiseExistanteNote->setPlainText(
+        noteRemise(idRemiseDepuisTexte(cbProposRemises->currentText())));
     Form14->appliqueRemiseProposition();
 }
 
 void TForm13::AdvMetroButton1Click() {
     if (!workFileIsOpen() || cbProposRemises->currentIndex() < 0) return;
-    const int id = chosenDiscountId(cbProposRemises);
+    const int id = idRemiseDepuisTexte(cbProposRemises->currentText());
     if (id <= 1) return;
     if (compteLignesPropositionDeLaRemise(id) > 0) {
         interaction().information(
@@ -102,7 +88,7 @@ void TForm13::AdvMetroButton1Click() {
         return;
     }
     rempliComboRemise(cbProposRemises);
-    selectFirst(cbProposRemises);
+    selectFirstComboItem(cbProposRemises);
     cbProposRemisesChange();
 }
 
@@ -112,6 +98,6 @@ void TForm13::FormClose() {
     const QString shown = editorDiscounts->currentText();
     rempliComboRemise(editorDiscounts);
     selectComboLabel(editorDiscounts, shown);
-    if (editorDiscounts->currentIndex() < 0) selectFirst(editorDiscounts);
+    if (editorDiscounts->currentIndex() < 0) selectFirstComboItem(editorDiscounts);
     Form14->cbProposRemisesChange();
 }

@@ -11,6 +11,7 @@
 #include "platform/sqlite.h"
 #include "platform/user_input_hooks.h"
 #include "platform/wheel_guard.h"
+#include "store/proposal_records.h"
 #include "store/queries.h"
 #include "store/reference_combo_fills.h"
 #include "store/reference_lookups.h"
@@ -32,16 +33,6 @@
 TForm14* Form14 = nullptr;
 
 namespace {
-
-QWidget* row(QWidget* owner, std::initializer_list<QWidget*> parts) {
-    auto* box = new QWidget(owner);
-    auto* layout = new QHBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* part : parts)
-        layout->addWidget(part);
-    layout->addStretch(1);
-    return box;
-}
 
 QTimeEdit* newTimePicker(QWidget* owner, const char* name) {
     auto* picker = new QTimeEdit(owner);
@@ -108,21 +99,21 @@ void TForm14::createControls() {
     header->addRow(editProposLibelle);
     header->addRow(QStringLiteral("Date de la proposition :"), dtpProposDateRedaction);
     header->addRow(QStringLiteral("Durée de validité :"), cbProposDelais);
-    header->addRow(QStringLiteral("Employeur :"), row(this, {cbProposEmployeurs, bttnPropNewEmpl}));
+    header->addRow(QStringLiteral("Employeur :"), newControlRow(this, {cbProposEmployeurs, bttnPropNewEmpl}));
     header->addRow(QStringLiteral("Qualité :"), cbProposQualite);
     header->addRow(QStringLiteral("Lieu :"), editProposCommune);
     header->addRow(cbProposHeure, dtpProposHeure);
     header->addRow(cbProposDuree, dtpProposDuree);
-    header->addRow(QStringLiteral("Charges :"), row(this, {cbProposCharges, meProposCharges}));
-    header->addRow(cbProposRemise, row(this, {cbProposRemises, AdvMetroButton2, lblProposRemise}));
+    header->addRow(QStringLiteral("Charges :"), newControlRow(this, {cbProposCharges, meProposCharges}));
+    header->addRow(cbProposRemise, newControlRow(this, {cbProposRemises, AdvMetroButton2, lblProposRemise}));
     header->addRow(QStringLiteral("Montant :"), meProposTotal);
     header->addRow(QStringLiteral("Montant remisé :"), meProposTotalRemise);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(header);
-    layout->addWidget(row(this, {bttnAddPrestation, bttnDelPrestation, AdvMetroButton1}));
+    layout->addWidget(newControlRow(this, {bttnAddPrestation, bttnDelPrestation, AdvMetroButton1}));
     layout->addWidget(grillePropos, 1);
-    layout->addWidget(row(this, {bttnAdd}));
+    layout->addWidget(newControlRow(this, {bttnAdd}));
     setSizeGripEnabled(false);
 }
 
@@ -226,12 +217,7 @@ void TForm14::cbProposRemiseClick() {
 
 void TForm14::cbProposRemisesChange() {
     if (!workFileIsOpen()) return;
-    const QString text = cbProposRemises->currentText();
-    const int id = idRemiseDepuisMontantEtUnite(extraitChamp(QStringLiteral(" "), text, 0),
-                                                extraitChamp(QStringLiteral(" "), text, 1));
-    SqlStatement note(Form1->DB, QStringLiteral("SELECT r_note FROM remises WHERE r_id = ?;"));
-    note.bind(1, id);
-    lblProposRemise->setText(note.next() ? note.text(0) : QString());
+    lblProposRemise->setText(noteRemise(idRemiseDepuisTexte(cbProposRemises->currentText())));
     appliqueRemiseProposition();
     remember("Remise", cbProposRemises->currentIndex());
 }

@@ -1,5 +1,6 @@
 #include "dialogs/proposal_editor.h"
 
+#include "dialogs/record_popups.h"
 #include "mainwindow/main_window.h"
 #include "pages/cell_texts.h"
 #include "platform/clock.h"
@@ -185,11 +186,8 @@ void TForm14::bttnAddClick() {
     header.timeShown = cbProposHeure->isChecked();
     header.durationShown = cbProposDuree->isChecked();
 
-    const QString discount = cbProposRemises->currentText();
-    const int discountId = cbProposRemise->isChecked()
-                               ? idRemiseDepuisMontantEtUnite(extraitChamp(QStringLiteral(" "), discount, 0),
-                                                              extraitChamp(QStringLiteral(" "), discount, 1))
-                               : 1;
+    const int discountId =
+        cbProposRemise->isChecked() ? idRemiseDepuisTexte(cbProposRemises->currentText()) : 1;
     const QString delay = cbProposDelais->currentText();
     const int delayId = idDelaiDepuisNombreEtUnite(extraitChamp(QStringLiteral(" "), delay, 0).toInt(),
                                                    extraitChamp(QStringLiteral(" "), delay, 1));
@@ -220,5 +218,7 @@ void TForm14::bttnAddClick() {
         break;
     }
     rempliGrillePropositions();
+    // The event popup offers the proposal under its title.
+    rempliComboProposition(Form24->evenementPropositions);
     accept();
 }

@@ -13,6 +13,7 @@
 #include "platform/sqlite.h"
 #include "platform/user_interaction.h"
 #include "store/expense_writes.h"
+#include "store/proposal_records.h"
 #include "store/queries.h"
 #include "store/reference_combo_fills.h"
 #include "store/reference_lookups.h"
@@ -38,11 +39,6 @@ int countOf(const QString& sql, const QString& value) {
 
 void saveFailed() {
     interaction().error(QStringLiteral("L'enregistrement n'a pas pu être fait : ") + Form1->DB.lastError());
-}
-
-void selectFirst(QComboBox* combo) {
-    const QSignalBlocker blocker(combo);
-    combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
 }
 
 void openBelow(QAbstractButton* button, AnchoredPopup* popup, std::function<void()> prepare = {}) {
@@ -125,7 +121,7 @@ void TForm24::AdvMetroButton6Click() {
 void TForm24::AjoutDePrestationPopupShow() {
     dtpProposDatePrestations->setDate(Form14->dtpProposDateRedaction->date());
     rempliComboPrestation(cbProposPrestations);
-    selectFirst(cbProposPrestations);
+    selectFirstComboItem(cbProposPrestations);
     cbProposPrestationsChange();
     if (editNombrePersonnes->text().isEmpty()) editNombrePersonnes->setText(QStringLiteral("0"));
     cbProposPrestationsTypesChange();
@@ -133,22 +129,18 @@ void TForm24::AjoutDePrestationPopupShow() {
 
 void TForm24::cbProposPrestationsChange() {
     rempliComboPrestationType(cbProposPrestationsTypes, cbProposPrestations->currentText());
-    selectFirst(cbProposPrestationsTypes);
+    selectFirstComboItem(cbProposPrestationsTypes);
     cbProposPrestationsTypesChange();
 }
 
 void TForm24::cbProposPrestationsTypesChange() {
-    SqlStatement query(Form1->DB, QStringLiteral("SELECT pt_montant, pt_note, pt_par_personne FROM "
-                                                 "prestationstypes WHERE pt_libelle = ?;"));
-    query.bind(1, cbProposPrestationsTypes->currentText());
-    const bool found = query.next();
-    const double price = found ? query.real(0) : 0;
-    lblPrestasMontant->setText(formatMoney(price));
-    lblMontantTotal->setText(formatMoney(price));
-    meMontant->setText(formatTwoDecimals(price));
-    mePrestaMontant->setText(formatTwoDecimals(price));
-    lblProposNote->setText(found ? query.text(1) : QString());
-    const bool perPerson = found && query.integer(2) == 1;
+    const ServiceFigures service = litPrestationType(cbProposPrestationsTypes->currentText());
+    lblPrestasMontant->setText(formatMoney(service.price));
+    lblMontantTotal->setText(formatMoney(service.price));
+    meMontant->setText(formatTwoDecimals(service.price));
+    mePrestaMontant->setText(formatTwoDecimals(service.price));
+    lblProposNote->setText(service.note);
+    const bool perPerson = service.perPerson;
     if (perPerson) editNombrePersonnesChange();
     for (QWidget* part : {static_cast<QWidget*>(lblFois), static_cast<QWidget*>(editNombrePersonnes),
                           static_cast<QWidget*>(lblEgale), static_cast<QWidget*>(lblMontantTotal)})

@@ -26,20 +26,6 @@ TForm12* Form12 = nullptr;
 
 namespace {
 
-QWidget* row(QWidget* owner, std::initializer_list<QWidget*> parts) {
-    auto* box = new QWidget(owner);
-    auto* layout = new QHBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* part : parts)
-        layout->addWidget(part);
-    return box;
-}
-
-void selectFirst(QComboBox* combo) {
-    const QSignalBlocker blocker(combo);
-    combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
-}
-
 void deleteFailed() {
     interaction().error(QStringLiteral("La suppression n'a pas pu être faite : ") + Form1->DB.lastError());
 }
@@ -68,10 +54,11 @@ TForm12::TForm12(QWidget* parent) : QDialog(parent) {
 
     auto* form = new QFormLayout(box);
     form->addRow(QStringLiteral("Groupe :"),
-                 row(box, {cbProposPrestationsPourTypes, bttnPrestationAdd, bttnPrestationDel}));
+                 newControlRow(box, {cbProposPrestationsPourTypes, bttnPrestationAdd, bttnPrestationDel}));
     form->addRow(QStringLiteral("Prestation :"),
-                 row(box, {cbProposPrestationsTypes, bttnTypeNew, bttnTypeDel}));
-    form->addRow(QStringLiteral("Montant :"), row(box, {meProposTypeMontant, cbProposTypeParPersonne}));
+                 newControlRow(box, {cbProposPrestationsTypes, bttnTypeNew, bttnTypeDel}));
+    form->addRow(QStringLiteral("Montant :"),
+                 newControlRow(box, {meProposTypeMontant, cbProposTypeParPersonne}));
     form->addRow(memoProposTypeNote);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(box);
@@ -94,24 +81,21 @@ void TForm12::showEvent(QShowEvent* event) {
 void TForm12::FormShow() {
     if (!workFileIsOpen()) return;
     rempliComboPrestation(cbProposPrestationsPourTypes);
-    selectFirst(cbProposPrestationsPourTypes);
+    selectFirstComboItem(cbProposPrestationsPourTypes);
     cbProposPrestationsPourTypesChange();
 }
 
 void TForm12::cbProposPrestationsPourTypesChange() {
     rempliComboPrestationType(cbProposPrestationsTypes, cbProposPrestationsPourTypes->currentText());
-    selectFirst(cbProposPrestationsTypes);
+    selectFirstComboItem(cbProposPrestationsTypes);
     cbProposPrestationsTypesChange();
 }
 
 void TForm12::cbProposPrestationsTypesChange() {
-    SqlStatement query(Form1->DB, QStringLiteral("SELECT pt_montant, pt_note, pt_par_personne FROM "
-                                                 "prestationstypes WHERE pt_libelle = ?;"));
-    query.bind(1, cbProposPrestationsTypes->currentText());
-    const bool found = query.next();
-    meProposTypeMontant->setText(found ? formatTwoDecimals(query.real(0)) : QString());
-    memoProposTypeNote->setPlainText(found ? query.text(1) : QString());
-    cbProposTypeParPersonne->setChecked(found && query.integer(2) != 0);
+    const ServiceFigures service = litPrestationType(cbProposPrestationsTypes->currentText());
+    meProposTypeMontant->setText(service.found ? formatTwoDecimals(service.price) : QString());
+    memoProposTypeNote->setPlainText(service.note);
+    cbProposTypeParPersonne->setChecked(service.perPerson);
 }
 
 void TForm12::bttnPrestationDelClick() {
@@ -127,7 +111,7 @@ void TForm12::bttnPrestationDelClick() {
         return;
     }
     rempliComboPrestation(cbProposPrestationsPourTypes);
-    selectFirst(cbProposPrestationsPourTypes);
+    selectFirstComboItem(cbProposPrestationsPourTypes);
     cbProposPrestationsPourTypesChange();
 }
 

@@ -1,5 +1,6 @@
 #include "dialogs/discounts_window.h"
 #include "dialogs/proposal_editor.h"
+#include "dialogs/record_popups.h"
 #include "dialogs/services_window.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/manager_page.h"
@@ -15,6 +16,7 @@
 #include "platform/user_interaction.h"
 #include "store/proposal_records.h"
 #include "store/queries.h"
+#include "store/reference_combo_fills.h"
 #include "store/reference_lookups.h"
 #include "store/variables.h"
 
@@ -145,7 +147,8 @@ void ManagerPage::bttnProposEditClick() {
 }
 
 void ManagerPage::bttnPropositionsDelClick() {
-    supprimePropositionSelectionnee();
+    // The event popup offers the proposals left.
+    if (supprimePropositionSelectionnee()) rempliComboProposition(Form24->evenementPropositions);
 }
 
 void ManagerPage::bttnProposPrestationsClick() {

@@ -12,6 +12,7 @@
 #include "platform/user_interaction.h"
 #include "store/queries.h"
 #include "store/reference_lookups.h"
+#include "store/text_helpers.h"
 #include "store/ui_helpers.h"
 
 #include <QHash>
@@ -319,4 +320,24 @@ std::optional<StoredProposal> litProposition(int id) {
         p.lines.push_back(std::move(line));
     }
     return p;
+}
+
+ServiceFigures litPrestationType(const QString& libelle) {
+    SqlStatement query(
+        db(), QStringLiteral(
+                  "SELECT pt_montant, pt_note, pt_par_personne FROM prestationstypes WHERE pt_libelle = ?;"));
+    query.bind(1, libelle);
+    if (!query.next()) return {};
+    return {true, query.real(0), query.text(1), query.integer(2) == 1};
+}
+
+int idRemiseDepuisTexte(const QString& texte) {
+    return idRemiseDepuisMontantEtUnite(extraitChamp(QStringLiteral(" "), texte, 0),
+                                        extraitChamp(QStringLiteral(" "), texte, 1));
+}
+
+QString noteRemise(int id) {
+    SqlStatement note(db(), QStringLiteral("SELECT r_note FROM remises WHERE r_id = ?;"));
+    note.bind(1, id);
+    return note.next() ? note.text(0) : QString();
 }

@@ -143,6 +143,19 @@ std::optional<StoredProposal> litProposition(int id);
 // of its grid whose group of services (column 1) is the travel group, service 4.
 double fraisDeplacementsProposition();
 
+// A service of the catalogue (prestationstypes) found by its name.
+struct ServiceFigures {
+    bool found = false;
+    double price = 0;
+    QString note;
+    bool perPerson = false;
+};
+ServiceFigures litPrestationType(const QString& libelle);
+// The discount shown as "10,00 %" or "50,00 €"; 0 for none.
+int idRemiseDepuisTexte(const QString& texte);
+// The discount's note; empty for none.
+QString noteRemise(int id);
+
 // How many proposal lines use the service (pt_id) or the discount (r_id).
 int compteLignesPropositionDuType(int serviceId);
 int compteLignesPropositionDeLaRemise(int discountId);
