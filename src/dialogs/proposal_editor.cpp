@@ -183,8 +183,9 @@ void TForm14::AdvMetroButton1Click() {
 }
 
 void TForm14::cbProposEmployeursChange() {
-    remember("Employeur", cbProposEmployeurs->currentIndex());
+    // Without a work file the list is empty: the remembered customer stays.
     if (!workFileIsOpen()) return;
+    remember("Employeur", cbProposEmployeurs->currentIndex());
     SqlStatement query(
         Form1->DB,
         QStringLiteral("SELECT e_commune, e_qualite_id FROM employeurs WHERE e_raison_sociale = ?;"));
