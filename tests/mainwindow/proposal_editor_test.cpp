@@ -243,6 +243,15 @@ TEST_F(ProposalEditorTest, AFailedSaveLeavesTheOldProposalWhole) {
     EXPECT_EQ(readValue(path, "SELECT COUNT(*) FROM propositionslibelles").toInt(), 1);
     EXPECT_EQ(rows("SELECT p_prestationtype_id FROM propositions ORDER BY p_id"),
               (QList<QVariantList>{{1LL}, {2LL}}));
+
+    // A work file opened read-only refuses the save the same way.
+    exec("DROP TRIGGER refuse;");
+    Form1->DB.close();
+    ASSERT_TRUE(Form1->DB.open(path, SQLITE_OPEN_READONLY));
+    scripted.expectError("celle qui existait reste telle quelle");
+    Form14->bttnAddClick();
+    EXPECT_EQ(rows("SELECT p_prestationtype_id FROM propositions ORDER BY p_id"),
+              (QList<QVariantList>{{1LL}, {2LL}}));
 }
 
 TEST_F(ProposalEditorTest, TheServicesWindowShowsDeletesAndAddsThroughItsPopups) {

@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTest>
 
 // The demonstration file's catalogue of services; today is 12/12/2026.
@@ -97,6 +98,56 @@ TEST_F(ProposalsStory, AServiceMadeInTheCatalogueIsQuotedWithADiscountAndListed)
     const int row = listedRow("Carnaval \"Lyon\"");
     ASSERT_GT(row, 0);
     EXPECT_EQ(find<Grid>("grilleProposExistantesNew")->cell(6, row), formatMoney(418.5));
+}
+
+TEST_F(ProposalsStory, AListedProposalChangesStatusIsReplacedWhenSavedAgainAndDeleted) {
+    const QString path = makeDemonstrationFile();
+    startProgram();
+    showPage("tbPropositions");
+    chooseTab("pageManagerTabs", "Propositions");
+    onNextModal([&](QWidget*) {
+        typeInto("editProposLibelle", "Bal d'été");
+        click("bttnAddPrestation");
+        click("AdvMetroButton15");
+        click("bttnAdd");
+    });
+    click("bttnAddEverything");
+    const qlonglong first =
+        readValue(path, "SELECT pl_id FROM propositionslibelles WHERE pl_libelle = 'Bal d''été'")
+            .toLongLong();
+    ASSERT_GT(first, 0);
+
+    // "Envoyée" is stored as 2.
+    clickCell("grilleProposExistantesNew", 3, listedRow("Bal d'été"));
+    chooseItem("cbProposStatuts", "Envoyée");
+    EXPECT_EQ(
+        readValue(path, "SELECT pl_statut FROM propositionslibelles WHERE pl_id = " + QString::number(first)),
+        QVariant(2LL));
+
+    // A double click opens it; saved again under its title it is written anew, drafted.
+    onNextModal([&](QWidget*) {
+        EXPECT_EQ(find<QLineEdit>("editProposLibelle")->text(), "Bal d'été");
+        EXPECT_EQ(find<Grid>("grillePropos")->rowCount(), 3);
+        click("bttnAdd");
+    });
+    QTableView* view = find<Grid>("grilleProposExistantesNew")->view();
+    const QPoint place = view->visualRect(view->model()->index(listedRow("Bal d'été") - 1, 3)).center();
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, place);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, place);
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, Qt::NoModifier, place);
+    settle();
+    const QList<QVariantList> saved =
+        readRows(path, "SELECT pl_id, pl_statut FROM propositionslibelles WHERE pl_libelle = 'Bal d''été'");
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_NE(saved[0][0].toLongLong(), first);
+    EXPECT_EQ(saved[0][1], QVariant(0LL));
+
+    // The Delete key deletes it with its lines.
+    clickCell("grilleProposExistantesNew", 3, listedRow("Bal d'été"));
+    QTest::keyClick(view, Qt::Key_Delete);
+    settle();
+    EXPECT_EQ(readValue(path, "SELECT COUNT(*) FROM propositions"), QVariant(0LL));
+    EXPECT_EQ(listedRow("Bal d'été"), -1);
 }
 
 } // namespace
