@@ -46,8 +46,6 @@ struct ManagerPage {
     void pageManagerShow();
 
     // Sheet "Propositions" (manager_proposals_handlers.cpp).
-    // "Nouveau" only on the proposals sheet; the print menu of the proposals and events sheets.
-    void pageManagerTabsChange();
     // The list laid out and filled; "Nouveau" becomes "Nouvelle" until the sheet is left.
     void tabPropositionsShow();
     void tabPropositionsExit();
@@ -62,8 +60,6 @@ struct ManagerPage {
     // The services and discounts windows.
     void bttnProposPrestationsClick();
     void AdvMetroButton13Click();
-    // The GUSO contribution simulator in the browser, when its site is configured.
-    void AdvSmoothButton1Click();
     // Stores the status chosen in the list for the selected proposal, unless it is invoiced.
     void cbProposStatutsChange();
     void connectProposalsSheet();

@@ -10,7 +10,6 @@
 #include "platform/handler_guard.h"
 #include "platform/settings_file.h"
 #include "platform/sqlite.h"
-#include "platform/sticky_menu.h"
 #include "platform/tagged_tool_button.h"
 #include "platform/user_input_hooks.h"
 #include "platform/user_interaction.h"
@@ -25,12 +24,10 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableView>
-#include <QUrl>
 
 namespace {
 
 const QString section = QStringLiteral("PROPOSITIONS");
-const QString gusoSimulatorPath = QStringLiteral("/webguso/accueil.layout.header.liensimulercotisations");
 
 // The list row the proposals commands act on; 0 when none holds a proposal.
 int selectedProposalRow(const Grid& grid) {
@@ -44,38 +41,7 @@ bool hasDataRow(const Grid& grid) {
     return grid.rowCount() > 1 && !grid.cell(0, 1).isEmpty();
 }
 
-// The GUSO site: the settings key ADRESSES/Guso, else VELMORA_GUSO_URL; none is built in.
-QString gusoSite() {
-    const QString configured =
-        Form1->fichierPreferences->readString(QStringLiteral("ADRESSES"), QStringLiteral("Guso"), QString())
-            .trimmed();
-    return configured.isEmpty() ? qEnvironmentVariable("VELMORA_GUSO_URL").trimmed() : configured;
-}
-
-void rebuildPrintMenu(const QStringList& items) {
-    StickyMenu* menu = Form1->aspmImpressions;
-    menu->clear();
-    for (const QString& item : items) {
-        if (item.isEmpty())
-            menu->addSeparator();
-        else
-            menu->addAction(item);
-    }
-}
-
 } // namespace
-
-void ManagerPage::pageManagerTabsChange() {
-    const QWidget* sheet = pageManagerTabs->currentWidget();
-    Form1->bttnAddEverything->setVisible(sheet == tabPropositions);
-    if (sheet == tabPropositions)
-        rebuildPrintMenu({QStringLiteral("Proposition"), QStringLiteral("Contrat d'engagement"), QString(),
-                          QStringLiteral("Facture"), QString(), QStringLiteral("Exports multiples...")});
-    else if (sheet == tabEvenements)
-        rebuildPrintMenu({QStringLiteral("DPAE"), QStringLiteral("Contrat d'engagement"),
-                          QStringLiteral("Mandat"), QStringLiteral("Feuille de présence"), QString(),
-                          QStringLiteral("Exports multiples...")});
-}
 
 void ManagerPage::tabPropositionsShow() {
     Grid& grid = *grilleProposExistantesNew;
@@ -99,11 +65,14 @@ void ManagerPage::tabPropositionsShow() {
             grid.setCell(col, 1, QString());
     bttnPropositionsDel->hide();
     bttnProposEdit->hide();
+    // "Nouvelle" opens a new proposal on this sheet only.
     Form1->bttnAddEverything->setText(QStringLiteral("Nouvelle"));
+    Form1->bttnAddEverything->show();
 }
 
 void ManagerPage::tabPropositionsExit() {
     Form1->bttnAddEverything->setText(QStringLiteral("Nouveau"));
+    if (Form1->pageControl->currentWidget() == Form1->pageManager) Form1->bttnAddEverything->hide();
 }
 
 void ManagerPage::grilleProposExistantesNewClick() {
@@ -159,20 +128,6 @@ void ManagerPage::AdvMetroButton13Click() {
     Form13->exec();
 }
 
-void ManagerPage::AdvSmoothButton1Click() {
-    const QString site = gusoSite();
-    if (site.isEmpty()) {
-        interaction().information(QStringLiteral(
-            "L'adresse du site du GUSO n'est pas configurée : renseignez-la dans la clé Guso de la section "
-            "ADRESSES du fichier des préférences, ou dans la variable d'environnement VELMORA_GUSO_URL."));
-        return;
-    }
-    QString address = site;
-    while (address.endsWith(QLatin1Char('/')))
-        address.chop(1);
-    interaction().openOnDesktop(address + gusoSimulatorPath);
-}
-
 void ManagerPage::cbProposStatutsChange() {
     if (!workFileIsOpen()) return;
     Grid& grid = *grilleProposExistantesNew;
@@ -211,7 +166,6 @@ void ManagerPage::connectProposalsSheet() {
         if (*previous == tabPropositions && sheet != tabPropositions) tabPropositionsExit();
         *previous = sheet;
         if (window->pageControl->currentWidget() != window->pageManager) return;
-        pageManagerTabsChange();
         if (sheet == tabPropositions) tabPropositionsShow();
     });
     on(window->pageControl, &QTabWidget::currentChanged, [this, window] {
@@ -232,7 +186,6 @@ void ManagerPage::connectProposalsSheet() {
     on(bttnPropositionsDel, &QPushButton::clicked, [this] { bttnPropositionsDelClick(); });
     on(bttnProposPrestations, &QPushButton::clicked, [this] { bttnProposPrestationsClick(); });
     on(AdvMetroButton13, &QPushButton::clicked, [this] { AdvMetroButton13Click(); });
-    on(AdvSmoothButton1, &QPushButton::clicked, [this] { AdvSmoothButton1Click(); });
     // The user's choice only: the list follows the selected row without storing anything.
     on(cbProposStatuts, &QComboBox::activated, [this] { cbProposStatutsChange(); });
 }

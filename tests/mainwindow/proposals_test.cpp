@@ -224,14 +224,4 @@ TEST_F(ProposalsTest, AHeaderClickRemembersTheSortItAsksFor) {
     EXPECT_EQ(Form1->fichierPreferences->readString("PROPOSITIONS", "Liste_Sens", ""), "DESC");
 }
 
-TEST_F(ProposalsTest, TheGusoSimulatorNeedsAConfiguredSite) {
-    scripted.expectInformation("VELMORA_GUSO_URL");
-    Form1->AdvSmoothButton1Click();
-    Form1->fichierPreferences->writeString("ADRESSES", "Guso", "https://guso.example/");
-    Form1->AdvSmoothButton1Click();
-    ASSERT_FALSE(scripted.calls().isEmpty());
-    EXPECT_EQ(scripted.calls().last().text,
-              "https://guso.example/webguso/accueil.layout.header.liensimulercotisations");
-}
-
 } // namespace
