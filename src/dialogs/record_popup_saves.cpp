@@ -177,6 +177,7 @@ void TForm24::AdvMetroButton7Click() {
         saveFailed();
         return;
     }
+    showNewDiscount(static_cast<int>(Form1->DB.lastInsertRowId()));
     meProposRemiseMontant->setText(QStringLiteral("0"));
     memoProposRemiseNote->clear();
     RemisePopup->closePopup();

@@ -63,6 +63,7 @@ TForm24::TForm24(QWidget* parent) : QDialog(parent) {
     connectPopups();
     connectOpeners();
     connectPopupShowAndClose();
+    connectProposalPopups();
 }
 
 AnchoredPopup* TForm24::newPopup(const char* name, QFrame* panel) {
