@@ -100,6 +100,7 @@ void ManagerPage::createManagerPage(QWidget* page) {
     auto* pageLayout = new QVBoxLayout(page);
     pageLayout->addWidget(pageManagerTabs);
     installWheelGuard(page);
+    connectProposalsSheet();
 }
 
 void ManagerPage::pageManagerShow() {

@@ -44,4 +44,23 @@ struct ManagerPage {
     void createManagerPage(QWidget* page);
     // Show handler of the page.
     void pageManagerShow();
+
+    // Sheet "Propositions" (manager_proposals_handlers.cpp).
+    // The list laid out and filled; "Nouveau" becomes "Nouvelle" until the sheet is left.
+    void tabPropositionsShow();
+    void tabPropositionsExit();
+    // The selected proposal's status shown in the status list; edit and delete offered.
+    void grilleProposExistantesNewClick();
+    // Remembers the sort a header click asks for (PROPOSITIONS/Liste_Col and Liste_Sens).
+    void grilleProposExistantesNewFixedCellClick(int col);
+    // Opens the selected proposal in the editor, unless it is invoiced.
+    void bttnProposEditClick();
+    // Deletes the selected proposal (refused while an event names it).
+    void bttnPropositionsDelClick();
+    // The services and discounts windows.
+    void bttnProposPrestationsClick();
+    void AdvMetroButton13Click();
+    // Stores the status chosen in the list for the selected proposal, unless it is invoiced.
+    void cbProposStatutsChange();
+    void connectProposalsSheet();
 };
