@@ -5,6 +5,7 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/print_menu_commands.h"
 #include "pages/print_menu.h"
+#include "pages/proposal_documents.h"
 #include "platform/grid.h"
 #include "platform/handler_guard.h"
 #include "platform/sticky_menu.h"
@@ -279,8 +280,11 @@ void MainBars::aspmImpressionsItemClick(int index) {
         return;
     }
     if (staffPage) {
-        // The proposals sheet's documents belong to the proposal documents.
         if (sheet == Form1->tabEvenements && index <= 3) openEventDocument(index);
+        if (sheet == Form1->tabPropositions && (index <= 1 || index == 3)) {
+            aspmImpressions->hide();
+            imprimePropositionDepuisMenu(index);
+        }
         return;
     }
     storePrintMenuOption(items[index]);

@@ -61,9 +61,13 @@ std::optional<QString> numeroFactureProposition(int proposalId, const QString& p
 }
 
 bool detacheFacturesProposition(int proposalId) {
+    return reporteFacturesProposition(proposalId, 0);
+}
+
+bool reporteFacturesProposition(int fromId, int toId) {
     SqlStatement update(
-        Form1->DB, QStringLiteral("UPDATE factures SET f_proposition_id = 0 WHERE f_proposition_id = ?;"));
-    return update.bind(1, proposalId).execute();
+        Form1->DB, QStringLiteral("UPDATE factures SET f_proposition_id = ? WHERE f_proposition_id = ?;"));
+    return update.bind(1, toId).bind(2, fromId).execute();
 }
 
 bool marquePropositionFacturee(int proposalId) {

@@ -39,5 +39,7 @@ std::optional<QString> numeroFactureProposition(int proposalId, const QString& p
 // and a later proposal given the same id does not inherit them. Run it within the deletion's
 // transaction; false when the work file refused.
 bool detacheFacturesProposition(int proposalId);
+// Moves the invoices of a proposal saved again under a new id to that id; false when refused.
+bool reporteFacturesProposition(int fromId, int toId);
 // Stores status 3 (invoiced) for the proposal; false when the work file refused.
 bool marquePropositionFacturee(int proposalId);

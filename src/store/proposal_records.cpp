@@ -1,5 +1,7 @@
 #include "store/proposal_records.h"
 
+#include "store/proposal_documents_store.h"
+
 #include "dialogs/proposal_editor.h"
 #include "mainwindow/main_window.h"
 #include "pages/cell_texts.h"
@@ -10,6 +12,7 @@
 #include "platform/settings_file.h"
 #include "platform/sqlite.h"
 #include "platform/user_interaction.h"
+#include "store/proposal_documents_store.h"
 #include "store/queries.h"
 #include "store/reference_lookups.h"
 #include "store/text_helpers.h"
@@ -177,7 +180,7 @@ int compteEvenementsDeProposition(int id) {
 bool deleteProposalRows(int id) {
     SqlStatement lines(db(), QStringLiteral("DELETE FROM propositions WHERE p_libelle_id = ?;"));
     SqlStatement header(db(), QStringLiteral("DELETE FROM propositionslibelles WHERE pl_id = ?;"));
-    return lines.bind(1, id).execute() && header.bind(1, id).execute();
+    return lines.bind(1, id).execute() && header.bind(1, id).execute() && detacheFacturesProposition(id);
 }
 
 bool supprimePropositionSelectionnee() {
@@ -244,6 +247,8 @@ ProposalSaveResult saveProposal(const ProposalHeader& header, const std::vector<
         if (!line.execute()) return ProposalSaveResult::Failed;
     }
     // Deleted after the insertion, so that the new header never takes the replaced one's id.
+    // The proposal saved again keeps its invoice number.
+    if (holder != 0 && !reporteFacturesProposition(holder, id)) return ProposalSaveResult::Failed;
     if (holder != 0 && !deleteProposalRows(holder)) return ProposalSaveResult::Failed;
     if (!transaction.commit()) return ProposalSaveResult::Failed;
     if (newId) *newId = id;

@@ -1,0 +1,178 @@
+#include "dialogs/preferences_window.h"
+#include "dialogs/proposal_editor.h"
+#include "mainwindow/main_window.h"
+#include "pages/proposal_documents.h"
+#include "platform/grid.h"
+#include "platform/grid_cell_html.h"
+#include "platform/report_engine.h"
+#include "platform/sqlite.h"
+#include "store/proposal_records.h"
+#include "support/app_fixture.h"
+#include "support/work_file_reader.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+// A new work file: services 1 "Spectacle de Magie" 1500, 2 "Spectacle de Ballons" 700 and 10 "National"
+// 200 (travel), discount 3 (10 %); today is 12/12/2026.
+namespace {
+
+class ProposalDocumentPrintTest : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        path = createWorkFile();
+        exec(
+            "INSERT INTO employeurs (e_id, e_raison_sociale, e_adresse, e_codepostal, e_commune, e_no_siret, "
+            "e_qualite_id) VALUES (50, 'L''Atelier <Sud>', '2 place', '17000', 'La Rochelle', '123', 1);"
+            "UPDATE utilisateur SET u_nom = 'Martin', u_prenom = 'Anne', u_commune = 'Niort' WHERE u_id = "
+            "1;");
+        // Charges 100 added, 10 % off: (1500 + 700 + 200 + 100) × 0.9 = 2250.
+        exec("INSERT INTO propositionslibelles (pl_id, pl_libelle, pl_employeur_id, pl_date, pl_statut, "
+             "pl_charges_montant, pl_charges_flag, pl_heure, pl_duree, pl_heure_flag, pl_duree_flag, "
+             "pl_qualite, "
+             "pl_commune) VALUES (7, 'Fête d''été', 50, '2026-11-20', 0, 100, 0, '21:30:00', '02:00:00', 1, "
+             "0, "
+             "1, 'Saint-Jean-d''Angély <17>');");
+        for (int service : {1, 2, 10})
+            exec(QString("INSERT INTO propositions (p_libelle_id, p_employeur_id, p_remise_id, "
+                         "p_prestationtype_id, "
+                         "p_delai_id, p_date, p_nbre_personnes) VALUES (7, 50, 3, %1, 2, '2026-12-24', 1);")
+                     .arg(service));
+        Form1->pageManagerTabs->setCurrentWidget(Form1->tabPropositions);
+        rempliGrillePropositions();
+        Form1->grilleProposExistantesNew->setCurrentRow(1);
+    }
+
+    static void exec(const QString& sql) { ASSERT_EQ(Form1->DB.exec(sql), SQLITE_OK) << sql.toStdString(); }
+    qlonglong count(const QString& sql) const { return readValue(path, sql).toLongLong(); }
+
+    const PreparedReport& lastPreview() {
+        static const PreparedReport none;
+        return scripted.previews().isEmpty() ? none : scripted.previews().last();
+    }
+
+    QString path;
+};
+
+TEST_F(ProposalDocumentPrintTest, TheQuoteAndTheContractPrintTheLinesAndFiguresOfTheProposal) {
+    imprimePropositionDepuisMenu(0);
+    ASSERT_EQ(scripted.previews().size(), 1);
+    const PreparedReport& quote = lastPreview();
+    EXPECT_EQ(quote.templateName, "proposition.fr3");
+    ASSERT_NE(quote.band("Master"), nullptr);
+    ASSERT_EQ(quote.band("Master")->rowCount(), 3);
+    EXPECT_EQ(quote.band("Master")->value(0, "date"), "24/12/2026");
+    const struct {
+        const char* name;
+        const char* value;
+    } expected[] = {
+        {"propositionLibelle", "Fête d'été"},
+        {"propositionEmployeur", "L'Atelier <Sud>"},
+        {"propositionCommune", "Saint-Jean-d'Angély <17>"},
+        {"propositionHeure", "21:30:00"},
+        {"propositionDurée", ""},
+        {"propositionRemise", "10,00 %"},
+        {"propositionFraisDéplacements", "200"},
+        {"propositionSalaireNet", "1950"},
+        {"propositionTotalPrestationsSansDéplacements", "2050"},
+        {"propositionAccompte", "645"},
+        {"noSiretEmployeur", "123"},
+        {"nomPrenom", "Martin Anne"},
+    };
+    for (const auto& [name, value] : expected)
+        EXPECT_EQ(quote.variables.value(name), value) << name;
+    EXPECT_TRUE(Form1->Master.isEmpty()) << "emptied after the preview";
+    EXPECT_FALSE(Form14->isVisible());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM factures"), 0);
+
+    imprimePropositionDepuisMenu(1);
+    const PreparedReport& contract = lastPreview();
+    EXPECT_EQ(contract.templateName, "contratSimple.fr3");
+    ASSERT_NE(contract.band("Master"), nullptr);
+    EXPECT_EQ(contract.band("Master")->rowCount(), 3);
+    EXPECT_EQ(contract.pageName(contract.pageCount() - 1), "Contrat_2");
+}
+
+TEST_F(ProposalDocumentPrintTest, TheInvoiceIsNumberedOnceAndMarksTheProposal) {
+    Form19->cbPrefsFacturesPrefixe->setCurrentText("FACT");
+    imprimePropositionDepuisMenu(3);
+    ASSERT_EQ(scripted.previews().size(), 1);
+    const PreparedReport& invoice = lastPreview();
+    EXPECT_EQ(invoice.templateName, "facture.fr3");
+    EXPECT_EQ(invoice.variables.value("numéro"), "FACT1");
+    EXPECT_EQ(invoice.variables.value("montantRemisé"), "2250");
+    EXPECT_EQ(invoice.variables.value("date"), "12/12/2026");
+    ASSERT_NE(invoice.band("Master"), nullptr);
+    EXPECT_EQ(invoice.band("Master")->rowCount(), 5);
+    EXPECT_EQ(count("SELECT pl_statut FROM propositionslibelles WHERE pl_id = 7"), 3);
+    EXPECT_EQ(Form1->grilleProposExistantesNew->cell(proposalsListStatusColumn, 1), "3");
+
+    Form19->cbPrefsFacturesPrefixe->setCurrentText("VM");
+    imprimePropositionDepuisMenu(3);
+    EXPECT_EQ(lastPreview().variables.value("numéro"), "FACT1");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM factures"), 1);
+
+    // Deleted, the proposal leaves its number taken and to nobody.
+    Form1->grilleProposExistantesNew->setCurrentRow(1);
+    ASSERT_TRUE(supprimePropositionSelectionnee());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM factures WHERE f_number = 'FACT1' AND f_proposition_id = 0"), 1);
+}
+
+TEST_F(ProposalDocumentPrintTest, AMissingTemplatePrintsNothingAndMarksNothing) {
+    QTemporaryDir empty;
+    setReportTemplatesFolder(empty.path());
+    scripted.expectMessage(MessageIcon::Error, "introuvable");
+    imprimePropositionDepuisMenu(3);
+    setReportTemplatesFolder(QStringLiteral(VELMORA_SOURCE_DIR "/reports"));
+    EXPECT_TRUE(scripted.previews().isEmpty());
+    EXPECT_EQ(count("SELECT pl_statut FROM propositionslibelles WHERE pl_id = 7"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM factures"), 0);
+}
+
+TEST_F(ProposalDocumentPrintTest, TheBackgroundLiesUnderEveryPageOnlyWithAPathAndAReadablePicture) {
+    Form19->cbPrefsImageFond->setChecked(true);
+    Form19->editPrefsImageFond->clear();
+    imprimePropositionDepuisMenu(1);
+    EXPECT_FALSE(lastPreview().hasOverlay(0));
+
+    QImage picture(20, 20, QImage::Format_RGB32);
+    picture.fill(Qt::yellow);
+    const QString file = homePath("fond.jpg");
+    ASSERT_TRUE(picture.save(file));
+    Form19->editPrefsImageFond->setText(file);
+    imprimePropositionDepuisMenu(1);
+    const PreparedReport& contract = lastPreview();
+    ASSERT_EQ(contract.pageCount(), 2);
+    for (int page = 0; page < contract.pageCount(); ++page)
+        EXPECT_TRUE(contract.hasOverlay(page)) << page;
+
+    Form19->editPrefsImageFond->setText(homePath("absente.jpg"));
+    scripted.expectMessage(MessageIcon::Warning, "absente.jpg");
+    imprimePropositionDepuisMenu(0);
+    ASSERT_EQ(scripted.previews().size(), 3);
+    EXPECT_FALSE(lastPreview().hasOverlay(0));
+}
+
+TEST_F(ProposalDocumentPrintTest, NoProposalListedIsTold) {
+    // A list without rows, then one left with its empty row.
+    Form1->grilleProposExistantesNew->setRowCount(1);
+    for (int item : {0, 1, 3}) {
+        scripted.expectMessage(MessageIcon::Information, "Aucune proposition n'est sélectionnée...");
+        imprimePropositionDepuisMenu(item);
+    }
+    exec("DELETE FROM propositions; DELETE FROM propositionslibelles;");
+    rempliGrillePropositions();
+    for (int item : {0, 3}) {
+        scripted.expectMessage(MessageIcon::Information, "Aucune proposition n'est sélectionnée...");
+        imprimePropositionDepuisMenu(item);
+    }
+    EXPECT_TRUE(scripted.previews().isEmpty());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM factures"), 0);
+}
+
+} // namespace
