@@ -133,7 +133,7 @@ TEST_F(ReportEngineTest, AMissingOrIllFormedTemplateIsNamedAndNothingIsPrepared)
         scripted.expectError(c.name);
         EXPECT_FALSE(report.loadFromFile(c.name));
         EXPECT_FALSE(report.prepareReport());
-        PdfExport filter{folder.filePath("x.pdf"), {}, {}, false, false};
+        PdfExport filter{folder.filePath("x.pdf"), {}, {}, false, false, {}};
         EXPECT_FALSE(report.exportTo(filter));
         EXPECT_FALSE(QFile::exists(folder.filePath("x.pdf")));
     }
@@ -240,13 +240,13 @@ TEST_F(ReportEngineTest, AFailedExportIsToldAndKeepsTheEarlierFile) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     scripted.expectError("bloque");
-    PdfExport intoFile{folder.filePath("bloque/liste.pdf"), {}, {}, false, false};
+    PdfExport intoFile{folder.filePath("bloque/liste.pdf"), {}, {}, false, false, {}};
     EXPECT_FALSE(report.exportTo(intoFile));
 
     // A folder where the file should be: it cannot be replaced, and stays as it was.
     ASSERT_TRUE(QDir(folder.path()).mkpath("liste.pdf/ancien"));
     scripted.expectError("liste.pdf");
-    PdfExport ontoFolder{folder.filePath("liste.pdf"), {}, {}, false, false};
+    PdfExport ontoFolder{folder.filePath("liste.pdf"), {}, {}, false, false, {}};
     EXPECT_FALSE(report.exportTo(ontoFolder));
     EXPECT_TRUE(QDir(folder.filePath("liste.pdf/ancien")).exists());
 }
@@ -255,7 +255,7 @@ TEST_F(ReportEngineTest, TheExportDialogChoosesTheFileOrCancelsTheExport) {
     writeTemplate("liste.fr3", listTemplate);
     ASSERT_TRUE(report.loadFromFile("liste.fr3"));
     ASSERT_TRUE(report.prepareReport());
-    PdfExport filter{folder.filePath("propose.pdf"), {}, {}, true, false};
+    PdfExport filter{folder.filePath("propose.pdf"), {}, {}, true, false, {}};
     scripted.expectCancel(InteractionKind::SaveFile);
     EXPECT_FALSE(report.exportTo(filter));
     scripted.expectSaveFile(folder.filePath("choisi.pdf"));
