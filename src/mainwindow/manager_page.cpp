@@ -100,8 +100,5 @@ void ManagerPage::createManagerPage(QWidget* page) {
     auto* pageLayout = new QVBoxLayout(page);
     pageLayout->addWidget(pageManagerTabs);
     installWheelGuard(page);
-}
-
-void ManagerPage::pageManagerShow() {
-    // The page's fill comes with the Manager page work.
+    connectStaffAndEvents();
 }
