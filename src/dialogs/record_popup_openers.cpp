@@ -79,6 +79,10 @@ void TForm24::connectOpeners() {
               newRecordOf(formCongesHistorique->bttnCongesHistoriqueNouveau, "congeshistorique"));
     openBelow(formFiscaliteHistorique->bttnFiscaliteHistoriqueNouveau, FiscaliteHistoriquePopup,
               newRecordOf(formFiscaliteHistorique->bttnFiscaliteHistoriqueNouveau, "fiscalitehistorique"));
+    // "Modifier" shows the payment the list's selection loaded.
+    openBelow(formAssedicHistorique->AdvMetroButton12, HistoriquePEPopup, [] {});
+    openBelow(formCongesHistorique->AdvMetroButton12, HistoriqueCongesPopup, [] {});
+    openBelow(formFiscaliteHistorique->AdvMetroButton12, FiscaliteHistoriquePopup, [] {});
     openBelow(formDVCategories->bttnDVCategoriesGestionNouveau, DroitsVoisinsCategoriePopup, [this] {
         newRecordOf(formDVCategories->bttnDVCategoriesGestionNouveau, "droitsvoisinscategoriesgestion")();
         DroitsVoisinsCategoriePopup->setTag(0);

@@ -193,7 +193,7 @@ void TForm24::AdvMetroButton7Click() {
 
 namespace {
 
-// One payment popup: its table, columns and fields, and the grid whose current row is modified.
+// One payment popup: its table, its statements and fields, and the history window it edits.
 struct PaymentPopup {
     const char* table;
     const char* insertSql;
@@ -201,34 +201,39 @@ struct PaymentPopup {
     QDateEdit* date;
     QLineEdit* amount;
     QCheckBox* flag; // nullptr for the job centre
-    Grid* list;
+    PaymentHistoryWindow* window;
     AnchoredPopup* popup;
 };
 
-void savePayment(const PaymentPopup& p) {
+// True once the popup closed.
+bool savePayment(const PaymentPopup& p) {
     if (!workFileIsOpen()) {
         interaction().information(msgOuvrezUnFichier);
         p.popup->closePopup();
-        return;
+        return true;
     }
     const QString state = Form1->etatEditionDonnees;
     const bool adding = state == QLatin1String("ajout");
-    if (adding || state == QLatin1String("modif")) {
+    const bool writes = adding || state == QLatin1String("modif");
+    if (writes) {
         const std::optional<double> amount = typedAmount(p.amount);
-        if (!amount) return;
+        if (!amount) return false;
         SqlStatement write(Form1->DB, QString::fromLatin1(adding ? p.insertSql : p.updateSql));
         write.bind(1, dateVersSql(p.date->date())).bind(2, *amount);
         int position = 2;
         if (p.flag) write.bind(++position, p.flag->isChecked() ? 1 : 0);
-        const int id = p.list ? p.list->cell(0, p.list->currentRow()).toInt() : 0;
+        // The payment the list's selection loaded, even when the current row moved since.
+        const int id = p.window->loadedPaymentId();
         if (!adding) write.bind(++position, id);
         if ((!adding && id == 0) || !write.execute()) {
             saveFailed();
-            return;
+            return false;
         }
     }
+    if (writes || p.window == formAssedicHistorique) p.window->refill();
     reinitialisePanneauEdition(QString::fromLatin1(p.table));
     p.popup->closePopup();
+    return true;
 }
 
 } // namespace
@@ -236,8 +241,8 @@ void savePayment(const PaymentPopup& p) {
 void TForm24::AdvMetroButton13Click() {
     savePayment({"assedichistorique", "INSERT INTO assedichistorique (ah_date, ah_montant) VALUES (?, ?);",
                  "UPDATE assedichistorique SET ah_date = ?, ah_montant = ? WHERE ah_id = ?;",
-                 dtpAssedicHistoriqueDate, meAssedicHistoriqueMontant, nullptr,
-                 formAssedicHistorique->grillePEHistorique, HistoriquePEPopup});
+                 dtpAssedicHistoriqueDate, meAssedicHistoriqueMontant, nullptr, formAssedicHistorique,
+                 HistoriquePEPopup});
 }
 
 void TForm24::AdvMetroButton14Click() {
@@ -245,15 +250,19 @@ void TForm24::AdvMetroButton14Click() {
                  "INSERT INTO congeshistorique (ch_date, ch_montant, ch_encaisse) VALUES (?, ?, ?);",
                  "UPDATE congeshistorique SET ch_date = ?, ch_montant = ?, ch_encaisse = ? WHERE ch_id = ?;",
                  dtpCongesHistoriqueDate, meCongesHistoriqueMontant, cbCongesHhistoriqueEncaisse,
-                 formCongesHistorique->listeCongesHistorique, HistoriqueCongesPopup});
+                 formCongesHistorique, HistoriqueCongesPopup});
 }
 
 void TForm24::AdvMetroButton17Click() {
-    savePayment({"fiscalitehistorique",
-                 "INSERT INTO fiscalitehistorique (fh_date, fh_montant, fh_credit) VALUES (?, ?, ?);",
-                 "UPDATE fiscalitehistorique SET fh_date = ?, fh_montant = ?, fh_credit = ? WHERE fh_id = ?;",
-                 dtpFiscaliteHistoriqueDate, meFiscaliteHistoriqueMontant, cbFiscaliteHistoriqueCredit,
-                 formFiscaliteHistorique->listeFiscaliteHistorique, FiscaliteHistoriquePopup});
+    const bool closed = savePayment(
+        {"fiscalitehistorique",
+         "INSERT INTO fiscalitehistorique (fh_date, fh_montant, fh_credit) VALUES (?, ?, ?);",
+         "UPDATE fiscalitehistorique SET fh_date = ?, fh_montant = ?, fh_credit = ? WHERE fh_id = ?;",
+         dtpFiscaliteHistoriqueDate, meFiscaliteHistoriqueMontant, cbFiscaliteHistoriqueCredit,
+         formFiscaliteHistorique, FiscaliteHistoriquePopup});
+    if (!closed) return;
+    formFiscaliteHistorique->bttnFiscaliteHistoriqueSupprimer->hide();
+    formFiscaliteHistorique->AdvMetroButton12->hide();
 }
 
 void TForm24::connectSaves() {

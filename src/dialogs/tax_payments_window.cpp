@@ -1,22 +1,36 @@
 #include "dialogs/tax_payments_window.h"
 
-#include "dialogs/list_window_layout.h"
-#include "mainwindow/page_controls.h"
-#include "platform/grid.h"
+#include "dialogs/record_popups.h"
+#include "pages/payment_history_lists.h"
+#include "platform/money_edit.h"
 
 #include <QPushButton>
 
 TformFiscaliteHistorique* formFiscaliteHistorique = nullptr;
 
-TformFiscaliteHistorique::TformFiscaliteHistorique(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("formFiscaliteHistorique"));
-    setWindowTitle(QStringLiteral("Fiscalité - Historique des versements"));
+namespace {
 
-    bttnFiscaliteHistoriqueNouveau =
-        newButton(this, "bttnFiscaliteHistoriqueNouveau", QStringLiteral("Ajouter"));
-    bttnFiscaliteHistoriqueSupprimer =
-        newButton(this, "bttnFiscaliteHistoriqueSupprimer", QStringLiteral("Supprimer"));
-    listeFiscaliteHistorique = newGrid(this, "listeFiscaliteHistorique", 5, 2);
-    layOutListWindow(this, {bttnFiscaliteHistoriqueNouveau, bttnFiscaliteHistoriqueSupprimer},
-                     listeFiscaliteHistorique);
+const PaymentHistoryKind tax{
+    "fiscalitehistorique", "FISCALITE", false,
+    "SELECT fh_date, fh_montant, fh_credit FROM fiscalitehistorique WHERE fiscalitehistorique.fh_id = ?;"};
+
+} // namespace
+
+TformFiscaliteHistorique::TformFiscaliteHistorique(QWidget* parent)
+    : PaymentHistoryWindow(parent, tax, "formFiscaliteHistorique",
+                           QStringLiteral("Fiscalité - Historique des versements"),
+                           "bttnFiscaliteHistoriqueNouveau", "bttnFiscaliteHistoriqueSupprimer",
+                           "listeFiscaliteHistorique", 4) {
+    bttnFiscaliteHistoriqueNouveau = addButton();
+    bttnFiscaliteHistoriqueSupprimer = deleteButton();
+    listeFiscaliteHistorique = list();
+}
+
+void TformFiscaliteHistorique::refill() {
+    rempliListeFiscaliteHistorique();
+}
+
+PaymentPopupFields TformFiscaliteHistorique::popupFields() const {
+    return {Form24->dtpFiscaliteHistoriqueDate, Form24->meFiscaliteHistoriqueMontant,
+            Form24->cbFiscaliteHistoriqueCredit};
 }

@@ -1,12 +1,9 @@
 #pragma once
 
-#include <QDialog>
-
-class Grid;
-class QPushButton;
+#include "dialogs/payment_history_window.h"
 
 // The history of tax payments and credits.
-class TformFiscaliteHistorique : public QDialog {
+class TformFiscaliteHistorique : public PaymentHistoryWindow {
     Q_OBJECT
 public:
     explicit TformFiscaliteHistorique(QWidget* parent = nullptr);
@@ -15,6 +12,11 @@ public:
     QPushButton* bttnFiscaliteHistoriqueNouveau = nullptr;
     QPushButton* bttnFiscaliteHistoriqueSupprimer = nullptr;
     Grid* listeFiscaliteHistorique = nullptr;
+
+    void refill() override;
+
+protected:
+    PaymentPopupFields popupFields() const override;
 };
 
 extern TformFiscaliteHistorique* formFiscaliteHistorique;

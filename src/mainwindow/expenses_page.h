@@ -62,6 +62,8 @@ struct ExpensesPage {
     QCheckBox* cbFraisFichierJoint = nullptr;
     QCheckBox* cbFraisRembourse = nullptr;
     QToolButton* bttnFraisValider = nullptr;
+    // The expense the panel was opened on: a "modif" saves it, wherever its row has gone since.
+    int idFraisCharge = 0;
 
     // Builds the page's controls inside `page`.
     void createExpensesPage(QWidget* page);

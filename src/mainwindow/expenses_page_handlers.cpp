@@ -2,6 +2,7 @@
 
 #include "dialogs/expense_categories_window.h"
 #include "dialogs/record_popups.h"
+#include "mainwindow/grid_display.h"
 #include "mainwindow/main_window.h"
 #include "pages/cell_texts.h"
 #include "pages/expenses_list.h"
@@ -304,9 +305,11 @@ void ExpensesPage::bttnFraisEditClick() {
     if (!workFileIsOpen() || compteLignes(QStringLiteral("frais")) == 0) return;
     const int row = listeFrais->currentRow();
     if (!isDataRow(*listeFrais, row)) return;
-    const std::optional<Frais> frais = litFrais(listeFrais->cell(idColumn, row).toInt());
+    const int id = listeFrais->cell(idColumn, row).toInt();
+    const std::optional<Frais> frais = litFrais(id);
     if (!frais) return;
     ouvrePanneauEdition(listeFrais, QStringLiteral("frais"));
+    idFraisCharge = id;
     setDate(dtpFraisDate, frais->date);
     {
         const QSignalBlocker blocker(cbFraisType);
@@ -375,19 +378,23 @@ void ExpensesPage::bttnFraisValiderClick() {
         closePanel();
         return;
     }
-    const int row = listeFrais->currentRow();
-    if (!isDataRow(*listeFrais, row) || !modifieFrais(listeFrais->cell(idColumn, row).toInt(), *frais)) {
+    if (!modifieFrais(idFraisCharge, *frais)) {
         writeFailed();
         return;
     }
-    listeFrais->setCell(0, row, formatDate(frais->date));
-    listeFrais->setCell(1, row, escapeCellText(cbFraisType->currentText()));
-    listeFrais->setCell(2, row, texteMontantFrais(frais->categorie, frais->montant));
-    listeFrais->setCell(3, row, escapeCellText(frais->details));
-    listeFrais->setCell(
-        fileColumn, row,
-        pictureCell(frais->fichier.isEmpty() ? QStringLiteral("UNCHECKED") : QStringLiteral("DOCUMENTS")));
-    listeFrais->setCell(reimbursedColumn, row, tickCell(frais->rembourse ? 1 : 0));
+    int row = 1;
+    while (row < listeFrais->rowCount() && listeFrais->cell(idColumn, row).toInt() != idFraisCharge)
+        ++row;
+    if (row < listeFrais->rowCount()) {
+        listeFrais->setCell(0, row, formatDate(frais->date));
+        listeFrais->setCell(1, row, escapeCellText(cbFraisType->currentText()));
+        listeFrais->setCell(2, row, texteMontantFrais(frais->categorie, frais->montant));
+        listeFrais->setCell(3, row, escapeCellText(frais->details));
+        listeFrais->setCell(fileColumn, row,
+                            pictureCell(frais->fichier.isEmpty() ? QStringLiteral("UNCHECKED")
+                                                                 : QStringLiteral("DOCUMENTS")));
+        listeFrais->setCell(reimbursedColumn, row, tickCell(frais->rembourse ? 1 : 0));
+    }
     rempliCumulsFrais(QStringLiteral("type"));
     closePanel();
 }
@@ -445,6 +452,18 @@ void ExpensesPage::bttnFraisCategoriesClick() {
 }
 
 void ExpensesPage::connectExpensesPage() {
+    alignColumns(*listeFrais, {0, 1}, Qt::AlignHCenter);
+    listeFrais->setColumnAlignment(2, Qt::AlignRight);
+    paintAmountColumns(*listeFrais, {2});
+    listeFrais->setSortOnHeaderClick(true);
+    advSGFraisCumuls->setColumnAlignment(1, Qt::AlignRight);
+    paintAmountColumns(*advSGFraisCumuls, {1});
+    alignColumns(*advSGFraisCumulsEmployeurs, {1, 2}, Qt::AlignRight);
+    paintAmountColumns(*advSGFraisCumulsEmployeurs, {1, 2});
+    for (Grid* totals : {advSGFraisCumuls, advSGFraisCumulsEmployeurs})
+        totals->setSortOnHeaderClick(true);
+    advSGKmCumuls->setColumnAlignment(1, Qt::AlignRight);
+
     const auto on = [](auto* sender, auto signal, auto handler) {
         QObject::connect(sender, signal, sender, guarded(std::move(handler)));
     };

@@ -2,6 +2,7 @@
 
 #include "dialogs/paid_leave_payments_window.h"
 #include "dialogs/portal_window.h"
+#include "mainwindow/grid_display.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/page_controls.h"
 #include "pages/grid_layouts_benefits.h"
@@ -65,6 +66,8 @@ void PaidLeavePage::createPaidLeavePage(QWidget* page) {
     pageLayout->addWidget(TabsConges);
     installWheelGuard(page);
     grilleConges->setSortOnHeaderClick(true);
+    alignColumns(*grilleConges, {2, 3, 5, 6}, Qt::AlignRight);
+    presentSummaryGrid(*grilleCongesStatistiques);
     connectPaidLeavePage();
 }
 

@@ -1,5 +1,6 @@
 #include "mainwindow/social_security_page.h"
 
+#include "mainwindow/grid_display.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/page_controls.h"
 #include "pages/cell_texts.h"
@@ -459,6 +460,13 @@ void SocialSecurityPage::dtpSecuriteSocialeVerificationChange() {
 }
 
 void SocialSecurityPage::connectSocialSecurityPage() {
+    // The list is laid out as the expenses list; its date order comes from the settings, so only
+    // the type column sorts on a header click.
+    alignColumns(*grilleSecuriteSociale, {0, 1, 7}, Qt::AlignHCenter);
+    grilleSecuriteSociale->setColumnAlignment(2, Qt::AlignRight);
+    grilleSecuriteSociale->setSortOnHeaderClick(true, {0});
+    presentSummaryGrid(*grilleSecuriteSocialeDroits);
+
     const auto on = [](auto* sender, auto signal, auto handler) {
         QObject::connect(sender, signal, sender, guarded(std::move(handler)));
     };

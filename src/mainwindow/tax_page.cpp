@@ -2,6 +2,7 @@
 
 #include "dialogs/portal_window.h"
 #include "dialogs/tax_payments_window.h"
+#include "mainwindow/grid_display.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/page_controls.h"
 #include "pages/grid_layouts_benefits.h"
@@ -329,6 +330,13 @@ void TaxPage::advGrilleFiscaliteTotauxParEmployeursClick() {
 }
 
 void TaxPage::connectTaxPage() {
+    alignColumns(*grilleFiscalite, {2, 3, 5, 6}, Qt::AlignRight);
+    alignColumns(*advGrilleFiscaliteTotauxParEmployeurs, {2, 3}, Qt::AlignRight);
+    for (Grid* sortable : {grilleFiscalite, advGrilleFiscaliteTotauxParEmployeurs})
+        sortable->setSortOnHeaderClick(true);
+    for (Grid* summary : {grilleFiscaliteAE, grilleFiscaliteStatistiques, grilleFiscaliteDroitsVoisins})
+        presentSummaryGrid(*summary);
+
     const auto on = [](auto* sender, auto signal, auto handler) {
         QObject::connect(sender, signal, sender, guarded(std::move(handler)));
     };

@@ -1,5 +1,6 @@
 #include "dialogs/portal_window.h"
 #include "dialogs/unemployment_payments_window.h"
+#include "mainwindow/grid_display.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/unemployment_page.h"
 #include "pages/grid_layouts_benefits.h"
@@ -78,27 +79,16 @@ void rendActionActive(QListWidgetItem& item, bool enabled) {
     item.setFlags(enabled ? item.flags() | Qt::ItemIsEnabled : item.flags() & ~Qt::ItemIsEnabled);
 }
 
-// A colour of the settings as six hexadecimal digits, red first; the default when unreadable.
-QColor couleurReglage(const char* key, const char* defaultText) {
-    const QString text = preferences().readString(QStringLiteral("CONTRATS"), QString::fromLatin1(key),
-                                                  QString::fromLatin1(defaultText));
-    const QColor colour(QLatin1Char('#') + text);
-    return text.size() == 6 && colour.isValid() ? colour
-                                                : QColor(QLatin1Char('#') + QLatin1String(defaultText));
-}
-
 // The detail grids: labels left, values right, the values of the rows given in a colour of the settings.
 void presenteGrilleDetail(Grid& grid, QList<int> rowsInColour, const char* colourKey,
                           const char* defaultColour) {
-    grid.setSortOnHeaderClick(false);
-    grid.setColumnAlignment(0, Qt::AlignLeft);
-    grid.setColumnAlignment(1, Qt::AlignRight);
+    presentSummaryGrid(grid);
     grid.setRowLook([&grid, rowsInColour, colourKey, defaultColour](int row) -> std::optional<RowLook> {
         RowLook look;
         look.columns = {1};
         look.rightAlignedColumns = {1};
         look.bold = grid.cellBold(1, row);
-        if (rowsInColour.contains(row)) look.textColor = couleurReglage(colourKey, defaultColour);
+        if (rowsInColour.contains(row)) look.textColor = settingsColour("CONTRATS", colourKey, defaultColour);
         return look;
     });
 }

@@ -366,8 +366,9 @@ Qt::SortOrder Grid::sortOrder() const {
     return m_sortOrder;
 }
 
-void Grid::setSortOnHeaderClick(bool enabled) {
+void Grid::setSortOnHeaderClick(bool enabled, const QList<int>& sortableColumns) {
     m_sortOnHeaderClick = enabled;
+    m_sortableColumns = sortableColumns;
 }
 
 int Grid::nodeLevel(int row) const {
@@ -407,7 +408,7 @@ void Grid::onHeaderClicked(int col) {
     // The header flips its own indicator on a click; ours is the one that counts.
     m_header->setSortIndicator(m_sortColumn, m_sortOrder);
     Q_EMIT fixedCellClicked(col, 0);
-    if (!m_sortOnHeaderClick) return;
+    if (!m_sortOnHeaderClick || (!m_sortableColumns.isEmpty() && !m_sortableColumns.contains(col))) return;
     const Qt::SortOrder next = m_sortOrder == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
     sortByColumn(col, next);
 }

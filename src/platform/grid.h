@@ -114,8 +114,9 @@ public:
     int sortColumn() const;
     Qt::SortOrder sortOrder() const;
     // When on, a click on a header cell sorts by its column in the order opposite to the one shown,
-    // after fixedCellClicked has been emitted. Default off.
-    void setSortOnHeaderClick(bool enabled);
+    // after fixedCellClicked has been emitted; only the listed columns sort, all when the list is
+    // empty. Default off.
+    void setSortOnHeaderClick(bool enabled, const QList<int>& sortableColumns = {});
 
     // Tree levels: node rows have a level >= 0, other rows -1 (the default).
     int nodeLevel(int row) const;
@@ -191,6 +192,7 @@ private:
     int m_sortColumn = -1;
     Qt::SortOrder m_sortOrder = Qt::DescendingOrder;
     bool m_sortOnHeaderClick = false;
+    QList<int> m_sortableColumns;
     bool m_programmatic = false;
     // Set once a node was folded: grids that never fold skip the folding pass.
     bool m_foldingUsed = false;

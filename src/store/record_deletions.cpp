@@ -83,3 +83,24 @@ bool deleteSocialSecurityPeriods(const QList<int>& ids) {
 bool deleteNeighbouringRights(const QList<int>& ids) {
     return deleteEach(QStringLiteral("DELETE FROM droitsvoisins WHERE dv_id = ?;"), ids);
 }
+
+bool deletePayments(const QString& table, const QList<int>& ids) {
+    static const std::pair<const char*, const char*> statements[] = {
+        {"assedichistorique", "DELETE FROM assedichistorique WHERE ah_id = ?;"},
+        {"congeshistorique", "DELETE FROM congeshistorique WHERE ch_id = ?;"},
+        {"fiscalitehistorique", "DELETE FROM fiscalitehistorique WHERE fh_id = ?;"},
+    };
+    for (const auto& [name, sql] : statements)
+        if (table == QLatin1String(name)) return deleteEach(QString::fromLatin1(sql), ids);
+    return false;
+}
+
+bool deleteContractTemplate(int templateId) {
+    SqlTransaction transaction(db());
+    if (!transaction.isActive()) return false;
+    SqlStatement employers(
+        db(), QStringLiteral("UPDATE employeurs SET e_contratmodele_id = 0 WHERE e_contratmodele_id = ?;"));
+    SqlStatement drop(db(), QStringLiteral("DELETE FROM contratsmodeles WHERE cm_id = ?;"));
+    return employers.bind(1, templateId).execute() && drop.bind(1, templateId).execute() &&
+           transaction.commit();
+}

@@ -18,3 +18,9 @@ std::optional<int> deleteUnlinkedExpenses(const QList<int>& expenseIds);
 // Deletes rows of a table by their integer key. False when refused.
 bool deleteSocialSecurityPeriods(const QList<int>& ids);
 bool deleteNeighbouringRights(const QList<int>& ids);
+
+// Deletes payments of a history table ("assedichistorique", "congeshistorique" or
+// "fiscalitehistorique") by their ids. False when refused or for another table.
+bool deletePayments(const QString& table, const QList<int>& ids);
+// Deletes the contract template and clears it from the employers that name it. False when refused.
+bool deleteContractTemplate(int templateId);

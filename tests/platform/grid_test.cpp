@@ -307,6 +307,16 @@ TEST(Grid, UserClicksEmitTheirSignals) {
     EXPECT_EQ(grid.sortColumn(), 1);
     EXPECT_EQ(grid.sortOrder(), Qt::DescendingOrder);
     EXPECT_EQ(grid.view()->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+
+    // Only the columns allowed to sort do; the others still report their click.
+    grid.setSortOnHeaderClick(true, {0});
+    user.calls.clear();
+    clickHeader(grid, 1);
+    EXPECT_EQ(column(grid, 1), (QStringList{"Nom", "c", "b", "a"}));
+    EXPECT_TRUE(user.calls.contains("fixedCellClicked(1,0)")) << user.calls.join(", ").toStdString();
+    clickHeader(grid, 0);
+    EXPECT_EQ(column(grid, 0), (QStringList{"Titre", "x", "y", "z"}));
+    EXPECT_EQ(grid.sortColumn(), 0);
 }
 
 TEST(Grid, FindsTheParentRowsOfATree) {

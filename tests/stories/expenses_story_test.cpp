@@ -4,6 +4,7 @@
 #include "platform/french_format.h"
 #include "platform/grid.h"
 #include "platform/grid_cell_html.h"
+#include "platform/settings_file.h"
 #include "platform/sqlite.h"
 #include "support/user_story.h"
 #include "support/work_file_reader.h"
@@ -134,6 +135,57 @@ TEST_F(ExpensesStory, AChangeTheFileRefusesIsReportedAndTheRowAndPanelKeepTheirT
               45.5);
     EXPECT_EQ(list.cell(2, row), formatMoney(45.5));
     EXPECT_TRUE(find<CaptionPanel>("pnlFrais")->isVisible()) << "the typed change stays in the panel";
+}
+
+// Sorting the list while an expense is open moves its row: the save still changes that expense, in
+// its new row.
+TEST_F(ExpensesStory, AnExpenseOpenedThenSortedAwayIsSavedInItsOwnRow) {
+    typeNewExpense(QDate(2026, 11, 22), "Autoroute", "7", "Premier");
+    const qlonglong id = readValue(path, "SELECT f_id FROM frais WHERE f_details = 'Premier'").toLongLong();
+    const Grid& list = *find<Grid>("listeFrais");
+    clickCell("listeFrais", 1, rowOfExpense(list, id));
+    click("bttnFraisEdit");
+    const int openedRow = rowOfExpense(list, id);
+    clickHeader("listeFrais", 3);
+    clickHeader("listeFrais", 3);
+    ASSERT_TRUE(find<CaptionPanel>("pnlFrais")->isVisible());
+    typeAmount("8");
+    click("bttnFraisValider");
+
+    EXPECT_EQ(readValue(path, QString("SELECT f_montant FROM frais WHERE f_id = %1").arg(id)).toDouble(),
+              8.0);
+    EXPECT_EQ(readValue(path, "SELECT COUNT(*) FROM frais WHERE f_montant = 8").toLongLong(), 1);
+    EXPECT_NE(rowOfExpense(list, id), openedRow) << "the sort moved the row";
+    EXPECT_EQ(list.cell(2, rowOfExpense(list, id)), formatMoney(8));
+}
+
+// The amounts show in the colour the preferences give negative amounts, read when painted.
+TEST_F(ExpensesStory, AmountsArePaintedInTheColourOfThePreferences) {
+    Form1->fichierPreferences->writeString("COULEURS", "MontantsNegatifs", "00AA00");
+    const QList<std::pair<QString, QList<int>>> grids = {
+        {"listeFrais", {2}}, {"advSGFraisCumuls", {1}}, {"advSGFraisCumulsEmployeurs", {1, 2}}};
+    for (const auto& [name, columns] : grids) {
+        const std::optional<RowLook> look = find<Grid>(name)->rowLook(1);
+        ASSERT_TRUE(look) << name.toStdString();
+        EXPECT_EQ(look->textColor, QColor("#00AA00")) << name.toStdString();
+        EXPECT_EQ(look->columns, columns) << name.toStdString();
+    }
+}
+
+// With no expense open, "Dupliquer" copies nothing.
+TEST_F(ExpensesStory, DuplicatingWithNoExpenseOpenAddsNothing) {
+    typeNewExpense(QDate(2026, 11, 23), "Autoroute", "9", "Seul");
+    const Grid& list = *find<Grid>("listeFrais");
+    clickCell("listeFrais", 1,
+              rowOfExpense(list, readValue(path, "SELECT MAX(f_id) FROM frais").toLongLong()));
+    // A range without expenses empties the list under the shown buttons.
+    chooseItem("cbFraisPeriode", "Période définie");
+    typeDate("dtpFraisDu", QDate(1990, 1, 1));
+    typeDate("dtpFraisAu", QDate(1990, 12, 31));
+    ASSERT_EQ(list.currentRow(), -1);
+    const qlonglong before = readValue(path, "SELECT COUNT(*) FROM frais").toLongLong();
+    click("bttnFraisDupliquer");
+    EXPECT_EQ(readValue(path, "SELECT COUNT(*) FROM frais").toLongLong(), before);
 }
 
 TEST_F(ExpensesStory, AnAmountThatIsNoNumberIsRefusedAndNothingIsWritten) {

@@ -2,6 +2,7 @@
 #include "platform/caption_panel.h"
 #include "platform/french_format.h"
 #include "platform/grid.h"
+#include "platform/grid_sort.h"
 #include "platform/settings_file.h"
 #include "platform/sqlite.h"
 #include "support/user_story.h"
@@ -11,6 +12,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 
 // The demonstration file's own contracts, with two social-security periods added; today is 12/12/2026.
 namespace {
@@ -97,6 +99,34 @@ TEST_F(SocialSecurityAndTaxStory, TheTaxPageShowsTheFiguresOfTheChosenYear) {
     EXPECT_EQ(list.rowCount() - 1, std::max(1LL, lastYear));
     EXPECT_EQ(totals.cell(1, 0), QStringLiteral("01/01/2025"));
     EXPECT_EQ(Form1->fichierPreferences->readInteger("FISCALITE", "DatesTri", 0), 1);
+}
+
+// A header click sorts the tax list by value and is remembered; the social-security list keeps the
+// date order of the settings and sorts only by its type.
+TEST_F(SocialSecurityAndTaxStory, HeaderClicksSortTheListsThatMaySort) {
+    showPage("tbFiscalite");
+    const Grid& list = *find<Grid>("grilleFiscalite");
+    ASSERT_GT(list.rowCount(), 3);
+    clickHeader("grilleFiscalite", 2);
+    QList<double> amounts;
+    for (const QString& text : column(list, 2))
+        amounts.append(*parseGridNumber(text));
+    if (list.sortOrder() == Qt::DescendingOrder) std::reverse(amounts.begin(), amounts.end());
+    EXPECT_TRUE(std::is_sorted(amounts.begin(), amounts.end())) << column(list, 2).join(" ").toStdString();
+    EXPECT_EQ(list.sortColumn(), 2);
+    EXPECT_EQ(Form1->fichierPreferences->readInteger("FISCALITE", "Liste_Col", 0), 2);
+    EXPECT_EQ(Form1->fichierPreferences->readString("FISCALITE", "Liste_Sens", ""),
+              sortDirectionText(list.sortOrder()));
+    EXPECT_EQ(list.columnAlignment(2), Qt::AlignRight);
+
+    showPage("tbSecuriteSociale");
+    const Grid& periods = *find<Grid>("grilleSecuriteSociale");
+    clickHeader("grilleSecuriteSociale", 4);
+    clickHeader("grilleSecuriteSociale", 4);
+    EXPECT_EQ(column(periods, 4), (QStringList{"03/11/2025", "12/10/2026"})) << "dates keep their order";
+    clickHeader("grilleSecuriteSociale", 0);
+    clickHeader("grilleSecuriteSociale", 0);
+    EXPECT_EQ(column(periods, 4), (QStringList{"12/10/2026", "03/11/2025"})) << "types sort";
 }
 
 } // namespace

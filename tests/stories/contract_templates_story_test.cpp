@@ -1,0 +1,60 @@
+#include "platform/grid.h"
+#include "platform/grid_cell_html.h"
+#include "support/user_story.h"
+#include "support/work_file_reader.h"
+
+#include <QAction>
+#include <QMenu>
+
+// The demonstration file; today is 12/12/2026.
+namespace {
+
+class ContractTemplatesStory : public UserStory {
+protected:
+    void SetUp() override {
+        UserStory::SetUp();
+        path = makeDemonstrationFile();
+        startProgram();
+    }
+
+    static QStringList menuItems() {
+        QStringList texts;
+        for (const QAction* item : find<QMenu>("popupContratsNouveauxModeles")->actions())
+            if (!item->isSeparator()) texts << item->text();
+        return texts;
+    }
+
+    QString path;
+};
+
+TEST_F(ContractTemplatesStory, ATemplateMadeInItsWindowJoinsTheContractsPageMenu) {
+    showPage("tbContrats");
+    const QString name = "Concert \"Été\" <soir>";
+    ASSERT_FALSE(menuItems().contains(name));
+    bool done = false;
+    onNextModal([&](QWidget* window) {
+        click("bttnContratsModelesNouveau");
+        typeInto("editContratsModelesLibelle", name);
+        chooseItem("cbContratsModelesEmploi", "Artiste");
+        typeInto("editContratsModelesJours", "2");
+        typeInto("editContratsModelesHeures", "16");
+        typeInto("editContratsModelesBrut", "450,5");
+        click("bttnContratsModelesValider");
+        EXPECT_EQ(readRows(path, "SELECT cm_nbre_jours, cm_nbre_heures, cm_salaire_brut FROM contratsmodeles "
+                                 "WHERE cm_libelle = 'Concert \"Été\" <soir>'"),
+                  (QList<QVariantList>{{2, 16, 450.5}}));
+        const Grid& list = *find<Grid>("grilleContratsModeles");
+        bool listed = false;
+        for (int row = 1; row < list.rowCount(); ++row)
+            listed = listed || parseCellHtml(list.cell(4, row)).plainText == name;
+        EXPECT_TRUE(listed);
+        done = true;
+        window->close();
+    });
+    click("bttnContratsModeles");
+    triggerMenuItem(find<QMenu>("popupContratsNouveauxModeles"), "Gérer les modèles...");
+    ASSERT_TRUE(done);
+    EXPECT_TRUE(menuItems().contains(name));
+}
+
+} // namespace
