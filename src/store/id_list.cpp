@@ -1,12 +1,34 @@
 #include "store/id_list.h"
 
-#include <QRegularExpression>
+namespace {
+
+// Calls `item` with each item of a stored list, cut at commas and blanks; empty items are skipped.
+template <class ItemHandler> void forEachItem(QStringView text, ItemHandler item) {
+    qsizetype start = 0;
+    for (qsizetype at = 0; at <= text.size(); ++at) {
+        if (at < text.size() && text[at] != u',' && !text[at].isSpace()) continue;
+        if (at > start) item(text.sliced(start, at - start));
+        start = at + 1;
+    }
+}
+
+} // namespace
 
 IdList IdList::parse(const QString& text) {
-    static const QRegularExpression separators(QStringLiteral("[,\\s]+"));
     IdList list;
-    list.m_items = text.split(separators, Qt::SkipEmptyParts);
+    forEachItem(text, [&list](QStringView item) { list.m_items.append(item.toString()); });
     return list;
+}
+
+TArrayOfInteger parseIds(QStringView text) {
+    TArrayOfInteger ids;
+    ids.reserve(text.count(u',') + 1);
+    forEachItem(text, [&ids](QStringView item) {
+        bool ok = false;
+        const int id = item.toInt(&ok);
+        if (ok) ids.append(id);
+    });
+    return ids;
 }
 
 int IdList::indexOf(int id) const {

@@ -32,6 +32,8 @@ private:
     QStringList m_items;
 };
 
+// The ids of a stored list, in order; an item that is not a whole number is skipped.
+TArrayOfInteger parseIds(QStringView text);
 // The integers of the list's items, in order; an item that is not a whole number is skipped.
 void listeVersTableauEntiers(const QStringList& liste, TArrayOfInteger& tableau);
 // The integers as decimal texts, in order.

@@ -64,10 +64,32 @@ void bindFiche(SqlStatement& statement, const EvenementFiche& f) {
 
 QString shownDate(const QString& stored) {
     try {
-        return dateSqlVersDate(stored).toString(QStringLiteral("dd/MM/yyyy"));
+        const QDate date = dateSqlVersDate(stored);
+        // Written by hand: the calendar's own formatting is slow over a long list.
+        const int year = date.year();
+        const char16_t shown[] = {char16_t(u'0' + date.day() / 10),
+                                  char16_t(u'0' + date.day() % 10),
+                                  u'/',
+                                  char16_t(u'0' + date.month() / 10),
+                                  char16_t(u'0' + date.month() % 10),
+                                  u'/',
+                                  char16_t(u'0' + year / 1000 % 10),
+                                  char16_t(u'0' + year / 100 % 10),
+                                  char16_t(u'0' + year / 10 % 10),
+                                  char16_t(u'0' + year % 10)};
+        return QString(reinterpret_cast<const QChar*>(shown), 10);
     } catch (const ConversionError&) {
         return stored;
     }
+}
+
+// Names by id of a small table, read at once.
+QHash<int, QString> namesById(const char* sql) {
+    QHash<int, QString> names;
+    SqlStatement query(db(), QString::fromLatin1(sql));
+    while (query.next())
+        names.insert(query.integer(0), query.text(1));
+    return names;
 }
 
 } // namespace
@@ -226,18 +248,10 @@ bool supprimeStructure(int structureId) {
 }
 
 TEvenementPaiements paiementsDepuisListes(const QString& salaries, const QString& payes) {
-    const IdList staff = IdList::parse(salaries);
-    const IdList paid = IdList::parse(payes);
-    IdList toPay = staff;
-    for (const QString& item : paid.items()) {
-        bool ok = false;
-        const int id = item.toInt(&ok);
-        if (ok) toPay.remove(id);
-    }
-    TEvenementPaiements lists(3);
-    listeVersTableauEntiers(staff.items(), lists[0]);
-    listeVersTableauEntiers(paid.items(), lists[1]);
-    listeVersTableauEntiers(toPay.items(), lists[2]);
+    TEvenementPaiements lists{parseIds(salaries), parseIds(payes), {}};
+    lists[2] = lists[0];
+    for (const int paid : std::as_const(lists[1]))
+        lists[2].removeOne(paid);
     return lists;
 }
 
@@ -263,16 +277,15 @@ QList<EvenementLigne> lireEvenements() {
                                         paiementsDepuisListes(payments.text(1), payments.text(2))[2].size()));
         }
     }
+    const QHash<int, QString> structures = namesById("SELECT s_id, s_nom FROM structures;");
+    const QHash<int, QString> employers = namesById("SELECT e_id, e_raison_sociale FROM employeurs;");
     QList<EvenementLigne> rows;
-    SqlStatement query(
-        db(), QStringLiteral("SELECT ev.e_id, ev.e_date, ev.e_nom, ev.e_proposition_id, "
-                             "(SELECT s_nom FROM structures WHERE s_id = ev.e_structure_id), "
-                             "(SELECT e_raison_sociale FROM employeurs WHERE e_id = ev.e_employeur_id) "
-                             "FROM evenements ev ORDER BY ev.e_date DESC;"));
+    SqlStatement query(db(), QStringLiteral("SELECT e_id, e_date, e_nom, e_proposition_id, e_structure_id, "
+                                            "e_employeur_id FROM evenements ORDER BY e_date DESC;"));
     while (query.next()) {
         const int id = query.integer(0);
-        rows.append({id, shownDate(query.text(1)), query.text(2), query.text(4), query.text(5),
-                     query.integer(3), toPay.value(id, 0)});
+        rows.append({id, shownDate(query.text(1)), query.text(2), structures.value(query.integer(4)),
+                     employers.value(query.integer(5)), query.integer(3), toPay.value(id, 0)});
     }
     return rows;
 }

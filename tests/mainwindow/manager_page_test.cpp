@@ -152,6 +152,24 @@ TEST_F(ManagerPageTest, AStructureKeepsItsNameWhenRenamedToAnothersAndDuplicates
               "<B>Compagnie &lt;l'Envol&gt;</B>");
 }
 
+TEST_F(ManagerPageTest, AWriteTheFileRefusesIsReportedAndThePopupKeepsWhatWasTyped) {
+    exec("PRAGMA query_only = ON;");
+    Form24->structureId = 0;
+    Form24->structureNom->setText("Nouvelle");
+    scripted.expectError("L'enregistrement n'a pas pu être fait");
+    Form24->AdvMetroButton1Click();
+    EXPECT_EQ(Form24->structureNom->text(), "Nouvelle");
+
+    Form24->employeId = 0;
+    Form24->prenom->setText("Anne");
+    Form24->nom->setText("Martin");
+    scripted.expectError("L'enregistrement n'a pas pu être fait");
+    Form24->bttnEmployeValiderClick();
+    EXPECT_EQ(Form24->nom->text(), "Martin");
+    exec("PRAGMA query_only = OFF;");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM structures") + count("SELECT COUNT(*) FROM employes"), 0);
+}
+
 TEST_F(ManagerPageTest, PaymentsShowWhoIsPaidAndAClickTogglesTheStoredList) {
     exec(
         "INSERT INTO structures (s_id, s_nom) VALUES (1, 'Une');"
