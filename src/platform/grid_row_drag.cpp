@@ -57,10 +57,8 @@ bool RowDragTracker::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     case QEvent::MouseButtonRelease:
-        if (m_dragging) {
-            finish(static_cast<QMouseEvent*>(event)->globalPosition().toPoint(), watched, false);
-            return true;
-        }
+        // The release goes on to its widget, so that the press that began the drag is closed there.
+        if (m_dragging) finish(static_cast<QMouseEvent*>(event)->globalPosition().toPoint(), watched, false);
         m_pressRow = -1;
         break;
     case QEvent::KeyPress:
