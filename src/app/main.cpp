@@ -30,6 +30,7 @@ int main(int argc, char* argv[]) {
             result = 0;
         } else {
             Form1->show();
+            runGuarded([] { openFileGivenAtStart(QApplication::arguments()); });
             result = QApplication::exec();
         }
     } catch (...) {

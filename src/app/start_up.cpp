@@ -2,10 +2,13 @@
 
 #include "app/application_windows.h"
 #include "mainwindow/splash.h"
+#include "store/open_command.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QPalette>
+#include <QStringList>
 #include <QStyleFactory>
 #include <QTranslator>
 
@@ -66,4 +69,9 @@ void createWindowsBehindSplash(TForm3& splash, const std::function<void()>& crea
         createWindows();
     else
         createApplicationWindows();
+}
+
+void openFileGivenAtStart(const QStringList& arguments) {
+    if (arguments.size() < 2 || arguments.at(1).isEmpty()) return;
+    demandeOuvertureFichier(QFileInfo(arguments.at(1)).absoluteFilePath(), false);
 }

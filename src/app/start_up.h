@@ -3,6 +3,7 @@
 #include <functional>
 
 class QApplication;
+#include <QStringList>
 class TForm3;
 
 // The program's look: Qt's Fusion style with a calm light palette, and Qt's own dialogs in French
@@ -13,3 +14,7 @@ void applyProgramLook(QApplication& application);
 // the splash shows, then allows the splash to close. The splash may close also when a creation
 // throws; the exception goes on to the caller.
 void createWindowsBehindSplash(TForm3& splash, const std::function<void()>& createWindows = {});
+
+// A file given as the program's first argument (the desktop's "Ouvrir avec Velmora") opens as the
+// files page's open command opens it. Nothing without an argument.
+void openFileGivenAtStart(const QStringList& arguments);

@@ -6,6 +6,7 @@
 #include "platform/caption_panel.h"
 #include "platform/grid.h"
 #include "platform/handler_guard.h"
+#include "platform/picture_container.h"
 #include "platform/settings_file.h"
 #include "platform/wheel_guard.h"
 #include "store/reference_lookups.h"
@@ -97,6 +98,7 @@ void ExpensesPage::createExpensesListSheet(QWidget* sheet) {
         newPictureButton(sheet, "bttnFraisMultiDel", QStyle::SP_TrashIcon, QStringLiteral("Supprimer"));
     listeFrais = newGrid(sheet, "listeFrais", 7, 2);
     listeFrais->setMultiRowSelection(true);
+    listeFrais->addPictureContainer(&checkedPictures());
 
     auto* filterRow = new QHBoxLayout;
     filterRow->addWidget(periodPanel);

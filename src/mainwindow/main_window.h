@@ -27,6 +27,7 @@
 
 class QTabWidget;
 class SettingsFile;
+struct UpdateOffer;
 
 // The main window: it holds the state every subsystem works on (the open work file, the settings
 // file, the editing state of the page panels) and the page control of the eleven pages.
@@ -79,6 +80,8 @@ public:
     // Asks whether a newer version is published (unless CONFIGURATION/VerifAutoMajEnLigne is off) and
     // then shows the update window "WebUpdateWizard".
     void checkForUpdate();
+    // The update window "WebUpdateWizard" offering that version (not modal).
+    void showUpdateOffer(const UpdateOffer& offer);
     // Set when the user refused to rename the earlier data folder: the program ends after start-up.
     bool quitRequested = false;
 

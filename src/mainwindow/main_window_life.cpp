@@ -1,3 +1,4 @@
+#include "dialogs/preferences_window.h"
 #include "dialogs/startup_wizard.h"
 #include "dialogs/update_window.h"
 #include "mainwindow/main_window.h"
@@ -24,6 +25,7 @@
 #include "store/work_file_open.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
@@ -137,8 +139,11 @@ void TForm1::checkForUpdate() {
     const bool enabled =
         fichierPreferences->readBool(configuration, QStringLiteral("VerifAutoMajEnLigne"), true);
     const std::optional<UpdateOffer> offer = UpdateCheck().run(enabled);
-    if (!offer) return;
-    auto* window = new UpdateWindow(*offer, this);
+    if (offer) showUpdateOffer(*offer);
+}
+
+void TForm1::showUpdateOffer(const UpdateOffer& offer) {
+    auto* window = new UpdateWindow(offer, this);
     window->setObjectName(QStringLiteral("WebUpdateWizard"));
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setUrlOpener([](const QUrl& url) { interaction().openOnDesktop(url.toString()); });
@@ -159,6 +164,7 @@ void TForm1::FormShow() {
 
     pageControl->setCurrentWidget(pageTableauDeBord);
     moveEarlierWorkFile();
+    Form19->loadStartBoxes();
 
     const QString lastFile = lastWorkFile(settings);
     if (!lastFile.isEmpty() && QFileInfo(lastFile).isFile() &&
@@ -168,7 +174,8 @@ void TForm1::FormShow() {
     // no-file picture.
     if (workFileIsOpen()) applyIcons();
 
-    showNavigationCaptions(settings.readBool(configuration, QStringLiteral("ShowToolBarLabels"), true));
+    Form19->chargeFormulairePreferences();
+    showNavigationCaptions(Form19->cbPrefsShowMabelTB->isChecked());
     showFirstPage();
     restaurePositionFenetre(this);
 

@@ -1,3 +1,4 @@
+#include "dialogs/preferences_window.h"
 #include "mainwindow/main_window.h"
 #include "pages/navigation_bar_layout.h"
 #include "platform/settings_file.h"
@@ -7,8 +8,10 @@
 #include "store/queries.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QPixmap>
+#include <QSignalBlocker>
 #include <QToolButton>
 
 namespace {
@@ -53,18 +56,24 @@ void MainBars::Positionnerenbas1Click() {
     dockFromMenu("B");
 }
 
+// The two items toggle the preferences' boxes, which hold the bar's settings in use.
 void MainBars::GrandePetitetaille1Click() {
-    const bool small =
-        !settings().readBool(QStringLiteral("CONFIGURATION"), QStringLiteral("ShowToolBarLittle"), true);
-    settings().writeBool(QStringLiteral("CONFIGURATION"), QStringLiteral("ShowToolBarLittle"), small);
+    QCheckBox* box = Form19->cbPrefsShowLittleTB;
+    {
+        const QSignalBlocker blocker(box);
+        box->setChecked(!box->isChecked());
+    }
+    Form19->cbPrefsShowLittleTBClick();
     disposeBarreNavigation();
 }
 
 void MainBars::AfficherMasquerletexte1Click() {
-    const bool shown =
-        !settings().readBool(QStringLiteral("CONFIGURATION"), QStringLiteral("ShowToolBarLabels"), true);
-    settings().writeBool(QStringLiteral("CONFIGURATION"), QStringLiteral("ShowToolBarLabels"), shown);
-    showNavigationCaptions(shown);
+    QCheckBox* box = Form19->cbPrefsShowMabelTB;
+    {
+        const QSignalBlocker blocker(box);
+        box->setChecked(!box->isChecked());
+    }
+    Form19->cbPrefsShowMabelTBClick();
 }
 
 void MainBars::showNavigationCaptions(bool shown) {

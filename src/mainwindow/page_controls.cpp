@@ -67,6 +67,8 @@ QCheckBox* newCheckBox(QWidget* parent, const char* name, const QString& caption
 QComboBox* newComboBox(QWidget* parent, const char* name, const QStringList& items) {
     auto* combo = named(new QComboBox(parent), name);
     combo->setEditable(false);
+    // Lists refilled after the first show (years, periods) keep room for their longest item.
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     combo->addItems(items);
     return combo;
 }

@@ -284,6 +284,10 @@ void Grid::saveColumnWidths() {
                                         widths.join(QLatin1Char(',')));
 }
 
+QImage Grid::cellPicture(int col, int row) const {
+    return m_pictures.pictureFor(parseCellHtml(cell(col, row)));
+}
+
 void Grid::addPictureContainer(const PictureContainer* container) {
     if (!container || m_pictures.containers.contains(container)) return;
     m_pictures.containers.append(container);

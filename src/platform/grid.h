@@ -86,6 +86,8 @@ public:
     // <IMG src="idx:N">. The grid does not own them; they must outlive it.
     void addPictureContainer(const PictureContainer* container);
     void setImageList(const ImageList* icons);
+    // The picture a cell shows; a null image when it names none or one the grid cannot find.
+    QImage cellPicture(int col, int row) const;
     // Paints whole data rows by a rule asked at paint time (see RowLook); an empty rule paints each
     // cell by its own settings.
     void setRowLook(RowLookRule rule);

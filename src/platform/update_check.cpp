@@ -56,7 +56,10 @@ std::optional<int> compareVersions(const QString& a, const QString& b) {
     return 0;
 }
 
-std::optional<UpdateOffer> readUpdateControlFile(const QByteArray& content, const QString& runningVersion) {
+namespace {
+
+// The fields of a control file, unchecked.
+UpdateOffer readControlFields(const QByteArray& content) {
     QString text = QString::fromUtf8(content);
     if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
 
@@ -78,12 +81,23 @@ std::optional<UpdateOffer> readUpdateControlFile(const QByteArray& content, cons
             notes.append(value);
     }
     offer.notes = notes.join(u'\n');
-
-    // Only an http(s) address may reach the desktop's opener: anything else could start a local program.
-    if (!isWebAddress(offer.downloadUrl)) return std::nullopt;
-    const std::optional<int> order = compareVersions(offer.version, runningVersion);
-    if (!order || *order <= 0) return std::nullopt;
     return offer;
+}
+
+// What a control file says of the running version.
+UpdateAnswer judgeControlFile(const QByteArray& content, const QString& runningVersion) {
+    UpdateOffer offer = readControlFields(content);
+    // Only an http(s) address may reach the desktop's opener: anything else could start a local program.
+    const std::optional<int> order = compareVersions(offer.version, runningVersion);
+    if (!isWebAddress(offer.downloadUrl) || !order) return {UpdateStatus::Failed, std::nullopt};
+    if (*order <= 0) return {UpdateStatus::UpToDate, std::nullopt};
+    return {UpdateStatus::Newer, std::move(offer)};
+}
+
+} // namespace
+
+std::optional<UpdateOffer> readUpdateControlFile(const QByteArray& content, const QString& runningVersion) {
+    return judgeControlFile(content, runningVersion).offer;
 }
 
 UpdateCheck::UpdateCheck() : m_url(configuredControlFileUrl()), m_runningVersion(versionLogiciel()) {}
@@ -93,14 +107,18 @@ void UpdateCheck::setTimeout(std::chrono::milliseconds timeout) {
 }
 
 std::optional<UpdateOffer> UpdateCheck::run(bool enabled) const {
-    if (!enabled || !isWebAddress(m_url)) return std::nullopt;
+    if (!enabled) return std::nullopt;
+    return ask().offer;
+}
+
+UpdateAnswer UpdateCheck::ask() const {
+    if (!isWebAddress(m_url)) return {UpdateStatus::NotConfigured, std::nullopt};
 
     QNetworkRequest request(m_url);
     request.setHeader(QNetworkRequest::UserAgentHeader, QStringLiteral("Velmora/") + m_runningVersion);
     // The start-up waits here before the main window shows; user input must not reach other windows.
     const HttpAnswer answer = fetchWithDeadline(request, m_timeout, maximumControlFileSize);
     if (!answer.finished || answer.error != QNetworkReply::NoError || answer.status != 200 || answer.tooLarge)
-        return std::nullopt;
-    const QByteArray& content = answer.body;
-    return readUpdateControlFile(content, m_runningVersion);
+        return {UpdateStatus::Failed, std::nullopt};
+    return judgeControlFile(answer.body, m_runningVersion);
 }

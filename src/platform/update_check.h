@@ -34,6 +34,15 @@ struct UpdateOffer {
     QString notes;
 };
 
+// What a check found: a newer version (with its offer), none newer, no address configured, or a
+// question that could not be answered (no connection, an HTTP error, a file that is not a control
+// file).
+enum class UpdateStatus { Newer, UpToDate, NotConfigured, Failed };
+struct UpdateAnswer {
+    UpdateStatus status = UpdateStatus::Failed;
+    std::optional<UpdateOffer> offer;
+};
+
 // Compares two dotted versions number by number, missing numbers counting as 0 ("4.3" equals
 // "4.3.0.0"). Returns a negative number, 0 or a positive number as `a` is older than, equal to or newer
 // than `b`; nothing when either text is not a dotted version of numbers.
@@ -65,6 +74,8 @@ public:
     // false (the user turned the check off) it contacts nothing. Waits in a local event loop that
     // leaves user input to the windows untouched.
     std::optional<UpdateOffer> run(bool enabled) const;
+    // The same question asked on demand, telling apart why no offer came.
+    UpdateAnswer ask() const;
 
 private:
     QUrl m_url;

@@ -1,5 +1,6 @@
 #include "store/work_file_create.h"
 
+#include "dialogs/preferences_window.h"
 #include "dialogs/profile_window.h"
 #include "dialogs/startup_wizard.h"
 #include "mainwindow/main_window.h"
@@ -134,6 +135,7 @@ bool creeFichierTravail(const QString& path) {
 
     Form1->SaveDialog.fileName = path;
     if (!ouvreFichierTravail(path)) return false;
+    Form19->chargeFormulairePreferences();
     Form1->tbTableauDeBordClick();
     // A locked file waits on its password panel, on the dashboard, before anything else shows.
     if (fichierVerrouille()) return true;

@@ -309,7 +309,7 @@ TEST_F(FilesPageTest, ThePreferencesLocatorTakesOverAnEarlierFolderOrFallsBackTo
 
 TEST_F(FilesPageTest, ThePreferencesShowTheBackupNameOfTheTickedParts) {
     createWorkFile();
-    Form19->loadBackupNameControls();
+    Form19->chargeFormulairePreferences();
     EXPECT_EQ(Form19->lblPrefsSauvegardeFichier->text(), "Velmora_Dupont_20261212");
 
     Form19->cbPrefsFichierSauvegardeNom->click();

@@ -378,6 +378,19 @@ TEST_F(MainWindowStartTest, ThePlacementIsSavedOnCloseAndRestoredAtTheNextStart)
     restartProgram();
     Form1->show();
     EXPECT_TRUE(Form1->isMaximized());
+
+    // Minimised: the state and the normal rectangle; the next start shows the window normal there.
+    Form1->showNormal();
+    Form1->setGeometry(140, 90, 1200, 850);
+    Form1->showMinimized();
+    Form1->close();
+    EXPECT_EQ(settings().readString("Form1", "State", ""), "Mini");
+    EXPECT_EQ(settings().readInteger("Form1", "Left", 0), 140);
+    restartProgram();
+    Form1->show();
+    EXPECT_FALSE(Form1->isMinimized());
+    EXPECT_FALSE(Form1->isMaximized());
+    expectPlacement(QRect(140, 90, 1200, 850));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "app/start_up.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/splash.h"
+#include "platform/settings_file.h"
 #include "store/system_helpers.h"
 #include "support/app_fixture.h"
 
@@ -85,6 +86,20 @@ TEST_F(StartUpTest, TheLookIsFusionWithQtDialogsInFrench) {
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Annuler");
     QApplication::setPalette(before);
     QApplication::setStyle(styleBefore);
+}
+
+TEST_F(StartUpTest, AFileGivenAsFirstArgumentOpensAsTheOpenCommandOpensIt) {
+    const QString path = createWorkFile({.fileName = QStringLiteral("Donné en argument.vl4")});
+    Form1->fichierPreferences->writeString("CONFIGURATION", "Demarrage", "0");
+    restartProgram();
+    Form1->show();
+    ASSERT_FALSE(Form1->DB.isOpen());
+
+    openFileGivenAtStart({QStringLiteral("velmora")});
+    EXPECT_FALSE(Form1->DB.isOpen());
+    openFileGivenAtStart({QStringLiteral("velmora"), path});
+    EXPECT_EQ(Form1->db_path, path);
+    EXPECT_EQ(Form1->pageControl->currentWidget(), Form1->pageTableauDeBord);
 }
 
 } // namespace

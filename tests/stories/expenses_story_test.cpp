@@ -226,6 +226,8 @@ TEST_F(ExpensesStory, AMissingAttachedFileIsReportedAndTheExpenseKept) {
     const int row = rowOfExpense(list, id);
     ASSERT_GT(row, 0);
 
+    EXPECT_FALSE(list.cellPicture(4, row).isNull()) << "the attached file's picture shows";
+    EXPECT_FALSE(list.cellPicture(6, row).isNull()) << "so does the reimbursed mark";
     clickCell("listeFrais", 4, row);
     EXPECT_EQ(scripted.lastCall()->text, receipt) << "opened on the desktop";
 
