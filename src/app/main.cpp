@@ -4,6 +4,7 @@
 #include "mainwindow/splash.h"
 #include "platform/handler_guard.h"
 #include "webview/web_map_view.h"
+#include "webview/web_portal_browser.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
     applyProgramLook(app);
 
     installWebMapView();
+    installWebPortalBrowser();
     QPointer<TForm3> splash = new TForm3;
     splash->show();
     splash->repaint();

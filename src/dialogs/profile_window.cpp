@@ -156,13 +156,16 @@ void TForm18::createExportMenu() {
     connect(popupExport, &StickyMenu::itemClicked, this,
             guarded([this](int index) { popupExportItemClick(index); }));
     connect(bttnProfilExport, &QToolButton::clicked, this, guarded([this] {
-                // The ticks shown are the stored ones (ticked by default).
-                const QList<QAction*> items = popupExport->actions();
-                for (int i = 0; i < int(std::size(exportParts)); ++i)
-                    items[i + 2]->setChecked(Form1->fichierPreferences->readBool(
-                        QStringLiteral("PROFIL"), QString::fromLatin1(exportParts[i].key), true));
+                chargeCochesExport();
                 popupExport->popup(bttnProfilExport->mapToGlobal(QPoint(0, bttnProfilExport->height())));
             }));
+}
+
+void TForm18::chargeCochesExport() {
+    const QList<QAction*> items = popupExport->actions();
+    for (int i = 0; i < int(std::size(exportParts)); ++i)
+        items[i + 2]->setChecked(Form1->fichierPreferences->readBool(
+            QStringLiteral("PROFIL"), QString::fromLatin1(exportParts[i].key), true));
 }
 
 void TForm18::popupExportItemClick(int index) {

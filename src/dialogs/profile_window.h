@@ -68,6 +68,8 @@ public:
     StickyMenu* popupExport = nullptr;
     // Item 0 previews the profile report; a check item (2 to 8) stores its tick under its key.
     void popupExportItemClick(int index);
+    // Ticks the export menu's items 2 to 8 as PROFIL/Impressions* hold them (ticked by default).
+    void chargeCochesExport();
 
 private:
     void createExportMenu();

@@ -1,5 +1,6 @@
 #include "dialogs/record_popups.h"
 
+#include "dialogs/expense_categories_window.h"
 #include "dialogs/paid_leave_payments_window.h"
 #include "dialogs/periods_window.h"
 #include "dialogs/rights_categories_window.h"
@@ -57,7 +58,10 @@ void TForm24::connectPopupShowAndClose() {
         cbProposRemiseType->setCurrentIndex(0);
     });
     onOpen(DroitsVoisinsCategoriePopup, [this] { editDVAjoutRapideCategorie->setFocus(); });
-    onClose(DroitsVoisinsCategoriePopup, [] { formDVCategories->bttnDVCategoriesGestionSupprimer->hide(); });
+    onClose(DroitsVoisinsCategoriePopup, [] {
+        formDVCategories->bttnDVCategoriesGestionSupprimer->hide();
+        formDVCategories->AdvMetroButton12->hide();
+    });
     onClose(EmployePopup, [f] {
         f->GrilleEmployes->clearSelection();
         f->bttnEmployesDel->hide();
@@ -90,6 +94,14 @@ void TForm24::connectOpeners() {
     openBelow(f->bttnDVNewCatAdd, DroitsVoisinsCategoriePopup,
               [this] { DroitsVoisinsCategoriePopup->setTag(1); });
     openBelow(f->bttnFraisNouveauType, FraisCategoriePopup, [this] { FraisCategoriePopup->setTag(0); });
+    openBelow(formDVCategories->AdvMetroButton12, DroitsVoisinsCategoriePopup,
+              [this] { DroitsVoisinsCategoriePopup->setTag(0); });
+    openBelow(formFraisCategories->bttnFraisCategoriesGestionNouveau, FraisCategoriePopup, [this] {
+        editFraisCategoriesGestionCategorie->clear();
+        FraisCategoriePopup->setTag(0);
+    });
+    openBelow(formFraisCategories->AdvMetroButton12, FraisCategoriePopup,
+              [this] { FraisCategoriePopup->setTag(1); });
     openBelow(f->bttnEmployesNew, EmployePopup, [this] {
         employeId = 0;
         ClearEmployeForm();

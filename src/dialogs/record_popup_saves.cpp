@@ -1,9 +1,11 @@
+#include "dialogs/expense_categories_window.h"
 #include "dialogs/paid_leave_payments_window.h"
 #include "dialogs/periods_window.h"
 #include "dialogs/record_popups.h"
 #include "dialogs/tax_payments_window.h"
 #include "dialogs/unemployment_payments_window.h"
 #include "mainwindow/main_window.h"
+#include "pages/expense_categories_list.h"
 #include "platform/anchored_popup.h"
 #include "platform/french_format.h"
 #include "platform/grid.h"
@@ -64,8 +66,10 @@ void TForm24::AdvMetroButton8Click() {
         FraisCategoriePopup->closePopup();
         return;
     }
-    // Renaming needs the categories window's list, which offers it; the quick popup only adds.
-    if (FraisCategoriePopup->tag() != 0) return;
+    if (FraisCategoriePopup->tag() != 0) {
+        renameExpenseCategory();
+        return;
+    }
     if (exists(QStringLiteral("SELECT COUNT(*) FROM fraistypes WHERE LOWER(ft_type) = LOWER(?);"),
                [&](SqlStatement& q) { q.bind(1, name); })) {
         interaction().information(QStringLiteral("Cette catégorie existe déjà..."));
@@ -77,21 +81,11 @@ void TForm24::AdvMetroButton8Click() {
         return;
     }
     TForm1* f = Form1;
-    {
-        const QSignalBlocker blocker(f->cbFraisTypesTri);
-        rempliComboFraisType(f->cbFraisTypesTri);
-        selectComboLabel(f->cbFraisTypesTri,
-                         edit_panel::labelOf(libelleFraisTypeDepuisId,
-                                             f->fichierPreferences->readInteger(
-                                                 QStringLiteral("FRAIS"), QStringLiteral("Catégorie"), 1)));
-    }
-    {
-        const QSignalBlocker blocker(f->cbFraisType);
-        rempliComboFraisTypePremierChoisi(f->cbFraisType);
-        selectComboLabel(f->cbFraisType, edit_panel::labelOf(libelleFraisTypeDepuisId,
-                                                             static_cast<int>(Form1->DB.lastInsertRowId())));
-    }
+    refillExpenseCategoryCombos(static_cast<int>(Form1->DB.lastInsertRowId()));
     f->cbFraisTypeClick(f->cbFraisType);
+    rempliGrilleCategoriesFrais();
+    formFraisCategories->bttnFraisCategoriesGestionSupprimer->hide();
+    formFraisCategories->AdvMetroButton12->hide();
     editFraisCategoriesGestionCategorie->clear();
     FraisCategoriePopup->closePopup();
 }
@@ -270,6 +264,7 @@ void TForm24::connectSaves() {
         QObject::connect(button, &QPushButton::clicked, button, guarded(std::move(handler)));
     };
     onClick(AdvMetroButton8, [this] { AdvMetroButton8Click(); });
+    onClick(AdvMetroButton16, [this] { AdvMetroButton16Click(); });
     onClick(AdvMetroButton4, [this] { AdvMetroButton4Click(); });
     onClick(AdvMetroButton7, [this] { AdvMetroButton7Click(); });
     onClick(AdvMetroButton13, [this] { AdvMetroButton13Click(); });

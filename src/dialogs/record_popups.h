@@ -182,8 +182,13 @@ public:
     void ClearEmployeForm();
 
     // Saves a new expense category (tag 0) unless one of that name exists, letter case of A to Z
-    // ignored, and chooses it in the expenses page's panel.
+    // ignored, and chooses it in the expenses page's panel; tag 1 renames the category of the
+    // categories window's current row.
     void AdvMetroButton8Click();
+    // Saves a neighbouring-rights category: tag 1 adds one from the rights page unless one of that
+    // name exists (letter case of A to Z ignored) and chooses it in the page's panel; tag 0 adds or
+    // renames one from the categories window, by the state of etatEditionDonnees.
+    void AdvMetroButton16Click();
     // A new period's start presets its end: + 318 days for an artist, + 303 otherwise before 1 August
     // 2016, + 364 from then on.
     void dtpPeriodesGestionDebutChange();
@@ -216,6 +221,8 @@ public:
 
 private:
     void connectStaffPopups();
+    // The rename of AdvMetroButton8Click.
+    void renameExpenseCategory();
     // Runs the removal of the page whose delete button is given; false when it was refused.
     bool runRemovalOf(QWidget* deleteButton);
     AnchoredPopup* newPopup(const char* name, QFrame* panel);

@@ -2,6 +2,7 @@
 
 #include "mainwindow/main_window.h"
 #include "pages/contracts_list.h"
+#include "pages/neighbouring_rights_lists.h"
 #include "platform/anchored_popup.h"
 #include "platform/grid.h"
 #include "platform/money_edit.h"
@@ -147,8 +148,10 @@ void TForm24::RemoveDV() {
         deletionFailed();
         return;
     }
-    removeRowsWithIds(grid, 5, ids);
+    rempliGrilleDroitsVoisins();
+    rempliGrilleDVCumuls();
     reinitialisePanneauEdition(QStringLiteral("droitsvoisins"));
+    grid.clearSelection();
 }
 
 bool TForm24::runRemovalOf(QWidget* deleteButton) {

@@ -53,6 +53,7 @@ void DashboardPage::createDashboardPage(QWidget* page) {
     layout->addWidget(pageTableauDeBordTabs);
     installWheelGuard(page);
     connectDashboardHandlers();
+    connectFinancialReportHandlers();
 }
 
 void DashboardPage::createDashboardSheet(QWidget* sheet) {

@@ -104,11 +104,20 @@ struct DashboardPage {
     void Gestiondespriodes1Click();
     void bttnAnneeBlancheClick();
 
+    // "Rapports financiers" shown: the years around the current reference period in its list, the
+    // current period's first year chosen, then the report of that year.
+    void tabRapportFinancierShow();
+    // A choice in one of the sheet's three lists fills the report again.
+    void tdbAnneePourCumulsClick();
+    void tdbRevenusPourCumulsClick();
+    void tdbRevenusPEPourCumulsClick();
+
     // The count of active alerts shown on statutAlertes.
     QLabel* statutAlertesBadge = nullptr;
 
 private:
     void connectDashboardHandlers();
+    void connectFinancialReportHandlers();
     // Evaluates the alerts: each active one enables its item; the button shows with their count.
     void afficheAlertes();
     // Shows the "année blanche" button when the current period is eligible.

@@ -18,10 +18,15 @@
 #include <QMenu>
 #include <QPixmap>
 #include <QTabWidget>
+#include <algorithm>
 
 namespace {
 
-constexpr int topBarHeight = 33;
+// High enough for the show/hide button, placed 7 pixels above the bottom, to stand level with the
+// buttons the layout centres.
+constexpr int topBarHeight = 45;
+// Left of the show/hide button while the navigation bar is not docked at the right.
+constexpr int showHideButtonLeft = 42;
 constexpr int navigationButtonWidth = 100;
 constexpr int navigationButtonHeight = 60;
 constexpr int navigationButtonGap = 2;
@@ -101,12 +106,20 @@ void MainBars::createMainBars(QMainWindow* window, QTabWidget* pageControl) {
                            QStringLiteral("Afficher les Préférences"));
     bttnInfo =
         toolButton(pnlTop, "bttnInfo", toolbarPicture("TB_INFO"), QStringLiteral("Informations et Support"));
-    for (QToolButton* button : {bttnFichiers, bttnShowHideMenu, static_cast<QToolButton*>(bttnAddEverything),
-                                bttnImpressions, bttnFichiersBackup, bttnFichiersPassword})
+    top->addWidget(bttnFichiers);
+    // The show/hide button and the right-hand buttons stand at places of their own, which the bar's
+    // layout routine sets; the show/hide button's first place stays free when it moves right.
+    for (QToolButton* button : {bttnShowHideMenu, bttnCalc, bttnPrefs, bttnInfo})
+        button->resize(button->sizeHint());
+    bttnShowHideMenu->move(showHideButtonLeft, 0);
+    // A box layout puts no spacing beside a spacer: the spacer holds it.
+    const int spacerLeft = top->contentsMargins().left() + bttnFichiers->sizeHint().width();
+    top->addSpacing(
+        std::max(0, showHideButtonLeft + bttnShowHideMenu->width() + top->spacing() - spacerLeft));
+    for (QToolButton* button : {static_cast<QToolButton*>(bttnAddEverything), bttnImpressions,
+                                bttnFichiersBackup, bttnFichiersPassword})
         top->addWidget(button);
     top->addStretch(1);
-    for (QWidget* button : {bttnCalc, bttnPrefs, bttnInfo})
-        top->addWidget(button);
 
     pnlTB = new QFrame(central);
     pnlTB->setObjectName(QStringLiteral("pnlTB"));
@@ -202,11 +215,6 @@ void MainBars::dockNavigationBar(char side) {
         grid->addWidget(pnlTB, pagesRow, leftDockColumn);
         break;
     }
-
-    // Docked right, the bar's show/hide button moves next to it, at the right end of the top bar.
-    auto* top = static_cast<QHBoxLayout*>(pnlTop->layout());
-    top->removeWidget(bttnShowHideMenu);
-    top->insertWidget(side == 'R' ? top->count() : top->indexOf(bttnFichiers) + 1, bttnShowHideMenu);
 }
 
 std::array<QToolButton*, 11> MainBars::navigationButtons() const {

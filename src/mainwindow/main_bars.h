@@ -80,8 +80,6 @@ struct MainBars {
     // The navigation button of the page of that index; none for the files page (0) and any other index.
     QToolButton* navigationButtonOfPage(int pageIndex) const;
     // Docks the navigation bar on that side of the pages: 'T' top, 'B' bottom, 'L' left, 'R' right.
-    // In a column the show/hide button stands at the right end of the top bar when the bar is docked
-    // right, after the files button otherwise.
     void dockNavigationBar(char side);
 
     // Navigation commands: each shows or hides "Nouveau" as its page wants, activates its page,

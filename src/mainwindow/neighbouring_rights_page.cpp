@@ -5,6 +5,7 @@
 #include "platform/grid.h"
 #include "platform/wheel_guard.h"
 
+#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QChartView>
 #include <QCheckBox>
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 void NeighbouringRightsPage::createNeighbouringRightsPage(QWidget* page) {
     TabsDV = newInnerTabs(page, "TabsDV");
@@ -49,12 +51,17 @@ void NeighbouringRightsPage::createNeighbouringRightsPage(QWidget* page) {
 
     grilleDroitsVoisins = newGrid(AdvTabSheet1, "grilleDroitsVoisins", 6, 2);
     grilleDroitsVoisins->setMultiRowSelection(true);
+    grilleDroitsVoisins->setSortOnHeaderClick(true);
+    grilleDroitsVoisins->setColumnAlignment(0, Qt::AlignCenter);
+    grilleDroitsVoisins->setColumnAlignment(1, Qt::AlignCenter);
+    grilleDroitsVoisins->setColumnAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     auto* incomeLayout = new QVBoxLayout(AdvTabSheet1);
     incomeLayout->addLayout(topRow);
     incomeLayout->addWidget(grilleDroitsVoisins, 1);
 
     QWidget* totals = addSheet(TabsDV, nullptr, QStringLiteral("Cumuls"));
     grilleDVCumuls = newGrid(totals, "grilleDVCumuls", 2, 6, 0);
+    grilleDVCumuls->setColumnAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     auto* totalsLayout = new QVBoxLayout(totals);
     totalsLayout->addWidget(new QLabel(QStringLiteral("Statistiques"), totals));
     totalsLayout->addWidget(grilleDVCumuls, 1);
@@ -64,6 +71,12 @@ void NeighbouringRightsPage::createNeighbouringRightsPage(QWidget* page) {
     Series3->setName(QStringLiteral("Versements"));
     chartDV = newChartView(charts, "chartDV", {}, Qt::AlignBottom);
     chartDV->chart()->addSeries(Series3);
+    auto* societyAxis = new QBarCategoryAxis;
+    auto* amountAxis = new QValueAxis;
+    chartDV->chart()->addAxis(societyAxis, Qt::AlignBottom);
+    chartDV->chart()->addAxis(amountAxis, Qt::AlignLeft);
+    Series3->attachAxis(societyAxis);
+    Series3->attachAxis(amountAxis);
     auto* chartsLayout = new QVBoxLayout(charts);
     chartsLayout->addWidget(chartDV);
 
@@ -94,8 +107,5 @@ void NeighbouringRightsPage::createNeighbouringRightsPage(QWidget* page) {
     pageLayout->addWidget(TabsDV, 1);
     pageLayout->addWidget(pnlDV);
     installWheelGuard(page);
-}
-
-void NeighbouringRightsPage::pageDroitsVoisinsShow() {
-    // The page's fill comes with the neighbouring-rights page work.
+    connectNeighbouringRightsPage();
 }

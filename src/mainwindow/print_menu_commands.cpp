@@ -2,6 +2,7 @@
 
 #include "mainwindow/main_window.h"
 #include "pages/main_list_reports.h"
+#include "pages/neighbouring_rights_report.h"
 #include "pages/rule_page_reports.h"
 #include "platform/program_folder.h"
 #include "platform/user_interaction.h"
@@ -40,6 +41,9 @@ void printActivePageReport() {
         if (mode >= 0 && mode <= 2) imprimePoleEmploi(preview, QString::fromLatin1(names[mode]));
         break;
     }
+    case 10:
+        imprimeDroitsVoisins(preview);
+        break;
     default:
         break;
     }

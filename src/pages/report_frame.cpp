@@ -71,17 +71,26 @@ QString exportFolderName(const QString& workFilePath) {
     return extraitChamp(QStringLiteral("."), QFileInfo(workFilePath).fileName(), 0);
 }
 
+QString exportFolderPath() {
+    const QString desktop = dossierSpecial(0);
+    return desktop.isEmpty() ? QString() : QDir(desktop).filePath(exportFolderName(Form1->db_path));
+}
+
+bool makeExportFolderUsable(const QString& folder) {
+    return QDir().mkpath(folder) && QFileInfo(folder).isWritable();
+}
+
 namespace {
 
 // The export folder, created when missing; empty (the user told) when it cannot be used.
-QString usableExportFolder(const QString& desktop) {
-    if (desktop.isEmpty()) {
+QString usableExportFolder() {
+    const QString folder = exportFolderPath();
+    if (folder.isEmpty()) {
         interaction().error(QStringLiteral("Le système n'indique aucun dossier pour le bureau : "
                                            "le document PDF n'a pas été exporté."));
         return {};
     }
-    const QString folder = QDir(desktop).filePath(exportFolderName(Form1->db_path));
-    if (!QDir().mkpath(folder) || !QFileInfo(folder).isWritable()) {
+    if (!makeExportFolderUsable(folder)) {
         interaction().error(QStringLiteral("Le dossier d'export « %1 » n'a pas pu être créé ou n'accepte pas "
                                            "d'écriture : le document PDF n'a pas été exporté.")
                                 .arg(QDir::toNativeSeparators(folder)));
@@ -103,7 +112,7 @@ bool beginReport(const QString& templateName, const QString& type, const QString
         filter.Subject.clear();
         return true;
     }
-    const QString folder = usableExportFolder(desktop);
+    const QString folder = usableExportFolder();
     if (folder.isEmpty()) return false;
     filter.FileName = QDir(folder).filePath(fileName);
     return true;

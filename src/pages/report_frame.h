@@ -46,6 +46,12 @@ bool cellMark(const QString& cell);
 
 // The export folder's name for a work file: its file name up to the first ".".
 QString exportFolderName(const QString& workFilePath);
+// The open work file's export folder: that name inside the desktop folder; empty when the system
+// names no desktop folder.
+QString exportFolderPath();
+// Creates the folder when it is missing. False when it cannot
+// be made or written into.
+bool makeExportFolderUsable(const QString& folder);
 
 // Steps 1 to 3 of the frame: loads the template, names the report in typeExport and sets the PDF
 // file: in the desktop folder for a preview (mode other than 0; title and subject are cleared), in

@@ -1,5 +1,6 @@
 #include "platform/geo_services.h"
 
+#include "platform/configured_address.h"
 #include "platform/http_fetch.h"
 #include "platform/settings_file.h"
 
@@ -15,16 +16,7 @@ namespace {
 constexpr qint64 maximumAnswerSize = 8 * 1024 * 1024;
 
 QString configured(const char* variable, const SettingsFile* settings, const char* key) {
-    if (qEnvironmentVariableIsSet(variable)) return qEnvironmentVariable(variable).trimmed();
-    if (!settings) return {};
-    return settings->readString(QStringLiteral("CARTES"), QString::fromLatin1(key), QString()).trimmed();
-}
-
-QUrl webAddress(const QString& text) {
-    const QUrl url(text, QUrl::StrictMode);
-    const bool web =
-        url.isValid() && (url.scheme() == u"http" || url.scheme() == u"https") && !url.host().isEmpty();
-    return web ? url : QUrl();
+    return configuredSetting(variable, settings, QStringLiteral("CARTES"), QString::fromLatin1(key));
 }
 
 // A JSON number, or a text holding one (geocoders often send coordinates as texts).

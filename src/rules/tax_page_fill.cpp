@@ -1,6 +1,7 @@
 #include "rules/tax_page_fill.h"
 
 #include "mainwindow/main_window.h"
+#include "pages/bar_series_fill.h"
 #include "platform/caption_panel.h"
 #include "platform/clock.h"
 #include "platform/french_format.h"
@@ -13,16 +14,13 @@
 #include "rules/tax_figures.h"
 #include "store/queries.h"
 
-#include <QBarCategoryAxis>
 #include <QBarSeries>
-#include <QBarSet>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QHash>
 #include <QPieSeries>
 #include <QPieSlice>
-#include <QValueAxis>
 
 namespace {
 
@@ -56,26 +54,17 @@ void setListRows(Grid& grid, std::size_t lines) {
 }
 
 void writeBars(const FiguresFiscalite& figures) {
-    QBarSeries& series = *Form1->Series1;
-    series.clear();
-    if (figures.arrondi == ArrondiNets::Aucun) return;
-    auto* bars = new QBarSet(QStringLiteral("Nets imposables"));
+    if (figures.arrondi == ArrondiNets::Aucun) {
+        Form1->Series1->clear();
+        return;
+    }
+    QList<double> nets;
     QStringList labels;
-    double highest = 0;
     for (const LigneContratFiscalite& contrat : figures.contrats) {
-        bars->append(contrat.net);
+        nets.append(contrat.net);
         labels.append(figures.arrondi == ArrondiNets::EurosEntiers ? QString() : contrat.debut);
-        highest = std::max(highest, contrat.net);
     }
-    series.append(bars);
-    for (QAbstractAxis* axis : series.attachedAxes()) {
-        if (auto* categories = qobject_cast<QBarCategoryAxis*>(axis)) {
-            categories->setCategories(libellesBarresDistincts(labels));
-        } else if (auto* values = qobject_cast<QValueAxis*>(axis)) {
-            values->setRange(0.0, highest > 0.0 ? highest : 1.0);
-            values->applyNiceNumbers();
-        }
-    }
+    fillLabelledBars(*Form1->Series1, QStringLiteral("Nets imposables"), nets, labels);
 }
 
 void writeContracts(const FiguresFiscalite& figures) {

@@ -1,6 +1,7 @@
 #include "webview/web_map_view.h"
 
 #include "mainwindow/main_window.h"
+#include "webview/web_engine_support.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -8,7 +9,6 @@
 #include <QLayout>
 #include <QUrl>
 #include <QWebEngineView>
-#include <unistd.h>
 
 namespace {
 
@@ -120,7 +120,6 @@ void WebMapView::render() {
 }
 
 void installWebMapView() {
-    // The browser refuses to run as root without its sandbox; the plain view then stands in.
-    if (geteuid() == 0 && qEnvironmentVariable("QTWEBENGINE_DISABLE_SANDBOX") != QLatin1String("1")) return;
+    if (!webEngineCanRun()) return;
     setMapViewFactory([](QWidget* parent) -> MapView* { return new WebMapView(parent); });
 }

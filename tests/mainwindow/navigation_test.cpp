@@ -258,6 +258,48 @@ TEST_F(NavigationTest, TheBarIsLaidOutFromTheSettings) {
     EXPECT_EQ(buttons[3]->geometry(), QRect(5, 5 + 3 * 82, 100, 60));
 }
 
+TEST_F(NavigationTest, TheTopPanelButtonsKeepTheirDistancesFromTheEdges) {
+    layOutAndShow();
+    QFrame* top = Form1->pnlTop;
+    QToolButton* showHide = Form1->bttnShowHideMenu;
+    const auto rightGap = [top](const QToolButton* button) {
+        return top->width() - button->geometry().right() - 1;
+    };
+    // An unknown side leaves the show/hide button where it stood.
+    const struct {
+        const char* align;
+        int showHideLeft; // negative: its distance from the right edge beyond its width; 0: unchanged
+        int infoRightGap;
+    } cases[] = {{"T", 42, 10}, {"B", 42, 10}, {"L", 46, 10}, {"R", -46, 110}, {"X", 0, 10}};
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.align);
+        settings().writeString("MENU", "Align", entry.align);
+        const QPoint showHideBefore = showHide->pos();
+        disposeBarreNavigation();
+        Form1->centralWidget()->layout()->activate();
+        if (entry.showHideLeft == 0) {
+            EXPECT_EQ(showHide->pos(), showHideBefore);
+        }
+        for (const int width : {1400, 1100}) {
+            Form1->resize(width, 980);
+            Form1->centralWidget()->layout()->activate();
+            if (entry.showHideLeft > 0) {
+                EXPECT_EQ(showHide->x(), entry.showHideLeft);
+            } else if (entry.showHideLeft < 0) {
+                EXPECT_EQ(rightGap(showHide), -entry.showHideLeft);
+            }
+            if (entry.showHideLeft != 0) {
+                EXPECT_EQ(showHide->y(), top->height() - showHide->height() - 7);
+            }
+            EXPECT_EQ(rightGap(Form1->bttnInfo), entry.infoRightGap);
+            EXPECT_EQ(Form1->bttnInfo->x() - Form1->bttnPrefs->geometry().right() - 1, 10);
+            EXPECT_EQ(Form1->bttnPrefs->x() - Form1->bttnCalc->geometry().right() - 1, 10);
+        }
+    }
+    // The show/hide button's first place stays free: the add button stands after it.
+    EXPECT_GT(Form1->bttnAddEverything->x(), 42 + showHide->width());
+}
+
 TEST_F(NavigationTest, EachPositionItemIsKeptForTheNextStart) {
     const struct {
         QAction* MainBars::*item;

@@ -125,7 +125,9 @@ TEST_F(UnemploymentStory, TheMonthlyUpdateAlertOpensThePageOnTheDeclaration) {
     EXPECT_TRUE(find<QWidget>("bttnAssedicGo")->isHidden());
     EXPECT_EQ(Form1->fichierPreferences->readInteger("POLE EMPLOI", "ActionMenuIndex", -1), 0);
 
-    // The declaration's two buttons: the portal without waiting, the payment history modally.
+    // The declaration's two buttons: the portal without waiting (no portal configured here: the
+    // window says so), the payment history modally.
+    scripted.expectWarning("n'est pas configurée");
     click("bttnAssedicActualiser");
     EXPECT_TRUE(Form16->isVisible());
     EXPECT_EQ(Form16->destination, "poleemploi");

@@ -25,6 +25,14 @@ int main(int argc, char** argv) {
     for (const char* mapService : {"VELMORA_GEOCODER_URL", "VELMORA_ROUTES_URL", "VELMORA_MAP_TILES_URL",
                                    "VELMORA_WEATHER_TILES_URL", "VELMORA_TRAFFIC_TILES_URL"})
         qputenv(mapService, "");
+    // Portals and links come from the settings file the tests write.
+    for (const char* address :
+         {"VELMORA_PORTAL_AUTH_URL", "VELMORA_PORTAL_CANDIDATE_URL", "VELMORA_PORTAL_CLIENT_ID",
+          "VELMORA_PORTAL_STATE", "VELMORA_PORTAL_NONCE", "VELMORA_PORTAL_LEAVE_URL",
+          "VELMORA_PORTAL_MICRO_URL", "VELMORA_SITE_URL", "VELMORA_GUIDE_STORE_URL", "VELMORA_FACEBOOK_URL",
+          "VELMORA_TWITTER_URL", "VELMORA_PINTEREST_URL", "VELMORA_APPLE_STORE_URL",
+          "VELMORA_GOOGLE_STORE_URL", "VELMORA_ANDROID_APP_ID"})
+        qunsetenv(address);
     // The web map's tests run the embedded browser offscreen, as root on build machines.
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QApplication::setAttribute(Qt::AA_ShareOpenGLContexts);

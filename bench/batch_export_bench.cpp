@@ -1,0 +1,98 @@
+#include "dialogs/batch_export_steps.h"
+#include "dialogs/batch_export_window.h"
+#include "dossier.h"
+#include "mainwindow/main_window.h"
+#include "pages/page_activation.h"
+#include "platform/report_engine.h"
+#include "platform/user_interaction.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+
+// The batch export of the ten-year dossier with every document ticked (pages brought into each
+// document's mode, then the report written), against the floor of the same fifteen reports written
+// from pages already in their mode.
+
+namespace {
+
+// Answers nothing and opens nothing: a message means the run went wrong.
+class QuietInteraction : public UserInteraction {
+public:
+    QuietInteraction() { m_previous = installInteraction(this); }
+    ~QuietInteraction() override { installInteraction(m_previous); }
+    QuietInteraction(const QuietInteraction&) = delete;
+    QuietInteraction& operator=(const QuietInteraction&) = delete;
+
+    void showMessage(MessageIcon, const QString&, const QString& text) override { messages << text; }
+    MessageAnswer askQuestion(MessageIcon, const QString&, const QString& text, QuestionButtons) override {
+        messages << text;
+        return MessageAnswer::No;
+    }
+    int askChoice(MessageIcon, const QString&, const QString& text, const QStringList&) override {
+        messages << text;
+        return -1;
+    }
+    bool runOpenFileDialog(FileDialogState&) override { return false; }
+    bool runSaveFileDialog(FileDialogState&) override { return false; }
+    std::optional<QString> chooseFolder(const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QColor> chooseColor(const QColor&) override { return std::nullopt; }
+    bool openOnDesktop(const QString&) override { return true; }
+    void setClipboardText(const QString&) override {}
+    QString clipboardText() override { return {}; }
+    void showReportPreview(const PreparedReport&) override {}
+
+    QStringList messages;
+
+private:
+    UserInteraction* m_previous = nullptr;
+};
+
+void startOnDashboard() {
+    setReportTemplatesFolder(QStringLiteral(VELMORA_SOURCE_DIR "/reports"));
+    activeOnglet(Form1->pageTableauDeBord);
+    // The page's own layout and paint, done before the user can ask for anything.
+    QCoreApplication::processEvents();
+}
+
+void reportMessages(benchmark::State& state, const QuietInteraction& interaction) {
+    if (!interaction.messages.isEmpty())
+        state.SkipWithError(("the program said: " + interaction.messages.first()).toStdString().c_str());
+}
+
+} // namespace
+
+static void BM_BatchExportEveryDocument(benchmark::State& state) {
+    const DossierSession session;
+    const QuietInteraction interaction;
+    startOnDashboard();
+    for (QCheckBox* box : Form7->documentBoxes())
+        box->setChecked(true);
+    for (auto _ : state)
+        Form7->bttnPDFGenererClick();
+    reportMessages(state, interaction);
+}
+BENCHMARK(BM_BatchExportEveryDocument)->Unit(benchmark::kMillisecond)->Iterations(4);
+
+// The fifteen reports alone, each page brought into its document's mode out of the timing.
+static void BM_BatchExportReportsFromFilledPages(benchmark::State& state) {
+    const DossierSession session;
+    const QuietInteraction interaction;
+    startOnDashboard();
+    Form1->frxPDFExport.ShowDialog = false;
+    Form1->frxPDFExport.ShowProgress = false;
+    const QList<BatchDocument> documents = documentsExportMultiple(2026);
+    for (auto _ : state) {
+        for (const BatchDocument& document : documents) {
+            state.PauseTiming();
+            prepareBatchDocument(document);
+            state.ResumeTiming();
+            if (!writeBatchDocument(document)) state.SkipWithError("a report was not written");
+            state.PauseTiming();
+            finishBatchDocument(document);
+            state.ResumeTiming();
+        }
+    }
+    reportMessages(state, interaction);
+}
+BENCHMARK(BM_BatchExportReportsFromFilledPages)->Unit(benchmark::kMillisecond)->Iterations(4);
