@@ -1,20 +1,19 @@
 #include "dialogs/profile_window.h"
 
-#include "mainwindow/main_window.h"
-#include "pages/main_list_reports.h"
+#include "mainwindow/page_controls.h"
 #include "platform/handler_guard.h"
-#include "platform/settings_file.h"
 #include "platform/sticky_menu.h"
-#include "store/profile_accessors.h"
-#include "store/queries.h"
-#include "store/reference_combo_fills.h"
+#include "platform/user_input_hooks.h"
+#include "platform/wheel_guard.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -23,174 +22,260 @@ TForm18* Form18 = nullptr;
 
 namespace {
 
-template <class Widget> Widget* field(QFormLayout* form, const char* name, const QString& label) {
-    auto* widget = new Widget(form->parentWidget());
-    widget->setObjectName(QString::fromLatin1(name));
-    form->addRow(label, widget);
-    return widget;
+QWidget* page(QTabWidget* pager, const char* name, const QString& caption) {
+    return addSheet(pager, name, caption);
 }
 
-QFormLayout* sheet(QTabWidget* tabs, const char* name, const QString& caption) {
-    auto* page = new QWidget(tabs);
-    page->setObjectName(QString::fromLatin1(name));
-    tabs->addTab(page, caption);
-    return new QFormLayout(page);
+// A masked edit for a portal password.
+QLineEdit* newPasswordEdit(QWidget* parent, const char* name) {
+    QLineEdit* edit = newLineEdit(parent, name);
+    edit->setEchoMode(QLineEdit::Password);
+    return edit;
 }
 
-QCheckBox* box(QFormLayout* form, const char* name, const QString& caption) {
-    auto* created = new QCheckBox(caption, form->parentWidget());
-    created->setObjectName(QString::fromLatin1(name));
-    form->addRow(QString(), created);
-    return created;
+QToolButton* newPortalButton(QWidget* parent, const char* name, const QString& hint) {
+    return newPictureButton(parent, name, QStyle::SP_ArrowForward, hint);
 }
-
-// The check items of the export menu with their settings keys, from item 2 on.
-struct ExportPart {
-    const char* caption;
-    const char* key;
-};
-constexpr ExportPart exportParts[] = {
-    {"Photo", "ImpressionsPhoto"},
-    {"Etat civil", "ImpressionsEtatCivil"},
-    {"Informations personnelles", "ImpressionsPersonnelles"},
-    {"Coordonnées administratives", "ImpressionsAdministratives"},
-    {"Auto entrepreneur", "ImpressionsAE"},
-    {"Véhicule", "ImpressionsVehicule"},
-    {"RIB", "ImpressionsRIB"},
-};
 
 } // namespace
 
 TForm18::TForm18(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form18"));
     setWindowTitle(QStringLiteral("Profil"));
+    pager = new QTabWidget(this);
+    pager->setObjectName(QStringLiteral("pager"));
+    pager->setTabPosition(QTabWidget::East);
+    createCivilPage();
+    createPersonalPage();
+    createJobCentrePage();
+    createAdministrativePage();
+    createBusinessPage();
+
+    bttnProfilExport =
+        newPictureButton(this, "bttnProfilExport", QStyle::SP_DialogSaveButton, QStringLiteral("Exporter"));
+    bttnSave =
+        newButton(this, "bttnSave", QStringLiteral("Enregistrer"), QStringLiteral("Enregistrer le profil"));
+    bttnSave->setToolTip(QStringLiteral("Enregistrer le profil"));
+    auto* commands = new QHBoxLayout;
+    commands->addWidget(bttnProfilExport);
+    commands->addStretch(1);
+    commands->addWidget(bttnSave);
     auto* layout = new QVBoxLayout(this);
-    bttnProfilExport = new QToolButton(this);
-    bttnProfilExport->setObjectName(QStringLiteral("bttnProfilExport"));
-    bttnProfilExport->setText(QStringLiteral("Exporter ou Imprimer"));
-    layout->addWidget(bttnProfilExport, 0, Qt::AlignRight);
-    auto* tabs = new QTabWidget(this);
-    tabs->setObjectName(QStringLiteral("pcProfil"));
-    layout->addWidget(tabs);
+    layout->addWidget(pager, 1);
+    layout->addLayout(commands);
 
-    QFormLayout* civil = sheet(tabs, "tabEtatCivil", QStringLiteral("Etat Civil"));
-    cbUtilisateurCivilite = field<QComboBox>(civil, "cbUtilisateurCivilite", QStringLiteral("Civilité :"));
-    editUtilisateurPrenom = field<QLineEdit>(civil, "editUtilisateurPrenom", QStringLiteral("Prénom :"));
-    editUtilisateurNom = field<QLineEdit>(civil, "editUtilisateurNom", QStringLiteral("Nom :"));
-    editUtilisateurPseudonyme =
-        field<QLineEdit>(civil, "editUtilisateurPseudonyme", QStringLiteral("Pseudonyme :"));
-    dtpUtilisateurDOB = field<QDateEdit>(civil, "dtpUtilisateurDOB", QStringLiteral("Date de naissance :"));
-    dtpUtilisateurDOB->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    editUtilisateurLieuNaissance =
-        field<QLineEdit>(civil, "editUtilisateurLieuNaissance", QStringLiteral("Lieu de naissance :"));
-    editUtilisateurNationalite =
-        field<QLineEdit>(civil, "editUtilisateurNationalite", QStringLiteral("Nationalité :"));
-    editUtilisateurEnfants =
-        field<QLineEdit>(civil, "editUtilisateurEnfants", QStringLiteral("Enfants à charge :"));
-    cbUtilisateurEmploi = field<QComboBox>(civil, "cbUtilisateurEmploi", QStringLiteral("Emploi :"));
-
-    QFormLayout* contact = sheet(tabs, "tabCoordonnees", QStringLiteral("Coordonnées"));
-    editUtilisateurAdresse = field<QLineEdit>(contact, "editUtilisateurAdresse", QStringLiteral("Adresse :"));
-    editUtilisateurCP = field<QLineEdit>(contact, "editUtilisateurCP", QStringLiteral("Code postal :"));
-    editUtilisateurCommune = field<QLineEdit>(contact, "editUtilisateurCommune", QStringLiteral("Commune :"));
-    editUtilisateurPays = field<QLineEdit>(contact, "editUtilisateurPays", QStringLiteral("Pays :"));
-    editUtilisateurTelephoneMobile =
-        field<QLineEdit>(contact, "editUtilisateurTelephoneMobile", QStringLiteral("Mobile :"));
-    editUtilisateurTelephone =
-        field<QLineEdit>(contact, "editUtilisateurTelephone", QStringLiteral("Téléphone :"));
-    editUtilisateurFax = field<QLineEdit>(contact, "editUtilisateurFax", QStringLiteral("Fax :"));
-    editUtilisateurEmail = field<QLineEdit>(contact, "editUtilisateurEmail", QStringLiteral("E-mail :"));
-    editUtilisateurWeb = field<QLineEdit>(contact, "editUtilisateurWeb", QStringLiteral("Site internet :"));
-
-    QFormLayout* numbers = sheet(tabs, "tabAdministratif", QStringLiteral("Administratif"));
-    editUtilisateurIdentifiant =
-        field<QLineEdit>(numbers, "editUtilisateurIdentifiant", QStringLiteral("Identifiant Pôle Emploi :"));
-    cbUtilisateurAbattement =
-        field<QComboBox>(numbers, "cbUtilisateurAbattement", QStringLiteral("Abattement :"));
-    cbProfilAbattementRenonciation =
-        box(numbers, "cbProfilAbattementRenonciation", QStringLiteral("Renoncer à l'abattement"));
-    editUtilisateurNIR =
-        field<QLineEdit>(numbers, "editUtilisateurNIR", QStringLiteral("N° de Sécurité Sociale :"));
-    editUtilisateurCarteIdentite =
-        field<QLineEdit>(numbers, "editUtilisateurCarteIdentite", QStringLiteral("N° de carte d'identité :"));
-    editUtilisateurPermisConduire = field<QLineEdit>(numbers, "editUtilisateurPermisConduire",
-                                                     QStringLiteral("N° de permis de conduire :"));
-    editUtilisateurGuso = field<QLineEdit>(numbers, "editUtilisateurGuso", QStringLiteral("N° Guso :"));
-    editUtilisateurAudiens =
-        field<QLineEdit>(numbers, "editUtilisateurAudiens", QStringLiteral("N° Audiens :"));
-    editUtilisateurCongesSpectacles = field<QLineEdit>(numbers, "editUtilisateurCongesSpectacles",
-                                                       QStringLiteral("N° Congés Spectacles :"));
-
-    QFormLayout* business =
-        sheet(tabs, "tabAutoEntrepreneur", QStringLiteral("Auto entrepreneur et véhicule"));
-    cbProfilAEPeriode = field<QComboBox>(business, "cbProfilAEPeriode", QStringLiteral("Périodicité :"));
-    cbProfilAECategoriePro =
-        field<QComboBox>(business, "cbProfilAECategoriePro", QStringLiteral("Catégorie :"));
-    cbProfilPrelevLiberatoire =
-        box(business, "cbProfilPrelevLiberatoire", QStringLiteral("Prélèvement libératoire"));
-    cbProfilVehiculeType = field<QComboBox>(business, "cbProfilVehiculeType", QStringLiteral("Véhicule :"));
-    cbProfilVehiculePuissance =
-        field<QComboBox>(business, "cbProfilVehiculePuissance", QStringLiteral("Puissance :"));
-
-    QFormLayout* bank = sheet(tabs, "tabRIB", QStringLiteral("RIB"));
-    editRibEtablissement =
-        field<QLineEdit>(bank, "editRibEtablissement", QStringLiteral("Code établissement :"));
-    editRibGuichet = field<QLineEdit>(bank, "editRibGuichet", QStringLiteral("Code guichet :"));
-    editRibCompte = field<QLineEdit>(bank, "editRibCompte", QStringLiteral("N° de compte :"));
-    editRibCle = field<QLineEdit>(bank, "editRibCle", QStringLiteral("Clé :"));
-    editRibIban = field<QLineEdit>(bank, "editRibIban", QStringLiteral("IBAN :"));
-
+    // Enter in a field must not press a button: only "Enregistrer" saves.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(false);
+    // A tick box keeps its own width: a row-wide box would take clicks far from its caption.
+    for (QCheckBox* box : findChildren<QCheckBox*>())
+        box->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     createExportMenu();
+    installWheelGuard(this);
+    connectHandlers();
 }
 
-void TForm18::createExportMenu() {
-    popupExport = new StickyMenu(this);
-    popupExport->setObjectName(QStringLiteral("popupExport"));
-    popupExport->addAction(QStringLiteral("Exporter"));
-    popupExport->addSeparator();
-    for (const ExportPart& part : exportParts) {
-        QAction* item = popupExport->addAction(QString::fromUtf8(part.caption));
-        item->setCheckable(true);
-        item->setChecked(true);
-    }
-    connect(popupExport, &StickyMenu::itemClicked, this,
-            guarded([this](int index) { popupExportItemClick(index); }));
-    connect(bttnProfilExport, &QToolButton::clicked, this, guarded([this] {
-                chargeCochesExport();
-                popupExport->popup(bttnProfilExport->mapToGlobal(QPoint(0, bttnProfilExport->height())));
-            }));
+void TForm18::createCivilPage() {
+    QWidget* sheet = page(pager, "tabEtatCivil", QStringLiteral("Etat Civil"));
+    cbUtilisateurCivilite = newComboBox(sheet, "cbUtilisateurCivilite");
+    cbUtilisateurEmploi = newComboBox(sheet, "cbUtilisateurEmploi");
+    editUtilisateurPrenom = newLineEdit(sheet, "editUtilisateurPrenom");
+    editUtilisateurNom = newLineEdit(sheet, "editUtilisateurNom");
+    editUtilisateurPseudonyme = newLineEdit(sheet, "editUtilisateurPseudonyme");
+    editUtilisateurNationalite = newLineEdit(sheet, "editUtilisateurNationalite");
+    editUtilisateurAdresse = newLineEdit(sheet, "editUtilisateurAdresse");
+    editUtilisateurCP = newLineEdit(sheet, "editUtilisateurCP");
+    editUtilisateurCommune = newLineEdit(sheet, "editUtilisateurCommune");
+    editUtilisateurPays = newLineEdit(sheet, "editUtilisateurPays");
+    imgTronche = newLabel(sheet, "imgTronche", QString());
+    imgTronche->setFixedSize(120, 150);
+    imgTronche->setAlignment(Qt::AlignCenter);
+    imgTronche->setCursor(Qt::PointingHandCursor);
+    imgTronche->setToolTip(QStringLiteral("Cliquez pour choisir une photo"));
+    imgAucunePhoto = newLabel(sheet, "imgAucunePhoto", QString());
+    imgAucunePhoto->hide();
+    bttnProfilPhotoAjouter = newButton(sheet, "bttnProfilPhotoAjouter", QStringLiteral("Ajouter une photo"));
+    bttnProfilPhotoSupprimer =
+        newButton(sheet, "bttnProfilPhotoSupprimer", QStringLiteral("Supprimer la photo"));
+    useImageForProfilButton = newCheckBox(sheet, "useImageForProfilButton",
+                                          QStringLiteral("Utiliser l'image pour le bouton Profil"));
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Civilité :"), cbUtilisateurCivilite);
+    form->addRow(QStringLiteral("Prénom :"), editUtilisateurPrenom);
+    form->addRow(QStringLiteral("Nom :"), editUtilisateurNom);
+    form->addRow(QStringLiteral("Pseudonyme :"), editUtilisateurPseudonyme);
+    form->addRow(QStringLiteral("Emploi :"), cbUtilisateurEmploi);
+    form->addRow(QStringLiteral("Nationalité :"), editUtilisateurNationalite);
+    form->addRow(QStringLiteral("Adresse :"), editUtilisateurAdresse);
+    form->addRow(QStringLiteral("Code postal :"), editUtilisateurCP);
+    form->addRow(QStringLiteral("Commune :"), editUtilisateurCommune);
+    form->addRow(QStringLiteral("Pays :"), editUtilisateurPays);
+    auto* photo = new QVBoxLayout;
+    photo->addWidget(imgTronche, 0, Qt::AlignHCenter);
+    photo->addWidget(bttnProfilPhotoAjouter);
+    photo->addWidget(bttnProfilPhotoSupprimer);
+    photo->addWidget(useImageForProfilButton);
+    photo->addStretch(1);
+    auto* layout = new QHBoxLayout(sheet);
+    layout->addLayout(form, 1);
+    layout->addLayout(photo);
 }
 
-void TForm18::chargeCochesExport() {
-    const QList<QAction*> items = popupExport->actions();
-    for (int i = 0; i < int(std::size(exportParts)); ++i)
-        items[i + 2]->setChecked(Form1->fichierPreferences->readBool(
-            QStringLiteral("PROFIL"), QString::fromLatin1(exportParts[i].key), true));
+void TForm18::createPersonalPage() {
+    QWidget* sheet = page(pager, "tabInformationsPersonnelles", QStringLiteral("Informations personnelles"));
+    editUtilisateurTelephone = newLineEdit(sheet, "editUtilisateurTelephone");
+    editUtilisateurTelephoneMobile = newLineEdit(sheet, "editUtilisateurTelephoneMobile");
+    editUtilisateurEmail = newLineEdit(sheet, "editUtilisateurEmail");
+    editUtilisateurFax = newLineEdit(sheet, "editUtilisateurFax");
+    editUtilisateurWeb = newLineEdit(sheet, "editUtilisateurWeb");
+    dtpUtilisateurDOB = newDatePicker(sheet, "dtpUtilisateurDOB");
+    editUtilisateurLieuNaissance = newLineEdit(sheet, "editUtilisateurLieuNaissance");
+    editUtilisateurEnfants = newLineEdit(sheet, "editUtilisateurEnfants");
+    editUtilisateurPAS_Taux = newMoneyEdit(sheet, "editUtilisateurPAS_Taux", 10);
+    cbVerrou60ans = newCheckBox(sheet, "cbVerrou60ans", QStringLiteral("Ne pas imposer la limite à 60 ans"));
+    cbProfilVehiculeType = newComboBox(sheet, "cbProfilVehiculeType",
+                                       {QStringLiteral("Automobile"), QStringLiteral("Deux-roues"),
+                                        QStringLiteral("Cyclomoteurs (<= 50 cc)")});
+    cbProfilVehiculePuissance = newComboBox(
+        sheet, "cbProfilVehiculePuissance",
+        {QStringLiteral("7 CV et +"), QStringLiteral("6 CV"), QStringLiteral("5 CV"), QStringLiteral("4 CV"),
+         QStringLiteral("3 CV"), QStringLiteral("2 CV"), QStringLiteral("1 CV")});
+
+    auto* form = new QFormLayout(sheet);
+    form->addRow(QStringLiteral("Téléphone :"), editUtilisateurTelephone);
+    form->addRow(QStringLiteral("Mobile :"), editUtilisateurTelephoneMobile);
+    form->addRow(QStringLiteral("E-mail :"), editUtilisateurEmail);
+    form->addRow(QStringLiteral("Fax :"), editUtilisateurFax);
+    form->addRow(QStringLiteral("Site internet :"), editUtilisateurWeb);
+    form->addRow(QStringLiteral("Date de naissance :"), dtpUtilisateurDOB);
+    form->addRow(QStringLiteral("Lieu de naissance :"), editUtilisateurLieuNaissance);
+    form->addRow(QStringLiteral("Enfants à charge :"), editUtilisateurEnfants);
+    form->addRow(QStringLiteral("Taux du prélèvement à la source (%) :"), editUtilisateurPAS_Taux);
+    form->addRow(cbVerrou60ans);
+    form->addRow(QStringLiteral("Véhicule :"), cbProfilVehiculeType);
+    form->addRow(QStringLiteral("Puissance fiscale :"), cbProfilVehiculePuissance);
 }
 
-void TForm18::popupExportItemClick(int index) {
-    if (index == 0) {
-        popupExport->hide();
-        imprimeProfil(-1);
-        return;
-    }
-    const QList<QAction*> items = popupExport->actions();
-    if (index < 2 || index >= items.size() || index - 2 >= int(std::size(exportParts))) return;
-    Form1->fichierPreferences->writeBool(
-        QStringLiteral("PROFIL"), QString::fromLatin1(exportParts[index - 2].key), items[index]->isChecked());
+void TForm18::createJobCentrePage() {
+    QWidget* sheet = page(pager, "tabPoleEmploi", QStringLiteral("Pôle Emploi"));
+    editUtilisateurIdentifiant = newLineEdit(sheet, "editUtilisateurIdentifiant");
+    editProfilPoleEmploiPassword = newPasswordEdit(sheet, "editProfilPoleEmploiPassword");
+    bttnPECheck = newPortalButton(sheet, "bttnPECheck", QStringLiteral("Accéder à mon compte Pôle Emploi"));
+    lblProfilSRJ = newLabel(sheet, "lblProfilSRJ", QStringLiteral("SRJ validé:"));
+    meUtilisateurSRJValide = newMoneyEdit(sheet, "meUtilisateurSRJValide", 10);
+    meUtilisateurTauxValide = newMoneyEdit(sheet, "meUtilisateurTauxValide", 10);
+    cbUtilisateurAbattement = newComboBox(sheet, "cbUtilisateurAbattement");
+    cbProfilAbattementRenonciation =
+        newCheckBox(sheet, "cbProfilAbattementRenonciation", QStringLiteral("Renoncer à l'abattement"));
+
+    auto* account = new QHBoxLayout;
+    account->addWidget(editProfilPoleEmploiPassword, 1);
+    account->addWidget(bttnPECheck);
+    auto* form = new QFormLayout(sheet);
+    form->addRow(QStringLiteral("Identifiant :"), editUtilisateurIdentifiant);
+    form->addRow(QStringLiteral("Mot de passe :"), account);
+    form->addRow(lblProfilSRJ, meUtilisateurSRJValide);
+    form->addRow(QStringLiteral("Alloc. journalière"), meUtilisateurTauxValide);
+    form->addRow(QStringLiteral("Abattement (%) :"), cbUtilisateurAbattement);
+    form->addRow(cbProfilAbattementRenonciation);
 }
 
-void TForm18::showEvent(QShowEvent* event) {
-    rempliComboEmploi(cbUtilisateurEmploi);
-    chargeFormulaireProfil();
-    QDialog::showEvent(event);
+void TForm18::createAdministrativePage() {
+    QWidget* sheet =
+        page(pager, "tabCoordonneesAdministratives", QStringLiteral("Coordonnées administratives"));
+    editUtilisateurCongesSpectacles = newLineEdit(sheet, "editUtilisateurCongesSpectacles");
+    editProfilCongesPassword = newPasswordEdit(sheet, "editProfilCongesPassword");
+    bttnCSCheck = newPortalButton(
+        sheet, "bttnCSCheck", QStringLiteral("Accéder à mon compte Congés Spectacles sur le site Audiens"));
+    editUtilisateurNIR = newLineEdit(sheet, "editUtilisateurNIR");
+    editUtilisateurGuso = newLineEdit(sheet, "editUtilisateurGuso");
+    editUtilisateurAudiens = newLineEdit(sheet, "editUtilisateurAudiens");
+    editUtilisateurCarteIdentite = newLineEdit(sheet, "editUtilisateurCarteIdentite");
+    editUtilisateurPermisConduire = newLineEdit(sheet, "editUtilisateurPermisConduire");
+    editUtilisateurSacem = newLineEdit(sheet, "editUtilisateurSacem");
+    editRibEtablissement = newLineEdit(sheet, "editRibEtablissement");
+    editRibGuichet = newLineEdit(sheet, "editRibGuichet");
+    editRibCompte = newLineEdit(sheet, "editRibCompte");
+    editRibCle = newLineEdit(sheet, "editRibCle");
+    editRibIban = newLineEdit(sheet, "editRibIban");
+
+    auto* leave = new QHBoxLayout;
+    leave->addWidget(editProfilCongesPassword, 1);
+    leave->addWidget(bttnCSCheck);
+    auto* form = new QFormLayout(sheet);
+    form->addRow(QStringLiteral("N° Congés Spectacles :"), editUtilisateurCongesSpectacles);
+    form->addRow(QStringLiteral("Mot de passe :"), leave);
+    form->addRow(QStringLiteral("N° de Sécurité Sociale :"), editUtilisateurNIR);
+    form->addRow(QStringLiteral("N° Guso :"), editUtilisateurGuso);
+    form->addRow(QStringLiteral("N° Audiens :"), editUtilisateurAudiens);
+    form->addRow(QStringLiteral("N° de carte d'identité :"), editUtilisateurCarteIdentite);
+    form->addRow(QStringLiteral("N° de permis de conduire :"), editUtilisateurPermisConduire);
+    form->addRow(QStringLiteral("N° Sacem :"), editUtilisateurSacem);
+    form->addRow(QStringLiteral("Code établissement :"), editRibEtablissement);
+    form->addRow(QStringLiteral("Code guichet :"), editRibGuichet);
+    form->addRow(QStringLiteral("N° de compte :"), editRibCompte);
+    form->addRow(QStringLiteral("Clé RIB :"), editRibCle);
+    form->addRow(QStringLiteral("IBAN :"), editRibIban);
 }
 
-void chargeFormulaireProfil() {
-    if (!workFileIsOpen()) return;
-    QComboBox& emploi = *Form18->cbUtilisateurEmploi;
-    // Before the window was first shown its job list is still empty.
-    if (emploi.count() == 0) rempliComboEmploi(&emploi);
-    emploi.setCurrentIndex(emploi.findText(profilEmploi()));
-    Form18->editUtilisateurCP->setText(profilCodePostal());
+void TForm18::createBusinessPage() {
+    QWidget* sheet = page(pager, "tabAutoEntrepreneur", QStringLiteral("Auto-entrepreneur"));
+    editAESiret = newLineEdit(sheet, "editAESiret");
+    editAEPassword = newPasswordEdit(sheet, "editAEPassword");
+    bttnAECheck =
+        newPortalButton(sheet, "bttnAECheck", QStringLiteral("Accéder à mon compte Net Entreprises"));
+    cbProfilAutoEntrepreneur =
+        newCheckBox(sheet, "cbProfilAutoEntrepreneur", QStringLiteral("Je suis également auto-entrepreneur"));
+    cbProfilAEPeriode =
+        newComboBox(sheet, "cbProfilAEPeriode",
+                    {QStringLiteral("Déclaration mensuelle"), QStringLiteral("Déclaration trimestrielle")});
+    cbProfilPrelevLiberatoire =
+        newCheckBox(sheet, "cbProfilPrelevLiberatoire", QStringLiteral("Prélèvement libératoire de l'impôt"));
+    cbProfilAECategoriePro = newComboBox(
+        sheet, "cbProfilAECategoriePro",
+        {QStringLiteral("Commerçant"), QStringLiteral("Artisan"), QStringLiteral("Profession libérale")});
+    cbProfilAEActivite = newComboBox(sheet, "cbProfilAEActivite");
+
+    auto* account = new QHBoxLayout;
+    account->addWidget(editAEPassword, 1);
+    account->addWidget(bttnAECheck);
+    auto* form = new QFormLayout(sheet);
+    form->addRow(QStringLiteral("N° SIRET :"), editAESiret);
+    form->addRow(QStringLiteral("Mot de passe :"), account);
+    form->addRow(cbProfilAutoEntrepreneur);
+    form->addRow(QStringLiteral("Périodicité :"), cbProfilAEPeriode);
+    form->addRow(cbProfilPrelevLiberatoire);
+    form->addRow(QStringLiteral("Catégorie :"), cbProfilAECategoriePro);
+    form->addRow(QStringLiteral("Activité :"), cbProfilAEActivite);
+}
+
+void TForm18::connectHandlers() {
+    const auto onClick = [this](QAbstractButton* button, void (TForm18::*handler)()) {
+        connect(button, &QAbstractButton::clicked, this, guarded([this, handler] { (this->*handler)(); }));
+    };
+    const auto onChoice = [this](QComboBox* combo, void (TForm18::*handler)()) {
+        connect(combo, &QComboBox::activated, this, guarded([this, handler] { (this->*handler)(); }));
+    };
+    connect(bttnSave, &QPushButton::clicked, this, guarded([this] { bttnSaveClick(); }));
+    onChoice(cbUtilisateurCivilite, &TForm18::cbUtilisateurCiviliteChange);
+    onLeftClick(imgTronche, [this] { imgTroncheClick(); });
+    onClick(bttnProfilPhotoAjouter, &TForm18::imgTroncheClick);
+    onClick(bttnProfilPhotoSupprimer, &TForm18::bttnProfilPhotoSupprimerClick);
+    onClick(useImageForProfilButton, &TForm18::useImageForProfilButtonClick);
+    onClick(cbVerrou60ans, &TForm18::cbVerrou60ansClick);
+    connect(editUtilisateurEnfants, &QLineEdit::textEdited, this,
+            guarded([this] { editUtilisateurEnfantsChange(); }));
+    onClick(cbProfilAutoEntrepreneur, &TForm18::cbProfilAutoEntrepreneurClick);
+    onChoice(cbProfilAEPeriode, &TForm18::cbProfilAEPeriodeChange);
+    onClick(cbProfilPrelevLiberatoire, &TForm18::cbProfilPrelevLiberatoireClick);
+    onChoice(cbProfilAECategoriePro, &TForm18::cbProfilAECategorieProChange);
+    onChoice(cbProfilAEActivite, &TForm18::cbProfilAEActiviteChange);
+    onChoice(cbProfilVehiculeType, &TForm18::cbProfilVehiculeTypeChange);
+    onChoice(cbProfilVehiculePuissance, &TForm18::cbProfilVehiculePuissanceChange);
+    onClick(cbProfilAbattementRenonciation, &TForm18::cbProfilAbattementRenonciationClick);
+    onClick(bttnProfilExport, &TForm18::bttnProfilExportClick);
+    onClick(bttnPECheck, &TForm18::bttnPECheckClick);
+    onClick(bttnCSCheck, &TForm18::bttnCSCheckClick);
+    onClick(bttnAECheck, &TForm18::bttnAECheckClick);
 }

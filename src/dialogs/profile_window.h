@@ -1,86 +1,171 @@
 #pragma once
 
+#include "platform/user_interaction.h"
+
 #include <QDialog>
 
+class MoneyEdit;
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QLabel;
 class QLineEdit;
+class QPushButton;
+class QTabWidget;
 class QToolButton;
 class StickyMenu;
+struct ProfileRecord;
 
-// The profile window: the single profile row of the open work file.
+// The profile window: the single profile row of the open work file. Its controls are the profile
+// the rest of the program reads (the rights analyses, the profile report, the map window).
 class TForm18 : public QDialog {
     Q_OBJECT
 public:
     explicit TForm18(QWidget* parent = nullptr);
 
+    // The pages, tabs on the right; the window opens on "Etat Civil".
+    QTabWidget* pager = nullptr;
+
+    // "Etat Civil".
+    QComboBox* cbUtilisateurCivilite = nullptr;
     // The profile's job ("Artiste", "Ouvrier", "Technicien" or another label): its text decides the
     // job of the rights analyses when the hours of the performing jobs tie.
     QComboBox* cbUtilisateurEmploi = nullptr;
-    // The profile's postcode: five characters starting with "57", "67" or "68" mark an Alsace-Moselle
-    // resident for the rights analyses.
-    QLineEdit* editUtilisateurCP = nullptr;
-
-    // Civil status and personal details.
-    QComboBox* cbUtilisateurCivilite = nullptr;
     QLineEdit* editUtilisateurPrenom = nullptr;
     QLineEdit* editUtilisateurNom = nullptr;
     QLineEdit* editUtilisateurPseudonyme = nullptr;
-    QDateEdit* dtpUtilisateurDOB = nullptr;
-    QLineEdit* editUtilisateurLieuNaissance = nullptr;
     QLineEdit* editUtilisateurNationalite = nullptr;
-    QLineEdit* editUtilisateurEnfants = nullptr;
     QLineEdit* editUtilisateurAdresse = nullptr;
+    // The profile's postcode: five characters starting with "57", "67" or "68" mark an Alsace-Moselle
+    // resident for the rights analyses.
+    QLineEdit* editUtilisateurCP = nullptr;
     QLineEdit* editUtilisateurCommune = nullptr;
     QLineEdit* editUtilisateurPays = nullptr;
-    QLineEdit* editUtilisateurTelephoneMobile = nullptr;
+    // The photo (a click picks one) and the picture shown when there is none.
+    QLabel* imgTronche = nullptr;
+    QLabel* imgAucunePhoto = nullptr;
+    QPushButton* bttnProfilPhotoAjouter = nullptr;
+    QPushButton* bttnProfilPhotoSupprimer = nullptr;
+    QCheckBox* useImageForProfilButton = nullptr;
+
+    // "Informations personnelles".
     QLineEdit* editUtilisateurTelephone = nullptr;
-    QLineEdit* editUtilisateurFax = nullptr;
+    QLineEdit* editUtilisateurTelephoneMobile = nullptr;
     QLineEdit* editUtilisateurEmail = nullptr;
+    QLineEdit* editUtilisateurFax = nullptr;
     QLineEdit* editUtilisateurWeb = nullptr;
-    // Administrative numbers.
-    QLineEdit* editUtilisateurIdentifiant = nullptr;
-    QComboBox* cbUtilisateurAbattement = nullptr;
-    QCheckBox* cbProfilAbattementRenonciation = nullptr;
-    QLineEdit* editUtilisateurNIR = nullptr;
-    QLineEdit* editUtilisateurCarteIdentite = nullptr;
-    QLineEdit* editUtilisateurPermisConduire = nullptr;
-    QLineEdit* editUtilisateurGuso = nullptr;
-    QLineEdit* editUtilisateurAudiens = nullptr;
-    QLineEdit* editUtilisateurCongesSpectacles = nullptr;
-    // Micro-enterprise and vehicle.
-    QComboBox* cbProfilAEPeriode = nullptr;
-    QComboBox* cbProfilAECategoriePro = nullptr;
-    QCheckBox* cbProfilPrelevLiberatoire = nullptr;
+    QDateEdit* dtpUtilisateurDOB = nullptr;
+    QLineEdit* editUtilisateurLieuNaissance = nullptr;
+    QLineEdit* editUtilisateurEnfants = nullptr;
+    MoneyEdit* editUtilisateurPAS_Taux = nullptr;
+    QCheckBox* cbVerrou60ans = nullptr;
     QComboBox* cbProfilVehiculeType = nullptr;
     QComboBox* cbProfilVehiculePuissance = nullptr;
-    // Bank details.
+
+    // "Pôle Emploi".
+    QLineEdit* editUtilisateurIdentifiant = nullptr;
+    QLineEdit* editProfilPoleEmploiPassword = nullptr;
+    // The reference daily wage, shown only while the current period started before 1 April 2007.
+    QLabel* lblProfilSRJ = nullptr;
+    MoneyEdit* meUtilisateurSRJValide = nullptr;
+    MoneyEdit* meUtilisateurTauxValide = nullptr;
+    QComboBox* cbUtilisateurAbattement = nullptr;
+    QCheckBox* cbProfilAbattementRenonciation = nullptr;
+    QToolButton* bttnPECheck = nullptr;
+
+    // "Coordonnées administratives".
+    QLineEdit* editUtilisateurCongesSpectacles = nullptr;
+    QLineEdit* editProfilCongesPassword = nullptr;
+    QToolButton* bttnCSCheck = nullptr;
+    QLineEdit* editUtilisateurNIR = nullptr;
+    QLineEdit* editUtilisateurGuso = nullptr;
+    QLineEdit* editUtilisateurAudiens = nullptr;
+    QLineEdit* editUtilisateurCarteIdentite = nullptr;
+    QLineEdit* editUtilisateurPermisConduire = nullptr;
+    QLineEdit* editUtilisateurSacem = nullptr;
     QLineEdit* editRibEtablissement = nullptr;
     QLineEdit* editRibGuichet = nullptr;
     QLineEdit* editRibCompte = nullptr;
     QLineEdit* editRibCle = nullptr;
     QLineEdit* editRibIban = nullptr;
 
+    // "Auto-entrepreneur".
+    QLineEdit* editAESiret = nullptr;
+    QLineEdit* editAEPassword = nullptr;
+    QToolButton* bttnAECheck = nullptr;
+    QCheckBox* cbProfilAutoEntrepreneur = nullptr;
+    QComboBox* cbProfilAEPeriode = nullptr;
+    QCheckBox* cbProfilPrelevLiberatoire = nullptr;
+    QComboBox* cbProfilAECategoriePro = nullptr;
+    QComboBox* cbProfilAEActivite = nullptr;
+
+    // Below the pages.
+    QPushButton* bttnSave = nullptr;
     // The export menu, opened by bttnProfilExport: "Exporter", a separator, then the parts of the
     // profile report as check items, ticked from PROFIL/Impressions* (default ticked) as it opens.
     QToolButton* bttnProfilExport = nullptr;
     StickyMenu* popupExport = nullptr;
+
+    // The picture dialog's state: its file name is the stored photo.
+    FileDialogState OpenPictureDialog;
+
+    // Saves every field after the age check and closes the window; a value that is not a number
+    // gets a message naming its field and nothing is written. Returns true when saved.
+    bool bttnSaveClick();
+    // Saves (and closes), then puts the avatar of the new civility on the profile button.
+    void cbUtilisateurCiviliteChange();
+    // Picks a JPEG photo and stores its path.
+    void imgTroncheClick();
+    void bttnProfilPhotoSupprimerClick();
+    void useImageForProfilButtonClick();
+    void cbVerrou60ansClick();
+    void editUtilisateurEnfantsChange();
+    // Immediate writes of the micro-enterprise, vehicle and abatement choices.
+    void cbProfilAutoEntrepreneurClick();
+    void cbProfilAEPeriodeChange();
+    void cbProfilPrelevLiberatoireClick();
+    void cbProfilAECategorieProChange();
+    void cbProfilAEActiviteChange();
+    void cbProfilVehiculeTypeChange();
+    void cbProfilVehiculePuissanceChange();
+    void cbProfilAbattementRenonciationClick();
+    // Opens the export menu with the stored ticks.
+    void bttnProfilExportClick();
     // Item 0 previews the profile report; a check item (2 to 8) stores its tick under its key.
     void popupExportItemClick(int index);
     // Ticks the export menu's items 2 to 8 as PROFIL/Impressions* hold them (ticked by default).
     void chargeCochesExport();
+    // Show the portal window on its page.
+    void bttnPECheckClick();
+    void bttnCSCheckClick();
+    void bttnAECheckClick();
 
-private:
-    void createExportMenu();
+    // Writes a loaded profile row into the controls (steps of chargeFormulaireProfil).
+    void showProfile(const ProfileRecord& profil);
+    // Puts the avatar (or the photo, when the settings ask for it) on the profile button and here.
+    void showAvatar(int civiliteId, const QString& photo);
+    // Ticks "Renoncer à l'abattement" when the abatement list shows "0".
+    void showRenunciation();
 
 protected:
-    // Reloads the profile each time the window shows.
+    // Opens on "Etat Civil", refills the lists and reloads the profile each time the window shows.
     void showEvent(QShowEvent* event) override;
+
+private:
+    void createCivilPage();
+    void createPersonalPage();
+    void createJobCentrePage();
+    void createAdministrativePage();
+    void createBusinessPage();
+    void createExportMenu();
+    void connectHandlers();
+    // The profile row as the controls hold it; nullopt after a message naming a field that holds no
+    // number.
+    std::optional<ProfileRecord> typedProfile() const;
 };
 
 extern TForm18* Form18;
 
-// Refreshes the profile window's controls from the open work file (nothing without one): the job and
-// the postcode that the rights analyses read.
+// Refreshes the profile window's controls from the open work file (the lists, pictures and settings
+// boxes also without one).
 void chargeFormulaireProfil();

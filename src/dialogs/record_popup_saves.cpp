@@ -5,10 +5,13 @@
 #include "dialogs/tax_payments_window.h"
 #include "dialogs/unemployment_payments_window.h"
 #include "mainwindow/main_window.h"
+#include "pages/dashboard_fill.h"
 #include "pages/expense_categories_list.h"
+#include "pages/periods_list.h"
 #include "platform/anchored_popup.h"
 #include "platform/french_format.h"
 #include "platform/grid.h"
+#include "platform/grid_cell_html.h"
 #include "platform/handler_guard.h"
 #include "platform/money_edit.h"
 #include "platform/settings_file.h"
@@ -17,6 +20,7 @@
 #include "store/edit_panel_state.h"
 #include "store/edit_panel_steps.h"
 #include "store/expense_writes.h"
+#include "store/period_writes.h"
 #include "store/profile_accessors.h"
 #include "store/queries.h"
 #include "store/reference_combo_fills.h"
@@ -91,11 +95,8 @@ void TForm24::AdvMetroButton8Click() {
 }
 
 void TForm24::dtpPeriodesGestionDebutChange() {
-    const QDate start = dtpPeriodesGestionDebut->date();
-    const QDate end =
-        start >= QDate(2016, 8, 1) ? start.addDays(364) : start.addDays(profilEmploiId() == 1 ? 318 : 303);
     const QSignalBlocker blocker(dtpPeriodesGestionFin);
-    dtpPeriodesGestionFin->setDate(end);
+    dtpPeriodesGestionFin->setDate(changedPeriodEnd(dtpPeriodesGestionDebut->date(), profilEmploiId()));
 }
 
 void TForm24::AdvMetroButton4Click() {
@@ -105,58 +106,54 @@ void TForm24::AdvMetroButton4Click() {
         ArchivesPopup->closePopup();
         return;
     }
-    const QDate start = dtpPeriodesGestionDebut->date();
-    const QDate end = dtpPeriodesGestionFin->date();
-    if (end < start) {
+    PeriodeSaisie period{dtpPeriodesGestionDebut->date(), dtpPeriodesGestionFin->date(),
+                         editPeriodesGestionNotes->text()};
+    if (period.fin < period.debut) {
         interaction().information(QStringLiteral("La fin de la période précède son début."));
         return;
     }
-    int days[3] = {};
+    int* days[3] = {&period.conges, &period.franchiseSalaires, &period.attente};
     const MoneyEdit* fields[] = {dtpPeriodesGestionConges, dtpPeriodesFranchiseSalaires,
                                  dtpPeriodesDelaiAttente};
+    const char* const names[] = {"Franchise congés payés", "Franchise salaires", "Délai d'attente"};
     for (int i = 0; i < 3; ++i) {
         const std::optional<int> count = parseUnsignedInteger(fields[i]->text().trimmed());
         if (!count) {
-            interaction().information(
-                QStringLiteral("« %1 » n'est pas un nombre de jours entier.").arg(fields[i]->text()));
+            interaction().information(QStringLiteral("%1 : « %2 » n'est pas un nombre de jours entier.")
+                                          .arg(QString::fromUtf8(names[i]), fields[i]->text()));
             return;
         }
-        days[i] = *count;
+        *days[i] = *count;
     }
-    const QString label =
-        QStringLiteral("Période du ") + formatDate(start) + QStringLiteral(" au ") + formatDate(end);
-    int id = 0;
+    Grid& list = *Form10->listePeriodes;
+    const int row = list.currentRow();
     if (state == QLatin1String("ajout")) {
-        if (exists(QStringLiteral("SELECT COUNT(*) FROM periodes WHERE p_date_debut = ? AND p_date_fin = ?;"),
-                   [&](SqlStatement& q) { q.bind(1, dateVersSql(start)).bind(2, dateVersSql(end)); })) {
+        if (periodeExiste(period.debut, period.fin)) {
             interaction().information(QStringLiteral("Cette période existe déjà."));
             return;
         }
+        if (!ajoutePeriode(period)) {
+            saveFailed();
+            return;
+        }
+        refillMainPeriodList();
+        rempliListePeriodes();
     } else {
-        id = Form10->listePeriodes->cell(0, Form10->listePeriodes->currentRow()).toInt();
+        if (row < 1 || !modifiePeriode(list.cell(0, row).toInt(), period)) {
+            saveFailed();
+            return;
+        }
+        list.setCell(1, row, formatDate(period.debut));
+        list.setCell(2, row, formatDate(period.fin));
+        list.setCell(3, row, escapeCellText(libellePeriode(period.debut, period.fin)));
+        list.setCell(4, row, escapeCellText(period.notes));
+        list.setCell(5, row, QString::number(period.conges));
+        list.setCell(6, row, QString::number(period.attente));
+        refillMainPeriodList();
+        // The dashboard shows the changed period at once.
+        rempliTableauDeBord(Form1->fichierPreferences->readString(
+            QStringLiteral("LISTE CACHETS"), QStringLiteral("Sens"), QStringLiteral("ASC")));
     }
-    SqlStatement write(Form1->DB,
-                       id == 0 ? QStringLiteral("INSERT INTO periodes (p_date_debut, p_date_fin, p_libelle, "
-                                                "p_notes, p_conges, p_franchise_salaires, p_attente) VALUES "
-                                                "(?, ?, ?, ?, ?, ?, ?);")
-                               : QStringLiteral("UPDATE periodes SET p_date_debut = ?, p_date_fin = ?, "
-                                                "p_libelle = ?, p_notes = ?, p_conges = ?, "
-                                                "p_franchise_salaires = ?, p_attente = ? WHERE p_id = ?;"));
-    write.bind(1, dateVersSql(start))
-        .bind(2, dateVersSql(end))
-        .bind(3, label)
-        .bind(4, editPeriodesGestionNotes->text())
-        .bind(5, days[0])
-        .bind(6, days[1])
-        .bind(7, days[2]);
-    if (id != 0) write.bind(8, id);
-    if ((state == QLatin1String("modif") && id == 0) || !write.execute()) {
-        saveFailed();
-        return;
-    }
-    rempliComboPeriode(Form1->cbArchivesLibelle);
-    selectComboLabel(Form1->cbArchivesLibelle,
-                     edit_panel::labelOf(libellePeriodeDepuisId, profilPeriodeEnCours()));
     reinitialisePanneauEdition(QStringLiteral("periodes"));
     ArchivesPopup->closePopup();
 }
@@ -180,6 +177,7 @@ void TForm24::AdvMetroButton7Click() {
         saveFailed();
         return;
     }
+    showNewDiscount(static_cast<int>(Form1->DB.lastInsertRowId()));
     meProposRemiseMontant->setText(QStringLiteral("0"));
     memoProposRemiseNote->clear();
     RemisePopup->closePopup();

@@ -65,6 +65,7 @@ TForm24::TForm24(QWidget* parent) : QDialog(parent) {
     connectOpeners();
     connectStaffPopups();
     connectPopupShowAndClose();
+    connectProposalPopups();
 }
 
 AnchoredPopup* TForm24::newPopup(const char* name, QFrame* panel) {
@@ -133,6 +134,10 @@ void TForm24::createPopups() {
     dtpPeriodesGestionConges = newMoneyEdit(this, "dtpPeriodesGestionConges");
     dtpPeriodesFranchiseSalaires = newMoneyEdit(this, "dtpPeriodesFranchiseSalaires");
     dtpPeriodesDelaiAttente = newMoneyEdit(this, "dtpPeriodesDelaiAttente");
+    // The counts of a first period: no franchise yet, the usual seven waiting days.
+    dtpPeriodesGestionConges->setText(QStringLiteral("0"));
+    dtpPeriodesFranchiseSalaires->setText(QStringLiteral("0"));
+    dtpPeriodesDelaiAttente->setText(QStringLiteral("7"));
     AdvMetroButton4 = saveButton(this, "AdvMetroButton4");
     ArchivesPopup = newPopup("ArchivesPopup",
                              newPanel(this, "Panel5",

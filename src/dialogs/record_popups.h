@@ -202,6 +202,24 @@ public:
     void AdvMetroButton14Click();
     void AdvMetroButton17Click();
 
+    // The services and proposal popups (record_popup_proposals.cpp).
+    // Saves a group of services unless one of that name exists; the services window chooses it.
+    void AdvMetroButton5Click();
+    // Saves a service in the popup's group unless one of that name exists; the services window
+    // shows it.
+    void AdvMetroButton6Click();
+    // The proposal line: the editor's date, the groups, the first group's services.
+    void AjoutDePrestationPopupShow();
+    void cbProposPrestationsChange();
+    // The chosen service's price and note; the persons are asked for a per-person service.
+    void cbProposPrestationsTypesChange();
+    // The line's amount from the persons (an empty count counts 1).
+    void editNombrePersonnesChange();
+    // Digits and backspace only; backspace takes the last digit off. True when the key was used.
+    bool editNombrePersonnesKeyPress(int key, const QString& text);
+    // Appends the line to the proposal editor's grid and recomputes its totals.
+    void AdvMetroButton15Click();
+
     // --- Staff, structures, events and payments (staff_popups.cpp) ---
     // Saves the employee (employeId, or a new one unless that first and last name exist).
     void bttnEmployeValiderClick();
@@ -223,6 +241,11 @@ private:
     void connectStaffPopups();
     // The rename of AdvMetroButton8Click.
     void renameExpenseCategory();
+    void connectProposalPopups();
+    // A new discount chosen in the discounts window and listed in the proposal editor.
+    void showNewDiscount(int id);
+    // A new employer chosen as the proposal editor's customer.
+    void showNewEmployerInProposal(int id);
     // Runs the removal of the page whose delete button is given; false when it was refused.
     bool runRemovalOf(QWidget* deleteButton);
     AnchoredPopup* newPopup(const char* name, QFrame* panel);

@@ -258,5 +258,6 @@ void TForm24::bttnEmployeursAjoutRapideAjouterClick() {
     const int id = static_cast<int>(Form1->DB.lastInsertRowId());
     rempliComboEmployeur(Form1->cbContratsEmployeur);
     selectComboId(Form1->cbContratsEmployeur, id);
+    showNewEmployerInProposal(id);
     EmployeurPopup->closePopup();
 }

@@ -2,6 +2,7 @@
 
 #include "dialogs/new_period_window.h"
 #include "dialogs/periods_window.h"
+#include "dialogs/profile_window.h"
 #include "mainwindow/main_window.h"
 #include "pages/contracts_list.h"
 #include "pages/contracts_statistics.h"
@@ -227,6 +228,7 @@ void DashboardPage::Nouvellepriode1Click() {
         interaction().information(msgOuvrezUnFichier);
         return;
     }
+    chargeFormulaireProfil();
     Form5->exec();
 }
 

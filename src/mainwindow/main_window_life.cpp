@@ -1,4 +1,5 @@
 #include "dialogs/preferences_window.h"
+#include "dialogs/profile_window.h"
 #include "dialogs/startup_wizard.h"
 #include "dialogs/update_window.h"
 #include "mainwindow/main_window.h"
@@ -219,6 +220,7 @@ void TForm1::showFirstPage() {
         return;
     }
 
+    chargeFormulaireProfil();
     setFileCaption(OpenDialog.fileName);
     bool isNumber = false;
     const int lastPage =

@@ -101,4 +101,5 @@ void ManagerPage::createManagerPage(QWidget* page) {
     pageLayout->addWidget(pageManagerTabs);
     installWheelGuard(page);
     connectStaffAndEvents();
+    connectProposalsSheet();
 }

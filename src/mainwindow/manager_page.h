@@ -45,6 +45,25 @@ struct ManagerPage {
     // Show handler of the page: no staff member or structure chosen, first sheet.
     void pageManagerShow();
 
+    // Sheet "Propositions" (manager_proposals_handlers.cpp).
+    // The list laid out and filled; "Nouveau" becomes "Nouvelle" until the sheet is left.
+    void tabPropositionsShow();
+    void tabPropositionsExit();
+    // The selected proposal's status shown in the status list; edit and delete offered.
+    void grilleProposExistantesNewClick();
+    // Remembers the sort a header click asks for (PROPOSITIONS/Liste_Col and Liste_Sens).
+    void grilleProposExistantesNewFixedCellClick(int col);
+    // Opens the selected proposal in the editor, unless it is invoiced.
+    void bttnProposEditClick();
+    // Deletes the selected proposal (refused while an event names it).
+    void bttnPropositionsDelClick();
+    // The services and discounts windows.
+    void bttnProposPrestationsClick();
+    void AdvMetroButton13Click();
+    // Stores the status chosen in the list for the selected proposal, unless it is invoiced.
+    void cbProposStatutsChange();
+    void connectProposalsSheet();
+
     // --- Staff, structures and events (manager_sheets.cpp, manager_staff_handlers.cpp,
     // manager_events_handlers.cpp) ---
     // The sheet change: "Nouveau" only on the proposals sheet; the print menu of the proposals and

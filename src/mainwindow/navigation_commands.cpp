@@ -102,7 +102,10 @@ void MainBars::bttnAddEverythingClick(QObject*) {
         return;
     }
     if (page == 9) {
-        if (f.pageManagerTabs->currentWidget() == f.tabPropositions) Form14->exec();
+        if (f.pageManagerTabs->currentWidget() == f.tabPropositions) {
+            Form14->nouvelleProposition = 1;
+            Form14->exec();
+        }
         return;
     }
 

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLegend>
@@ -95,6 +96,16 @@ QLineEdit* newLineEdit(QWidget* parent, const char* name, const QString& placeho
 
 QPlainTextEdit* newMemo(QWidget* parent, const char* name) {
     return named(new QPlainTextEdit(parent), name);
+}
+
+QWidget* newControlRow(QWidget* parent, std::initializer_list<QWidget*> controls) {
+    auto* box = new QWidget(parent);
+    auto* layout = new QHBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* control : controls)
+        layout->addWidget(control);
+    layout->addStretch(1);
+    return box;
 }
 
 QSpinBox* newSpinBox(QWidget* parent, const char* name, int minimum, int maximum) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStyle>
+#include <initializer_list>
 
 class CaptionPanel;
 class Grid;
@@ -46,6 +47,8 @@ QDateEdit* newDatePicker(QWidget* parent, const char* name);
 MoneyEdit* newMoneyEdit(QWidget* parent, const char* name, int maxLength = 0);
 QLineEdit* newLineEdit(QWidget* parent, const char* name, const QString& placeholder = {});
 QPlainTextEdit* newMemo(QWidget* parent, const char* name);
+// A box laying out the controls side by side, left-aligned.
+QWidget* newControlRow(QWidget* parent, std::initializer_list<QWidget*> controls);
 QSpinBox* newSpinBox(QWidget* parent, const char* name, int minimum, int maximum);
 // A grid of that size with its title rows and columns; a summary grid (labels in column 0) has no
 // fixed row.

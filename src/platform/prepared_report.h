@@ -38,10 +38,12 @@ public:
     QStringList filledPictures;
     // The bands that printed (their section shown), in the template's order.
     QList<PreparedDataBand> dataBands;
-    // The PDF settings when the report was shown: the file the preview proposes, title, subject.
+    // The PDF settings when the report was shown: the file the preview proposes, title, subject and
+    // author.
     QString fileName;
     QString title;
     QString subject;
+    QString author;
 
     // The first printed band of that data set; nullptr when none printed.
     const PreparedDataBand* band(const QString& dataSet) const;

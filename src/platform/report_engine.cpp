@@ -218,6 +218,7 @@ void Report::showPreparedReport(const PdfExport& filter) {
     m_prepared.fileName = filter.FileName;
     m_prepared.title = filter.Title;
     m_prepared.subject = filter.Subject;
+    m_prepared.author = filter.Author;
     interaction().showReportPreview(m_prepared);
 }
 
@@ -235,5 +236,6 @@ bool Report::exportTo(PdfExport& filter) {
         path = dialog.fileName;
         filter.FileName = path;
     }
+    m_prepared.author = filter.Author;
     return writeReportPdf(m_prepared, path, filter.Title, filter.Subject, filter.ShowProgress);
 }

@@ -55,6 +55,8 @@ struct PdfExport {
     bool ShowDialog = true;
     // Shows the busy window while the pages are written.
     bool ShowProgress = true;
+    // The document's author ("first name last name" of the profile); none when empty.
+    QString Author;
 };
 
 class Report {

@@ -45,15 +45,19 @@ QByteArray drawnPdf(const PreparedReport& report, const QString& title, bool sho
     return buffer.data();
 }
 
-QByteArray withSubject(const QByteArray& pdf, const QString& subject) {
+// The PDF with the subject and the author (when not empty) in its document information.
+QByteArray withInformation(const QByteArray& pdf, const QString& subject, const QString& author) {
     // PoDoFo talks on the standard output unless told not to.
     PoDoFo::PdfError::EnableDebug(false);
     PoDoFo::PdfError::EnableLogging(false);
     PoDoFo::PdfMemDocument document;
     document.LoadFromBuffer(pdf.constData(), static_cast<long>(pdf.size()));
-    const QByteArray utf8 = subject.toUtf8();
-    document.GetInfo()->SetSubject(
-        PoDoFo::PdfString(reinterpret_cast<const PoDoFo::pdf_utf8*>(utf8.constData())));
+    const auto pdfText = [](const QString& text) {
+        const QByteArray utf8 = text.toUtf8();
+        return PoDoFo::PdfString(reinterpret_cast<const PoDoFo::pdf_utf8*>(utf8.constData()));
+    };
+    if (!subject.isEmpty()) document.GetInfo()->SetSubject(pdfText(subject));
+    if (!author.isEmpty()) document.GetInfo()->SetAuthor(pdfText(author));
     PoDoFo::PdfRefCountedBuffer out;
     PoDoFo::PdfOutputDevice device(&out);
     document.Write(&device);
@@ -72,9 +76,9 @@ bool writeReportPdf(const PreparedReport& report, const QString& path, const QSt
         return false;
     }
     QByteArray pdf = drawnPdf(report, title, showProgress);
-    if (!subject.isEmpty()) {
+    if (!subject.isEmpty() || !report.author.isEmpty()) {
         try {
-            pdf = withSubject(pdf, subject);
+            pdf = withInformation(pdf, subject, report.author);
         } catch (const PoDoFo::PdfError& error) {
             interaction().error(
                 QStringLiteral("Le document PDF « %1 » n'a pas pu être complété (%2).\n"

@@ -10,10 +10,10 @@
 #include "dialogs/unemployment_payments_window.h"
 #include "mainwindow/main_window.h"
 #include "pages/add_button_mode.h"
-#include "platform/money_edit.h"
 #include "platform/caption_panel.h"
 #include "platform/clock.h"
 #include "platform/grid.h"
+#include "platform/money_edit.h"
 #include "platform/settings_file.h"
 #include "platform/tagged_tool_button.h"
 #include "store/edit_panel_steps.h"
@@ -334,5 +334,10 @@ void reinitialisePanneauEdition(const QString& table) {
 
 QDate newPeriodEnd(const QDate& start, const QDate& today, int jobId) {
     if (today >= QDate(2016, 8, 1)) return start.addDays(365);
+    return start.addDays(jobId == 1 ? 318 : 303);
+}
+
+QDate changedPeriodEnd(const QDate& start, int jobId) {
+    if (start >= QDate(2016, 8, 1)) return start.addDays(364);
     return start.addDays(jobId == 1 ? 318 : 303);
 }

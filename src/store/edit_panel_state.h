@@ -38,3 +38,6 @@ int defaultContractHours(const QDate& start, const QDate& end, int hoursPerDay);
 // The end proposed for a new reference period that starts on `start`: 365 days later when `today` is
 // 1 August 2016 or after; before that, 318 days for an artist (job id 1) and 303 for any other job.
 QDate newPeriodEnd(const QDate& start, const QDate& today, int jobId);
+// The end that follows a start the user changed: 364 days later from a start on 1 August 2016 or
+// after; before that, 318 days for an artist (job id 1) and 303 for any other job.
+QDate changedPeriodEnd(const QDate& start, int jobId);

@@ -70,6 +70,11 @@ void selectComboLabel(QComboBox* combo, const QString& label) {
         label.isEmpty() ? -1 : combo->findText(label, Qt::MatchExactly | Qt::MatchCaseSensitive));
 }
 
+void selectFirstComboItem(QComboBox* combo) {
+    const QSignalBlocker blocker(combo);
+    combo->setCurrentIndex(combo->count() > 0 ? 0 : -1);
+}
+
 void selectComboId(QComboBox* combo, int id) {
     const QSignalBlocker blocker(combo);
     combo->setCurrentIndex(combo->findData(id));

@@ -66,5 +66,7 @@ void rempliComboTypeRemise(QComboBox* combo);
 void selectComboLabel(QComboBox* combo, const QString& label);
 // Selects the item carrying the id, with the combo's signals blocked; none when no item carries it.
 void selectComboId(QComboBox* combo, int id);
+// Selects the first item (none when the combo is empty), with the combo's signals blocked.
+void selectFirstComboItem(QComboBox* combo);
 // The id carried by the selected item; 0 when nothing is selected.
 int comboId(const QComboBox* combo);

@@ -138,7 +138,7 @@ TEST_F(ReportEngineTest, AMissingOrIllFormedTemplateIsNamedAndNothingIsPrepared)
     }
 }
 
-TEST_F(ReportEngineTest, LongBandsRunOverPagesAndTheExportCarriesTitleAndSubject) {
+TEST_F(ReportEngineTest, LongBandsRunOverPagesAndTheExportCarriesTitleSubjectAndAuthor) {
     writeTemplate("liste.fr3", listTemplate);
     ASSERT_TRUE(report.loadFromFile("liste.fr3"));
     QList<QMap<QString, QString>> rows;
@@ -151,13 +151,14 @@ TEST_F(ReportEngineTest, LongBandsRunOverPagesAndTheExportCarriesTitleAndSubject
     EXPECT_GT(pages, 3);
 
     const QString path = QDir(folder.filePath("sous/dossier")).filePath("liste.pdf");
-    PdfExport filter{path, "Liste des contrats", "Sujet : l'été", false, false};
+    PdfExport filter{path, "Liste des contrats", "Sujet : l'été", false, false, "Anne-Lise D'Aubigné"};
     ASSERT_TRUE(report.exportTo(filter));
     PoDoFo::PdfMemDocument pdf;
     pdf.Load(path.toLocal8Bit().constData());
     EXPECT_EQ(pdf.GetPageCount(), pages);
     EXPECT_EQ(QString::fromStdString(pdf.GetInfo()->GetTitle().GetStringUtf8()), "Liste des contrats");
     EXPECT_EQ(QString::fromStdString(pdf.GetInfo()->GetSubject().GetStringUtf8()), "Sujet : l'été");
+    EXPECT_EQ(QString::fromStdString(pdf.GetInfo()->GetAuthor().GetStringUtf8()), "Anne-Lise D'Aubigné");
 }
 
 TEST_F(ReportEngineTest, ThePreviewTurnsItsPagesWithinTheReport) {
