@@ -3,6 +3,7 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/page_controls.h"
 #include "platform/anchored_popup.h"
+#include "platform/clock.h"
 #include "platform/grid.h"
 #include "platform/handler_guard.h"
 #include "platform/money_edit.h"
@@ -62,6 +63,7 @@ TForm24::TForm24(QWidget* parent) : QDialog(parent) {
     createPopups();
     connectPopups();
     connectOpeners();
+    connectStaffPopups();
     connectPopupShowAndClose();
     connectProposalPopups();
 }
@@ -366,4 +368,6 @@ void TForm24::connectPopups() {
 void TForm24::ClearEmployeForm() {
     for (QLineEdit* field : {prenom, nom, adresse, cp, ville, lieuDeNaissance, nir, fonction})
         field->clear();
+    dob->setDate(currentClock().now().date());
+    dobCharge.clear();
 }

@@ -3,6 +3,7 @@
 #include "dialogs/protection_popup.h"
 #include "platform/money_edit.h"
 
+#include <QDate>
 #include <QDialog>
 #include <QPointer>
 
@@ -219,7 +220,25 @@ public:
     // Appends the line to the proposal editor's grid and recomputes its totals.
     void AdvMetroButton15Click();
 
+    // --- Staff, structures, events and payments (staff_popups.cpp) ---
+    // Saves the employee (employeId, or a new one unless that first and last name exist).
+    void bttnEmployeValiderClick();
+    // Saves the structure (structureId, or a new one); a name another structure has writes nothing.
+    void AdvMetroButton1Click();
+    // Prepares the event popup for evenementId (0: a new event) and opens it under `sender`; without
+    // structures it says so instead.
+    void showEvenementsPopOver(QWidget* sender);
+    // Saves the event; a new one gets its structure's staff.
+    void AdvMetroButton2Click();
+    // A click on a payment line marks that staff member paid or not.
+    void GrillePaiementsMouseUp(int row);
+    // The stored dates the employee and event popups were loaded with, and the dates they showed:
+    // a stored date that is no date is kept when the user leaves the picker alone.
+    QString dobCharge, evenementDateCharge;
+    QDate dobAffiche, evenementDateAffiche;
+
 private:
+    void connectStaffPopups();
     // The rename of AdvMetroButton8Click.
     void renameExpenseCategory();
     void connectProposalPopups();

@@ -100,9 +100,6 @@ void ManagerPage::createManagerPage(QWidget* page) {
     auto* pageLayout = new QVBoxLayout(page);
     pageLayout->addWidget(pageManagerTabs);
     installWheelGuard(page);
+    connectStaffAndEvents();
     connectProposalsSheet();
-}
-
-void ManagerPage::pageManagerShow() {
-    // The page's fill comes with the Manager page work.
 }

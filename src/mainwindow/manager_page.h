@@ -42,7 +42,7 @@ struct ManagerPage {
 
     // Builds the controls inside the page widget.
     void createManagerPage(QWidget* page);
-    // Show handler of the page.
+    // Show handler of the page: no staff member or structure chosen, first sheet.
     void pageManagerShow();
 
     // Sheet "Propositions" (manager_proposals_handlers.cpp).
@@ -63,4 +63,52 @@ struct ManagerPage {
     // Stores the status chosen in the list for the selected proposal, unless it is invoiced.
     void cbProposStatutsChange();
     void connectProposalsSheet();
+
+    // --- Staff, structures and events (manager_sheets.cpp, manager_staff_handlers.cpp,
+    // manager_events_handlers.cpp) ---
+    // The sheet change: "Nouveau" only on the proposals sheet; the print menu of the proposals and
+    // events sheets.
+    void pageManagerTabsChange();
+    // Fill the sheet's grids (empty titled grids without a work file) and hide its edit buttons.
+    void tabStructuresShow();
+    void tabEvenementsShow();
+    // Staff grid: the clicked staff member becomes the popup's; Delete deletes.
+    void GrilleEmployesClick();
+    void GrilleEmployesMouseUp();
+    bool GrilleEmployesKeyDown(int key);
+    // A staff row dragged onto the structures grid joins the structure of the row it is dropped on
+    // (a member row: its structure); a drag dropped elsewhere or cancelled adds nothing.
+    void GrilleEmployesOleDragStart(int row);
+    void GrilleStructuresOleDragDrop(Grid* source, int dropRow);
+    void GrilleEmployesOleDragStop(bool dropped);
+    // Structures grid: the clicked structure or member becomes the popup's; Delete deletes.
+    void GrilleStructuresClick();
+    void GrilleStructuresMouseUp();
+    bool GrilleStructuresKeyDown(int key);
+    void bttnEmployesEditClick();
+    // Deletes the selected staff member unless a structure lists them.
+    void bttnEmployesDelClick();
+    void AdvMetroButton19Click();
+    // Removes the selected member from its structure, or deletes the selected structure.
+    void AdvMetroButton17Click();
+    // Events grid and buttons.
+    void GrilleEvenementsClick();
+    bool GrilleEvenementsKeyDown(int key);
+    void bttnEvenementsNewClick();
+    void bttnEvenementsEditClick();
+    // Deletes the event evenementId with its payments.
+    void bttnEvenementsDelClick();
+    void bttnEvenementsPaiementsClick();
+    // Opens the GUSO's contribution simulator in the browser; says so when no site is configured.
+    void AdvSmoothButton1Click();
+    // Drag state of the staff grid: the grid a drag started from and its row.
+    Grid* dragsource = nullptr;
+    int dragRow = 0;
+
+private:
+    void connectStaffAndEvents();
+    // Loads the staff member Form24->employeId into the employee popup and opens it under `button`.
+    void openEmployeeEditor(QWidget* button);
+    // The row of the structures grid a staff drag was dropped on; -1 when none.
+    int structureDropRow = -1;
 };

@@ -79,7 +79,7 @@ void MainBars::tbPoleEmploiClick(QObject*) {
 
 void MainBars::tbPropositionsClick(QObject*) {
     navigationCommand(9);
-    // The Manager page's staff-and-structures sheet is refreshed here once it has its show handler.
+    Form1->tabStructuresShow();
 }
 
 void MainBars::tbDroitsVoisinsClick(QObject*) {

@@ -1,5 +1,6 @@
 #include "platform/anchored_popup.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -78,8 +79,17 @@ void AnchoredPopup::setCloseOnDeactivation(bool close) {
 }
 
 bool AnchoredPopup::event(QEvent* event) {
-    if (event->type() == QEvent::WindowDeactivate && m_closeOnDeactivation && isVisible()) closePopup();
+    if (event->type() == QEvent::WindowDeactivate && m_closeOnDeactivation && isVisible() && !opensOwnPopup())
+        closePopup();
     return QWidget::event(event);
+}
+
+bool AnchoredPopup::opensOwnPopup() const {
+    // A list or calendar dropped down from one of the fields takes the activation for a moment.
+    for (const QWidget* opened : {QApplication::activePopupWidget(), QApplication::activeWindow()})
+        for (const QWidget* widget = opened; widget; widget = widget->parentWidget())
+            if (widget == this) return true;
+    return false;
 }
 
 QPainterPath AnchoredPopup::outline() const {

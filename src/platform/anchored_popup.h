@@ -56,6 +56,8 @@ protected:
 
 private:
     void applyMargins();
+    // True while a drop-down of one of the popup's own fields is open.
+    bool opensOwnPopup() const;
     // The rounded body with its arrow toward the control.
     QPainterPath outline() const;
     void refreshShape();

@@ -1,5 +1,6 @@
 #include "platform/grid.h"
 
+#include "platform/grid_row_drag.h"
 #include "platform/settings_file.h"
 
 #include <QHeaderView>
@@ -61,6 +62,7 @@ Grid::Grid(QWidget* parent)
     m_header->setSortIndicatorShown(false);
 
     connect(m_view, &QAbstractItemView::clicked, this, &Grid::onClicked);
+    m_view->viewport()->installEventFilter(new RowDragTracker(this));
     connect(m_view, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
         Q_EMIT cellDoubleClicked(index.column(), m_model->gridRow(index));
     });
@@ -96,6 +98,7 @@ Grid::Grid(QWidget* parent)
             selection.select(m_model->index(modelRow, 0), m_model->index(modelRow, columnCount() - 1));
         }
         m_view->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+        applyNodeFolding();
         if (m_currentBeforeReset >= fixedRows() && m_currentBeforeReset < rowCount())
             m_view->selectionModel()->setCurrentIndex(
                 m_model->index(m_model->modelRow(m_currentBeforeReset), 0), QItemSelectionModel::NoUpdate);
@@ -114,6 +117,7 @@ int Grid::rowCount() const {
 void Grid::setRowCount(int rows) {
     const QScopedValueRollback<bool> guard(m_programmatic, true);
     m_model->setGridRowCount(rows);
+    applyNodeFolding();
 }
 
 int Grid::columnCount() const {
@@ -160,16 +164,19 @@ void Grid::setCell(int col, int row, const QString& text) {
 void Grid::clearCells() {
     const QScopedValueRollback<bool> guard(m_programmatic, true);
     m_model->clearCells();
+    applyNodeFolding();
 }
 
 void Grid::removeRow(int row) {
     const QScopedValueRollback<bool> guard(m_programmatic, true);
     m_model->removeGridRow(row);
+    applyNodeFolding();
 }
 
 void Grid::insertRow(int row) {
     const QScopedValueRollback<bool> guard(m_programmatic, true);
     m_model->insertGridRow(row);
+    applyNodeFolding();
 }
 
 void Grid::beginUpdate() {
@@ -344,6 +351,7 @@ void Grid::sortByColumn(int col, Qt::SortOrder order) {
     if (col < 0 || col >= columnCount()) return;
     const QScopedValueRollback<bool> guard(m_programmatic, true);
     m_model->sortRows(col, order);
+    applyNodeFolding();
     setSortIndicator(col, order);
 }
 
@@ -386,6 +394,14 @@ int Grid::parentRow(int row) const {
 void Grid::onClicked(const QModelIndex& index) {
     const int col = index.column();
     const int row = m_model->gridRow(index);
+    if (col == 0 && isNode(row) && row >= fixedRows()) {
+        const bool expand = isNodeCollapsed(row);
+        if (expand)
+            expandNode(row);
+        else
+            collapseNode(row);
+        Q_EMIT nodeToggledByUser(row, expand);
+    }
     if (row < fixedRows() || col < fixedColumns())
         Q_EMIT fixedCellClicked(col, row);
     else

@@ -128,6 +128,29 @@ public:
     bool isNode(int row) const { return nodeLevel(row) >= 0; }
     // The node row above that `row` belongs to; -1 when none.
     int parentRow(int row) const;
+    // Folding: a node row shows its fold button in column 0, and a user's click on that cell folds
+    // or opens the node (nodeToggledByUser). A folded node hides the other rows it spans.
+    void collapseNode(int row);
+    void expandNode(int row);
+    // Folds every node row.
+    void collapseAll();
+    bool isNodeCollapsed(int row) const;
+    // False for a row hidden inside a folded node (and for rows out of range).
+    bool isRowShown(int row) const;
+
+    // Row drags from one grid onto another. A source grid starts a drag when the user moves the mouse
+    // with the button held from one of its data rows (rowDragStarted); releasing the button over a
+    // grid that takes the drop selects the row under the mouse there and reports it (rowDropped on the
+    // target, dropRow -1 below the last row); the source then reports the end (rowDragEnded, false
+    // when nothing took the drop or Escape cancelled). By default a grid is no source and takes no
+    // drop; a grid taking drops takes its own rows only when allowed.
+    void setRowDragSource(bool enabled);
+    bool isRowDragSource() const { return m_dragSource; }
+    void setAcceptsRowDrops(bool accepts, bool ownRowsToo = false);
+    // Whether a row dragged from `source` may be dropped here.
+    bool acceptsRowDropFrom(const Grid* source) const;
+    // The grid row under a point of the view's viewport; -1 for the header or below the last row.
+    int rowAtViewportPoint(const QPoint& point) const;
 
     // The table view inside, for what this class does not offer (tests send it mouse events).
     QTableView* view() const { return m_view; }
@@ -145,9 +168,18 @@ Q_SIGNALS:
     void selectionChangedByUser();
     // The user resized a column by dragging.
     void columnResizedByUser(int col, int width);
+    // The user folded (expanded false) or opened a node row.
+    void nodeToggledByUser(int row, bool expanded);
+    // Row drags (see setRowDragSource).
+    void rowDragStarted(int row);
+    void rowDropped(Grid* source, int sourceRow, int dropRow);
+    void rowDragEnded(bool dropped);
 
 private:
+    friend class RowDragTracker;
     void onClicked(const QModelIndex& index);
+    // Hides the rows inside folded nodes and shows the others.
+    void applyNodeFolding();
     void onHeaderClicked(int col);
     void applyFixedRows();
     std::optional<QList<int>> savedColumnWidths() const;
@@ -164,6 +196,11 @@ private:
     bool m_sortOnHeaderClick = false;
     QList<int> m_sortableColumns;
     bool m_programmatic = false;
+    // Set once a node was folded: grids that never fold skip the folding pass.
+    bool m_foldingUsed = false;
+    bool m_dragSource = false;
+    bool m_acceptsDrops = false;
+    bool m_acceptsOwnDrops = false;
     // Selection kept across the reset that ends a batch.
     QList<int> m_rowsBeforeReset;
     int m_currentBeforeReset = -1;

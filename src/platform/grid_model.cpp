@@ -199,13 +199,30 @@ int GridModel::nodeLevel(int row) const {
 void GridModel::setNodeLevel(int row, int level) {
     if (row < 0 || row >= gridRowCount()) return;
     m_rows[row].nodeLevel = std::max(level, -1);
-    if (level < 0) m_rows[row].nodeSpan = 0;
+    if (level < 0) {
+        m_rows[row].nodeSpan = 0;
+        m_rows[row].collapsed = false;
+    }
 }
 
 void GridModel::addNode(int row, int span) {
     if (row < 0 || row >= gridRowCount()) return;
     m_rows[row].nodeLevel = 0;
     m_rows[row].nodeSpan = std::max(span, 1);
+}
+
+int GridModel::nodeSpan(int row) const {
+    return row >= 0 && row < gridRowCount() && m_rows[row].nodeLevel >= 0 ? m_rows[row].nodeSpan : 0;
+}
+
+bool GridModel::isNodeCollapsed(int row) const {
+    return row >= 0 && row < gridRowCount() && m_rows[row].nodeLevel >= 0 && m_rows[row].collapsed;
+}
+
+void GridModel::setNodeCollapsed(int row, bool collapsed) {
+    if (row < 0 || row >= gridRowCount() || m_rows[row].nodeLevel < 0) return;
+    m_rows[row].collapsed = collapsed;
+    cellChanged(0, row);
 }
 
 int GridModel::parentRow(int row) const {

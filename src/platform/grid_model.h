@@ -65,6 +65,11 @@ public:
     // The node row a row belongs to: the nearest node row above with a lower level (any level for a
     // row that is no node) whose span, when it has one, covers the row. -1 when there is none.
     int parentRow(int row) const;
+    // The rows a node covers, itself included (0 for a row that is no node or has no span).
+    int nodeSpan(int row) const;
+    // Whether a node row is folded (its other rows hidden); false for any other row.
+    bool isNodeCollapsed(int row) const;
+    void setNodeCollapsed(int row, bool collapsed);
 
     // Sorts the rows below the fixed rows by one column (see grid_sort.h); rows keep their look and
     // node levels. Views keep their selection on the same rows.
@@ -95,6 +100,7 @@ private:
         std::vector<Cell> cells;
         int nodeLevel = -1;
         int nodeSpan = 0;
+        bool collapsed = false;
     };
 
     bool contains(int col, int row) const;

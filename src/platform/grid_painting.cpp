@@ -162,6 +162,23 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
         look.alignment = rowLook->rightAlignedColumns.contains(col) ? Qt::AlignRight : Qt::AlignLeft;
     }
     paintCellHtml(*painter, option.rect, cell, look, m_pictures);
+    if (col == 0 && !fixed && m_model.nodeLevel(row) >= 0)
+        paintNodeButton(*painter, option.rect, m_model.isNodeCollapsed(row), look.textColor);
+}
+
+void paintNodeButton(QPainter& painter, const QRect& cellRect, bool collapsed, const QColor& color) {
+    constexpr int size = 9;
+    const QRect box(cellRect.left() + (std::min(cellRect.width(), 20) - size) / 2,
+                    cellRect.center().y() - size / 2, size, size);
+    painter.save();
+    painter.setPen(color);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(box);
+    const int middle = box.top() + size / 2;
+    painter.drawLine(box.left() + 2, middle, box.right() - 2, middle);
+    if (collapsed)
+        painter.drawLine(box.left() + size / 2, box.top() + 2, box.left() + size / 2, box.bottom() - 2);
+    painter.restore();
 }
 
 GridHeader::GridHeader(const GridModel& model, const GridPictures& pictures, CellHtmlCache& cache,

@@ -50,6 +50,9 @@ void paintCellHtml(QPainter& painter, const QRect& rect, const CellHtml& cell, c
                    const GridPictures& pictures);
 
 // Parses cell texts once and keeps the results of the texts seen last.
+// The fold button of a node row in its first cell: "+" when folded, "-" when open.
+void paintNodeButton(QPainter& painter, const QRect& cellRect, bool collapsed, const QColor& color);
+
 class CellHtmlCache {
 public:
     CellHtml parsed(const QString& text);

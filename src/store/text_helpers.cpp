@@ -84,8 +84,10 @@ QStringList decoupeLigneCsv(const QString& line, QChar separator) {
 }
 
 std::optional<int> parseUnsignedInteger(const QString& text) {
-    static const QRegularExpression digits(QStringLiteral("^[0-9]+\\z"));
-    if (!digits.match(text).hasMatch()) return std::nullopt;
+    // Checked by hand: every stored date of a long list goes through here.
+    if (text.isEmpty() ||
+        !std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
     bool ok = false;
     const int value = text.toInt(&ok);
     return ok ? std::optional<int>(value) : std::nullopt;

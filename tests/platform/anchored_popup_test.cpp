@@ -2,6 +2,7 @@
 #include "platform/money_edit.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -75,6 +76,20 @@ TEST_F(AnchoredPopupTest, MoneyEditSwitchesItsOwnPopupsClosing) {
                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(amount, &move);
     EXPECT_TRUE(popup.closesOnDeactivation());
+}
+
+TEST_F(AnchoredPopupTest, TheListOfOneOfItsFieldsDoesNotCloseIt) {
+    auto* list = new QComboBox;
+    list->addItems({QStringLiteral("Une"), QStringLiteral("Deux")});
+    popup.setContent(list);
+    popup.popupAtControl(button, Direction::BelowCentre);
+    list->showPopup();
+    deactivate();
+    EXPECT_TRUE(popup.isVisible());
+    list->hidePopup();
+    window.activateWindow();
+    deactivate();
+    EXPECT_FALSE(popup.isVisible());
 }
 
 TEST(MoneyEdit, KeypadDecimalTypesACommaOnceThenItsOwnCharacter) {

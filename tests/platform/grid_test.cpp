@@ -4,10 +4,12 @@
 #include "support/grid_user_actions.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -438,6 +440,120 @@ TEST(GridColumnWidthMemory, IgnoresADamagedSavedValue) {
         EXPECT_EQ(grid.columnWidths(),
                   c.taken ? QList<int>({80, 150, 70, 100}) : QList<int>({70, 70, 70, 70}));
     }
+}
+
+} // namespace
+
+namespace {
+
+// Two grids side by side in a shown window, three data rows each.
+class GridRowDragTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto* layout = new QHBoxLayout(&window);
+        for (Grid* grid : {&left, &right}) {
+            layout->addWidget(grid);
+            grid->setColumnCount(2);
+            grid->setRowCount(4);
+            for (int row = 1; row < 4; ++row)
+                grid->setCell(0, row, QString("%1 %2").arg(grid == &left ? "L" : "R").arg(row));
+        }
+        window.resize(600, 300);
+        window.show();
+        for (Grid* grid : {&left, &right}) {
+            QObject::connect(grid, &Grid::rowDragStarted, [this, grid](int row) {
+                log << QString("%1 starts %2").arg(name(grid)).arg(row);
+            });
+            QObject::connect(grid, &Grid::rowDropped, [this, grid](Grid* source, int from, int to) {
+                log << QString("%1 takes %2 %3 on %4").arg(name(grid), name(source)).arg(from).arg(to);
+            });
+            QObject::connect(grid, &Grid::rowDragEnded, [this, grid](bool dropped) {
+                log << QString("%1 ends %2").arg(name(grid)).arg(dropped ? "dropped" : "not dropped");
+            });
+        }
+    }
+    QString name(const Grid* grid) const { return grid == &left ? "left" : "right"; }
+
+    QWidget window;
+    Grid left{&window};
+    Grid right{&window};
+    QStringList log;
+};
+
+TEST_F(GridRowDragTest, ARowDroppedOnAnAcceptingGridIsReportedThereAndSelected) {
+    left.setRowDragSource(true);
+    right.setAcceptsRowDrops(true);
+    dragGridRow(left, 2, right, 3);
+    EXPECT_EQ(log, (QStringList{"left starts 2", "right takes left 2 on 3", "left ends dropped"}));
+    EXPECT_EQ(right.currentRow(), 3);
+}
+
+TEST_F(GridRowDragTest, RefusedSourcesOwnDropsAndEscapeDropNothing) {
+    // No source: no drag at all.
+    right.setAcceptsRowDrops(true);
+    dragGridRow(left, 1, right, 1);
+    EXPECT_TRUE(log.isEmpty()) << log.join(" | ").toStdString();
+
+    // A grid taking drops but not its own rows.
+    left.setRowDragSource(true);
+    left.setAcceptsRowDrops(true, false);
+    dragGridRow(left, 1, left, 3);
+    EXPECT_EQ(log, (QStringList{"left starts 1", "left ends not dropped"}));
+
+    // Own rows allowed.
+    log.clear();
+    left.setAcceptsRowDrops(true, true);
+    dragGridRow(left, 1, left, 3);
+    EXPECT_EQ(log, (QStringList{"left starts 1", "left takes left 1 on 3", "left ends dropped"}));
+
+    // Escape during the drag cancels it: the release that follows drops nothing.
+    log.clear();
+    QWidget* from = left.view()->viewport();
+    const QPoint start = gridRowPoint(left, 2);
+    QTest::mousePress(from, Qt::LeftButton, Qt::NoModifier, start);
+    QTest::mouseMove(from, start + QPoint(0, QApplication::startDragDistance() + 2));
+    QTest::keyClick(left.view(), Qt::Key_Escape);
+    QTest::mouseRelease(right.view()->viewport(), Qt::LeftButton, Qt::NoModifier, gridRowPoint(right, 1));
+    EXPECT_EQ(log, (QStringList{"left starts 2", "left ends not dropped"}));
+}
+
+TEST(GridNodeTest, AFoldedNodeHidesItsRowsAndAClickOnItsButtonOpensIt) {
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    Grid grid(&window);
+    layout->addWidget(&grid);
+    grid.setColumnCount(3);
+    grid.setRowCount(6);
+    grid.addNode(1, 3);
+    grid.addNode(4, 2);
+    window.resize(400, 300);
+    window.show();
+    QList<std::pair<int, bool>> toggles;
+    QObject::connect(&grid, &Grid::nodeToggledByUser, [&](int row, bool expanded) {
+        toggles.append({row, expanded});
+    });
+
+    grid.collapseAll();
+    const auto shown = [&] {
+        QList<int> rows;
+        for (int row = 1; row < grid.rowCount(); ++row)
+            if (grid.isRowShown(row)) rows << row;
+        return rows;
+    };
+    EXPECT_EQ(shown(), (QList<int>{1, 4}));
+    EXPECT_TRUE(toggles.isEmpty()) << "folded by code";
+
+    QTest::mouseClick(grid.view()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      grid.view()->visualRect(grid.view()->model()->index(0, 0)).center());
+    EXPECT_EQ(shown(), (QList<int>{1, 2, 3, 4}));
+    EXPECT_EQ(toggles, (QList<std::pair<int, bool>>{{1, true}}));
+
+    // A click elsewhere on a node row leaves it as it is; refilling the cells opens every node.
+    QTest::mouseClick(grid.view()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      grid.view()->visualRect(grid.view()->model()->index(3, 1)).center());
+    EXPECT_EQ(shown(), (QList<int>{1, 2, 3, 4}));
+    grid.clearCells();
+    EXPECT_EQ(shown(), (QList<int>{1, 2, 3, 4, 5}));
 }
 
 } // namespace

@@ -1,0 +1,74 @@
+#include "store/id_list.h"
+
+namespace {
+
+// Calls `item` with each item of a stored list, cut at commas and blanks; empty items are skipped.
+template <class ItemHandler> void forEachItem(QStringView text, ItemHandler item) {
+    qsizetype start = 0;
+    for (qsizetype at = 0; at <= text.size(); ++at) {
+        if (at < text.size() && text[at] != u',' && !text[at].isSpace()) continue;
+        if (at > start) item(text.sliced(start, at - start));
+        start = at + 1;
+    }
+}
+
+} // namespace
+
+IdList IdList::parse(const QString& text) {
+    IdList list;
+    forEachItem(text, [&list](QStringView item) { list.m_items.append(item.toString()); });
+    return list;
+}
+
+TArrayOfInteger parseIds(QStringView text) {
+    TArrayOfInteger ids;
+    ids.reserve(text.count(u',') + 1);
+    forEachItem(text, [&ids](QStringView item) {
+        bool ok = false;
+        const int id = item.toInt(&ok);
+        if (ok) ids.append(id);
+    });
+    return ids;
+}
+
+int IdList::indexOf(int id) const {
+    for (int index = 0; index < m_items.size(); ++index) {
+        bool ok = false;
+        if (m_items[index].toInt(&ok) == id && ok) return index;
+    }
+    return -1;
+}
+
+bool IdList::contains(int id) const {
+    return indexOf(id) >= 0;
+}
+
+bool IdList::add(int id) {
+    if (contains(id)) return false;
+    m_items.append(QString::number(id));
+    return true;
+}
+
+bool IdList::remove(int id) {
+    const int index = indexOf(id);
+    if (index < 0) return false;
+    m_items.removeAt(index);
+    return true;
+}
+
+void listeVersTableauEntiers(const QStringList& liste, TArrayOfInteger& tableau) {
+    tableau.clear();
+    for (const QString& item : liste) {
+        bool ok = false;
+        const int value = item.trimmed().toInt(&ok);
+        if (ok) tableau.append(value);
+    }
+}
+
+QStringList tableauEntiersVersListe(const TArrayOfInteger& tableau) {
+    QStringList liste;
+    liste.reserve(tableau.size());
+    for (const int value : tableau)
+        liste.append(QString::number(value));
+    return liste;
+}

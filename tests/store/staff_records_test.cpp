@@ -1,0 +1,162 @@
+#include "mainwindow/main_window.h"
+#include "store/id_list.h"
+#include "store/staff_records.h"
+#include "support/app_fixture.h"
+#include "support/work_file_reader.h"
+
+// A new work file holding the staff and structures each test writes.
+namespace {
+
+TEST(IdListTest, MembersAreWholeItemsAndTheTextKeepsItsOrder) {
+    const struct {
+        const char* stored;
+        int id;
+        bool member;
+        const char* added;
+        const char* removed;
+    } cases[] = {
+        {"11,21", 1, false, "11,21,1", "11,21"}, {"3,1", 1, true, "3,1", "3"},       {"", 4, false, "4", ""},
+        {"3, 5 ,8", 5, true, "3,5,8", "3,8"},    {"5,7,5", 5, true, "5,7,5", "7,5"},
+    };
+    for (const auto& c : cases) {
+        IdList list = IdList::parse(c.stored);
+        EXPECT_EQ(list.contains(c.id), c.member) << c.stored;
+        IdList added = list;
+        EXPECT_EQ(added.add(c.id), !c.member) << c.stored;
+        EXPECT_EQ(added.commaText(), c.added) << c.stored;
+        EXPECT_EQ(list.remove(c.id), c.member) << c.stored;
+        EXPECT_EQ(list.commaText(), c.removed) << c.stored;
+    }
+    TArrayOfInteger numbers;
+    listeVersTableauEntiers({"3", "x", "12"}, numbers);
+    EXPECT_EQ(numbers, (TArrayOfInteger{3, 12}));
+    EXPECT_EQ(tableauEntiersVersListe({}).join(','), "");
+    EXPECT_EQ(tableauEntiersVersListe({7, 5}).join(','), "7,5");
+}
+
+TEST(EventPaymentListsTest, ThoseStillToPayFollowTheStaffOrder) {
+    const struct {
+        const char* staff;
+        const char* paid;
+        TArrayOfInteger toPay;
+    } cases[] = {
+        {"3,5,8", "5", {3, 8}}, {"3,5,8", "9,5", {3, 8}}, {"3,5,8", "", {3, 5, 8}},
+        {"", "", {}},           {"3,5", "5,3", {}},
+    };
+    for (const auto& c : cases) {
+        const TEvenementPaiements lists = paiementsDepuisListes(c.staff, c.paid);
+        ASSERT_EQ(lists.size(), 3);
+        EXPECT_EQ(lists[2], c.toPay) << c.staff << " / " << c.paid;
+    }
+}
+
+class StaffRecordsTest : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        path = createWorkFile();
+    }
+
+    void exec(const QString& sql) { ASSERT_EQ(Form1->DB.exec(sql), SQLITE_OK) << sql.toStdString(); }
+    QString text(const QString& sql) const { return readValue(path, sql).toString(); }
+    qlonglong count(const QString& sql) const { return readValue(path, sql).toLongLong(); }
+
+    QString path;
+};
+
+TEST_F(StaffRecordsTest, ADraggedEmployeeJoinsAStructureOnBothSidesOnce) {
+    exec("INSERT INTO structures (s_id, s_nom, s_employes) VALUES (3, 'Trois', '7'), (4, 'Quatre', '');"
+         "INSERT INTO employes (e_id, e_nom, e_prenom, e_structures) VALUES (7, 'Sept', 'Anne', '3');");
+    Form1->employeIdDnd = 7;
+    ASSERT_TRUE(ajouteEmployeDragueAStructure(3));
+    EXPECT_EQ(text("SELECT e_structures FROM employes WHERE e_id = 7"), "3");
+    EXPECT_EQ(text("SELECT s_employes FROM structures WHERE s_id = 3"), "7");
+    ASSERT_TRUE(ajouteEmployeDragueAStructure(4));
+    EXPECT_EQ(text("SELECT e_structures FROM employes WHERE e_id = 7"), "3,4");
+    EXPECT_EQ(text("SELECT s_employes FROM structures WHERE s_id = 4"), "7");
+}
+
+TEST_F(StaffRecordsTest, StructureOneNeitherListsNorTouchesAnEmployeeOfElevenAndTwentyOne) {
+    exec("INSERT INTO structures (s_id, s_nom, s_employes) VALUES (1, 'Une', '1,2,3'), (11, 'Onze', '4'),"
+         " (21, 'Vingt-et-une', '4');"
+         "INSERT INTO employes (e_id, e_nom, e_prenom, e_structures) VALUES (1, 'A', 'a', '1'),"
+         " (2, 'B', 'b', '11,1'), (3, 'C', 'c', '1,21'), (4, 'D', 'd', '11,21');");
+    EXPECT_EQ(compteEmployesStructure(1), 3);
+    const QList<StructureNoeud> nodes = lireStructures();
+    ASSERT_EQ(nodes.size(), 3);
+    EXPECT_EQ(nodes[0].nom, "Onze");
+    EXPECT_EQ(nodes[1].membres.size(), 3) << "Une";
+    for (const EmployeLigne& member : nodes[1].membres)
+        EXPECT_NE(member.id, 4);
+    EXPECT_EQ(personnelDeStructure(1), "1,2,3");
+
+    ASSERT_TRUE(supprimeStructure(1));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM structures WHERE s_id = 1"), 0);
+    const QList<QVariantList> lists = readRows(path, "SELECT e_structures FROM employes ORDER BY e_id");
+    ASSERT_EQ(lists.size(), 4);
+    EXPECT_EQ(lists[0][0].toString(), "");
+    EXPECT_EQ(lists[1][0].toString(), "11");
+    EXPECT_EQ(lists[2][0].toString(), "21");
+    EXPECT_EQ(lists[3][0].toString(), "11,21");
+}
+
+TEST_F(StaffRecordsTest, ARefusedWriteLeavesEveryRowOfTheActionAsItWas) {
+    exec("INSERT INTO structures (s_id, s_nom, s_employes) VALUES (1, 'Une', '5');"
+         "INSERT INTO employes (e_id, e_nom, e_prenom, e_structures) VALUES (5, 'E', 'e', '1');");
+    // The second write of each action fails: the first one must not stay.
+    exec(
+        "CREATE TEMP TRIGGER refuse_delete BEFORE DELETE ON structures BEGIN SELECT RAISE(ABORT, 'non'); END;"
+        "CREATE TEMP TRIGGER refuse_payments BEFORE INSERT ON evenementspaiements BEGIN SELECT RAISE(ABORT, "
+        "'non'); END;"
+        "CREATE TEMP TRIGGER refuse_member BEFORE UPDATE ON employes BEGIN SELECT RAISE(ABORT, 'non'); END;");
+    EXPECT_FALSE(supprimeStructure(1));
+    EXPECT_EQ(text("SELECT e_structures FROM employes WHERE e_id = 5"), "1");
+    EXPECT_FALSE(retireMembre(5, 1));
+    EXPECT_EQ(text("SELECT s_employes FROM structures WHERE s_id = 1"), "5");
+    EXPECT_FALSE(creeEvenement({"2026-12-20 00:00:00.000", "Gala", 0, 1, 1}).has_value());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM evenements"), 0);
+}
+
+TEST_F(StaffRecordsTest, ANewEventTakesItsStructuresWholeMembersAndItsDeletionTakesItsPayments) {
+    exec("INSERT INTO structures (s_id, s_nom) VALUES (1, 'Une'), (2, 'Deux');"
+         "INSERT INTO employes (e_id, e_nom, e_prenom, e_structures) VALUES (1, 'A', 'a', '1'),"
+         " (2, 'B', 'b', '12'), (3, 'C', 'c', '3,1');");
+    const std::optional<int> id = creeEvenement({"2026-12-20 00:00:00.000", "Gala", 0, 1, 1});
+    ASSERT_TRUE(id);
+    EXPECT_EQ(
+        text(QString("SELECT ep_salaries FROM evenementspaiements WHERE ep_evenement_id = %1").arg(*id)),
+        "1,3");
+    const std::optional<int> empty = creeEvenement({"2026-12-21 00:00:00.000", "Vide", 0, 1, 2});
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(
+        text(QString("SELECT ep_salaries FROM evenementspaiements WHERE ep_evenement_id = %1").arg(*empty)),
+        "");
+
+    ASSERT_TRUE(supprimeEvenement(*id));
+    EXPECT_EQ(count(QString("SELECT COUNT(*) FROM evenements WHERE e_id = %1").arg(*id)), 0);
+    EXPECT_EQ(count(QString("SELECT COUNT(*) FROM evenementspaiements WHERE ep_evenement_id = %1").arg(*id)),
+              0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM evenementspaiements"), 1);
+}
+
+TEST_F(StaffRecordsTest, EventsAreReadNewestFirstWithTheirNamesAndAStoredDateThatIsNoDateAsStored) {
+    exec(
+        "INSERT INTO structures (s_id, s_nom) VALUES (1, 'Une');"
+        "INSERT INTO evenements (e_id, e_date, e_nom, e_proposition_id, e_employeur_id, e_structure_id) "
+        "VALUES"
+        " (5, '2026-03-02 00:00:00.000', 'Bal', 12, 1, 1), (6, '2026-04-31 00:00:00.000', 'Mauvais', 0, 99, "
+        "7);"
+        "INSERT INTO evenementspaiements (ep_evenement_id, ep_salaries, ep_payes) VALUES (5, '3,5,8', '5');");
+    const QList<EvenementLigne> rows = lireEvenements();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].date, "2026-04-31 00:00:00.000");
+    EXPECT_EQ(rows[0].structure, "");
+    EXPECT_EQ(rows[0].aPayer, 0);
+    EXPECT_EQ(rows[1].date, "02/03/2026");
+    EXPECT_EQ(rows[1].structure, "Une");
+    EXPECT_EQ(rows[1].employeur, "Inconnu");
+    EXPECT_EQ(rows[1].propositionId, 12);
+    EXPECT_EQ(rows[1].aPayer, 2);
+}
+
+} // namespace
