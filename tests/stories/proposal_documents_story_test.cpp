@@ -42,7 +42,7 @@ protected:
 };
 
 // Runs once the proposals sheet builds its print menu (the Manager page's sheet handlers).
-TEST_F(ProposalDocumentsStory, DISABLED_AProposalIsPrintedAsAQuoteThenInvoicedWithItsNumber) {
+TEST_F(ProposalDocumentsStory, AProposalIsPrintedAsAQuoteThenInvoicedWithItsNumber) {
     const QString path = makeDemonstrationFile();
     addProposal(path);
     startProgram();
