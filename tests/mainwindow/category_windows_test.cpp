@@ -42,10 +42,6 @@ QList<int> ids(const QString& sql) {
     return found;
 }
 
-void exec(const QString& sql) {
-    ASSERT_EQ(Form1->DB.exec(sql), SQLITE_OK) << sql.toStdString();
-}
-
 class CategoryWindowsTest : public AppFixture {
 protected:
     void SetUp() override {

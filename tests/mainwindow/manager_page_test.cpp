@@ -28,7 +28,6 @@ protected:
         path = createWorkFile();
     }
 
-    void exec(const QString& sql) { ASSERT_EQ(Form1->DB.exec(sql), SQLITE_OK) << sql.toStdString(); }
     QString text(const QString& sql) const { return readValue(path, sql).toString(); }
     qlonglong count(const QString& sql) const { return readValue(path, sql).toLongLong(); }
 

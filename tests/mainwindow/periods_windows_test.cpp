@@ -27,7 +27,6 @@ protected:
         current = readValue(path, "SELECT u_periode_en_cours FROM utilisateur").toInt();
     }
 
-    void exec(const QString& sql) { ASSERT_EQ(Form1->DB.exec(sql), SQLITE_OK) << sql.toStdString(); }
     int addPeriod(const char* start, const char* end, const char* notes = "") {
         exec(QString("INSERT INTO periodes (p_date_debut, p_date_fin, p_libelle, p_notes) VALUES "
                      "('%1 00:00:00.000', '%2 00:00:00.000', 'Période', '%3')")

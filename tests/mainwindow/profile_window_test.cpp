@@ -26,7 +26,6 @@ protected:
         path = createWorkFile();
     }
 
-    void exec(const QString& sql) { ASSERT_EQ(Form1->DB.exec(sql), SQLITE_OK) << sql.toStdString(); }
     QVariant stored(const char* column) const {
         return readValue(path, QStringLiteral("SELECT %1 FROM utilisateur WHERE u_id = 1").arg(column));
     }

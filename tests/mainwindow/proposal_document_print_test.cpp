@@ -48,7 +48,6 @@ protected:
         Form1->grilleProposExistantesNew->setCurrentRow(1);
     }
 
-    static void exec(const QString& sql) { ASSERT_EQ(Form1->DB.exec(sql), SQLITE_OK) << sql.toStdString(); }
     qlonglong count(const QString& sql) const { return readValue(path, sql).toLongLong(); }
 
     const PreparedReport& lastPreview() {

@@ -38,7 +38,6 @@ protected:
         newProposal();
     }
 
-    static void exec(const QString& sql) { ASSERT_EQ(Form1->DB.exec(sql), SQLITE_OK) << sql.toStdString(); }
 
     static void newProposal() {
         Form14->nouvelleProposition = 1;

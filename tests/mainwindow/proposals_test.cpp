@@ -72,7 +72,6 @@ protected:
              "(50, 'Salle <Lune>', 'Lyon', 1);");
     }
 
-    static void exec(const QString& sql) { ASSERT_EQ(Form1->DB.exec(sql), SQLITE_OK) << sql.toStdString(); }
 
     // A proposal of customer 50 with lines of the given services (pt_id, persons).
     static void addProposal(int id, const QString& title, int status, double charges, int chargesFlag,

@@ -2,7 +2,9 @@
 
 #include "app/application_windows.h"
 #include "dialogs/startup_wizard.h"
+#include "mainwindow/main_window.h"
 #include "platform/program_folder.h"
+#include "platform/sqlite.h"
 #include "store/work_file_create.h"
 
 #include <QCheckBox>
@@ -44,6 +46,10 @@ void AppFixture::SetUp() {
     setProgramFolder(homePath(QStringLiteral("programme")));
 
     createApplicationWindows();
+}
+
+void AppFixture::exec(const QString& sql) {
+    ASSERT_EQ(Form1->DB.exec(sql), SQLITE_OK) << sql.toStdString();
 }
 
 QString AppFixture::createWorkFile(const WorkFileOptions& options) {

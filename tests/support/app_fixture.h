@@ -46,6 +46,8 @@ protected:
     // creeFichierTravail, which leaves it open. Returns its path; fails the test when it was not created.
     // No work file is open until a test calls it, so tests of the start-up state see none.
     QString createWorkFile(const WorkFileOptions& options = {});
+    // Runs a statement on the open work file, as a fixture's setup does; fails the test when refused.
+    static void exec(const QString& sql);
 
     // Ends the program and starts it again on the same home, as a user does: every window is destroyed
     // and created anew. `between` runs while no window exists.
