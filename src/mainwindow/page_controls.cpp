@@ -125,8 +125,11 @@ Grid* newGrid(QWidget* parent, const char* name, int columns, int rows, int fixe
 
 void fitGridHeight(Grid* grid) {
     const QTableView* view = grid->view();
-    int height = 2 * view->frameWidth() + view->verticalHeader()->length();
-    if (!view->horizontalHeader()->isHidden()) height += view->horizontalHeader()->sizeHint().height();
+    const bool titled = !view->horizontalHeader()->isHidden();
+    // Counted from the grid's rows: the view may not hold them yet while a batch runs.
+    int height = 2 * view->frameWidth() +
+                 (grid->rowCount() - (titled ? 1 : 0)) * view->verticalHeader()->defaultSectionSize();
+    if (titled) height += view->horizontalHeader()->sizeHint().height();
     grid->setFixedHeight(height);
 }
 
