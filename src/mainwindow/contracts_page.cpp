@@ -217,7 +217,8 @@ void ContractsPage::createContractsTotalsSheet(QWidget* sheet) {
     for (Grid* grid : {grilleContratsStats, grilleContratsHeures, grilleContratsRevenus})
         fitGridHeight(grid);
     layout->setRowStretch(4, 1);
-    layout->setColumnStretch(2, 1);
+    layout->setColumnStretch(0, 1);
+    layout->setColumnStretch(1, 1);
 }
 
 void ContractsPage::createContractsChartSheet(QWidget* sheet) {

@@ -86,7 +86,6 @@ void EmployersPage::createEmployersChartSheet(QWidget* sheet) {
     Series9 = addPieSeries(Chart1, "Series9", QStringLiteral("Salaires nets à payer"));
     Series8->setVisible(false);
     Series9->setVisible(false);
-    Chart1->chart()->legend()->hide();
     const auto newRadioButton = [sheet](const char* name, const QString& caption) {
         auto* button = new QRadioButton(caption, sheet);
         button->setObjectName(QLatin1String(name));

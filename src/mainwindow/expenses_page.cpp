@@ -142,6 +142,7 @@ void ExpensesPage::createExpensesChartSheet(QWidget* sheet) {
     Series6->setHorizontalPosition(0.75);
     Series5->setPieSize(0.45);
     Series6->setPieSize(0.45);
+    chartFrais->chart()->legend()->hide();
 
     auto* layout = new QVBoxLayout(sheet);
     layout->addWidget(chartFrais);

@@ -70,6 +70,29 @@ void setDate(QDateEdit* picker, const QDate& date) {
     picker->setDate(date);
 }
 
+// The reference period and the current year set the greyed pickers to the dates the list uses; the
+// chosen dates are the remembered ones, open to change.
+void showPeriodDates(QDateEdit* from, QDateEdit* to, int index) {
+    switch (index) {
+    case referencePeriod:
+        setDate(from, debutPeriodeEnCours());
+        setDate(to, finPeriodeEnCoursAllongee());
+        break;
+    case currentYear:
+        setDate(from, QDate(currentDate().year(), 1, 1));
+        setDate(to, QDate(currentDate().year(), 12, 31));
+        break;
+    case chosenDates:
+        setDate(from, litDatePeriodePreferee(chosenStartSlot).date());
+        setDate(to, litDatePeriodePreferee(chosenEndSlot).date());
+        break;
+    default:
+        return;
+    }
+    from->setEnabled(index == chosenDates);
+    to->setEnabled(index == chosenDates);
+}
+
 // The totals follow the category order the user chose last (column 0 sorts by label).
 void refillTotals() {
     rempliCumulsFrais(settings().readInteger(section, QStringLiteral("Cumuls_Col"), 0) == 0
@@ -118,6 +141,7 @@ void ExpensesPage::pageFraisShow() {
             rempliComboFraisTypePremierChoisi(cbFraisTypesTri);
             setDate(dtpFraisDu, litDatePeriodePreferee(chosenStartSlot).date());
             setDate(dtpFraisAu, litDatePeriodePreferee(chosenEndSlot).date());
+            showPeriodDates(dtpFraisDu, dtpFraisAu, cbFraisPeriode->currentIndex());
             selectComboLabel(
                 cbFraisTypesTri,
                 edit_panel::labelOf(libelleFraisTypeDepuisId,
@@ -153,28 +177,7 @@ void ExpensesPage::pageFraisShow() {
 
 void ExpensesPage::cbFraisPeriodeChange() {
     const int index = cbFraisPeriode->currentIndex();
-    if (workFileIsOpen()) {
-        switch (index) {
-        case referencePeriod:
-            setDate(dtpFraisDu, debutPeriodeEnCours());
-            setDate(dtpFraisAu, finPeriodeEnCoursAllongee());
-            break;
-        case currentYear:
-            setDate(dtpFraisDu, QDate(currentDate().year(), 1, 1));
-            setDate(dtpFraisAu, QDate(currentDate().year(), 12, 31));
-            break;
-        case chosenDates:
-            setDate(dtpFraisDu, litDatePeriodePreferee(chosenStartSlot).date());
-            setDate(dtpFraisAu, litDatePeriodePreferee(chosenEndSlot).date());
-            break;
-        default:
-            break;
-        }
-        if (index != allDates) {
-            dtpFraisDu->setEnabled(index == chosenDates);
-            dtpFraisAu->setEnabled(index == chosenDates);
-        }
-    }
+    if (workFileIsOpen()) showPeriodDates(dtpFraisDu, dtpFraisAu, index);
     for (QWidget* w : {static_cast<QWidget*>(dtpFraisDu), static_cast<QWidget*>(lblFraisAu),
                        static_cast<QWidget*>(dtpFraisAu)})
         w->setVisible(index != allDates);

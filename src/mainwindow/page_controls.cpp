@@ -5,6 +5,8 @@
 #include "platform/money_edit.h"
 #include "platform/planner_calendar.h"
 
+#include <QAbstractBarSeries>
+#include <QBarSet>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
@@ -18,6 +20,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QPainter>
 #include <QPieSeries>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -37,6 +40,39 @@ const QLocale& french() {
     static const QLocale locale(QLocale::French, QLocale::France);
     return locale;
 }
+
+// A chart view that says so when none of its shown series holds a value, rather than drawing
+// empty axes or nothing at all.
+class ChartViewSayingWhenEmpty : public QChartView {
+public:
+    using QChartView::QChartView;
+
+protected:
+    void drawForeground(QPainter* painter, const QRectF& rect) override {
+        QChartView::drawForeground(painter, rect);
+        if (holdsValues()) return;
+        painter->save();
+        painter->setPen(palette().color(QPalette::PlaceholderText));
+        painter->drawText(chart()->plotArea(), Qt::AlignCenter, QStringLiteral("Aucune donnée"));
+        painter->restore();
+    }
+
+private:
+    bool holdsValues() const {
+        for (const QAbstractSeries* series : chart()->series()) {
+            if (!series->isVisible()) continue;
+            if (const auto* pie = qobject_cast<const QPieSeries*>(series)) {
+                if (pie->sum() != 0) return true;
+            } else if (const auto* bars = qobject_cast<const QAbstractBarSeries*>(series)) {
+                for (const QBarSet* set : bars->barSets())
+                    if (set->count() > 0) return true;
+            } else {
+                return true;
+            }
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -125,8 +161,11 @@ Grid* newGrid(QWidget* parent, const char* name, int columns, int rows, int fixe
 
 void fitGridHeight(Grid* grid) {
     const QTableView* view = grid->view();
-    int height = 2 * view->frameWidth() + view->verticalHeader()->length();
-    if (!view->horizontalHeader()->isHidden()) height += view->horizontalHeader()->sizeHint().height();
+    const bool titled = !view->horizontalHeader()->isHidden();
+    // Counted from the grid's rows: the view may not hold them yet while a batch runs.
+    int height = 2 * view->frameWidth() +
+                 (grid->rowCount() - (titled ? 1 : 0)) * view->verticalHeader()->defaultSectionSize();
+    if (titled) height += view->horizontalHeader()->sizeHint().height();
     grid->setFixedHeight(height);
 }
 
@@ -170,8 +209,13 @@ QChartView* newChartView(QWidget* parent, const char* name, const QString& title
     chart->setTitle(title);
     chart->legend()->setVisible(true);
     chart->legend()->setAlignment(legendAlignment);
-    auto* view = named(new QChartView(chart, parent), name);
+    // Axis labels written the French way: "2 000", "1 234,50".
+    chart->setLocale(french());
+    chart->setLocalizeNumbers(true);
+    auto* view = named(new ChartViewSayingWhenEmpty(chart, parent), name);
     view->setRenderHint(QPainter::Antialiasing);
+    // The empty-chart text lies over the whole plot: redraw it whole.
+    view->setViewportUpdateMode(QGraphicsView::FullViewportUpdate);
     return view;
 }
 

@@ -144,9 +144,9 @@ void TaxPage::createTaxPage(QWidget* page) {
     chartFiscalite->chart()->addAxis(netAxis, Qt::AlignLeft);
     Series1->attachAxis(contractAxis);
     Series1->attachAxis(netAxis);
-    chartFiscaliteEmployeurs = newChartView(charts, "chartFiscaliteEmployeurs", {}, Qt::AlignBottom);
+    chartFiscaliteEmployeurs = newChartView(charts, "chartFiscaliteEmployeurs", {}, Qt::AlignRight);
     chartFiscaliteEmployeurs->chart()->addSeries(Series2);
-    chartFiscaliteAE = newChartView(charts, "chartFiscaliteAE", {}, Qt::AlignBottom);
+    chartFiscaliteAE = newChartView(charts, "chartFiscaliteAE", {}, Qt::AlignRight);
     chartFiscaliteAE->chart()->addSeries(Series4);
     auto* chartsLayout = new QGridLayout(charts);
     chartsLayout->addWidget(chartFiscalite, 0, 0, 1, 2);

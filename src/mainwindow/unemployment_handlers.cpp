@@ -46,9 +46,9 @@ const QString sectionActualisation = QStringLiteral("ACTUALISATION");
 const QString sectionSimulation = QStringLiteral("SIMULATION");
 const QString cleMode = QStringLiteral("ActionMenuIndex");
 
-// The remembered dates of the simulation window, shared with the payment-history window.
-constexpr int dateSimulationDebut = 14;
-constexpr int dateSimulationFin = 15;
+// The simulation's own remembered dates: the payment history keeps its range in 14 and 15.
+constexpr int dateSimulationDebut = 9;
+constexpr int dateSimulationFin = 10;
 
 enum ActionSuivi { AjouterVersement = 0, AttestationAE = 2 };
 

@@ -20,6 +20,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QPieSeries>
+#include <QPieSlice>
 
 namespace {
 
@@ -225,8 +226,7 @@ void rempliCumulsFrais(const QString& cle) {
     FiltreFrais periode = filtreFraisDeLaPage();
     const CumulsFrais cumuls = calculeCumulsFrais(periode, tri);
 
-    f->pnlFraisTotal->setText(QStringLiteral("Total: ") + formatNumber(cumuls.totalEuros) +
-                              QStringLiteral(" €"));
+    f->pnlFraisTotal->setText(QStringLiteral("Total : ") + formatMoney(cumuls.totalEuros));
     if (f->cbFraisTous->isChecked())
         f->listeFrais->setCell(2, 0,
                                f->cbFraisTypesTri->currentText() == QStringLiteral("Kilométrage")
@@ -237,15 +237,20 @@ void rempliCumulsFrais(const QString& cle) {
     writeTotals(*f->advSGFraisCumuls, cumuls.categories, [f](int row, const CumulCategorie& total) {
         f->advSGFraisCumuls->setCell(0, row, escapeCellText(total.libelle));
         f->advSGFraisCumuls->setCell(1, row, texteMontantFrais(total.categorie, total.montant));
-        f->Series5->append(total.libelle, total.montant);
+        // Kilometres are no euros: the pie shares out the money only.
+        if (total.categorie != categorieKilometrage) f->Series5->append(total.libelle, total.montant);
     });
     f->Series6->clear();
     writeTotals(*f->advSGFraisCumulsEmployeurs, cumuls.employeurs, [f](int row, const CumulEmployeur& total) {
         f->advSGFraisCumulsEmployeurs->setCell(0, row, escapeCellText(total.raisonSociale));
-        f->advSGFraisCumulsEmployeurs->setCell(1, row, formatTwoDecimals(total.kilometres));
+        f->advSGFraisCumulsEmployeurs->setCell(1, row, formatKilometres(total.kilometres));
         f->advSGFraisCumulsEmployeurs->setCell(2, row, formatMoney(total.depenses));
         f->Series6->append(total.raisonSociale, total.depenses);
     });
+    // Two pies share the chart and its colours: each slice carries its own name.
+    for (QPieSeries* pie : {f->Series5, f->Series6})
+        for (QPieSlice* slice : pie->slices())
+            slice->setLabelVisible(true);
     std::vector<CumulCategorie> kilometres;
     if (cumuls.kilometres) kilometres.push_back(*cumuls.kilometres);
     writeTotals(*f->advSGKmCumuls, kilometres, [f](int row, const CumulCategorie& total) {

@@ -51,31 +51,35 @@ std::optional<QDate> parseDate(const QString& text) {
     return date;
 }
 
+namespace {
+
+// A magnitude below 1E15 with two decimals and its thousands grouped by narrow no-break spaces, as
+// the French locale writes it, followed by `unit`. Written directly: long lists format thousands of
+// amounts and the locale's formatter is slow. The digits come from the same conversion as the locale's.
+QString groupedTwoDecimals(double absolute, const QString& unit) {
+    const QString digits = QString::number(absolute, 'f', 2);
+    const qsizetype units = digits.size() - 3;
+    QString written;
+    written.reserve(units + units / 3 + 3 + unit.size());
+    for (qsizetype i = 0; i < units; ++i) {
+        if (i > 0 && (units - i) % 3 == 0) written += QChar(0x202F);
+        written += digits[i];
+    }
+    written += u',';
+    written += digits[units + 1];
+    written += digits[units + 2];
+    return written + unit;
+}
+
+} // namespace
+
 QString formatMoney(double amount) {
     // The locale's data writes negative amounts in the accounting form "(0,50 €)"; the program shows
     // them with a leading minus, as French users expect.
     const double absolute = std::abs(amount);
-    QString magnitude;
-    if (absolute < 1e15) {
-        // The locale's currency form, written directly: long lists format thousands of amounts and the
-        // locale's formatter is slow. The digits come from the same conversion as the locale's.
-        const QString digits = QString::number(absolute, 'f', 2);
-        const qsizetype units = digits.size() - 3;
-        QChar written[32];
-        qsizetype length = 0;
-        for (qsizetype i = 0; i < units; ++i) {
-            if (i > 0 && (units - i) % 3 == 0) written[length++] = QChar(0x202F);
-            written[length++] = digits[i];
-        }
-        written[length++] = u',';
-        written[length++] = digits[units + 1];
-        written[length++] = digits[units + 2];
-        written[length++] = QChar(0x00A0);
-        written[length++] = QChar(0x20AC);
-        magnitude = QString(written, length);
-    } else {
-        magnitude = frenchLocale().toCurrencyString(absolute, QString(), 2);
-    }
+    static const QString euro = QStringLiteral("\u00A0€");
+    const QString magnitude = absolute < 1e15 ? groupedTwoDecimals(absolute, euro)
+                                              : frenchLocale().toCurrencyString(absolute, QString(), 2);
     if (amount < 0 && !showsOnlyZeros(magnitude)) return u'-' + magnitude;
     return magnitude;
 }
@@ -133,5 +137,9 @@ QString formatTwoDecimals(double value) {
 }
 
 QString formatKilometres(double distance) {
-    return formatTwoDecimals(distance) + QStringLiteral(" km");
+    static const QString km = QStringLiteral(" km");
+    const double absolute = std::abs(distance);
+    if (absolute >= 1e15) return formatTwoDecimals(distance) + km;
+    const QString magnitude = groupedTwoDecimals(absolute, km);
+    return distance < 0 && !showsOnlyZeros(magnitude) ? u'-' + magnitude : magnitude;
 }

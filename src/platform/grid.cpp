@@ -70,8 +70,12 @@ Grid::Grid(QWidget* parent)
     connect(m_header, &QHeaderView::sectionDoubleClicked, this,
             [this](int col) { Q_EMIT cellDoubleClicked(col, 0); });
     connect(m_header, &QHeaderView::sectionResized, this, [this](int col, int, int width) {
-        if (!m_programmatic && width > 0) Q_EMIT columnResizedByUser(col, width);
+        if (m_programmatic || width <= 0) return;
+        adoptShownWidths();
+        Q_EMIT columnResizedByUser(col, width);
     });
+    connect(m_header, &QHeaderView::sectionCountChanged, this, &Grid::spreadSpareWidth);
+    m_view->viewport()->installEventFilter(this);
     connect(this, &Grid::columnResizedByUser, this, &Grid::saveColumnWidths);
     connect(m_view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
@@ -222,9 +226,7 @@ void Grid::setColumnAlignment(int col, Qt::Alignment alignment) {
 
 int Grid::columnWidth(int col) const {
     if (col < 0 || col >= columnCount() || m_view->isColumnHidden(col)) return 0;
-    // A column added in a running batch is not in the header yet; it will get the default width.
-    if (col >= m_header->count()) return m_header->defaultSectionSize();
-    return m_view->columnWidth(col);
+    return askedWidth(col);
 }
 
 void Grid::setColumnWidth(int col, int width) {
@@ -233,10 +235,12 @@ void Grid::setColumnWidth(int col, int width) {
     m_model->flushUpdate();
     if (width <= 0) {
         m_view->setColumnHidden(col, true);
+        spreadSpareWidth();
         return;
     }
     m_view->setColumnHidden(col, false);
-    m_view->setColumnWidth(col, width);
+    rememberAskedWidth(col, width);
+    spreadSpareWidth();
 }
 
 QList<int> Grid::columnWidths() const {

@@ -64,7 +64,10 @@ public:
     Qt::Alignment columnAlignment(int col) const;
     void setColumnAlignment(int col, Qt::Alignment alignment);
 
-    // Column widths in pixels; a width of 0 hides the column, whose cells keep their text.
+    // Column widths in pixels; a width of 0 hides the column, whose cells keep their text. These are
+    // the widths asked by code or left by the user: when the grid is wider than its columns, the
+    // shown columns share the spare room in proportion to their widths, so that the grid fills the
+    // place its window gives it, and come back to these widths when the room shrinks.
     int columnWidth(int col) const;
     void setColumnWidth(int col, int width);
     QList<int> columnWidths() const;
@@ -184,6 +187,14 @@ private:
     void applyFixedRows();
     std::optional<QList<int>> savedColumnWidths() const;
     void saveColumnWidths();
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // The width asked for a column (see columnWidth), hidden or not.
+    int askedWidth(int col) const;
+    void rememberAskedWidth(int col, int width);
+    // The user's drag makes the widths on screen the asked ones.
+    void adoptShownWidths();
+    // Shows each column at its asked width, widened in proportion when the view has room to spare.
+    void spreadSpareWidth();
 
     GridModel* m_model;
     QTableView* m_view;
@@ -204,6 +215,8 @@ private:
     // Selection kept across the reset that ends a batch.
     QList<int> m_rowsBeforeReset;
     int m_currentBeforeReset = -1;
+    // Asked widths by column; -1 (or a column past the end) stands for the default width.
+    QList<int> m_askedWidths;
     // Where the column widths are remembered; no settings file while the memory is off.
     struct WidthMemory {
         SettingsFile* settings = nullptr;

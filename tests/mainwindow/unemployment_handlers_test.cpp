@@ -151,8 +151,8 @@ TEST_F(UnemploymentPageTest, ModeTwoTakesTheStoredContractChoiceOrItsDefault) {
 
 TEST_F(UnemploymentPageTest, ShowingThePageRestoresTheModeOnlyWhileRemembered) {
     chooseMode(2);
-    ASSERT_TRUE(ecritDatePeriodePreferee(14, QDate(2023, 2, 3)));
-    ASSERT_TRUE(ecritDatePeriodePreferee(15, QDate(2023, 12, 20)));
+    ASSERT_TRUE(ecritDatePeriodePreferee(9, QDate(2023, 2, 3)));
+    ASSERT_TRUE(ecritDatePeriodePreferee(10, QDate(2023, 12, 20)));
     Form1->pagePoleEmploiShow();
     EXPECT_EQ(Form1->cbAssedic->currentIndex(), 2);
     // The remembered dates, not the presets of a choice of the mode.
@@ -218,11 +218,11 @@ TEST_F(UnemploymentPageTest, ChangedOptionsEmptyTheResultAndAreRemembered) {
     result();
     Form1->dtpSimulationDateDebut->setDate(QDate(2024, 2, 1));
     emptied();
-    EXPECT_EQ(litDatePeriodePreferee(14).date(), QDate(2024, 2, 1));
+    EXPECT_EQ(litDatePeriodePreferee(9).date(), QDate(2024, 2, 1));
     result();
     Form1->dtpSimulationDateFin->setDate(QDate(2024, 12, 1));
     emptied();
-    EXPECT_EQ(litDatePeriodePreferee(15).date(), QDate(2024, 12, 1));
+    EXPECT_EQ(litDatePeriodePreferee(10).date(), QDate(2024, 12, 1));
 
     result();
     Form1->cbSimulationContrats->setCurrentIndex(2);
@@ -276,7 +276,7 @@ TEST_F(UnemploymentPageTest, TheTransitionalFundBoxBefore2008) {
     EXPECT_EQ(Form1->dtpSimulationDateDebut->date(), QDate(2006, 5, 21));
     EXPECT_EQ(Form1->dtpSimulationDateFin->date(), QDate(2007, 5, 20));
     EXPECT_FALSE(Form1->dtpSimulationDateDebut->isEnabled());
-    EXPECT_FALSE(litDatePeriodePreferee(14).date() == QDate(2006, 5, 21))
+    EXPECT_FALSE(litDatePeriodePreferee(9).date() == QDate(2006, 5, 21))
         << "a date set by the box is not remembered";
 
     Form1->cbSimulationFondTransitoire->click();

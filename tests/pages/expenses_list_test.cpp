@@ -72,21 +72,24 @@ protected:
 
 TEST_F(ExpensesListTest, MileageCountsInKilometresAndNeverInTheEuroTotalWhichIgnoresThePeriod) {
     expense(1, 1, 12.5, "2026-03-01");
-    expense(2, 1, 30, "2026-04-01");
-    expense(3, 4, 20, "2025-06-01");
+    expense(2, 1, 1230, "2026-04-01");
+    expense(3, 4, 7968.49, "2025-06-01");
     fill(2);
+    const QString thousands(QChar(0x202F));
     EXPECT_EQ(listed(), (QStringList{"1", "2"}));
     EXPECT_EQ(Form1->listeFrais->cell(2, 1), QStringLiteral("12,50 km"));
-    EXPECT_EQ(Form1->advSGFraisCumuls->cell(1, 1), QStringLiteral("42,50 km"));
-    EXPECT_EQ(Form1->advSGKmCumuls->cell(1, 1), QStringLiteral("42,50 km"));
-    EXPECT_EQ(Form1->pnlFraisTotal->text(), QStringLiteral("Total: 20 €"));
-    ASSERT_EQ(Form1->Series5->count(), 1);
+    EXPECT_EQ(Form1->listeFrais->cell(2, 2), "1" + thousands + "230,00 km");
+    EXPECT_EQ(Form1->advSGFraisCumuls->cell(1, 1), "1" + thousands + "242,50 km");
+    EXPECT_EQ(Form1->advSGKmCumuls->cell(1, 1), "1" + thousands + "242,50 km");
+    EXPECT_EQ(Form1->pnlFraisTotal->text(), "Total : 7" + thousands + "968,49" + QChar(0xA0) + "€");
+    EXPECT_EQ(Form1->Series5->count(), 0) << "kilometres make no slice beside euros";
 
     fill(3, QDate(2025, 1, 1), QDate(2025, 12, 31));
     EXPECT_EQ(listed(), QStringList{"3"});
-    EXPECT_EQ(Form1->advSGFraisCumuls->cell(1, 1), formatMoney(20));
+    EXPECT_EQ(Form1->advSGFraisCumuls->cell(1, 1), formatMoney(7968.49));
     EXPECT_EQ(Form1->advSGKmCumuls->cell(1, 1), QString()) << "no mileage in 2025";
-    EXPECT_EQ(Form1->pnlFraisTotal->text(), QStringLiteral("Total: 20 €"));
+    EXPECT_EQ(Form1->pnlFraisTotal->text(), "Total : " + formatMoney(7968.49));
+    ASSERT_EQ(Form1->Series5->count(), 1);
 }
 
 TEST_F(ExpensesListTest, ALinkedExpenseCountsForEachEmployerAndIsHiddenByTheUnlinkedFilter) {
@@ -101,10 +104,10 @@ TEST_F(ExpensesListTest, ALinkedExpenseCountsForEachEmployerAndIsHiddenByTheUnli
     const Grid& employers = *Form1->advSGFraisCumulsEmployeurs;
     ASSERT_EQ(employers.rowCount(), 3);
     EXPECT_EQ(employers.cell(0, 1), QStringLiteral("Opéra B"));
-    EXPECT_EQ(employers.cell(1, 1), QStringLiteral("0,00"));
+    EXPECT_EQ(employers.cell(1, 1), QStringLiteral("0,00 km"));
     EXPECT_EQ(employers.cell(2, 1), formatMoney(50));
     EXPECT_EQ(employers.cell(0, 2), QStringLiteral("Théâtre A"));
-    EXPECT_EQ(employers.cell(1, 2), QStringLiteral("100,00"));
+    EXPECT_EQ(employers.cell(1, 2), QStringLiteral("100,00 km"));
     EXPECT_EQ(employers.cell(2, 2), formatMoney(50));
     EXPECT_EQ(Form1->Series6->count(), 2);
 
@@ -130,7 +133,7 @@ TEST_F(ExpensesListTest, WithoutExpensesEachGridKeepsItsTitlesAndOneEmptyRow) {
         EXPECT_EQ(grid->cell(1, 1), QString()) << grid->objectName().toStdString();
     }
     EXPECT_EQ(Form1->advSGFraisCumuls->cell(0, 0), QStringLiteral("Catégorie"));
-    EXPECT_EQ(Form1->pnlFraisTotal->text(), QStringLiteral("Total: 0 €"));
+    EXPECT_EQ(Form1->pnlFraisTotal->text(), "Total : " + formatMoney(0));
 }
 
 } // namespace

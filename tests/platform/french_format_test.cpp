@@ -90,9 +90,10 @@ TEST(FrenchFormat, NumbersTakeTheShortestFormUpToFifteenDigits) {
         EXPECT_EQ(formatNumber(c.value), c.expected) << c.expected;
 }
 
-TEST(FrenchFormat, KilometresHaveTwoDecimals) {
+TEST(FrenchFormat, KilometresHaveTwoDecimalsAndGroupedThousands) {
     EXPECT_EQ(formatKilometres(12.5), "12,50 km");
-    EXPECT_EQ(formatKilometres(1234.567), "1234,57 km");
+    EXPECT_EQ(formatKilometres(1234.567), "1\u202F234,57 km");
+    EXPECT_EQ(formatKilometres(-1234567), "-1\u202F234\u202F567,00 km");
     EXPECT_EQ(formatKilometres(0.0), "0,00 km");
     EXPECT_EQ(formatKilometres(-0.001), "0,00 km");
     EXPECT_EQ(formatKilometres(-25.0), "-25,00 km");

@@ -410,6 +410,40 @@ TEST(GridColumnWidthMemory, KeepsTheUsersWidthsAcrossARestartButNeverTheOnesSetB
     EXPECT_EQ(grid.columnWidths(), (QList<int>{0, 150, 55, 100}));
 }
 
+// A grid wider than its columns shares the spare room out among them, in proportion to their widths,
+// and gives it back as it narrows; the widths it reports and saves stay those asked by code or by
+// the user.
+TEST(GridColumnWidthMemory, ShownColumnsShareTheSpareRoomWithoutChangingTheirWidths) {
+    QTemporaryDir folder;
+    SettingsFile settings(folder.filePath("preferences.ini"));
+    QWidget window;
+    auto* grid = new Grid(&window);
+    (new QVBoxLayout(&window))->addWidget(grid);
+    fill(*grid, {"Catégorie", "Montant", "id"}, {{"Logiciel", "5 002,99 €", "1"}});
+    grid->setColumnWidths({100, 50, 0});
+    grid->persistColumnWidths(&settings, "ColGrid", "Frais");
+    window.resize(800, 300);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QHeaderView* header = grid->view()->horizontalHeader();
+    const auto shown = [header] { return QList<int>{header->sectionSize(0), header->sectionSize(1)}; };
+
+    const int room = grid->view()->viewport()->width();
+    ASSERT_GT(room, 150);
+    EXPECT_EQ(shown()[0] + shown()[1], room);
+    EXPECT_NEAR(shown()[0], 2 * shown()[1], 2);
+    EXPECT_TRUE(header->isSectionHidden(2));
+    EXPECT_EQ(grid->columnWidths(), (QList<int>{100, 50, 0}));
+
+    window.resize(100, 300);
+    QApplication::processEvents();
+    EXPECT_EQ(shown(), (QList<int>{100, 50})) << "never narrower than asked";
+
+    dragColumnWidth(*grid, 0, 120);
+    EXPECT_EQ(grid->columnWidths(), (QList<int>{120, 50, 0}));
+    EXPECT_EQ(settings.readString("ColGrid", "Frais", ""), "120,50,0");
+}
+
 TEST(GridColumnWidthMemory, IgnoresADamagedSavedValue) {
     QTemporaryDir folder;
     SettingsFile settings(folder.filePath("preferences.ini"));

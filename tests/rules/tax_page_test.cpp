@@ -126,7 +126,7 @@ TEST_F(TaxPageTest, TaxYearListsTheContractsPaidInItWithTheTotalsOfItsDates) {
     EXPECT_EQ(list.cell(7, 1), QStringLiteral("Artiste"));
     EXPECT_EQ(statistics(),
               (QStringList{"01/01/2026", "01/06/2026", "11", "64", formatMoney(2904.06), formatMoney(15),
-                           formatMoney(0), formatMoney(0), formatMoney(0), "1234,50 km"}));
+                           formatMoney(0), formatMoney(0), formatMoney(0), "1\u202F234,50 km"}));
 
     // One line per employer name; the tax withheld is each net at its own rate.
     const Grid& employers = *Form1->advGrilleFiscaliteTotauxParEmployeurs;

@@ -7,8 +7,10 @@
 #include "support/work_file_reader.h"
 
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -138,6 +140,34 @@ TEST_F(ContractsStory, ADoubleClickedContractIsChangedAndSavedWithEnterThenDupli
     EXPECT_EQ(readValue(path, "SELECT COUNT(*) FROM contrats WHERE c_note = 'note changee'").toLongLong(), 2);
     EXPECT_EQ(readValue(path, "SELECT COUNT(*) FROM contrats").toLongLong(), before + 1);
     EXPECT_EQ(list.rowCount() - 1, before + 1);
+}
+
+// The totals sheets show every row and title of their grids, without scroll bars, across the room the
+// window gives them.
+TEST_F(ContractsStory, TotalsGridsShowAllTheirCellsInTheRoomOfTheirPage) {
+    makeDemonstrationFile();
+    startProgram();
+    Form1->resize(1024, 700);
+    const auto showsAll = [](const QString& gridName, const QString& longestTitle) {
+        SCOPED_TRACE(gridName.toStdString());
+        const Grid& grid = *find<Grid>(gridName);
+        const QTableView* view = grid.view();
+        EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(view->verticalScrollBar()->isVisible());
+        int shown = 0;
+        for (int col = 0; col < grid.columnCount(); ++col)
+            shown += view->horizontalHeader()->sectionSize(col);
+        EXPECT_GE(shown + 2 * view->frameWidth(), grid.width() - 2) << "the columns fill the grid";
+        EXPECT_GT(view->horizontalHeader()->sectionSize(0),
+                  view->fontMetrics().horizontalAdvance(longestTitle));
+    };
+    showPage("tbContrats");
+    chooseTab("TabsContrats", "Cumuls");
+    showsAll("grilleContratsHeures", "Enseignements");
+    showsAll("grilleContratsRevenus", "Salaires bruts");
+    showPage("tbFrais");
+    chooseTab("TabsFrais", "Cumuls");
+    showsAll("advSGFraisCumuls", "Documentation");
 }
 
 } // namespace

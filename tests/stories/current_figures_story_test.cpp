@@ -27,7 +27,7 @@ TEST_F(CurrentFiguresStory, TheTaxPageValuesTheKilometresOf2024WithTheirYearsSca
     chooseItem("cbFiscalitePeriode", "Revenus de 2024");
 
     const Grid& totals = *find<Grid>("grilleFiscaliteStatistiques");
-    EXPECT_EQ(totals.cell(1, 9), QStringLiteral("7000,00 km"));
+    EXPECT_EQ(totals.cell(1, 9), QStringLiteral("7\u202F000,00 km"));
     // Income 2022 to 2025, 5 CV, 5,001 to 20,000 km: 0.357 × d + 1,395.
     const Grid& mileage = *find<Grid>("grilleFiscaliteDroitsVoisins");
     EXPECT_EQ(mileage.cell(0, 9), QStringLiteral("Frais réels (km)"));

@@ -6,10 +6,13 @@
 #include "platform/grid_cell_html.h"
 #include "platform/settings_file.h"
 #include "platform/sqlite.h"
+#include "store/rule_aggregates.h"
 #include "support/user_story.h"
 #include "support/work_file_reader.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -93,7 +96,7 @@ TEST_F(ExpensesStory, ANewExpenseIsSavedListedTotalledThenEditedInItsRow) {
     EXPECT_EQ(list.cell(3, row), escapeCellText(note));
 
     const double euros = readValue(path, "SELECT SUM(f_montant) FROM frais WHERE f_categorie > 1").toDouble();
-    EXPECT_EQ(find<QLabel>("pnlFraisTotal")->text(), "Total: " + formatNumber(euros) + " €");
+    EXPECT_EQ(find<QLabel>("pnlFraisTotal")->text(), "Total : " + formatMoney(euros));
 
     // The reimbursed mark flips from the list without opening the panel.
     clickCell("listeFrais", 6, row);
@@ -236,6 +239,35 @@ TEST_F(ExpensesStory, AMissingAttachedFileIsReportedAndTheExpenseKept) {
     clickCell("listeFrais", 4, row);
     EXPECT_EQ(readValue(path, QString("SELECT f_fichier FROM frais WHERE f_id = %1").arg(id)).toString(),
               receipt);
+}
+
+// The greyed dates are those of the period the list shows, also when the page opens again; the dates
+// the user chose stay remembered for "Période définie".
+TEST_F(ExpensesStory, TheReferencePeriodShowsItsOwnDatesWithoutForgettingTheChosenOnes) {
+    chooseItem("cbFraisPeriode", "Période définie");
+    typeDate("dtpFraisDu", QDate(2024, 2, 1));
+    typeDate("dtpFraisAu", QDate(2024, 3, 31));
+    chooseItem("cbFraisPeriode", "Période de référence");
+    const auto showsReferencePeriod = [] {
+        const auto* from = find<QDateEdit>("dtpFraisDu");
+        const auto* to = find<QDateEdit>("dtpFraisAu");
+        EXPECT_EQ(find<QComboBox>("cbFraisPeriode")->currentText(), "Période de référence");
+        EXPECT_EQ(from->date(), debutPeriodeEnCours());
+        EXPECT_EQ(to->date(), finPeriodeEnCoursAllongee());
+        EXPECT_FALSE(from->isEnabled());
+        EXPECT_FALSE(to->isEnabled());
+    };
+    showsReferencePeriod();
+
+    startProgram();
+    showPage("tbFrais");
+    showsReferencePeriod();
+    EXPECT_EQ(readValue(path, "SELECT dpp_date FROM datesperiodespreferees WHERE dpp_id = 3").toString(),
+              "2024-02-01 00:00:00.000");
+
+    chooseItem("cbFraisPeriode", "Période définie");
+    EXPECT_EQ(find<QDateEdit>("dtpFraisDu")->date(), QDate(2024, 2, 1));
+    EXPECT_EQ(find<QDateEdit>("dtpFraisAu")->date(), QDate(2024, 3, 31));
 }
 
 // Kilometres typed in the expenses page count on the tax page with the scale of their income year.

@@ -99,12 +99,16 @@ TEST_F(UnemploymentStory, ASimulationWindowIsPresetThenTheTypedDatesAreRemembere
     EXPECT_FALSE(find<QWidget>("bttnAssedicGo")->isHidden());
     EXPECT_TRUE(find<QWidget>("cbActualisationMois")->isHidden());
 
+    const QVariant historyStart =
+        readValue(path, "SELECT dpp_date FROM datesperiodespreferees WHERE dpp_id = 14");
     typeDate("dtpSimulationDateDebut", QDate(2025, 2, 3));
+    EXPECT_EQ(readValue(path, "SELECT dpp_date FROM datesperiodespreferees WHERE dpp_id = 14"), historyStart)
+        << "the payment history keeps its own range";
     startProgram();
     showPage("tbPoleEmploi");
     EXPECT_EQ(find<QComboBox>("cbAssedic")->currentText(), "Simulation personnalisée");
     EXPECT_EQ(find<QDateEdit>("dtpSimulationDateDebut")->date(), QDate(2025, 2, 3));
-    EXPECT_EQ(readValue(path, "SELECT dpp_date FROM datesperiodespreferees WHERE dpp_id = 14").toString(),
+    EXPECT_EQ(readValue(path, "SELECT dpp_date FROM datesperiodespreferees WHERE dpp_id = 9").toString(),
               "2025-02-03 00:00:00.000");
 }
 
