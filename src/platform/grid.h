@@ -3,6 +3,7 @@
 #include "platform/grid_model.h"
 #include "platform/grid_painting.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -64,7 +65,11 @@ public:
     Qt::Alignment columnAlignment(int col) const;
     void setColumnAlignment(int col, Qt::Alignment alignment);
 
-    // Column widths in pixels; a width of 0 hides the column, whose cells keep their text.
+    // Column widths in pixels; a width of 0 hides the column, whose cells keep their text. A shown
+    // column is never made narrower than its widest cell, title included, so that no figure shows
+    // cut: widths set from code, widths given back from the memory and the cells a fill writes
+    // widen it as needed (at the end of a batch, inside one). Only a user's drag may narrow it further,
+    // until the next fill; a text that does not fit then ends with "…".
     int columnWidth(int col) const;
     void setColumnWidth(int col, int width);
     QList<int> columnWidths() const;
@@ -175,6 +180,9 @@ Q_SIGNALS:
     void rowDropped(Grid* source, int sourceRow, int dropRow);
     void rowDragEnded(bool dropped);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     friend class RowDragTracker;
     void onClicked(const QModelIndex& index);
@@ -184,6 +192,16 @@ private:
     void applyFixedRows();
     std::optional<QList<int>> savedColumnWidths() const;
     void saveColumnWidths();
+    // Column floors: the width a cell needs to show whole, and the widest of a column's cells.
+    int cellContentWidth(int col, int row);
+    int contentWidth(int col);
+    // Widens a shown column to `width` when it is narrower; hidden columns stay hidden.
+    void widenColumn(int col, int width);
+    // Widens the column for one written cell, or marks it for the end of the running batch.
+    void fitColumnToCell(int col, int row);
+    void fitColumnsToContent(bool allColumns);
+    // Room the header's sort indicator takes from a title.
+    int sortIndicatorRoom() const;
 
     GridModel* m_model;
     QTableView* m_view;
@@ -201,6 +219,10 @@ private:
     bool m_dragSource = false;
     bool m_acceptsDrops = false;
     bool m_acceptsOwnDrops = false;
+    // Columns written in the running batch, widened to their content when it ends.
+    QList<bool> m_columnsToFit;
+    // Widths of data cell texts already measured, in the normal and the bold font.
+    QHash<QString, int> m_cellTextWidths[2];
     // Selection kept across the reset that ends a batch.
     QList<int> m_rowsBeforeReset;
     int m_currentBeforeReset = -1;
