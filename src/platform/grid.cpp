@@ -6,9 +6,9 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QHeaderView>
-#include <QStyleOptionHeader>
 #include <QScopedValueRollback>
 #include <QStringList>
+#include <QStyleOptionHeader>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -430,7 +430,8 @@ void Grid::onHeaderClicked(int col) {
 
 void Grid::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) fitColumnsToContent(true);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        fitColumnsToContent(true);
 }
 
 int Grid::sortIndicatorRoom() const {

@@ -81,7 +81,8 @@ struct LaidOutCell {
     }
 };
 
-LaidOutCell layOutCell(const CellHtml& cell, const QFont& font, const GridPictures& pictures, int areaHeight) {
+LaidOutCell layOutCell(const CellHtml& cell, const QFont& font, const GridPictures& pictures,
+                       int areaHeight) {
     LaidOutCell laidOut;
     laidOut.picture = pictures.pictureFor(cell);
     QImage& picture = laidOut.picture;
@@ -125,8 +126,8 @@ void drawRuns(QPainter& painter, const LaidOutLine& line, int x, int right, int 
         const QFontMetrics metrics(run.font);
         const bool last = &run == &line.runs.last();
         if (cut && x + run.width + (last ? 0 : metrics.horizontalAdvance(ellipsis)) > right + 1) {
-            const QString shown =
-                metrics.elidedText(last ? run.run->text : run.run->text + ellipsis, Qt::ElideRight, right + 1 - x);
+            const QString shown = metrics.elidedText(last ? run.run->text : run.run->text + ellipsis,
+                                                     Qt::ElideRight, right + 1 - x);
             painter.drawText(QPoint(x, baseline), shown.isEmpty() ? ellipsis : shown);
             return;
         }

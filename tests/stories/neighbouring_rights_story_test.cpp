@@ -152,8 +152,9 @@ TEST_F(NeighbouringRightsStory, TheCategoriesWindowKeepsTheTotalsPerSociety) {
         click("bttnDVCategoriesGestionNouveau");
         typeInto("editDVAjoutRapideCategorie", "Doublage");
         click("AdvMetroButton16");
-        EXPECT_EQ(readValue(path, "SELECT COUNT(*) FROM droitsvoisinstypes WHERE dvt_type = 'Doublage'").toInt(),
-                  1);
+        EXPECT_EQ(
+            readValue(path, "SELECT COUNT(*) FROM droitsvoisinstypes WHERE dvt_type = 'Doublage'").toInt(),
+            1);
         EXPECT_EQ(sacemTotal(), formatMoney(120.5)) << "once a category is added";
         seen = true;
         window->close();
