@@ -2,7 +2,9 @@
 
 #include "mainwindow/main_window.h"
 #include "pages/contracts_list.h"
+#include "pages/expenses_list.h"
 #include "pages/neighbouring_rights_lists.h"
+#include "pages/social_security_list.h"
 #include "platform/anchored_popup.h"
 #include "platform/grid.h"
 #include "platform/money_edit.h"
@@ -38,15 +40,6 @@ QList<int> selectedIds(const Grid& grid, int idColumn) {
         if (const std::optional<int> id = parseUnsignedInteger(grid.cell(idColumn, row).trimmed()))
             ids << *id;
     return ids;
-}
-
-// Until the page's own fill exists, the deleted rows leave the display.
-void removeRowsWithIds(Grid& grid, int idColumn, const QList<int>& ids) {
-    for (int row = grid.rowCount() - 1; row >= grid.fixedRows(); --row)
-        if (const std::optional<int> id = parseUnsignedInteger(grid.cell(idColumn, row).trimmed());
-            id && ids.contains(*id))
-            grid.removeRow(row);
-    grid.clearSelection();
 }
 
 void deletionFailed() {
@@ -120,13 +113,10 @@ void TForm24::RemoveFrais() {
     if (*kept > 0)
         interaction().error(QStringLiteral(
             "Toutes les notes n'ont pas pu être supprimées car certaines sont liées à des contrats."));
-    QList<int> deleted;
-    for (const int id : ids) {
-        SqlStatement still(Form1->DB, QStringLiteral("SELECT 1 FROM frais WHERE f_id = ?;"));
-        if (!still.bind(1, id).next()) deleted << id;
-    }
-    removeRowsWithIds(grid, 5, deleted);
+    rempliListeFrais();
+    refillExpenseTotals();
     reinitialisePanneauEdition(QStringLiteral("frais"));
+    grid.clearSelection();
     Form1->bttnFraisMultiDel->hide();
 }
 
@@ -137,8 +127,9 @@ void TForm24::RemoveSS() {
         deletionFailed();
         return;
     }
-    removeRowsWithIds(grid, 9, ids);
+    rempliGrilleSecuriteSociale();
     reinitialisePanneauEdition(QStringLiteral("securitesociale"));
+    grid.clearSelection();
 }
 
 void TForm24::RemoveDV() {

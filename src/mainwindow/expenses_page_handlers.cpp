@@ -93,13 +93,6 @@ void showPeriodDates(QDateEdit* from, QDateEdit* to, int index) {
     to->setEnabled(index == chosenDates);
 }
 
-// The totals follow the category order the user chose last (column 0 sorts by label).
-void refillTotals() {
-    rempliCumulsFrais(settings().readInteger(section, QStringLiteral("Cumuls_Col"), 0) == 0
-                          ? QStringLiteral("type")
-                          : QString());
-}
-
 bool isDataRow(const Grid& grid, int row) {
     return grid.rowCount() >= 2 && row >= 1 && !grid.cell(idColumn, row).isEmpty();
 }
@@ -165,7 +158,7 @@ void ExpensesPage::pageFraisShow() {
     listeFrais->setSortIndicator(
         0, sortOrderFromDirection(settings().readString(section, QStringLiteral("ClassementGrilleFrais"),
                                                         QStringLiteral("ASC"))));
-    refillTotals();
+    refillExpenseTotals();
     advSGFraisCumuls->setSortIndicator(settings().readInteger(section, QStringLiteral("Cumuls_Col"), 0),
                                        sortOrderFromDirection(settings().readString(
                                            section, QStringLiteral("Cumuls_Sens"), QStringLiteral("ASC"))));
@@ -183,7 +176,7 @@ void ExpensesPage::cbFraisPeriodeChange() {
         w->setVisible(index != allDates);
     settings().writeInteger(section, QStringLiteral("DatesTri"), index);
     rempliListeFrais();
-    refillTotals();
+    refillExpenseTotals();
 }
 
 void ExpensesPage::dtpFraisDuChange() {

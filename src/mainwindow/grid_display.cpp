@@ -26,9 +26,8 @@ void paintAmountColumns(Grid& grid, const QList<int>& columns) {
     });
 }
 
-void presentSummaryGrid(Grid& grid) {
+void presentSummaryGrid(Grid& grid, const QList<int>& titleColumns) {
     grid.setSortOnHeaderClick(false);
-    grid.setColumnAlignment(0, Qt::AlignLeft);
-    for (int col = 1; col < grid.columnCount(); ++col)
-        grid.setColumnAlignment(col, Qt::AlignRight);
+    for (int col = 0; col < grid.columnCount(); ++col)
+        grid.setColumnAlignment(col, titleColumns.contains(col) ? Qt::AlignLeft : Qt::AlignRight);
 }

@@ -20,5 +20,5 @@ void alignColumns(Grid& grid, const QList<int>& columns, Qt::Alignment alignment
 // once. Other columns keep their own look.
 void paintAmountColumns(Grid& grid, const QList<int>& columns);
 
-// A summary grid of labels and values: labels left, values right, never sorted.
-void presentSummaryGrid(Grid& grid);
+// A summary grid of labels and values: the title columns left, values right, never sorted.
+void presentSummaryGrid(Grid& grid, const QList<int>& titleColumns = {0});

@@ -465,7 +465,7 @@ void SocialSecurityPage::connectSocialSecurityPage() {
     alignColumns(*grilleSecuriteSociale, {0, 1, 7}, Qt::AlignHCenter);
     grilleSecuriteSociale->setColumnAlignment(2, Qt::AlignRight);
     grilleSecuriteSociale->setSortOnHeaderClick(true, {0});
-    presentSummaryGrid(*grilleSecuriteSocialeDroits);
+    presentSummaryGrid(*grilleSecuriteSocialeDroits, {0, 2});
 
     const auto on = [](auto* sender, auto signal, auto handler) {
         QObject::connect(sender, signal, sender, guarded(std::move(handler)));

@@ -61,7 +61,7 @@ std::array<QString, contractTemplatesColumnCount> cellulesModeleContrat(const Li
 void rempliGrilleContratsModeles() {
     Grid& grid = *formContratsModeles->grilleContratsModeles;
     const GridUpdateBatch batch(grid);
-    prepareGrillesContrats();
+    prepareGrilleContratsModeles();
     const std::vector<LigneModeleContrat> lignes = litLignesModelesContrats();
     grid.setRowCount(std::max<int>(2, static_cast<int>(lignes.size()) + 1));
     int row = 1;

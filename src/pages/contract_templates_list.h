@@ -33,6 +33,6 @@ std::vector<LigneModeleContrat> litLignesModelesContrats();
 // The cells of one row; texts show as typed, amounts in the French currency form.
 std::array<QString, contractTemplatesColumnCount> cellulesModeleContrat(const LigneModeleContrat& ligne);
 
-// Lays the templates list out again (which also empties the main window's contracts list until the
-// contracts page refills it) and fills it from the open work file.
+// Lays the templates list out again and fills it from the open work file; the contracts list of the
+// main window is left as it is.
 void rempliGrilleContratsModeles();

@@ -258,3 +258,9 @@ void rempliCumulsFrais(const QString& cle) {
         f->advSGKmCumuls->setCell(1, row, formatKilometres(total.montant));
     });
 }
+
+void refillExpenseTotals() {
+    rempliCumulsFrais(Form1->fichierPreferences->readInteger(section, QStringLiteral("Cumuls_Col"), 0) == 0
+                          ? QStringLiteral("type")
+                          : QString());
+}

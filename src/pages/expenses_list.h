@@ -84,3 +84,5 @@ void rempliListeFrais();
 // Fills the totals, the total panel and the pies; `cle` "type" sorts the category totals by label,
 // anything else by amount. Does nothing without a work file.
 void rempliCumulsFrais(const QString& cle);
+// rempliCumulsFrais in the category order the user chose last (FRAIS/Cumuls_Col 0 sorts by label).
+void refillExpenseTotals();

@@ -20,7 +20,10 @@ void prepareGrillesContrats() {
          .firstLaunchWidths = {30, 40, 60, 50, 100, 100, 100, 70, 50, 50, 50, 50, 100, 150},
          .widths = {keep, keep, keep, keep, keep, keep, keep, keep, keep, keep, keep, keep, keep, keep, 0, 0,
                     0, 60, 100}});
+    prepareGrilleContratsModeles();
+}
 
+void prepareGrilleContratsModeles() {
     applyListGridLayout(
         *formContratsModeles->grilleContratsModeles,
         {.columns = 13,

@@ -7,6 +7,8 @@
 
 // The contracts list grilleContrats and the contract-template list of the templates window.
 void prepareGrillesContrats();
+// The contract-template list of the templates window alone.
+void prepareGrilleContratsModeles();
 // The expenses list listeFrais.
 void prepareListeFrais();
 // The dashboard's activity list grilleTDB and its totals grilleTdbStats.

@@ -161,7 +161,9 @@ void rempliGrilleDVCumuls() {
 }
 
 void rempliGrilleDVCategories() {
+    // The payments list's layout empties the totals too: both come back, labels renamed.
     rempliGrilleDroitsVoisins();
+    rempliGrilleDVCumuls();
     Grid& grid = *formDVCategories->grilleDVCategories;
     const GridUpdateBatch batch(grid);
     const std::vector<CategorieDroitsVoisins> categories = litCategoriesDroitsVoisins();

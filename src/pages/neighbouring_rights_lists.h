@@ -63,5 +63,5 @@ void rempliGrilleDroitsVoisins();
 // Fills the totals, one row per society in id order, whatever the filter, and the total panel; empties
 // both without a work file.
 void rempliGrilleDVCumuls();
-// Fills the categories window's list (and the payments list on the way).
+// Fills the categories window's list (and the payments list and totals on the way).
 void rempliGrilleDVCategories();

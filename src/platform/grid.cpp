@@ -3,9 +3,12 @@
 #include "platform/grid_row_drag.h"
 #include "platform/settings_file.h"
 
+#include <QEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QScopedValueRollback>
 #include <QStringList>
+#include <QStyleOptionHeader>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -163,6 +166,7 @@ QString Grid::cell(int col, int row) const {
 void Grid::setCell(int col, int row, const QString& text) {
     const QScopedValueRollback<bool> guard(m_programmatic, true);
     m_model->setCell(col, row, text);
+    fitColumnToCell(col, row);
 }
 
 void Grid::clearCells() {
@@ -190,6 +194,7 @@ void Grid::beginUpdate() {
 void Grid::endUpdate() {
     const QScopedValueRollback<bool> guard(m_programmatic, true);
     m_model->endUpdate();
+    if (!m_model->isUpdating()) fitColumnsToContent(false);
 }
 
 bool Grid::cellBold(int col, int row) const {
@@ -198,6 +203,7 @@ bool Grid::cellBold(int col, int row) const {
 
 void Grid::setCellBold(int col, int row, bool bold) {
     m_model->setCellBold(col, row, bold);
+    fitColumnToCell(col, row);
 }
 
 QColor Grid::cellBackground(int col, int row) const {
@@ -226,7 +232,7 @@ void Grid::setColumnAlignment(int col, Qt::Alignment alignment) {
 
 int Grid::columnWidth(int col) const {
     if (col < 0 || col >= columnCount() || m_view->isColumnHidden(col)) return 0;
-    return askedWidth(col);
+    return std::max(askedWidth(col), floorWidth(col));
 }
 
 void Grid::setColumnWidth(int col, int width) {
@@ -240,6 +246,7 @@ void Grid::setColumnWidth(int col, int width) {
     }
     m_view->setColumnHidden(col, false);
     rememberAskedWidth(col, width);
+    raiseFloor(col, contentWidth(col));
     spreadSpareWidth();
 }
 
@@ -295,16 +302,19 @@ QImage Grid::cellPicture(int col, int row) const {
 void Grid::addPictureContainer(const PictureContainer* container) {
     if (!container || m_pictures.containers.contains(container)) return;
     m_pictures.containers.append(container);
+    fitColumnsToContent(true);
     m_view->viewport()->update();
 }
 
 void Grid::setRowLook(RowLookRule rule) {
     m_rowLook = std::move(rule);
+    fitColumnsToContent(true);
     m_view->viewport()->update();
 }
 
 void Grid::setImageList(const ImageList* icons) {
     m_pictures.icons = icons;
+    fitColumnsToContent(true);
     m_view->viewport()->update();
 }
 
@@ -364,6 +374,8 @@ void Grid::setSortIndicator(int col, Qt::SortOrder order) {
     m_sortOrder = order;
     m_header->setSortIndicatorShown(m_sortColumn >= 0);
     m_header->setSortIndicator(m_sortColumn, m_sortOrder);
+    // The indicator takes room from the title.
+    if (m_sortColumn >= 0 && m_model->headerRows() > 0) fitColumnToCell(m_sortColumn, 0);
 }
 
 int Grid::sortColumn() const {
@@ -419,4 +431,83 @@ void Grid::onHeaderClicked(int col) {
     if (!m_sortOnHeaderClick || (!m_sortableColumns.isEmpty() && !m_sortableColumns.contains(col))) return;
     const Qt::SortOrder next = m_sortOrder == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
     sortByColumn(col, next);
+}
+
+void Grid::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        fitColumnsToContent(true);
+}
+
+int Grid::sortIndicatorRoom() const {
+    QStyleOptionHeader option;
+    option.initFrom(m_header);
+    option.rect = QRect(0, 0, 200, defaultRowHeight);
+    option.sortIndicator = QStyleOptionHeader::SortDown;
+    return option.rect.width() -
+           m_header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, m_header).width();
+}
+
+int Grid::cellContentWidth(int col, int row) {
+    const QString text = m_model->cell(col, row);
+    if (text.isEmpty()) return 0;
+    const bool title = row < m_model->headerRows();
+    bool bold = m_model->cellBold(col, row);
+    if (!title && m_rowLook && row >= fixedRows() && col >= fixedColumns()) {
+        const std::optional<RowLook> look = m_rowLook(row);
+        if (look && (look->columns.isEmpty() || look->columns.contains(col))) bold = look->bold;
+    }
+    QFont font = title ? m_header->font() : m_view->font();
+    font.setBold(bold);
+    // The view draws its grid line inside the column.
+    constexpr int gridLine = 1;
+    if (title) {
+        const bool sortable =
+            m_sortOnHeaderClick && (m_sortableColumns.isEmpty() || m_sortableColumns.contains(col));
+        const int room = sortable || col == m_sortColumn ? sortIndicatorRoom() : 0;
+        return cellHtmlWidth(m_htmlCache.parsed(text), font, m_pictures, defaultRowHeight) + room + gridLine;
+    }
+    // Cell texts recur down a long list: each is measured once.
+    QHash<QString, int>& known = m_cellTextWidths[bold ? 1 : 0];
+    if (const auto found = known.constFind(text); found != known.constEnd()) return *found;
+    const int width = cellHtmlWidth(m_htmlCache.parsed(text), font, m_pictures, defaultRowHeight) + gridLine;
+    if (known.size() > 50000) known.clear();
+    known.insert(text, width);
+    return width;
+}
+
+int Grid::contentWidth(int col) {
+    int widest = 0;
+    for (int row = 0; row < rowCount(); ++row)
+        widest = std::max(widest, cellContentWidth(col, row));
+    return widest;
+}
+
+void Grid::widenColumn(int col, int width) {
+    if (col >= m_header->count() || m_view->isColumnHidden(col) || floorWidth(col) >= width) return;
+    raiseFloor(col, width);
+    spreadSpareWidth();
+}
+
+void Grid::fitColumnToCell(int col, int row) {
+    if (col < 0 || col >= columnCount() || row < 0 || row >= rowCount()) return;
+    if (m_model->isUpdating()) {
+        if (m_columnsToFit.size() < columnCount()) m_columnsToFit.resize(columnCount(), false);
+        m_columnsToFit[col] = true;
+        return;
+    }
+    widenColumn(col, cellContentWidth(col, row));
+}
+
+void Grid::fitColumnsToContent(bool allColumns) {
+    if (allColumns) {
+        // Fonts or pictures changed: every cell is measured again.
+        m_cellTextWidths[0].clear();
+        m_cellTextWidths[1].clear();
+        m_columnsToFit = QList<bool>(columnCount(), true);
+    }
+    if (m_model->isUpdating()) return;
+    for (int col = 0; col < std::min(columnCount(), static_cast<int>(m_columnsToFit.size())); ++col)
+        if (m_columnsToFit[col]) widenColumn(col, contentWidth(col));
+    m_columnsToFit.clear();
 }

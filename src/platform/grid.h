@@ -3,6 +3,7 @@
 #include "platform/grid_model.h"
 #include "platform/grid_painting.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -64,10 +65,14 @@ public:
     Qt::Alignment columnAlignment(int col) const;
     void setColumnAlignment(int col, Qt::Alignment alignment);
 
-    // Column widths in pixels; a width of 0 hides the column, whose cells keep their text. These are
-    // the widths asked by code or left by the user: when the grid is wider than its columns, the
-    // shown columns share the spare room in proportion to their widths, so that the grid fills the
-    // place its window gives it, and come back to these widths when the room shrinks.
+    // Column widths in pixels; a width of 0 hides the column, whose cells keep their text. A width is
+    // the one asked by code or left by the user, raised to the column's floor: a shown column is never
+    // narrower than its widest cell, title included, so that no figure shows cut (widths set from
+    // code, widths given back from the memory and the cells a fill writes raise the floor; inside a
+    // batch, at its end). Only a user's drag may narrow a column further, until the next fill; a text
+    // that does not fit then ends with "…". When the grid is wider than its columns, the shown columns
+    // share the spare room in proportion to their widths, so that the grid fills the place its window
+    // gives it, and come back to these widths when the room shrinks.
     int columnWidth(int col) const;
     void setColumnWidth(int col, int width);
     QList<int> columnWidths() const;
@@ -178,6 +183,9 @@ Q_SIGNALS:
     void rowDropped(Grid* source, int sourceRow, int dropRow);
     void rowDragEnded(bool dropped);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     friend class RowDragTracker;
     void onClicked(const QModelIndex& index);
@@ -193,8 +201,21 @@ private:
     void rememberAskedWidth(int col, int width);
     // The user's drag makes the widths on screen the asked ones.
     void adoptShownWidths();
-    // Shows each column at its asked width, widened in proportion when the view has room to spare.
+    // Shows each column at its width (asked, raised to its floor), widened in proportion when the view
+    // has room to spare.
     void spreadSpareWidth();
+    int floorWidth(int col) const;
+    void raiseFloor(int col, int width);
+    // Column floors: the width a cell needs to show whole, and the widest of a column's cells.
+    int cellContentWidth(int col, int row);
+    int contentWidth(int col);
+    // Widens a shown column to `width` when it is narrower; hidden columns stay hidden.
+    void widenColumn(int col, int width);
+    // Widens the column for one written cell, or marks it for the end of the running batch.
+    void fitColumnToCell(int col, int row);
+    void fitColumnsToContent(bool allColumns);
+    // Room the header's sort indicator takes from a title.
+    int sortIndicatorRoom() const;
 
     GridModel* m_model;
     QTableView* m_view;
@@ -212,11 +233,17 @@ private:
     bool m_dragSource = false;
     bool m_acceptsDrops = false;
     bool m_acceptsOwnDrops = false;
+    // Columns written in the running batch, widened to their content when it ends.
+    QList<bool> m_columnsToFit;
+    // Widths of data cell texts already measured, in the normal and the bold font.
+    QHash<QString, int> m_cellTextWidths[2];
     // Selection kept across the reset that ends a batch.
     QList<int> m_rowsBeforeReset;
     int m_currentBeforeReset = -1;
     // Asked widths by column; -1 (or a column past the end) stands for the default width.
     QList<int> m_askedWidths;
+    // Floors by column: the widest cell seen since the user last dragged a column (0: none).
+    QList<int> m_floorWidths;
     // Where the column widths are remembered; no settings file while the memory is off.
     struct WidthMemory {
         SettingsFile* settings = nullptr;

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QScopedValueRollback>
 #include <QTableView>
+#include <algorithm>
 
 int Grid::askedWidth(int col) const {
     const int asked = col < m_askedWidths.size() ? m_askedWidths.at(col) : -1;
@@ -16,9 +17,21 @@ void Grid::rememberAskedWidth(int col, int width) {
     m_askedWidths[col] = width;
 }
 
+int Grid::floorWidth(int col) const {
+    return col < m_floorWidths.size() ? m_floorWidths.at(col) : 0;
+}
+
+void Grid::raiseFloor(int col, int width) {
+    while (m_floorWidths.size() <= col)
+        m_floorWidths.append(0);
+    m_floorWidths[col] = std::max(m_floorWidths.at(col), width);
+}
+
 void Grid::adoptShownWidths() {
     for (int col = 0; col < m_header->count(); ++col)
         if (!m_header->isSectionHidden(col)) rememberAskedWidth(col, m_header->sectionSize(col));
+    // The user's width holds, even below the cells, until the next fill measures them again.
+    m_floorWidths.clear();
 }
 
 void Grid::spreadSpareWidth() {
@@ -27,7 +40,7 @@ void Grid::spreadSpareWidth() {
     int lastShown = -1;
     for (int col = 0; col < m_header->count(); ++col) {
         if (m_header->isSectionHidden(col)) continue;
-        asked += askedWidth(col);
+        asked += columnWidth(col);
         lastShown = col;
     }
     if (lastShown < 0 || asked <= 0) return;
@@ -38,7 +51,7 @@ void Grid::spreadSpareWidth() {
         if (m_header->isSectionHidden(col)) continue;
         // The last column takes what rounding left, so that the columns end at the grid's edge.
         const int width = col == lastShown && factor > 1.0 ? room - given
-                                                           : static_cast<int>(askedWidth(col) * factor);
+                                                           : static_cast<int>(columnWidth(col) * factor);
         given += width;
         if (m_header->sectionSize(col) != width) m_header->resizeSection(col, width);
     }

@@ -64,55 +64,109 @@ int alignedLeft(const QRect& area, int width, Qt::Alignment alignment) {
 
 } // namespace
 
-void paintCellHtml(QPainter& painter, const QRect& rect, const CellHtml& cell, const CellLook& look,
-                   const GridPictures& pictures) {
-    const QRect area = rect.adjusted(3, 1, -3, -1);
-    const Qt::Alignment alignment = cell.alignment ? cell.alignment : look.alignment;
-    QImage picture = pictures.pictureFor(cell);
-    if (!picture.isNull() && picture.height() > area.height() && area.height() > 0)
-        picture = picture.scaledToHeight(area.height(), Qt::SmoothTransformation);
+namespace {
+
+// A cell laid out for painting: its lines, with the picture beside the first one.
+struct LaidOutCell {
+    QList<LaidOutLine> lines;
+    QImage picture;
+    int pictureGap = 0;
+    int totalHeight = 0;
+
+    int width() const {
+        int widest = 0;
+        for (const LaidOutLine& line : lines)
+            widest = std::max(widest, line.width);
+        return widest;
+    }
+};
+
+LaidOutCell layOutCell(const CellHtml& cell, const QFont& font, const GridPictures& pictures,
+                       int areaHeight) {
+    LaidOutCell laidOut;
+    laidOut.picture = pictures.pictureFor(cell);
+    QImage& picture = laidOut.picture;
+    if (!picture.isNull() && picture.height() > areaHeight && areaHeight > 0)
+        picture = picture.scaledToHeight(areaHeight, Qt::SmoothTransformation);
 
     // A cell showing only a picture has no line of text to reserve room for.
     const bool pictureOnly = !picture.isNull() && cell.lines.size() == 1 && cell.lines.first().isEmpty();
-    QList<LaidOutLine> lines;
-    int totalHeight = 0;
-    const QFontMetrics baseMetrics(look.font);
+    QList<LaidOutLine>& lines = laidOut.lines;
+    const QFontMetrics baseMetrics(font);
     for (const QList<CellTextRun>& runs : cell.lines) {
-        lines.append(pictureOnly ? LaidOutLine{} : layOutLine(runs, look.font, baseMetrics));
-        totalHeight += lines.last().height;
+        lines.append(pictureOnly ? LaidOutLine{} : layOutLine(runs, font, baseMetrics));
+        laidOut.totalHeight += lines.last().height;
     }
     if (lines.isEmpty()) { // a CellHtml built by hand may have no line
-        lines.append(layOutLine({}, look.font, baseMetrics));
-        totalHeight = lines.last().height;
+        lines.append(layOutLine({}, font, baseMetrics));
+        laidOut.totalHeight = lines.last().height;
     }
-    const int pictureGap = lines.first().runs.isEmpty() ? 0 : 2;
+    laidOut.pictureGap = lines.first().runs.isEmpty() ? 0 : 2;
     if (!picture.isNull()) {
         LaidOutLine& first = lines.first();
-        first.width += picture.width() + pictureGap;
-        totalHeight += std::max(0, picture.height() - first.height);
+        first.width += picture.width() + laidOut.pictureGap;
+        laidOut.totalHeight += std::max(0, picture.height() - first.height);
         first.height = std::max(first.height, picture.height());
     }
+    return laidOut;
+}
+
+constexpr int cellInsetX = 3;
+constexpr int cellInsetY = 1;
+
+// Draws the runs of a line from x. A line reaching past `right` is cut at the run that crosses it,
+// which ends with "…" (the runs after it are dropped).
+void drawRuns(QPainter& painter, const LaidOutLine& line, int x, int right, int baseline,
+              const QColor& defaultColor) {
+    const QString ellipsis(QChar(0x2026));
+    const bool cut = x + line.width > right + 1;
+    for (const LaidOutRun& run : line.runs) {
+        painter.setFont(run.font);
+        painter.setPen(run.run->color.isValid() ? run.run->color : defaultColor);
+        const QFontMetrics metrics(run.font);
+        const bool last = &run == &line.runs.last();
+        if (cut && x + run.width + (last ? 0 : metrics.horizontalAdvance(ellipsis)) > right + 1) {
+            const QString shown = metrics.elidedText(last ? run.run->text : run.run->text + ellipsis,
+                                                     Qt::ElideRight, right + 1 - x);
+            painter.drawText(QPoint(x, baseline), shown.isEmpty() ? ellipsis : shown);
+            return;
+        }
+        painter.drawText(QPoint(x, baseline), run.run->text);
+        x += run.width;
+    }
+}
+
+} // namespace
+
+void paintCellHtml(QPainter& painter, const QRect& rect, const CellHtml& cell, const CellLook& look,
+                   const GridPictures& pictures) {
+    const QRect area = rect.adjusted(cellInsetX, cellInsetY, -cellInsetX, -cellInsetY);
+    const Qt::Alignment alignment = cell.alignment ? cell.alignment : look.alignment;
+    const LaidOutCell laidOut = layOutCell(cell, look.font, pictures, area.height());
+    const QImage& picture = laidOut.picture;
 
     painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
-    int top = area.top() + std::max(0, (area.height() - totalHeight) / 2);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const LaidOutLine& line = lines[i];
-        int x = alignedLeft(area, line.width, alignment);
+    int top = area.top() + std::max(0, (area.height() - laidOut.totalHeight) / 2);
+    for (qsizetype i = 0; i < laidOut.lines.size(); ++i) {
+        const LaidOutLine& line = laidOut.lines[i];
+        // A line too wide for the cell starts at its left whatever its alignment, so that its start
+        // shows and its end is cut visibly.
+        int x = line.width > area.width() ? area.left() : alignedLeft(area, line.width, alignment);
         if (i == 0 && !picture.isNull()) {
             painter.drawImage(QPoint(x, top + (line.height - picture.height()) / 2), picture);
-            x += picture.width() + pictureGap;
+            x += picture.width() + laidOut.pictureGap;
         }
         const int baseline = top + (line.height - line.textHeight) / 2 + line.ascent;
-        for (const LaidOutRun& run : line.runs) {
-            painter.setFont(run.font);
-            painter.setPen(run.run->color.isValid() ? run.run->color : look.textColor);
-            painter.drawText(QPoint(x, baseline), run.run->text);
-            x += run.width;
-        }
+        drawRuns(painter, line, x, area.right(), baseline, look.textColor);
         top += line.height;
     }
     painter.restore();
+}
+
+int cellHtmlWidth(const CellHtml& cell, const QFont& font, const GridPictures& pictures, int cellHeight) {
+    const int width = layOutCell(cell, font, pictures, cellHeight - 2 * cellInsetY).width();
+    return width > 0 ? width + 2 * cellInsetX : 0;
 }
 
 CellHtml CellHtmlCache::parsed(const QString& text) {

@@ -45,14 +45,19 @@ struct RowLook {
 // The look of a grid row (grid row numbers, header included), or nothing for the cells' own look.
 using RowLookRule = std::function<std::optional<RowLook>(int row)>;
 
-// Paints a parsed cell (picture first, then its lines of text) inside `rect`, clipped to it.
+// Paints a parsed cell (picture first, then its lines of text) inside `rect`, clipped to it. A line
+// too wide for the cell is drawn from the cell's left and ends with "…".
 void paintCellHtml(QPainter& painter, const QRect& rect, const CellHtml& cell, const CellLook& look,
                    const GridPictures& pictures);
 
-// Parses cell texts once and keeps the results of the texts seen last.
+// The width a cell needs to show whole when painted in `font` in a cell of that height, its insets
+// included; 0 for a cell that shows nothing.
+int cellHtmlWidth(const CellHtml& cell, const QFont& font, const GridPictures& pictures, int cellHeight);
+
 // The fold button of a node row in its first cell: "+" when folded, "-" when open.
 void paintNodeButton(QPainter& painter, const QRect& cellRect, bool collapsed, const QColor& color);
 
+// Parses cell texts once and keeps the results of the texts seen last.
 class CellHtmlCache {
 public:
     CellHtml parsed(const QString& text);

@@ -177,7 +177,7 @@ TEST_F(ContractTemplatesWindowTest, DeletingATemplateEmployersNameAsksAndOuiClea
     EXPECT_EQ(rows("SELECT COUNT(*) FROM contratsmodeles"), (QList<QVariantList>{{0}}));
 }
 
-TEST_F(ContractTemplatesWindowTest, RefillingTheTemplatesEmptiesTheContractsListUntilItsPageRefillsIt) {
+TEST_F(ContractTemplatesWindowTest, RefillingTheTemplatesLeavesTheContractsList) {
     sql("INSERT INTO contrats (c_employeur_id, c_emploi_id, c_debut_contrat, c_fin_contrat, c_nbre_jours, "
         "c_nbre_heures, c_salaire_brut, c_type, c_effectue, c_paye) VALUES (20, 1, '2026-10-01 "
         "00:00:00.000', "
@@ -185,9 +185,10 @@ TEST_F(ContractTemplatesWindowTest, RefillingTheTemplatesEmptiesTheContractsList
     Form1->cbContratsPeriode->setCurrentIndex(0);
     rempliGrilleContrats();
     ASSERT_FALSE(Form1->grilleContrats->cell(14, 1).isEmpty());
+    const QString contract = Form1->grilleContrats->cell(14, 1);
     addTemplate("Concert", "Artiste", 0, 1);
     EXPECT_EQ(Form1->grilleContrats->rowCount(), 2);
-    EXPECT_TRUE(Form1->grilleContrats->cell(14, 1).isEmpty());
+    EXPECT_EQ(Form1->grilleContrats->cell(14, 1), contract);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "platform/settings_file.h"
 #include "support/app_fixture.h"
 #include "support/grid_user_actions.h"
+#include "support/grid_widths.h"
 
 #include <QMap>
 
@@ -288,12 +289,13 @@ protected:
                 for (int row = 0; row < grid.rowCount(); ++row)
                     EXPECT_EQ(grid.cell(titles.key() + 1, row), QString()) << "value row " << row;
             }
+            QList<int> widths;
             for (int col = 0; col < c.columns; ++col) {
                 const int userOrFirstLaunch =
                     launch == 1 ? c.firstLaunchWidths.value(col, userWidth) : userWidth;
-                EXPECT_EQ(grid.columnWidth(col), c.everyCallWidths.value(col, userOrFirstLaunch))
-                    << "column " << col;
+                widths << c.everyCallWidths.value(col, userOrFirstLaunch);
             }
+            expectLaidOutWidths(grid, widths);
             for (int row = 0; row < grid.rowCount(); ++row)
                 EXPECT_EQ(grid.cellBold(1, row), c.boldRows.contains(row)) << "bold value row " << row;
             if (c.cleared) {

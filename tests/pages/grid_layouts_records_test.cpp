@@ -6,6 +6,7 @@
 #include "platform/settings_file.h"
 #include "support/app_fixture.h"
 #include "support/grid_user_actions.h"
+#include "support/grid_widths.h"
 
 #include <QList>
 #include <QStringList>
@@ -143,7 +144,7 @@ TEST_F(RecordGridLayoutsTest, FirstRunGivesTitlesEmptyRowsAndFirstWidths) {
         fill(grid, c.listGrid);
         c.layout();
         EXPECT_EQ(cells(grid), c.cells);
-        EXPECT_EQ(grid.columnWidths(), c.firstLaunchWidths);
+        expectLaidOutWidths(grid, c.firstLaunchWidths);
     }
 }
 
@@ -155,7 +156,7 @@ TEST_F(RecordGridLayoutsTest, LaterRunsKeepTheUsersWidthsAndHideIdColumnsAgain) 
         fill(grid, c.listGrid);
         c.layout();
         EXPECT_EQ(cells(grid), c.cells);
-        EXPECT_EQ(grid.columnWidths(), c.laterLaunchWidths);
+        expectLaidOutWidths(grid, c.laterLaunchWidths);
     }
 }
 

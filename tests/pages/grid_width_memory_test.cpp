@@ -6,6 +6,7 @@
 #include "platform/settings_file.h"
 #include "support/app_fixture.h"
 #include "support/grid_user_actions.h"
+#include "support/grid_widths.h"
 
 #include <QList>
 
@@ -82,8 +83,8 @@ TEST_F(GridWidthMemoryTest, TheUsersWidthsSurviveARestartAndTheLayoutsOfTheNextR
     prepareListeFrais();
     prepareGrillesEmployeurs();
 
-    EXPECT_EQ(Form1->grilleContrats->columnWidths(),
-              QList<int>({30, 40, 60, 50, 140, 100, 100, 70, 50, 50, 50, 50, 100, 150, 0, 0, 0, 60, 100}));
+    expectLaidOutWidths(*Form1->grilleContrats,
+                        {30, 40, 60, 50, 140, 100, 100, 70, 50, 50, 50, 50, 100, 150, 0, 0, 0, 60, 100});
     EXPECT_EQ(formContratsModeles->grilleContratsModeles->columnWidths(),
               QList<int>({0, 0, 0, 0, 250, 80, 80, 80, 40, 50, 80, 80, 80}))
         << "the template list gets the widths of its layout at every call";

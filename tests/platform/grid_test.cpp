@@ -7,6 +7,7 @@
 #include <QBoxLayout>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -383,6 +384,109 @@ TEST(Grid, PaintsPicturesIconsColoursAndBackgrounds) {
     EXPECT_EQ(pixelsLike(shot, cellRect(1, 2), starGold), 0);
     EXPECT_GT(pixelsLike(shot, cellRect(2, 1), QColor(Qt::red), 60), 4);
     EXPECT_EQ(pixelsLike(shot, cellRect(2, 2), QColor(Qt::red), 60), 0);
+}
+
+// The width a text needs in a grid column: its advance, the cell's insets and the grid line.
+int neededWidth(const QFont& font, const QString& text) {
+    return QFontMetrics(font).horizontalAdvance(text) + 7;
+}
+
+TEST(GridColumnFloor, AShownColumnIsNeverNarrowerThanItsWidestCell) {
+    const QString figure = "10 030,00 €";
+    const QString title = "Net imposable";
+    QTemporaryDir folder;
+    SettingsFile settings(folder.filePath("preferences.ini"));
+    const struct {
+        const char* how;
+        std::function<void(Grid&)> act;
+        QString text;
+        bool bold = false;
+    } cases[] = {
+        {"a cell written alone",
+         [&](Grid& grid) {
+             grid.setColumnWidth(1, 20);
+             grid.setCell(1, 1, figure);
+         },
+         figure},
+        {"cells written in a batch",
+         [&](Grid& grid) {
+             const GridUpdateBatch batch(grid);
+             grid.setColumnWidth(1, 20);
+             grid.setCell(1, 1, figure);
+         },
+         figure},
+        {"a width set from code after the fill",
+         [&](Grid& grid) {
+             grid.setCell(1, 1, figure);
+             grid.setColumnWidth(1, 20);
+         },
+         figure},
+        {"a title", [&](Grid& grid) { grid.setCell(1, 0, title); }, title},
+        {"a cell made bold",
+         [&](Grid& grid) {
+             grid.setCell(1, 1, figure);
+             grid.setCellBold(1, 1, true);
+         },
+         figure, true},
+        {"a width given back from the memory",
+         [&](Grid& grid) {
+             grid.setCell(1, 1, figure);
+             settings.writeString("GridCols", "TDB", "64,20,64");
+             grid.persistColumnWidths(&settings, "GridCols", "TDB");
+         },
+         figure},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        Grid grid;
+        grid.setColumnCount(3);
+        grid.setColumnWidth(1, 20);
+        c.act(grid);
+        QFont font = grid.view()->font();
+        font.setBold(c.bold);
+        EXPECT_GE(grid.columnWidth(1), neededWidth(font, c.text));
+        EXPECT_LT(grid.columnWidth(1), neededWidth(font, c.text) + 30) << "no wider than needed";
+    }
+    EXPECT_EQ(settings.readString("GridCols", "TDB", ""), "64,20,64") << "the floor is no user's width";
+}
+
+TEST(GridColumnFloor, HiddenColumnsStayHiddenAndAUsersNarrowerWidthLastsUntilTheNextFill) {
+    const QString figure = "10 030,00 €";
+    Grid grid;
+    fill(grid, {"Id", "Montant"}, {{"123456789012", figure}});
+    grid.setColumnWidth(0, 0);
+    grid.setCell(0, 1, "123456789012345678901234567890");
+    EXPECT_EQ(grid.columnWidth(0), 0);
+
+    dragColumnWidth(grid, 1, 20);
+    EXPECT_EQ(grid.columnWidth(1), 20);
+    fill(grid, {"Id", "Montant"}, {{"1", figure}});
+    EXPECT_GE(grid.columnWidth(1), neededWidth(grid.view()->font(), figure));
+}
+
+// A text too wide for its cell, whatever its alignment, shows its start and ends with "…".
+TEST(GridColumnFloor, ATextTooWideForItsCellEndsWithAnEllipsis) {
+    const QString figure = "170,00 €";
+    QFont font;
+    const QRect cell(0, 0, 36, 22);
+    const auto painted = [&](const QString& text, Qt::Alignment alignment) {
+        QImage image(cell.size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        CellLook look;
+        look.font = font;
+        look.textColor = Qt::black;
+        look.alignment = alignment;
+        paintCellHtml(painter, cell, parseCellHtml(text), look, GridPictures());
+        return image;
+    };
+    const QString elided = QFontMetrics(font).elidedText(figure, Qt::ElideRight, cell.width() - 6);
+    ASSERT_TRUE(elided.endsWith(QChar(0x2026)));
+    const QImage expected = painted(elided, Qt::AlignLeft);
+    for (const Qt::Alignment alignment : {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter}) {
+        SCOPED_TRACE(static_cast<int>(alignment));
+        EXPECT_EQ(painted(figure, alignment), expected);
+    }
 }
 
 TEST(GridColumnWidthMemory, KeepsTheUsersWidthsAcrossARestartButNeverTheOnesSetByCode) {

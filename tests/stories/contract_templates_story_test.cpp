@@ -57,4 +57,27 @@ TEST_F(ContractTemplatesStory, ATemplateMadeInItsWindowJoinsTheContractsPageMenu
     EXPECT_TRUE(menuItems().contains(name));
 }
 
+// Managing the templates leaves the contracts list and its statistics as they were, while the window
+// is open and after it closes.
+TEST_F(ContractTemplatesStory, ManagingTheTemplatesKeepsTheContractsListed) {
+    showPage("tbContrats");
+    const Grid& contracts = *find<Grid>("grilleContrats");
+    const int rows = contracts.rowCount();
+    ASSERT_GT(rows, 2) << "the demonstration file lists contracts";
+    const QString firstEmployer = contracts.cell(6, 1);
+    bool seen = false;
+    onNextModal([&](QWidget* window) {
+        EXPECT_GT(find<Grid>("grilleContratsModeles")->rowCount(), 1);
+        EXPECT_EQ(contracts.rowCount(), rows);
+        EXPECT_EQ(contracts.cell(6, 1), firstEmployer);
+        seen = true;
+        window->close();
+    });
+    click("bttnContratsModeles");
+    triggerMenuItem(find<QMenu>("popupContratsNouveauxModeles"), "Gérer les modèles...");
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(contracts.rowCount(), rows);
+    EXPECT_EQ(contracts.cell(6, 1), firstEmployer);
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 #include "mainwindow/main_window.h"
 #include "pages/cell_texts.h"
+#include "pages/report_frame.h"
 #include "platform/caption_panel.h"
 #include "platform/french_format.h"
 #include "platform/grid.h"
@@ -160,6 +161,32 @@ TEST_F(ExpensesStory, AnExpenseOpenedThenSortedAwayIsSavedInItsOwnRow) {
     EXPECT_EQ(readValue(path, "SELECT COUNT(*) FROM frais WHERE f_montant = 8").toLongLong(), 1);
     EXPECT_NE(rowOfExpense(list, id), openedRow) << "the sort moved the row";
     EXPECT_EQ(list.cell(2, rowOfExpense(list, id)), formatMoney(8));
+}
+
+// A deleted expense leaves the list, the total and the category totals at once.
+TEST_F(ExpensesStory, ADeletedExpenseLeavesTheTotals) {
+    const auto categoryTotal = [](const QString& category) {
+        const Grid& totals = *find<Grid>("advSGFraisCumuls");
+        for (int row = 1; row < totals.rowCount(); ++row)
+            if (cellPlainText(totals.cell(0, row)) == category) return totals.cell(1, row);
+        return QString();
+    };
+    const QString total = find<QLabel>("pnlFraisTotal")->text();
+    const QString motorways = categoryTotal("Autoroute");
+    typeNewExpense(QDate(2026, 11, 20), "Autoroute", "1234,5", "Effacée");
+    ASSERT_NE(find<QLabel>("pnlFraisTotal")->text(), total);
+    ASSERT_NE(categoryTotal("Autoroute"), motorways);
+
+    const qlonglong id = readValue(path, "SELECT f_id FROM frais WHERE f_details = 'Effacée'").toLongLong();
+    const Grid& list = *find<Grid>("listeFrais");
+    clickCell("listeFrais", 1, rowOfExpense(list, id));
+    click("bttnFraisMultiDel");
+    click("AdvGlowButton2");
+
+    EXPECT_EQ(readValue(path, QString("SELECT COUNT(*) FROM frais WHERE f_id = %1").arg(id)).toInt(), 0);
+    EXPECT_EQ(rowOfExpense(list, id), -1);
+    EXPECT_EQ(find<QLabel>("pnlFraisTotal")->text(), total);
+    EXPECT_EQ(categoryTotal("Autoroute"), motorways);
 }
 
 // The amounts show in the colour the preferences give negative amounts, read when painted.

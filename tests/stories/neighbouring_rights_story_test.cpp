@@ -133,6 +133,43 @@ TEST_F(NeighbouringRightsStory, PaymentsAreAddedListedTotalledChartedChangedAndD
     EXPECT_EQ(total(), "Total : " + formatMoney(95));
 }
 
+// The categories window, opened or used, leaves the totals per society on the page and in its report.
+TEST_F(NeighbouringRightsStory, TheCategoriesWindowKeepsTheTotalsPerSociety) {
+    typeNewPayment(QDate(2024, 2, 15), "120,50", "Sacem", "Chanteur", "Concert d'été");
+    chooseTab("TabsDV", "Cumuls");
+    const Grid& totals = *find<Grid>("grilleDVCumuls");
+    const auto sacemTotal = [&totals] {
+        for (int row = 0; row < totals.rowCount(); ++row)
+            if (totals.cell(0, row) == "Sacem") return totals.cell(1, row);
+        return QString();
+    };
+    ASSERT_EQ(sacemTotal(), formatMoney(120.5));
+    chooseTab("TabsDV", "Revenus");
+
+    bool seen = false;
+    onNextModal([&](QWidget* window) {
+        EXPECT_EQ(sacemTotal(), formatMoney(120.5)) << "once the window is open";
+        click("bttnDVCategoriesGestionNouveau");
+        typeInto("editDVAjoutRapideCategorie", "Doublage");
+        click("AdvMetroButton16");
+        EXPECT_EQ(
+            readValue(path, "SELECT COUNT(*) FROM droitsvoisinstypes WHERE dvt_type = 'Doublage'").toInt(),
+            1);
+        EXPECT_EQ(sacemTotal(), formatMoney(120.5)) << "once a category is added";
+        seen = true;
+        window->close();
+    });
+    click("bttnDVCategories");
+    ASSERT_TRUE(seen);
+    chooseTab("TabsDV", "Cumuls");
+    EXPECT_EQ(sacemTotal(), formatMoney(120.5));
+
+    click("bttnImpressions");
+    triggerMenuItem(find<StickyMenu>("aspmImpressions"), "Exporter");
+    ASSERT_EQ(scripted.previews().size(), 1);
+    EXPECT_EQ(scripted.previews().first().variables.value("Sacem"), formatMoney(120.5));
+}
+
 TEST_F(NeighbouringRightsStory, AnExpenseCategoryIsAddedRenamedAndAUsedOneDeletedWithItsExpenses) {
     showPage("tbFrais");
     const QVariantList used =
