@@ -31,8 +31,7 @@ int main(int argc, char* argv[]) {
         if (Form1->quitRequested) {
             result = 0;
         } else {
-            Form1->show();
-            runGuarded([] { openFileGivenAtStart(QApplication::arguments()); });
+            showMainWindow(QApplication::arguments());
             result = QApplication::exec();
         }
     } catch (...) {

@@ -1,7 +1,10 @@
 #include "app/start_up.h"
 
 #include "app/application_windows.h"
+#include "dialogs/startup_wizard.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/splash.h"
+#include "platform/handler_guard.h"
 #include "store/open_command.h"
 
 #include <QApplication>
@@ -71,7 +74,15 @@ void createWindowsBehindSplash(TForm3& splash, const std::function<void()>& crea
         createApplicationWindows();
 }
 
-void openFileGivenAtStart(const QStringList& arguments) {
-    if (arguments.size() < 2 || arguments.at(1).isEmpty()) return;
-    demandeOuvertureFichier(QFileInfo(arguments.at(1)).absoluteFilePath(), false);
+bool openFileGivenAtStart(const QStringList& arguments) {
+    if (arguments.size() < 2 || arguments.at(1).isEmpty()) return false;
+    return demandeOuvertureFichier(QFileInfo(arguments.at(1)).absoluteFilePath(), false);
+}
+
+void showMainWindow(const QStringList& arguments) {
+    Form1->show();
+    runGuarded([&arguments] {
+        // The wizard of the first start offers to open or create a file: one given is already open.
+        if (openFileGivenAtStart(arguments) && Form17->isVisible()) Form17->close();
+    });
 }

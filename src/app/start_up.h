@@ -16,5 +16,9 @@ void applyProgramLook(QApplication& application);
 void createWindowsBehindSplash(TForm3& splash, const std::function<void()>& createWindows = {});
 
 // A file given as the program's first argument (the desktop's "Ouvrir avec Velmora") opens as the
-// files page's open command opens it. Nothing without an argument.
-void openFileGivenAtStart(const QStringList& arguments);
+// files page's open command opens it. Nothing without an argument. True when the file is open.
+bool openFileGivenAtStart(const QStringList& arguments);
+
+// Shows the main window (its first display) and opens the file given as first argument; the
+// start-up wizard is not left over a file so opened. Errors are shown, not thrown.
+void showMainWindow(const QStringList& arguments);

@@ -3,9 +3,14 @@
 #include "mainwindow/main_window.h"
 #include "platform/configured_address.h"
 #include "platform/handler_guard.h"
+#include "platform/settings_file.h"
 #include "platform/user_interaction.h"
+#include "store/queries.h"
 #include "store/system_helpers.h"
+#include "store/variables.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
@@ -19,6 +24,8 @@ TForm20* Form20 = nullptr;
 namespace {
 
 const QString linksSection = QStringLiteral("LIENS");
+const QString licenceText =
+    QStringLiteral("Licence : logiciel fourni pour un usage personnel, tous droits réservés.");
 
 struct LinkSource {
     const char* variable;
@@ -70,6 +77,7 @@ QPushButton* linkButton(QWidget* page, QVBoxLayout* layout, const char* name, co
     auto* button = new QPushButton(caption, page);
     button->setObjectName(QString::fromLatin1(name));
     button->setToolTip(hint);
+    button->setAutoDefault(false);
     layout->addWidget(button);
     return button;
 }
@@ -103,6 +111,21 @@ QWidget* addPage(QTabWidget* pager, const char* name, const QString& caption) {
     return page;
 }
 
+// Where the user's data lives, as things stand.
+QString dataLocationsText() {
+    if (!Form1) return {};
+    const QString workFile = workFileIsOpen()
+                                 ? QStringLiteral("Fichier de travail ouvert : ") +
+                                       QDir::toNativeSeparators(Form1->db_path)
+                                 : QStringLiteral("Aucun fichier de travail n'est ouvert.");
+    QStringList lines{QStringLiteral("Vos données restent sur cet ordinateur :"), workFile,
+                      QStringLiteral("Dossier des fichiers de travail : ") +
+                          QDir::toNativeSeparators(QFileInfo(Form1->fichierTravailParDefaut).absolutePath())};
+    if (Form1->fichierPreferences)
+        lines << QStringLiteral("Préférences : ") + QDir::toNativeSeparators(Form1->fichierPreferences->path());
+    return lines.join(u'\n');
+}
+
 } // namespace
 
 QUrl supportLinkAddress(SupportLink link, const SettingsFile* settings) {
@@ -128,17 +151,27 @@ QUrl supportLinkAddress(SupportLink link, const SettingsFile* settings) {
 }
 
 QString missingSupportLinkMessage(SupportLink link) {
-    const LinkSource source = linkSource(link);
-    QString message =
-        QStringLiteral("Cette adresse n'est pas configurée.\r\rIndiquez une adresse http ou https "
-                       "dans la clé %1 de la section [%2] du fichier de préférences, ou "
-                       "dans la variable d'environnement %3.")
-            .arg(QString::fromLatin1(source.key), linksSection, QString::fromLatin1(source.variable));
-    if (link == SupportLink::CompanionGoogleStore)
-        message +=
-            QStringLiteral("\rL'identifiant de l'application va dans la clé %1 (ou la variable %2).")
-                .arg(QString::fromLatin1(androidIdSource.key), QString::fromLatin1(androidIdSource.variable));
-    return message;
+    switch (link) {
+    case SupportLink::GuidePdf:
+        return missingAddressMessage(QStringLiteral("Le guide de l'utilisateur"));
+    case SupportLink::GuideBookStore:
+        return missingAddressMessage(QStringLiteral("Le guide de l'utilisateur au format iBooks"));
+    case SupportLink::OnlineSupport:
+        return missingAddressMessage(QStringLiteral("Le support en ligne"));
+    case SupportLink::WebSite:
+        return missingAddressMessage(QStringLiteral("Le site internet de Velmora"));
+    case SupportLink::Facebook:
+        return missingAddressMessage(QStringLiteral("La page Facebook de Velmora"));
+    case SupportLink::Twitter:
+        return missingAddressMessage(QStringLiteral("La page Twitter de Velmora"));
+    case SupportLink::Pinterest:
+        return missingAddressMessage(QStringLiteral("La page Pinterest de Velmora"));
+    case SupportLink::CompanionAppleStore:
+        return missingAddressMessage(QStringLiteral("La page de Velmora Live dans l'App Store"));
+    case SupportLink::CompanionGoogleStore:
+        return missingAddressMessage(QStringLiteral("La page de Velmora Live sur Google Play"));
+    }
+    return missingAddressMessage(QStringLiteral("Cette page"));
 }
 
 TForm20::TForm20(QWidget* parent) : QDialog(parent) {
@@ -178,9 +211,20 @@ TForm20::TForm20(QWidget* parent) : QDialog(parent) {
 
     pageAPropos = addPage(pager, "pageAPropos", QStringLiteral("A propos..."));
     auto* about = new QVBoxLayout(pageAPropos);
+    QLabel* name = sectionLabel(pageAPropos, about, nomLogiciel);
+    QFont large = name->font();
+    large.setPointSizeF(large.pointSizeF() * 1.6);
+    name->setFont(large);
     lblVersion = new QLabel(QStringLiteral("Version ") + versionLogiciel(), pageAPropos);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
     about->addWidget(lblVersion);
+    about->addWidget(new QLabel(licenceText, pageAPropos));
+    lblEmplacements = new QLabel(pageAPropos);
+    lblEmplacements->setObjectName(QStringLiteral("lblEmplacements"));
+    lblEmplacements->setWordWrap(true);
+    lblEmplacements->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    about->addSpacing(12);
+    about->addWidget(lblEmplacements);
     imgFacebook = pictureLink(pageAPropos, about, "imgFacebook", QStringLiteral("Facebook"),
                               QStringLiteral("Signaler que vous aimez Velmora sur Facebook"));
     bttnUpdate = linkButton(pageAPropos, about, "bttnUpdate", QStringLiteral("Mise à jour"),
@@ -220,6 +264,11 @@ TForm20::TForm20(QWidget* parent) : QDialog(parent) {
     connect(bttnUpdate, &QPushButton::clicked, this, guarded([this] { bttnUpdateClick(); }));
     connect(pager, &QTabWidget::tabCloseRequested, this,
             guarded([this](int index) { pagerClosePage(index); }));
+}
+
+void TForm20::showEvent(QShowEvent* event) {
+    lblEmplacements->setText(dataLocationsText());
+    QDialog::showEvent(event);
 }
 
 void TForm20::connectLink(QAbstractButton* control, SupportLink link) {

@@ -35,7 +35,7 @@ enum class SupportLink {
 //   LIENS/GoogleStore) with id=<VELMORA_ANDROID_APP_ID, LIENS/ApplicationAndroid> added.
 // An empty address while something is missing or is not an http(s) address.
 QUrl supportLinkAddress(SupportLink link, const SettingsFile* settings);
-// The French message telling what to configure for the link.
+// The French message saying which page cannot open for want of its address, and who can give it.
 QString missingSupportLinkMessage(SupportLink link);
 
 // The information window: help, links, the program's version and its companion application. Its side
@@ -58,6 +58,8 @@ public:
     QToolButton* AdvOfficeImage3 = nullptr;
     QToolButton* AdvOfficeImage4 = nullptr;
     QLabel* lblVersion = nullptr;
+    // Where the user's data lives: the open work file, the work files' folder, the settings file.
+    QLabel* lblEmplacements = nullptr;
     QToolButton* imgFacebook = nullptr;
     // Hidden: nothing in the program shows it.
     QPushButton* bttnUpdate = nullptr;
@@ -71,6 +73,10 @@ public:
     void bttnUpdateClick();
     // A tab's close button: the window closes, the page stays.
     void pagerClosePage(int index);
+
+protected:
+    // Brings the data locations up to date.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void connectLink(QAbstractButton* control, SupportLink link);

@@ -16,11 +16,8 @@ QUrl address(const char* variable, const SettingsFile* settings, const char* key
     return configuredWebAddress(variable, settings, section, QString::fromLatin1(key));
 }
 
-QString missing(const QStringList& keys) {
-    return QStringLiteral(
-               "L'adresse de ce portail n'est pas configurée.\r\rRenseignez %1 dans la section "
-               "[%2] du fichier de préférences (ou les variables d'environnement VELMORA_PORTAL_…).")
-        .arg(keys.join(QStringLiteral(", ")), section);
+QString missing(const QString& caption) {
+    return missingAddressMessage(QStringLiteral("Le portail « %1 »").arg(caption));
 }
 
 QString encoded(const QString& text) {
@@ -110,20 +107,19 @@ QUrl jobCentreSignInAddress(const PortalConfiguration& configuration) {
 PortalPage portalPage(const QString& destination, const PortalConfiguration& configuration) {
     if (destination == u"poleemploi") {
         const QUrl address = jobCentreSignInAddress(configuration);
-        return {QStringLiteral("Actualisation mensuelle auprès de Pôle Emploi"), address,
-                address.isEmpty()
-                    ? missing({QStringLiteral("Authentification"), QStringLiteral("EspaceCandidat"),
-                               QStringLiteral("ClientId"), QStringLiteral("State"), QStringLiteral("Nonce")})
-                    : QString()};
+        const QString caption = QStringLiteral("Actualisation mensuelle auprès de Pôle Emploi");
+        return {caption, address, address.isEmpty() ? missing(caption) : QString()};
     }
-    if (destination == u"conges")
-        return {QStringLiteral("Congés Spectacles"), configuration.leaveFundSite,
-                configuration.leaveFundSite.isEmpty() ? missing({QStringLiteral("CongesSpectacles")})
-                                                      : QString()};
-    if (destination == u"autoentrepreneur")
-        return {QStringLiteral("Régime des Auto Entrepreneurs"), configuration.microEnterpriseSite,
-                configuration.microEnterpriseSite.isEmpty() ? missing({QStringLiteral("AutoEntrepreneur")})
-                                                            : QString()};
+    if (destination == u"conges") {
+        const QString caption = QStringLiteral("Congés Spectacles");
+        return {caption, configuration.leaveFundSite,
+                configuration.leaveFundSite.isEmpty() ? missing(caption) : QString()};
+    }
+    if (destination == u"autoentrepreneur") {
+        const QString caption = QStringLiteral("Régime des Auto Entrepreneurs");
+        return {caption, configuration.microEnterpriseSite,
+                configuration.microEnterpriseSite.isEmpty() ? missing(caption) : QString()};
+    }
     return {};
 }
 

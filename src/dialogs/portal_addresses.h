@@ -29,7 +29,7 @@ PortalConfiguration configuredPortals(const SettingsFile* settings);
 
 // The page the window opens for a destination ("poleemploi", "conges", "autoentrepreneur"). An
 // unknown destination gives an empty caption; a missing configuration an empty address and the
-// French message saying what to set.
+// French message saying that the portal cannot open for want of its address.
 struct PortalPage {
     QString caption;
     QUrl address;

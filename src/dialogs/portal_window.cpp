@@ -6,8 +6,10 @@
 #include "platform/portal_browser.h"
 #include "platform/sqlite.h"
 #include "platform/user_interaction.h"
+#include "platform/window_stacking.h"
 #include "store/queries.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QJsonArray>
@@ -123,6 +125,11 @@ void TForm16::showEvent(QShowEvent* event) {
 
 void TForm16::setVisible(bool visible) {
     const bool alreadyShown = visible && isVisible();
+    // Opened from a modal window (the profile), the portal stands over that window and takes input.
+    if (visible) {
+        QWidget* modal = QApplication::activeModalWidget();
+        stackAbove(this, modal && modal != this ? modal : parentWidget());
+    }
     QDialog::setVisible(visible);
     if (!alreadyShown) return;
     raise();

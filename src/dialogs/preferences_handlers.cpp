@@ -243,8 +243,7 @@ void TForm19::cbPrefsAssociationFichiersClick() {
         const QString ext = QString::fromLatin1(extension);
         const bool done =
             associate
-                ? associeExtension(ext, program, nomLogiciel, true, associationVerb,
-                                   QDir(programFolder()).filePath(ext.toLower() + QStringLiteral(".ico")))
+                ? associeExtension(ext, program, nomLogiciel, true, associationVerb, installFileTypeIcon(ext))
                 : dissocieExtension(ext, associationVerb);
         if (!done) return;
     }

@@ -14,6 +14,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -73,6 +76,17 @@ TForm18::TForm18(QWidget* parent) : QDialog(parent) {
     createExportMenu();
     installWheelGuard(this);
     connectHandlers();
+    openLargeEnoughForTabs();
+}
+
+void TForm18::openLargeEnoughForTabs() {
+    // The tab widget's own size hint caps its tab bar: the bar's full length is asked of the bar.
+    const int aroundPager = sizeHint().height() - pager->sizeHint().height();
+    const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, pager) * 2;
+    QSize size = sizeHint();
+    size.setHeight(std::max(size.height(), pager->tabBar()->sizeHint().height() + frame + aroundPager));
+    if (const QScreen* display = screen()) size = size.boundedTo(display->availableGeometry().size());
+    resize(size);
 }
 
 void TForm18::createCivilPage() {

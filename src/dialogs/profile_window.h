@@ -152,6 +152,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The window opens high enough for every side tab to show without scrolling (within the screen).
+    void openLargeEnoughForTabs();
     void createCivilPage();
     void createPersonalPage();
     void createJobCentrePage();

@@ -6,6 +6,7 @@
 #include "platform/clock.h"
 #include "platform/settings_file.h"
 #include "platform/user_interaction.h"
+#include "platform/window_stacking.h"
 #include "store/demo_file.h"
 #include "store/open_command.h"
 #include "store/queries.h"
@@ -99,6 +100,7 @@ void TForm17::W7TaskItem3Click() {
 }
 
 void TForm17::W7TaskItem4Click() {
+    stackAbove(Form15, this);
     Form15->exec();
 }
 

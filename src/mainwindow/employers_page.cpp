@@ -152,12 +152,13 @@ void EmployersPage::createEmployerEditPanel(QWidget* page) {
 
     lblEmployeursLatitude = newLabel(body, "lblEmployeursLatitude", QStringLiteral("0"));
     lblEmployeursLongitude = newLabel(body, "lblEmployeursLongitude", QStringLiteral("0"));
+    // They hold the located coordinates the save reads back: the user sees them on the map.
+    lblEmployeursLatitude->hide();
+    lblEmployeursLongitude->hide();
     bttnEmployeursValider = newPictureButton(body, "bttnEmployeursValider", QStyle::SP_DialogSaveButton,
                                              QStringLiteral("Enregistrer"));
 
     auto* bottomRow = new QHBoxLayout;
-    bottomRow->addWidget(lblEmployeursLatitude);
-    bottomRow->addWidget(lblEmployeursLongitude);
     bottomRow->addStretch(1);
     bottomRow->addWidget(bttnEmployeursValider);
     auto* layout = new QVBoxLayout(body);

@@ -42,7 +42,7 @@ void FilesPage::createFilesPage(QWidget* page) {
                                        QStringLiteral("Ouvrir le fichier sélectionné"));
     bttnFichiersDossier = newPictureButton(
         page, "bttnFichiersDossier", QStyle::SP_DirOpenIcon,
-        QStringLiteral("Afficher le fichier sélectionné dans le Gestionnaire de fichiers de Windows"));
+        QStringLiteral("Afficher le fichier sélectionné dans le gestionnaire de fichiers"));
     bttnFichiersRemove = newPictureButton(page, "bttnFichiersRemove", QStyle::SP_DialogDiscardButton,
                                           QStringLiteral("Enlever le fichier sélectionné de la liste"));
     bttnFichiersDel = newPictureButton(page, "bttnFichiersDel", QStyle::SP_TrashIcon,

@@ -23,6 +23,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), db_path(QStringLiteral(".
     // creation runs (the settings defaults) reach it.
     Form1 = this;
     setObjectName(QStringLiteral("Form1"));
+    setMinimumSize(1024, 800);
     createPages();
     createPasswordPanel(pageTableauDeBord);
     FormCreate();

@@ -60,6 +60,8 @@ void ManagerPage::createManagerPage(QWidget* page) {
     tabPropositions = addSheet(pageManagerTabs, "tabPropositions", QStringLiteral("Propositions"));
     grilleProposExistantesNew = newGrid(tabPropositions, "grilleProposExistantesNew", 8, 2);
     grilleProposExistantesNew->setMultiRowSelection(true);
+    // A header click sorts; the handler stores the order the list is filled in next time.
+    grilleProposExistantesNew->setSortOnHeaderClick(true);
     grilleProposExistantesNew->addPictureContainer(&proposalPictures());
     bttnProposEdit = newButton(tabPropositions, "bttnProposEdit", {}, QStringLiteral("Modifier"));
     bttnPropositionsDel = newButton(tabPropositions, "bttnPropositionsDel", {}, QStringLiteral("Supprimer"));

@@ -2,6 +2,7 @@
 #include "mainwindow/main_window.h"
 #include "pages/grid_layouts_manager.h"
 #include "pages/manager_grids.h"
+#include "platform/configured_address.h"
 #include "platform/event_hook.h"
 #include "platform/grid.h"
 #include "platform/handler_guard.h"
@@ -86,9 +87,7 @@ void ManagerPage::tabEvenementsShow() {
 void ManagerPage::AdvSmoothButton1Click() {
     QString site = gusoSite();
     if (site.isEmpty()) {
-        interaction().information(QStringLiteral(
-            "L'adresse du site du GUSO n'est pas configurée : indiquez-la dans les préférences (section "
-            "GUSO, clé Site) ou dans la variable d'environnement VELMORA_GUSO_URL."));
+        interaction().information(missingAddressMessage(QStringLiteral("Le simulateur du GUSO")));
         return;
     }
     while (site.endsWith(QLatin1Char('/')))

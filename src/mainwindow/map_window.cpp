@@ -1,6 +1,7 @@
 #include "mainwindow/map_window.h"
 
 #include "mainwindow/main_window.h"
+#include "mainwindow/page_controls.h"
 #include "pages/employers_list.h"
 #include "platform/grid.h"
 #include "platform/handler_guard.h"
@@ -43,13 +44,6 @@ QLabel* newDisplay(QWidget* parent, const char* name, const QString& initial) {
     return display;
 }
 
-QPushButton* newCommand(QWidget* parent, const char* name, const QString& caption, const QString& hint = {}) {
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    button->setToolTip(hint);
-    return button;
-}
-
 QToolButton* newLayerButton(QWidget* parent, const char* name, const QString& caption, const QString& hint) {
     auto* button = new QToolButton(parent);
     button->setObjectName(QLatin1String(name));
@@ -73,10 +67,10 @@ TForm9::TForm9(QWidget* parent) : QDialog(parent) {
     lblTrajets->setObjectName(QStringLiteral("lblTrajets"));
     lblTime = newDisplay(this, "lblTime", QStringLiteral("00:00"));
     lblKm = newDisplay(this, "lblKm", QStringLiteral("0000.00"));
-    bttnTrajets = newCommand(this, "bttnTrajets", QStringLiteral("Trajets"));
+    bttnTrajets = newButton(this, "bttnTrajets", QStringLiteral("Trajets"));
     bttnHome =
-        newCommand(this, "bttnHome", QStringLiteral("Domicile"), QStringLiteral("Localiser le domicile"));
-    bttnDestination = newCommand(this, "bttnDestination", QStringLiteral("Destination"),
+        newButton(this, "bttnHome", QStringLiteral("Domicile"), QStringLiteral("Localiser le domicile"));
+    bttnDestination = newButton(this, "bttnDestination", QStringLiteral("Destination"),
                                  QStringLiteral("Localiser la destination"));
     cbTrajets = new QComboBox(this);
     cbTrajets->setObjectName(QStringLiteral("cbTrajets"));

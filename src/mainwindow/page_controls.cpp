@@ -83,6 +83,8 @@ QLabel* newLabel(QWidget* parent, const char* name, const QString& caption) {
 QPushButton* newButton(QWidget* parent, const char* name, const QString& caption, const QString& hint) {
     auto* button = named(new QPushButton(caption.isEmpty() ? hint : caption, parent), name);
     button->setToolTip(hint);
+    // In a dialog Qt makes every push button answer Enter; here only the windows that say so do.
+    button->setAutoDefault(false);
     return button;
 }
 

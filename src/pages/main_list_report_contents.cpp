@@ -191,7 +191,6 @@ QList<ReportBandOption> profileReportBands() {
 QList<ReportVariable> profileReportVariables(const QHash<QString, QString>& controls, QDate birth) {
     static const std::pair<const char*, const char*> fromControls[] = {
         {"emploi", "cbUtilisateurEmploi"},
-        {"civilité", "cbUtilisateurCivilite"},
         {"adresse", "editUtilisateurAdresse"},
         {"cp", "editUtilisateurCP"},
         {"commune", "editUtilisateurCommune"},
@@ -231,6 +230,7 @@ QList<ReportVariable> profileReportVariables(const QHash<QString, QString>& cont
         textVariable("prénomNom",
                      text("editUtilisateurPrenom") + QLatin1Char(' ') + text("editUtilisateurNom")),
         textVariable("dateNaissance", formatDate(birth)),
+        textVariable("civilité", printedCivility(text("cbUtilisateurCivilite"))),
         textVariable("aePrélèvementLibératoire", yesNo("cbProfilPrelevLiberatoire")),
         textVariable("peAbattementRenoncer", yesNo("cbProfilAbattementRenonciation"))};
     for (const auto& [variable, control] : fromControls)

@@ -23,7 +23,7 @@ QString longTime(const std::optional<QTime>& time) {
 
 QList<ReportVariable> personVariables(const DocumentPerson& person) {
     return {
-        {QStringLiteral("civilité"), reportString(person.civility)},
+        {QStringLiteral("civilité"), reportString(printedCivility(person.civility))},
         {QStringLiteral("nomPrenom"), reportString(person.lastName + QLatin1Char(' ') + person.firstName)},
         {QStringLiteral("adresse"), reportString(person.address)},
         {QStringLiteral("cpCommune"), reportString(person.postcode + QLatin1Char(' ') + person.town)},
@@ -103,5 +103,8 @@ QList<ReportVariable> invoiceDocumentVariables(const ProposalDocument& proposal,
     variables += personVariables(person);
     variables += customerVariables(proposal.customer, customer);
     variables.append({QStringLiteral("numéro"), reportString(number)});
+    // What a micro-entrepreneur's invoice must carry besides: the issuer's SIRET and the due date.
+    variables.append({QStringLiteral("siretEmetteur"), reportString(person.siret)});
+    variables.append({QStringLiteral("dateEchéance"), reportString(formatDate(today.addDays(30)))});
     return variables;
 }

@@ -49,6 +49,8 @@ double depositOf(const ProposalDocument& proposal);
 QList<ReportVariable> proposalDocumentVariables(const ProposalDocument& proposal,
                                                 const DocumentPerson& person,
                                                 const DocumentCustomer& customer);
+// The invoice's variables; with the person's SIRET ("siretEmetteur") and the due date ("dateEchéance"),
+// 30 days after the invoice's date, the term French law applies when none is agreed.
 QList<ReportVariable> invoiceDocumentVariables(const ProposalDocument& proposal, const DocumentPerson& person,
                                                const DocumentCustomer& customer, const QDate& today,
                                                const QString& number);

@@ -51,6 +51,10 @@ QString cellPlainText(const QString& cell) {
     return parseCellHtml(cell).plainText;
 }
 
+QString printedCivility(const QString& stored) {
+    return stored == u"Mr" ? QStringLiteral("M.") : stored;
+}
+
 QString cellPlainMarkup(const QString& cell) {
     return escapeCellText(cellPlainText(cell));
 }

@@ -44,6 +44,9 @@ QString cellPlainMarkup(const QString& cell);
 // A cell's mark: set when it shows "CHECKED", "CHECKED_GUSO" or "CHAINED".
 bool cellMark(const QString& cell);
 
+// The civility as documents print it: the stored short form, "Mr" written "M." as French does.
+QString printedCivility(const QString& stored);
+
 // The export folder's name for a work file: its file name up to the first ".".
 QString exportFolderName(const QString& workFilePath);
 // The open work file's export folder: that name inside the desktop folder; empty when the system

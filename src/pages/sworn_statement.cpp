@@ -1,6 +1,7 @@
 #include "pages/sworn_statement.h"
 
 #include "mainwindow/main_window.h"
+#include "pages/report_frame.h"
 #include "platform/sqlite.h"
 
 QString moisAttestation(const QDate& aujourdhui, int choixMois) {
@@ -14,6 +15,6 @@ IdentiteAttestation lisIdentiteAttestation() {
                                         "u_commune, c_civilite_courte FROM utilisateur JOIN civilites ON "
                                         "c_id = u_civilite_id WHERE u_id = 1;"));
     if (!requete.next()) return {};
-    return {requete.text(6), requete.text(1), requete.text(2),
+    return {printedCivility(requete.text(6)), requete.text(1), requete.text(2),
             requete.text(3), requete.text(4), requete.text(5)};
 }

@@ -11,7 +11,7 @@ QString moisAttestation(const QDate& aujourdhui, int choixMois);
 
 // The person who signs, from the profile of the open work file; empty texts without one.
 struct IdentiteAttestation {
-    QString civilite;
+    QString civilite; // as printed: "M." for "Mr"
     QString prenom;
     QString nom;
     QString adresse;

@@ -20,3 +20,9 @@ QUrl configuredWebAddress(const char* variable, const SettingsFile* settings, co
                           const QString& key) {
     return webAddress(configuredSetting(variable, settings, section, key));
 }
+
+QString missingAddressMessage(const QString& what) {
+    return what + QStringLiteral(" ne peut pas s'ouvrir : son adresse n'a pas été indiquée à "
+                                 "l'installation du programme.\r\rLa personne qui l'a installé peut "
+                                 "l'ajouter ; le fichier README fourni avec le programme explique comment.");
+}

@@ -18,3 +18,7 @@ QUrl webAddress(const QString& text);
 // The configured web address; empty when unset or not a web address.
 QUrl configuredWebAddress(const char* variable, const SettingsFile* settings, const QString& section,
                           const QString& key);
+
+// The message shown when an address is missing, in the user's words: what cannot open and who can
+// give the address (the README tells where). `what` names it with its article ("Le support en ligne").
+QString missingAddressMessage(const QString& what);

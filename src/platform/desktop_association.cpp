@@ -2,10 +2,15 @@
 
 #include "platform/user_interaction.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
+#include <QImage>
 #include <QMimeDatabase>
+#include <QPainter>
+#include <QPolygonF>
 #include <QProcess>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -48,6 +53,60 @@ QString desktopId(const QString& extension, const QString& verb) {
 
 QString entryPath(const QString& extension, const QString& verb) {
     return applicationsFolder() + u'/' + desktopId(extension, verb);
+}
+
+QString iconName(const QString& extension) {
+    return QStringLiteral("application-x-velmora-") + extension.toLower();
+}
+
+constexpr int iconSize = 128;
+
+QString iconPath(const QString& extension) {
+    return dataHome() + QStringLiteral("/icons/hicolor/%1x%1/mimetypes/").arg(iconSize) + iconName(extension) +
+           QStringLiteral(".png");
+}
+
+// How the desktop names the files: the program's work files, or those of its earlier version.
+QString typeComment(const QString& extension) {
+    return extension.compare(QStringLiteral("vl4"), Qt::CaseInsensitive) == 0
+               ? QStringLiteral("Dossier Velmora")
+               : QStringLiteral("Dossier de l'ancienne version");
+}
+
+// A sheet with a folded corner and a band bearing the extension, as a PNG; the program's own files in
+// blue, the earlier version's in grey.
+QByteArray iconContent(const QString& extension) {
+    const bool own = extension.compare(QStringLiteral("vl4"), Qt::CaseInsensitive) == 0;
+    QImage picture(iconSize, iconSize, QImage::Format_ARGB32);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(iconSize / 64.0, iconSize / 64.0);
+    const QPen outline(QColor(0x5A, 0x66, 0x72), 2);
+    painter.setPen(outline);
+    painter.setBrush(Qt::white);
+    painter.drawPolygon(QPolygonF({{12, 4}, {40, 4}, {54, 18}, {54, 60}, {12, 60}}));
+    painter.setBrush(QColor(0xE8, 0xEC, 0xF0));
+    painter.drawPolygon(QPolygonF({{40, 4}, {40, 18}, {54, 18}}));
+    painter.setPen(QPen(QColor(0xC3, 0xCB, 0xD3), 2));
+    painter.drawLine(QPointF(20, 26), QPointF(46, 26));
+    painter.drawLine(QPointF(20, 32), QPointF(46, 32));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(own ? QColor(0x2B, 0x6C, 0xB0) : QColor(0x7A, 0x85, 0x91));
+    const QRectF band(6, 38, 42, 16);
+    painter.drawRoundedRect(band, 3, 3);
+    QFont font;
+    font.setBold(true);
+    font.setPixelSize(11);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(band, Qt::AlignCenter, extension.toUpper());
+    painter.end();
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return png;
 }
 
 QString xmlEscaped(const QString& text) {
@@ -118,11 +177,13 @@ QByteArray packageContent(const QString& extension, const QString& type) {
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                           "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
                           "  <mime-type type=\"%1\">\n"
-                          "    <comment>Fichier %2</comment>\n"
-                          "    <glob pattern=\"*.%3\"/>\n"
+                          "    <comment>%2</comment>\n"
+                          "    <icon name=\"%3\"/>\n"
+                          "    <glob pattern=\"*.%4\"/>\n"
                           "  </mime-type>\n"
                           "</mime-info>\n")
-        .arg(xmlEscaped(type), xmlEscaped(extension.toUpper()), xmlEscaped(lower))
+        .arg(xmlEscaped(type), xmlEscaped(typeComment(extension)), xmlEscaped(iconName(extension)),
+             xmlEscaped(lower))
         .toUtf8();
 }
 
@@ -180,6 +241,11 @@ bool editDefaultApplication(const QString& type, const QString& id, bool add) {
 }
 
 } // namespace
+
+QString installFileTypeIcon(const QString& extension) {
+    const QString path = iconPath(extension);
+    return writeIfChanged(path, iconContent(extension)) ? path : QString();
+}
 
 QString desktopExecLine(const QString& programPath) {
     // Inside the quotes '"', '`', '$' and '\' take a backslash; the whole value then doubles every

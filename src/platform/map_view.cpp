@@ -10,10 +10,6 @@ MapViewFactory& factory() {
     return installed;
 }
 
-QString pointText(const GeoPoint& point) {
-    return QStringLiteral("%1, %2").arg(point.latitude, 0, 'f', 5).arg(point.longitude, 0, 'f', 5);
-}
-
 } // namespace
 
 MapView::MapView(QWidget* parent) : QWidget(parent) {
@@ -91,11 +87,13 @@ void MapView::redraw() {
 
 void MapView::render() {
     if (!m_text) return;
+    // Without the web map the user reads what the map would show, in words.
     QStringList lines;
-    if (!m_notice.isEmpty()) lines << m_notice;
-    lines << QStringLiteral("Centre : ") + pointText(m_centre) + QStringLiteral(" (zoom %1)").arg(m_zoom);
-    for (const GeoPoint& marker : m_markers)
-        lines << QStringLiteral("Repère : ") + pointText(marker);
+    lines << (m_notice.isEmpty() ? QStringLiteral("La carte ne peut pas s'afficher sur cet ordinateur.")
+                                 : m_notice);
+    if (m_markers.size() == 1) lines << QStringLiteral("Une adresse est placée sur la carte.");
+    if (m_markers.size() > 1)
+        lines << QStringLiteral("%1 adresses sont placées sur la carte.").arg(m_markers.size());
     if (m_shownRoute >= 0) lines << QStringLiteral("Trajet %1 affiché").arg(m_shownRoute + 1);
     m_text->setText(lines.join(u'\n'));
 }

@@ -22,6 +22,7 @@ constexpr double zooms[] = {0.5, 0.75, 1.0, 1.5, 2.0};
 QPushButton* button(QWidget* parent, QHBoxLayout* bar, const char* name, const QString& caption) {
     auto* created = new QPushButton(caption, parent);
     created->setObjectName(QString::fromLatin1(name));
+    created->setAutoDefault(false);
     bar->addWidget(created);
     return created;
 }

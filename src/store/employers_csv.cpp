@@ -18,6 +18,22 @@ struct DecodedLine {
     bool readable = true;
 };
 
+// Cuts a text at each line end: CRLF, LF, or a lone CR as older Mac files end their lines.
+template <class Text> QList<Text> splitLines(const Text& text) {
+    using Unit = typename Text::value_type;
+    const Unit cr(13), lf(10);
+    QList<Text> lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i) != cr && text.at(i) != lf) continue;
+        lines.append(text.mid(start, i - start));
+        if (text.at(i) == cr && i + 1 < text.size() && text.at(i + 1) == lf) ++i;
+        start = i + 1;
+    }
+    lines.append(text.mid(start));
+    return lines;
+}
+
 std::vector<DecodedLine> decodeLines(const QByteArray& bytes, CsvEncoding chosen) {
     std::vector<DecodedLine> lines;
     const auto startsWith = [&bytes](const char* mark) { return bytes.startsWith(QByteArray(mark)); };
@@ -25,16 +41,13 @@ std::vector<DecodedLine> decodeLines(const QByteArray& bytes, CsvEncoding chosen
         QStringDecoder decoder(startsWith("\xFF\xFE") ? QStringConverter::Utf16LE
                                                       : QStringConverter::Utf16BE);
         const QString text = decoder(bytes.mid(2));
-        for (QString line : text.split(u'\n')) {
-            if (line.endsWith(u'\r')) line.chop(1);
+        for (const QString& line : splitLines(text))
             lines.push_back({line, !decoder.hasError()});
-        }
         return lines;
     }
     const bool utf8Mark = startsWith("\xEF\xBB\xBF");
     const bool utf8 = utf8Mark || chosen == CsvEncoding::Utf8;
-    for (QByteArray line : bytes.mid(utf8Mark ? 3 : 0).split('\n')) {
-        if (line.endsWith('\r')) line.chop(1);
+    for (const QByteArray& line : splitLines(bytes.mid(utf8Mark ? 3 : 0))) {
         if (!utf8) {
             lines.push_back({fromWindows1252(line), true});
             continue;

@@ -30,7 +30,7 @@ struct CsvTable {
 };
 
 // Cuts the file's bytes into rows. A byte-order mark (UTF-8 or UTF-16) decides the encoding, else
-// `encoding` does ("ANSI" is Windows-1252). Lines end with LF or CRLF; blank lines are skipped and,
+// `encoding` does ("ANSI" is Windows-1252). Lines end with CRLF, LF or a lone CR; blank lines are skipped and,
 // when `firstLineHoldsNames`, so is the first non-blank line.
 CsvTable litTableCsv(const QByteArray& bytes, QChar separator, CsvEncoding encoding,
                      bool firstLineHoldsNames);

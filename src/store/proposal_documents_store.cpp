@@ -8,8 +8,8 @@
 DocumentPerson litPersonneDocument() {
     SqlStatement query(
         Form1->DB,
-        QStringLiteral("SELECT c_civilite_courte, u_prenom, u_nom, u_adresse, u_codepostal, u_commune "
-                       "FROM utilisateur JOIN civilites ON c_id = u_civilite_id WHERE u_id = 1;"));
+        QStringLiteral("SELECT c_civilite_courte, u_prenom, u_nom, u_adresse, u_codepostal, u_commune, "
+                       "u_ae_siret FROM utilisateur JOIN civilites ON c_id = u_civilite_id WHERE u_id = 1;"));
     DocumentPerson person;
     if (!query.next()) return person;
     person.civility = query.text(0);
@@ -18,6 +18,7 @@ DocumentPerson litPersonneDocument() {
     person.address = query.text(3);
     person.postcode = query.text(4);
     person.town = query.text(5);
+    person.siret = query.text(6);
     return person;
 }
 

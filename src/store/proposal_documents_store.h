@@ -15,6 +15,7 @@ struct DocumentPerson {
     QString address;
     QString postcode;
     QString town;
+    QString siret; // u_ae_siret, the micro-entrepreneur's own
 };
 // The profile row (u_id 1) with its short civility; empty texts when it is missing.
 DocumentPerson litPersonneDocument();

@@ -58,9 +58,10 @@ void restaurePositionFenetre(QWidget* fenetre) {
         settings.readInteger(section, QStringLiteral("Top"), screen.height() / 2 - fenetre->height() / 2);
     const int height = settings.readInteger(section, QStringLiteral("Height"), defaultHeight);
     const int width = settings.readInteger(section, QStringLiteral("Width"), defaultWidth);
+    // A minimum the window sets itself holds; else its layout's, which is all a window never shown has.
+    const QSize minimum = fenetre->minimumSize().isEmpty() ? fenetre->minimumSizeHint() : fenetre->minimumSize();
     fenetre->setGeometry(fitIntoArea(QRect(left, top, width, height),
-                                     display ? display->availableGeometry() : QRect(),
-                                     fenetre->minimumSize().expandedTo(fenetre->minimumSizeHint())));
+                                     display ? display->availableGeometry() : QRect(), minimum));
 }
 
 QRect fitIntoArea(const QRect& wanted, const QRect& available, const QSize& minimum) {

@@ -74,16 +74,21 @@ TEST_F(InformationWindowTest, EachLinkOpensExactlyItsAddress) {
     }
 }
 
-TEST_F(InformationWindowTest, AnUnconfiguredLinkSaysWhatToSetAndOpensNothing) {
+TEST_F(InformationWindowTest, AnUnconfiguredLinkSaysInTheUsersWordsWhatCannotOpen) {
     // A site's address that is not a web one counts as missing.
     Form1->fichierPreferences->writeString("LIENS", "Site", "file:///etc/passwd");
     Form1->fichierPreferences->writeString("LIENS", "GoogleStore", "https://magasin.example/details");
-    scripted.expectWarning("Site");
+    scripted.expectWarning("Le guide de l'utilisateur ne peut pas s'ouvrir");
     Form20->bttnProposPrestations->click();
     // The store alone is not enough: the application's identifier is needed too.
-    scripted.expectWarning("ApplicationAndroid");
+    scripted.expectWarning("Google Play ne peut pas s'ouvrir");
     Form20->Image4->click();
     EXPECT_TRUE(openedAddresses().isEmpty());
+    // The settings' keys and the environment's variables are for the README, not for the user.
+    for (const ScriptedInteraction::Call& call : scripted.calls(InteractionKind::Message)) {
+        EXPECT_FALSE(call.text.contains("VELMORA_")) << call.text.toStdString();
+        EXPECT_FALSE(call.text.contains("LIENS")) << call.text.toStdString();
+    }
 }
 
 TEST_F(InformationWindowTest, ATabsCloseButtonClosesTheWindowAndKeepsEveryPage) {

@@ -349,8 +349,7 @@ TEST_F(MainWindowStartTest, ThePlacementIsSavedOnCloseAndRestoredAtTheNextStart)
     const QSize screen = Form1->screen()->geometry().size();
     const QRect available = Form1->screen()->availableGeometry();
     const auto expectPlacement = [&](const QRect& wanted) {
-        const QRect fitted =
-            fitIntoArea(wanted, available, Form1->minimumSize().expandedTo(Form1->minimumSizeHint()));
+        const QRect fitted = fitIntoArea(wanted, available, Form1->minimumSize());
         EXPECT_EQ(Form1->size(), fitted.size());
         EXPECT_TRUE(available.contains(Form1->geometry().topLeft()));
     };

@@ -245,7 +245,7 @@ TEST_F(ManagerPageTest, TheEventsSheetBuildsItsPrintMenuAndTheSimulatorNeedsAnAd
     EXPECT_FALSE(Form1->bttnAddEverything->isVisibleTo(Form1));
 
     qunsetenv("VELMORA_GUSO_URL");
-    scripted.expectInformation("VELMORA_GUSO_URL");
+    scripted.expectInformation("Le simulateur du GUSO ne peut pas s'ouvrir");
     Form1->AdvSmoothButton1Click();
     Form1->fichierPreferences->writeString("GUSO", "Site", "http://127.0.0.1:9/");
     Form1->AdvSmoothButton1Click();

@@ -105,7 +105,8 @@ TEST(PortalAddresses, EachDestinationHasItsCaptionAndAddress) {
     EXPECT_TRUE(portalPage("ailleurs", portals).caption.isEmpty());
     const PortalPage unset = portalPage("conges", {});
     EXPECT_TRUE(unset.address.isEmpty());
-    EXPECT_TRUE(unset.missingConfiguration.contains("CongesSpectacles"));
+    EXPECT_TRUE(unset.missingConfiguration.startsWith("Le portail « Congés Spectacles » ne peut pas s'ouvrir"))
+        << unset.missingConfiguration.toStdString();
 }
 
 // The name and the value reach the page as JSON literals, whatever they hold.
@@ -153,9 +154,9 @@ TEST_F(PortalWindowTest, EachShowingOpensThePortalAskedFor) {
     EXPECT_EQ(Form16->WebBrowser1->location(), QUrl("https://micro.example/"));
 }
 
-TEST_F(PortalWindowTest, AnUnconfiguredPortalSaysWhatToSetAndAnUnknownOneChangesNothing) {
+TEST_F(PortalWindowTest, AnUnconfiguredPortalSaysItCannotOpenAndAnUnknownOneChangesNothing) {
     Form16->destination = "poleemploi";
-    scripted.expectWarning("Authentification");
+    scripted.expectWarning("Pôle Emploi » ne peut pas s'ouvrir");
     Form16->show();
     EXPECT_EQ(Form16->windowTitle(), "Actualisation mensuelle auprès de Pôle Emploi");
     EXPECT_TRUE(Form16->WebBrowser1->location().isEmpty());

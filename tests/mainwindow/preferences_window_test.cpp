@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -181,8 +182,15 @@ TEST_F(PreferencesWindowTest, TheStartRegistersTheAssociationWhileItIsChosen) {
     // "1": registered at each start.
     Form1->show();
     EXPECT_TRUE(Form19->cbPrefsAssociationFichiers->isChecked());
-    for (const char* ext : {"vl4", "bbk", "bk3"})
-        EXPECT_TRUE(QFileInfo::exists(associationEntry(ext))) << ext;
+    for (const char* ext : {"vl4", "bbk", "bk3"}) {
+        SCOPED_TRACE(ext);
+        EXPECT_TRUE(QFileInfo::exists(associationEntry(ext)));
+        // Each entry names an icon that exists, a picture the desktop reads.
+        QFile entry(associationEntry(ext));
+        ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+        const QString icon = QString::fromUtf8(entry.readAll()).section("Icon=", 1).section('\n', 0, 0);
+        EXPECT_FALSE(QImage(icon).isNull()) << icon.toStdString();
+    }
 
     // "0": nothing registered nor removed at the next start.
     settings().writeString("CONFIGURATION", "Association_fichiers", "0");

@@ -57,7 +57,8 @@ TEST(ProposalDocumentRows, TheQuoteKeepsTheLinesWithoutAmountsAndTheInvoiceEvery
 
 TEST(ProposalDocumentVariables, AmountsAreComputedFromTheValuesAndTextsPrintAsTyped) {
     const ProposalDocument proposal = discountedProposal();
-    const DocumentPerson person{"Mme", "Anne", "D'Aubigné", "1 rue <Haute>", "17400", "Saint-Jean"};
+    const DocumentPerson person{"Mme", "Anne", "D'Aubigné", "1 rue <Haute>", "17400", "Saint-Jean",
+                                "812 345 678 00019"};
     const DocumentCustomer customer{"2 place", "17000", "La Rochelle", "123", "L-2"};
     const QList<ReportVariable> quote = proposalDocumentVariables(proposal, person, customer);
     const struct {
@@ -89,6 +90,9 @@ TEST(ProposalDocumentVariables, AmountsAreComputedFromTheValuesAndTextsPrintAsTy
     EXPECT_EQ(valueOf(invoice, "montantRemisé"), "'1000'");
     EXPECT_EQ(valueOf(invoice, "montant"), "'1100'");
     EXPECT_EQ(valueOf(invoice, "qualiteEmployeur"), "<absente>");
+    // The issuer's own SIRET, and payment due 30 days on, across the month's end.
+    EXPECT_EQ(valueOf(invoice, "siretEmetteur"), "'812 345 678 00019'");
+    EXPECT_EQ(valueOf(invoice, "dateEchéance"), "'11/01/2027'");
 
     // Clear boxes and a missing customer row.
     ProposalDocument plain = proposal;
@@ -98,6 +102,12 @@ TEST(ProposalDocumentVariables, AmountsAreComputedFromTheValuesAndTextsPrintAsTy
     EXPECT_EQ(valueOf(bare, "propositionRemise"), "'0'");
     EXPECT_EQ(valueOf(bare, "propositionHeure"), "''");
     EXPECT_EQ(valueOf(bare, "cpCommuneEmployeur"), "' '");
+    // French writes "M." where the profile stores "Mr"; the other civilities print as stored.
+    for (const auto& [stored, printed] : {std::pair("Mr", "'M.'"), std::pair("Mme", "'Mme'"), std::pair("Mlle", "'Mlle'")}) {
+        DocumentPerson civil;
+        civil.civility = stored;
+        EXPECT_EQ(valueOf(proposalDocumentVariables(plain, civil, {}), "civilité"), printed);
+    }
     EXPECT_EQ(valueOf(invoiceDocumentVariables(plain, {}, {}, QDate(2026, 1, 1), "1"), "remise"), "'0'");
 }
 

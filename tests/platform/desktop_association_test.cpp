@@ -84,6 +84,8 @@ TEST_F(DesktopAssociationTest, RegisteringWritesTheEntryAndTheTypeOnceAndRemoval
     const QString type = read(package("bbk"));
     EXPECT_TRUE(type.contains(R"(<mime-type type="application/x-velmora-bbk">)")) << type.toStdString();
     EXPECT_TRUE(type.contains(R"(<glob pattern="*.bbk"/>)"));
+    EXPECT_TRUE(type.contains("<comment>Dossier de l'ancienne version</comment>"));
+    EXPECT_TRUE(type.contains(R"(<icon name="application-x-velmora-bbk"/>)"));
     EXPECT_TRUE(read(path("config/mimeapps.list"))
                     .contains("application/x-velmora-bbk=velmora-bbk-ouvrir-avec-velmora.desktop;"));
     // The user's type database is refreshed when the tool is installed.

@@ -25,6 +25,9 @@ TEST(EmployersCsvRead, LinesAreCutAtTheSeparatorOutsideQuotesAndBlankLinesLeftOu
         {"a\nb;c;d\ne\n", ';', false, {{"a"}, {"b", "c", "d"}, {"e"}}, {1, 2, 3}, 3},
         {"Nom;Ville\n\n  \nA;B\r\n\r\n", ';', true, {{"A", "B"}}, {4}, 2},
         {"\n\n", ';', false, {}, {}, 1},
+        // Older Mac files end their lines with a lone CR; files may mix the three ends.
+        {"a;b\rc;d\r", ';', false, {{"a", "b"}, {"c", "d"}}, {1, 2}, 2},
+        {"a\rb\nc\r\nd\r\re", ';', false, {{"a"}, {"b"}, {"c"}, {"d"}, {"e"}}, {1, 2, 3, 4, 6}, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bytes);

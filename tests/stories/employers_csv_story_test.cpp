@@ -86,6 +86,32 @@ TEST_F(EmployersCsvStory, AnAnsiFileWithItsHeadingLineImportsTheRowsThatHaveATow
               "Lyon");
 }
 
+TEST_F(EmployersCsvStory, LinesEndingWithCrLfOrALoneCrAreEachOneRow) {
+    startProgramFirstTime();
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } files[] = {
+        {"LF", "Cirque;Nantes\nOpéra;Lyon\nSalle;Metz\n"},
+        {"CRLF", "Cirque;Nantes\r\nOpéra;Lyon\r\nSalle;Metz\r\n"},
+        {"CR (older Mac files)", "Cirque;Nantes\rOpéra;Lyon\rSalle;Metz\r"},
+    };
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name);
+        const QString csv = writeCsv(file.bytes);
+        onNextModal([&](QWidget* importWindow) {
+            scripted.expectOpenFile(csv);
+            openFileButton();
+            const Grid& grid = *find<Grid>("grilleCSV");
+            EXPECT_EQ(grid.rowCount(), 4);
+            EXPECT_EQ(grid.columnCount(), 2);
+            EXPECT_EQ(grid.cell(1, 3), "Metz");
+            importWindow->close();
+        });
+        click("W7TaskItem4");
+    }
+}
+
 TEST_F(EmployersCsvStory, WithoutAWorkFileNothingIsImported) {
     startProgramFirstTime();
     ASSERT_TRUE(find<QWidget>("Form17")->isVisible());

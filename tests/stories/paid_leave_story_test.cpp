@@ -42,7 +42,7 @@ TEST_F(PaidLeaveStory, ChosenDatesListTheirLeaveContractsWithTheirIndemnity) {
     EXPECT_EQ(totals.cell(1, 5), formatMoney(100));
 
     // No portal is configured here: the window says so.
-    scripted.expectWarning("n'est pas configurée");
+    scripted.expectWarning("ne peut pas s'ouvrir");
     click("bttnCongesDeclarer");
     EXPECT_TRUE(Form16->isVisible());
     EXPECT_EQ(Form16->destination, "conges");

@@ -79,7 +79,7 @@ TEST_F(ProfileStory, ChangingTheCivilitySavesTheProfileAndClosesTheWindow) {
     onNextModal([&](QWidget*) {
         chooseTab("pager", "Pôle Emploi");
         // No portal is configured here: the window says so.
-        scripted.expectWarning("n'est pas configurée");
+        scripted.expectWarning("ne peut pas s'ouvrir");
         click("bttnPECheck");
         EXPECT_TRUE(Form16->isVisible());
         EXPECT_EQ(Form16->destination, "poleemploi");

@@ -73,6 +73,10 @@ TEST_F(ProposalDocumentsStory, AProposalIsPrintedAsAQuoteThenInvoicedWithItsNumb
         readValue(path, "SELECT f_number FROM factures WHERE f_proposition_id = 90").toString();
     EXPECT_FALSE(number.isEmpty());
     EXPECT_EQ(invoice.variables.value("numéro"), number);
+    // The mentions a micro-entrepreneur's invoice carries: the own SIRET, the due date.
+    EXPECT_EQ(invoice.variables.value("siretEmetteur"),
+              readValue(path, "SELECT u_ae_siret FROM utilisateur WHERE u_id = 1").toString());
+    EXPECT_EQ(invoice.variables.value("dateEchéance"), "11/01/2027");
     EXPECT_EQ(readValue(path, "SELECT pl_statut FROM propositionslibelles WHERE pl_id = 90").toInt(), 3);
     const Grid& list = *find<Grid>("grilleProposExistantesNew");
     EXPECT_TRUE(list.cell(0, listedRow("Gala d'hiver")).contains("FACTUREE"));

@@ -131,7 +131,7 @@ TEST_F(UnemploymentStory, TheMonthlyUpdateAlertOpensThePageOnTheDeclaration) {
 
     // The declaration's two buttons: the portal without waiting (no portal configured here: the
     // window says so), the payment history modally.
-    scripted.expectWarning("n'est pas configurée");
+    scripted.expectWarning("ne peut pas s'ouvrir");
     click("bttnAssedicActualiser");
     EXPECT_TRUE(Form16->isVisible());
     EXPECT_EQ(Form16->destination, "poleemploi");

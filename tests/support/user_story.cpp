@@ -1,5 +1,6 @@
 #include "support/user_story.h"
 
+#include "app/start_up.h"
 #include "dialogs/startup_wizard.h"
 #include "mainwindow/main_window.h"
 #include "platform/grid.h"
@@ -53,15 +54,15 @@ void UserStory::settle() {
     QCoreApplication::processEvents();
 }
 
-void UserStory::startProgram() {
+void UserStory::startProgram(const QStringList& arguments) {
     restartProgram();
-    Form1->show();
+    showMainWindow(QStringList{QStringLiteral("velmora")} + arguments);
     settle();
 }
 
-void UserStory::startProgramFirstTime() {
+void UserStory::startProgramFirstTime(const QStringList& arguments) {
     restartProgram([this] { QFile::remove(homePath(QStringLiteral(".config/Velmora/preferences.ini"))); });
-    Form1->show();
+    showMainWindow(QStringList{QStringLiteral("velmora")} + arguments);
     settle();
 }
 

@@ -26,10 +26,11 @@ struct MissingWidget : std::runtime_error {
 class UserStory : public AppFixture {
 protected:
     // Starts the program again on the temporary home as it stands (its settings file and work files
-    // kept): every window is created anew and the main window shown, as main() does.
-    void startProgram();
+    // kept): every window is created anew and the main window shown, as main() does, with the
+    // program's command-line arguments (after its name).
+    void startProgram(const QStringList& arguments = {});
     // Starts the program as at its very first launch: no settings file yet.
-    void startProgramFirstTime();
+    void startProgramFirstTime(const QStringList& arguments = {});
     // Makes the demonstration file `name` in the temporary home with the program's own routine and
     // asks for it to be reopened at the next start. Returns its path.
     QString makeDemonstrationFile(const QString& name = QStringLiteral("Exemple.vl4"));

@@ -1,0 +1,189 @@
+#include "dialogs/employers_csv_import.h"
+#include "dialogs/portal_window.h"
+#include "dialogs/startup_wizard.h"
+#include "mainwindow/main_window.h"
+#include "platform/grid.h"
+#include "platform/grid_cell_html.h"
+#include "platform/settings_file.h"
+#include "platform/sqlite.h"
+#include "support/user_story.h"
+
+#include <QCollator>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QWindow>
+
+namespace {
+
+class SecondaryWindowsStory : public UserStory {
+protected:
+    // A click as the desktop delivers it: to the window first, so that a window blocked by a modal
+    // one never sees it.
+    static void clickThroughWindow(QWidget* button) {
+        QWidget* window = button->window();
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                          button->mapTo(window, button->rect().center()));
+        settle();
+    }
+};
+
+TEST_F(SecondaryWindowsStory, APortalOpenedFromTheModalProfileTakesTheUsersClicks) {
+    createWorkFile();
+    SettingsFile& settings = *Form1->fichierPreferences;
+    settings.writeString("CONFIGURATION", "Demarrage", "1");
+    settings.writeString("PORTAILS", "CongesSpectacles", "http://127.0.0.1:9/membres");
+    startProgram();
+
+    bool clicked = false;
+    onNextModal([&](QWidget* profile) {
+        chooseTab("pager", "Coordonnées administratives");
+        click("bttnCSCheck");
+        ASSERT_TRUE(Form16->isVisible());
+        clickThroughWindow(find<QToolButton>("bttnAssedicHistorique"));
+        clicked = true;
+        Form16->hide();
+        profile->close();
+    });
+    click("tbProfil");
+
+    ASSERT_TRUE(clicked);
+    const auto openings = scripted.calls(InteractionKind::OpenOnDesktop);
+    ASSERT_EQ(openings.size(), 1);
+    EXPECT_EQ(openings.first().text, "http://127.0.0.1:9/membres");
+}
+
+TEST_F(SecondaryWindowsStory, TheCsvImportOpensAboveTheWizardThatStaysOnTop) {
+    startProgramFirstTime();
+    QWidget* wizard = find<QWidget>("Form17");
+    ASSERT_TRUE(wizard->isVisible());
+    ASSERT_TRUE(wizard->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+    bool opened = false;
+    onNextModal([&](QWidget* importWindow) {
+        // The desktop keeps a window over the one it belongs to, in the same layer.
+        EXPECT_EQ(importWindow, Form15);
+        EXPECT_EQ(importWindow->windowHandle()->transientParent(), wizard->windowHandle());
+        EXPECT_TRUE(importWindow->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        opened = true;
+        importWindow->close();
+    });
+    click("W7TaskItem4");
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(wizard->isVisible());
+}
+
+TEST_F(SecondaryWindowsStory, AtFirstStartAFileGivenToOpenLeavesNoWizardOverIt) {
+    const QString given = createWorkFile({.fileName = QStringLiteral("Ouvert depuis le bureau.vl4")});
+    startProgramFirstTime({given});
+    EXPECT_EQ(Form1->db_path, given);
+    EXPECT_FALSE(find<QWidget>("Form17")->isVisible());
+
+    // A file that cannot be opened leaves the wizard to the user.
+    scripted.expectInformation("n'est pas reconnu");
+    startProgramFirstTime({homePath("absent.vl4")});
+    EXPECT_TRUE(find<QWidget>("Form17")->isVisible());
+}
+
+TEST_F(SecondaryWindowsStory, TheMainWindowAndTheProfileOpenLargeEnoughForTheirContent) {
+    createWorkFile();
+    SettingsFile& settings = *Form1->fichierPreferences;
+    settings.writeString("CONFIGURATION", "Demarrage", "1");
+    // A placement stored smaller than the window can be.
+    settings.writeInteger("Form1", "Width", 600);
+    settings.writeInteger("Form1", "Height", 400);
+    startProgram();
+    EXPECT_GE(Form1->width(), 1024);
+    EXPECT_GE(Form1->height(), 800);
+
+    bool shown = false;
+    onNextModal([&](QWidget* profile) {
+        const QTabBar* tabs = find<QTabWidget>("pager")->tabBar();
+        ASSERT_EQ(tabs->count(), 5);
+        // Every side tab lies within the bar: none is reached by scrolling.
+        EXPECT_LE(tabs->tabRect(tabs->count() - 1).bottom(), tabs->height());
+        EXPECT_EQ(tabs->tabRect(0).top(), 0);
+        shown = true;
+        profile->close();
+    });
+    click("tbProfil");
+    EXPECT_TRUE(shown);
+}
+
+TEST_F(SecondaryWindowsStory, EnterInAFieldOfTheProposalEditorPressesNoButton) {
+    makeDemonstrationFile();
+    startProgram();
+    showPage("tbPropositions");
+    chooseTab("pageManagerTabs", "Propositions");
+
+    bool typed = false;
+    onNextModal([&](QWidget* editor) {
+        typeInto("editProposLibelle", "Gala");
+        pressKey("editProposLibelle", Qt::Key_Return);
+        // The quick employer's "+" would open its popup under the button.
+        EXPECT_FALSE(find<QWidget>("EmployeurPopup")->isVisible());
+        EXPECT_TRUE(editor->isVisible());
+        typed = true;
+        editor->close();
+    });
+    click("bttnAddEverything");
+    EXPECT_TRUE(typed);
+}
+
+TEST_F(SecondaryWindowsStory, AHeaderClickSortsTheProposalsAndTheOrderIsKept) {
+    const QString path = makeDemonstrationFile();
+    {
+        SqliteConnection file;
+        ASSERT_TRUE(file.open(path));
+        for (const auto& [id, title] : {std::pair(91, "Bal"), std::pair(92, "atelier"), std::pair(93, "Concert")})
+            ASSERT_EQ(file.exec(QStringLiteral(
+                                    "INSERT INTO propositionslibelles (pl_id, pl_libelle, pl_employeur_id, pl_date, "
+                                    "pl_statut, pl_qualite) VALUES (%1, '%2', 1, '2026-11-20', 0, 1);"
+                                    "INSERT INTO propositions (p_libelle_id, p_employeur_id, p_remise_id, "
+                                    "p_prestationtype_id, p_delai_id, p_date, p_nbre_personnes) VALUES "
+                                    "(%1, 1, 1, 1, 1, '2026-12-24', 1);")
+                                    .arg(id)
+                                    .arg(title)),
+                      SQLITE_OK);
+    }
+    startProgram();
+    showPage("tbPropositions");
+    chooseTab("pageManagerTabs", "Propositions");
+    // The program starts twice: the list is looked for each time.
+    const auto titles = [] {
+        const Grid& grid = *find<Grid>("grilleProposExistantesNew");
+        QStringList texts;
+        for (int row = 1; row < grid.rowCount(); ++row)
+            texts << parseCellHtml(grid.cell(3, row)).plainText;
+        return texts;
+    };
+    // The titles in French order, case aside, as a reader expects them.
+    const auto inOrder = [](QStringList texts, Qt::SortOrder order) {
+        QCollator collator{QLocale(QLocale::French, QLocale::France)};
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        std::stable_sort(texts.begin(), texts.end(), [&](const QString& a, const QString& b) {
+            return order == Qt::AscendingOrder ? collator.compare(a, b) < 0 : collator.compare(a, b) > 0;
+        });
+        return texts;
+    };
+    ASSERT_GE(titles().size(), 3);
+
+    clickHeader("grilleProposExistantesNew", 3);
+    const QStringList first = titles();
+    const Qt::SortOrder firstOrder =
+        first == inOrder(first, Qt::AscendingOrder) ? Qt::AscendingOrder : Qt::DescendingOrder;
+    EXPECT_EQ(first, inOrder(first, firstOrder));
+    clickHeader("grilleProposExistantesNew", 3);
+    const Qt::SortOrder secondOrder =
+        firstOrder == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    EXPECT_EQ(titles(), inOrder(first, secondOrder));
+
+    // The list comes back in the order last asked for.
+    startProgram();
+    showPage("tbPropositions");
+    chooseTab("pageManagerTabs", "Propositions");
+    EXPECT_EQ(titles(), inOrder(first, secondOrder));
+}
+
+} // namespace
