@@ -77,5 +77,5 @@ std::optional<QList<QDate>> joursTravaillesAMarquer(const QDate& shownMonth, int
 
 
 // Marks the worked days around the month shown by the dashboard's calendar pcTDB, as
-// cbTDBJourneesEnGras asks. With no work file open the marks stay as they are.
+// cbTDBJourneesEnGras asks. With no work file open no day is marked.
 void marqueJoursTravaillesTableauDeBord();

@@ -271,10 +271,6 @@ bool creeFichierDemonstration(const QString& path) {
     });
     if (!built || !ouvreFichierTravail(path)) return false;
 
-    // Filled even when the dashboard was already the page on screen, for the file open before.
-    Form1->pageControl->setCurrentWidget(Form1->pageTableauDeBord);
-    Form1->pageTableauDeBordShow();
-    Form1->activatedPage = Form1->pageTableauDeBord;
     activeOnglet(Form1->pageTableauDeBord);
     return true;
 }
