@@ -267,7 +267,8 @@ void ContractsPage::cbContratsTypeClick(QObject*) {
         cbContratsAbattement,
         labelOf(pourcentageAbattementDepuisId, cbContratsType->currentIndex() == 0 ? profilAbattement() : 1));
     // Only the fourth kind implies a job; the others leave the job shown.
-    if (cbContratsType->currentIndex() == 3) selectComboLabel(cbContratsEmploi, labelOf(libelleEmploiDepuisId, 4));
+    if (cbContratsType->currentIndex() == 3)
+        selectComboLabel(cbContratsEmploi, labelOf(libelleEmploiDepuisId, 4));
 }
 
 void ContractsPage::cbContratsEmployeurClick() {

@@ -111,9 +111,8 @@ void ContractsPage::pageContratsShow() {
 
     if (!open) {
         // Nothing of a closed file stays listed or offered.
-        for (QComboBox* combo : {comboContratsTypesTri, cbContratsEmploi,
-                                 comboContratsEmploisTri, comboContratsEmployeursTri,
-                                 cbContratsEmployeur, cbContratsAbattement}) {
+        for (QComboBox* combo : {comboContratsTypesTri, cbContratsEmploi, comboContratsEmploisTri,
+                                 comboContratsEmployeursTri, cbContratsEmployeur, cbContratsAbattement}) {
             const QSignalBlocker blocker(combo);
             combo->clear();
         }

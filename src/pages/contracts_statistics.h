@@ -8,7 +8,6 @@
 #include <array>
 #include <optional>
 
-
 // The statistics of the contracts page ("Cumuls" and "Graphiques") and the worked days marked on the
 // dashboard's calendar.
 
@@ -74,7 +73,6 @@ QList<QDate> datesDesJoursTravailles(const QStringList& workedDates);
 // cbTDBJourneesEnGras: the worked days of the contracts starting in the window, including those that
 // fall outside the month. Nothing (no change to make) when no work file is open.
 std::optional<QList<QDate>> joursTravaillesAMarquer(const QDate& shownMonth, int choice);
-
 
 // Marks the worked days around the month shown by the dashboard's calendar pcTDB, as
 // cbTDBJourneesEnGras asks. With no work file open no day is marked.

@@ -105,8 +105,8 @@ TEST_F(WorkFileCreateTest, TheFirstPeriodEndsByJobAndStart) {
         QDate start;
         const char* end;
     } cases[] = {
-        {0, {2021, 9, 1}, "2022-08-31 00:00:00.000"}, {1, {2021, 9, 1}, "2022-08-31 00:00:00.000"},
-        {2, {2016, 8, 1}, "2017-07-31 00:00:00.000"}, {3, {2021, 9, 1}, "2026-12-12 00:00:00.000"},
+        {0, {2021, 9, 1}, "2022-08-31 00:00:00.000"},  {1, {2021, 9, 1}, "2022-08-31 00:00:00.000"},
+        {2, {2016, 8, 1}, "2017-07-31 00:00:00.000"},  {3, {2021, 9, 1}, "2026-12-12 00:00:00.000"},
         {0, {2016, 7, 31}, "2017-06-14 00:00:00.000"}, {2, {2016, 7, 31}, "2017-05-30 00:00:00.000"},
         {3, {2016, 7, 31}, "2026-12-12 00:00:00.000"},
     };
@@ -120,8 +120,9 @@ TEST_F(WorkFileCreateTest, TheFirstPeriodEndsByJobAndStart) {
         options.fileName = QStringLiteral("Emploi%1.vl4").arg(index++);
         const QString path = createWorkFile(options);
         EXPECT_EQ(readValue(path, "SELECT p_date_fin FROM periodes"), test.end);
-        EXPECT_EQ(readValue(path, "SELECT dpp_date FROM datesPeriodesPreferees WHERE dpp_element = 'contrats_fin'"),
-                  test.end);
+        EXPECT_EQ(
+            readValue(path, "SELECT dpp_date FROM datesPeriodesPreferees WHERE dpp_element = 'contrats_fin'"),
+            test.end);
         EXPECT_EQ(readValue(path, "SELECT u_emploi_id FROM utilisateur"), qlonglong(test.job + 1));
     }
 }

@@ -108,7 +108,8 @@ TEST_F(DashboardStory, APeriodOfAYearFromMidMonthKeepsEachMonthApart) {
     ASSERT_EQ(bars.count(), 2);
     EXPECT_EQ(bars.at(0), 100.0);
     EXPECT_EQ(bars.at(1), 300.0);
-    const QStringList categories = qobject_cast<QBarCategoryAxis*>(series->attachedAxes().at(0))->categories();
+    const QStringList categories =
+        qobject_cast<QBarCategoryAxis*>(series->attachedAxes().at(0))->categories();
     ASSERT_EQ(categories.size(), 2);
     EXPECT_NE(categories.at(0), categories.at(1));
     for (const QString& label : categories)

@@ -221,7 +221,8 @@ TEST_F(WorkFileStory, TheDemonstrationFileIsMadeAfterACopyOfTheOpenFile) {
     bool offered = false;
     onNextModal([&](QWidget*) {
         click("W7TaskItem3");
-        offered = find<QCheckBox>("cbFichierDemo")->isEnabled() && find<QCheckBox>("cbFichierDemo")->isChecked();
+        offered =
+            find<QCheckBox>("cbFichierDemo")->isEnabled() && find<QCheckBox>("cbFichierDemo")->isChecked();
         typeInto("SampleFilename", "Exemple");
         click("generateButton");
     });
