@@ -1,5 +1,4 @@
 #include "dialogs/employers_csv_import.h"
-#include "dialogs/legacy_import_module.h"
 #include "dialogs/startup_wizard.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/password_panel.h"
@@ -116,10 +115,10 @@ void TForm17::HTMLCheckBox1Click() {
 
 void TForm17::SampleShow() {
     SamplePath->setText(dataFolder());
-    // The backup copy is offered once a file of the earlier product was read in this run.
-    const bool earlierFileRead = !DataModule1->property("databaseName").toString().isEmpty();
-    cbFichierDemo->setChecked(earlierFileRead);
-    cbFichierDemo->setEnabled(earlierFileRead);
+    // The backup copies the work file open now: it is offered, ticked, whenever there is one.
+    const bool fileToCopy = workFileIsOpen();
+    cbFichierDemo->setChecked(fileToCopy);
+    cbFichierDemo->setEnabled(fileToCopy);
 }
 
 void TForm17::Button1Click() {

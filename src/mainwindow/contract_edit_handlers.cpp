@@ -129,6 +129,24 @@ void ContractsPage::fillContractKinds(bool microEnterprise) {
         rempliComboContratType(cbContratsType);
 }
 
+void ContractsPage::showContractKind(int jobId, std::optional<int> kindId) {
+    const bool microEnterprise = jobId == microEnterpriseJob;
+    fillContractKinds(microEnterprise);
+    if (!kindId)
+        selectFirstComboItem(cbContratsType);
+    else if (microEnterprise)
+        selectComboLabel(cbContratsType, labelOf(libelleAutoEntrepreneurTypeDepuisId, *kindId));
+    else {
+        const QSignalBlocker blocker(cbContratsType);
+        cbContratsType->setCurrentIndex(*kindId - 1);
+    }
+    if (microEnterprise)
+        calculsContratAE();
+    else
+        showAbatedGross();
+    switchPanelMode(microEnterprise);
+}
+
 void ContractsPage::showAbatedGross() {
     const std::optional<double> gross = typedAmount(editDeclaBrut);
     if (!gross) return;
@@ -203,17 +221,7 @@ void ContractsPage::loadContract(int id, const ContractValues& c) {
     }
     fillCashingYears(c.start.year(), c.cashingYear);
 
-    const bool microEnterprise = c.jobId == microEnterpriseJob;
-    fillContractKinds(microEnterprise);
-    if (microEnterprise) {
-        selectComboLabel(cbContratsType, labelOf(libelleAutoEntrepreneurTypeDepuisId, c.kind));
-        calculsContratAE();
-    } else {
-        const QSignalBlocker blocker(cbContratsType);
-        cbContratsType->setCurrentIndex(c.kind - 1);
-        showAbatedGross();
-    }
-    switchPanelMode(microEnterprise);
+    showContractKind(c.jobId, c.kind);
     setText(editContratsFonction, c.role);
     cbContratsConge->setChecked(c.leave);
     if (profilEmploi() == QStringLiteral("Artiste")) {
@@ -258,8 +266,9 @@ void ContractsPage::cbContratsTypeClick(QObject*) {
     selectComboLabel(
         cbContratsAbattement,
         labelOf(pourcentageAbattementDepuisId, cbContratsType->currentIndex() == 0 ? profilAbattement() : 1));
-    selectComboLabel(cbContratsEmploi,
-                     labelOf(libelleEmploiDepuisId, cbContratsType->currentIndex() == 3 ? 4 : 1));
+    // Only the fourth kind implies a job; the others leave the job shown.
+    if (cbContratsType->currentIndex() == 3)
+        selectComboLabel(cbContratsEmploi, labelOf(libelleEmploiDepuisId, 4));
 }
 
 void ContractsPage::cbContratsEmployeurClick() {
@@ -271,11 +280,8 @@ void ContractsPage::cbContratsEmployeurClick() {
                        "cm_id WHERE employeurs.e_id = ?;"));
     linked.bind(1, employerId);
     if (linked.next()) {
-        selectComboLabel(cbContratsEmploi, labelOf(libelleEmploiDepuisId, linked.integer(0)));
-        {
-            const QSignalBlocker blocker(cbContratsType);
-            cbContratsType->setCurrentIndex(linked.integer(1) - 1);
-        }
+        const int jobId = linked.integer(0);
+        selectComboLabel(cbContratsEmploi, labelOf(libelleEmploiDepuisId, jobId));
         {
             const QSignalBlocker blocker(dtpDeclaFin);
             dtpDeclaFin->setDate(dtpDeclaDebut->date().addDays(linked.integer(2) - 1));
@@ -284,7 +290,8 @@ void ContractsPage::cbContratsEmployeurClick() {
         setText(editDeclaHeures, linked.text(3));
         setText(editDeclaBrut, formatTwoDecimals(linked.real(4)));
         setText(editDeclaNet, formatTwoDecimals(linked.real(5)));
-        showAbatedGross();
+        // A micro-enterprise template lists the activities: its kind is one of them.
+        showContractKind(jobId, linked.integer(1));
         showWithheldAmount();
     }
     Form1->fichierPreferences->writeInteger(QStringLiteral("CONTRATS"), QStringLiteral("EmployeurParDefaut"),

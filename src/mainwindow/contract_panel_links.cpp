@@ -134,19 +134,7 @@ void ContractsPage::applyContractTemplate(const QString& label) {
     }
     selectComboId(cbContratsEmployeur, employerId);
 
-    const bool microEnterprise = jobId == 5;
-    fillContractKinds(microEnterprise);
-    if (microEnterprise) {
-        selectComboLabel(cbContratsType, labelOf(libelleAutoEntrepreneurTypeDepuisId, kindId));
-        calculsContratAE();
-    } else {
-        {
-            const QSignalBlocker blocker(cbContratsType);
-            cbContratsType->setCurrentIndex(kindId - 1);
-        }
-        showAbatedGross();
-    }
-    switchPanelMode(microEnterprise);
+    showContractKind(jobId, kindId);
 
     if (!withExpense) return;
     // The template's expense is written at once, whether or not the contract is saved.

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 class CaptionPanel;
 struct ContractDayCount;
@@ -174,8 +175,12 @@ struct ContractsPage {
     void cbContratsEmploiClick();
     // Click on a contract kind in cbContratsType. For a micro-enterprise job (id 5) it computes the
     // micro-enterprise amounts; otherwise it selects the abatement (the profile's for the first kind,
-    // abatement 1 for the others) and the job (job 4 for the fourth kind, job 1 for the others).
+    // abatement 1 for the others) and, for the fourth kind, job 4; the other kinds keep the job shown.
     void cbContratsTypeClick(QObject* sender = nullptr);
+    // Lists the kinds of the job's mode in cbContratsType (the micro-enterprise activities for job 5,
+    // the contract kinds otherwise), selects that kind (an activity id, or a kind id; the first item
+    // when none is given), shows the figures of that mode and switches the panel's captions to it.
+    void showContractKind(int jobId, std::optional<int> kindId);
     // Applies the template linked to the chosen employer and remembers the employer.
     void cbContratsEmployeurClick();
     void cbContratsAbattementClick();

@@ -110,6 +110,13 @@ void ContractsPage::pageContratsShow() {
     grilleContrats->setSortIndicator(4, contractsListDescending() ? Qt::DescendingOrder : Qt::AscendingOrder);
 
     if (!open) {
+        // Nothing of a closed file stays listed or offered.
+        for (QComboBox* combo : {comboContratsTypesTri, cbContratsEmploi, comboContratsEmploisTri,
+                                 comboContratsEmployeursTri, cbContratsEmployeur, cbContratsAbattement}) {
+            const QSignalBlocker blocker(combo);
+            combo->clear();
+        }
+        videGrilleContrats();
         setDate(dtpContratsPeriodeDu, currentDate());
         setDate(dtpContratsPeriodeAu, currentDate());
         setRangeShown(*this, cbContratsPeriode->currentIndex() == 3);

@@ -126,7 +126,9 @@ void DashboardPage::evalueAnneeBlanche() {
 }
 
 void DashboardPage::cbArchivesLibelleClick() {
-    ecritProfilPeriodeEnCours(idPeriodeDepuisLibelle(cbArchivesLibelle->currentText()));
+    // A label that names no period of the file (a list left from another file) changes nothing.
+    const int chosen = idPeriodeDepuisLibelle(cbArchivesLibelle->currentText());
+    if (chosen > 0) ecritProfilPeriodeEnCours(chosen);
     QString current;
     libellePeriodeDepuisId(profilPeriodeEnCours(), current);
     selectComboLabel(cbArchivesLibelle, current);

@@ -15,6 +15,7 @@
 #include "store/reference_combo_fills.h"
 #include "store/reference_lookups.h"
 
+#include <QBarSeries>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -41,6 +42,11 @@ void DashboardPage::pageTableauDeBordShow() {
     marqueJoursTravaillesTableauDeBord();
 
     heuresCircularProgress->setValue(0);
+    // With no file open nothing of the last one stays: its period gauge and its chart are emptied.
+    if (!fileOpen) {
+        praCircularProgress->setValue(0);
+        Series13->clear();
+    }
     const QString job = profilEmploi();
     if (fileOpen && (job == QStringLiteral("Artiste") || job == QStringLiteral("Ouvrier") ||
                      job == QStringLiteral("Technicien")))

@@ -214,6 +214,18 @@ void ecritLigneContrat(int ligne, const ContractListRow& contrat) {
                contractRowCells(contrat, lookup.labelsFor(contrat), contractKindColoursFromSettings()));
 }
 
+namespace {
+
+// The old rows are dropped rather than emptied one by one.
+void dropContractRows() {
+    Grid& grid = *Form1->grilleContrats;
+    grid.setRowCount(1);
+    grid.clearCells();
+    prepareGrillesContrats();
+}
+
+} // namespace
+
 void rempliGrilleContrats() {
     if (!workFileIsOpen()) {
         interaction().information(msgOuvrezUnFichier);
@@ -223,13 +235,18 @@ void rempliGrilleContrats() {
     const ContractListRows contracts =
         litLignesContrats(construitFiltreContrats(), contractsListDescending());
     {
-        Grid& grid = *Form1->grilleContrats;
-        const GridUpdateBatch batch(grid);
-        // The old rows are dropped rather than emptied one by one.
-        grid.setRowCount(1);
-        grid.clearCells();
-        prepareGrillesContrats();
+        const GridUpdateBatch batch(*Form1->grilleContrats);
+        dropContractRows();
         ecritLignesContrats(contracts);
+    }
+    rempliStatistiquesContrats();
+}
+
+void videGrilleContrats() {
+    {
+        const GridUpdateBatch batch(*Form1->grilleContrats);
+        dropContractRows();
+        ecritLignesContrats({});
     }
     rempliStatistiquesContrats();
 }

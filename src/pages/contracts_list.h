@@ -95,3 +95,5 @@ void ecritLigneContrat(int ligne, const ContractListRow& contrat);
 // Rebuilds grilleContrats for the page's filter, then refills its statistics. With no work file open,
 // says so ("Ouvrez un Fichier…") and leaves the grid as it was.
 void rempliGrilleContrats();
+// Empties grilleContrats down to its titles and one empty row: the list of a closed file.
+void videGrilleContrats();

@@ -197,5 +197,5 @@ void marqueJoursTravaillesTableauDeBord() {
     PlannerCalendar& calendar = *Form1->pcTDB;
     const std::optional<QList<QDate>> dates = joursTravaillesAMarquer(
         QDate(calendar.yearShown(), calendar.monthShown(), 1), Form1->cbTDBJourneesEnGras->currentIndex());
-    if (dates) calendar.setMarkedDates(*dates);
+    calendar.setMarkedDates(dates.value_or(QList<QDate>()));
 }

@@ -8,7 +8,6 @@
 #include <array>
 #include <optional>
 
-
 // The statistics of the contracts page ("Cumuls" and "Graphiques") and the worked days marked on the
 // dashboard's calendar.
 
@@ -75,7 +74,6 @@ QList<QDate> datesDesJoursTravailles(const QStringList& workedDates);
 // fall outside the month. Nothing (no change to make) when no work file is open.
 std::optional<QList<QDate>> joursTravaillesAMarquer(const QDate& shownMonth, int choice);
 
-
 // Marks the worked days around the month shown by the dashboard's calendar pcTDB, as
-// cbTDBJourneesEnGras asks. With no work file open the marks stay as they are.
+// cbTDBJourneesEnGras asks. With no work file open no day is marked.
 void marqueJoursTravaillesTableauDeBord();

@@ -1,6 +1,7 @@
 #include "pages/dashboard_fill.h"
 
 #include "mainwindow/main_window.h"
+#include "pages/bar_series_fill.h"
 #include "pages/cell_texts.h"
 #include "pages/grid_layouts_records.h"
 #include "platform/circular_gauge.h"
@@ -13,12 +14,8 @@
 #include "store/queries.h"
 #include "store/variables.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
 #include <QLabel>
 #include <QStringBuilder>
-#include <QValueAxis>
 #include <algorithm>
 
 namespace {
@@ -52,7 +49,7 @@ void writeActivity(const std::vector<DashboardMonth>& months, const DashboardCol
             grid.setCell(col, row, cells[col]);
         ++row;
     };
-    auto* bars = new QBarSet(QStringLiteral("Activité"));
+    QList<double> grossByMonth;
     QStringList barLabels;
     for (const DashboardMonth& month : months) {
         if (row > 0) ++row;
@@ -60,24 +57,11 @@ void writeActivity(const std::vector<DashboardMonth>& months, const DashboardCol
         for (const DashboardActivity& line : month.lines)
             writeRow(activityCells(line, colours));
         writeRow(monthTotalsCells(month.sums));
-        bars->append(month.sums.gross);
+        grossByMonth.append(month.sums.gross);
         barLabels.append(month.month >= 1 ? moisMajuscules[month.month - 1] : QString());
     }
-
-    QBarSeries& series = *Form1->Series13;
-    series.clear();
-    series.append(bars);
-    for (QAbstractAxis* axis : series.attachedAxes()) {
-        if (auto* categories = qobject_cast<QBarCategoryAxis*>(axis)) {
-            categories->setCategories(barLabels);
-        } else if (auto* values = qobject_cast<QValueAxis*>(axis)) {
-            double highest = 0.0;
-            for (int index = 0; index < bars->count(); ++index)
-                highest = std::max(highest, bars->at(index));
-            values->setRange(0.0, highest > 0.0 ? highest : 1.0);
-            values->applyNiceNumbers();
-        }
-    }
+    // A period of a year that starts mid-month names its first month twice: each keeps its bar.
+    fillLabelledBars(*Form1->Series13, QStringLiteral("Activité"), grossByMonth, barLabels);
 }
 
 void writeSummaryRow(int row, const DashboardTotals& totals) {

@@ -48,10 +48,17 @@ void TimelineControl::setDivisionFormat(const QString& format) {
 
 QStringList TimelineControl::divisionLabels() const {
     QStringList labels;
-    if (m_divisions == 0 || !m_start.isValid() || m_start >= m_end) return labels;
-    for (int division = 0; division <= m_divisions; ++division)
+    for (int division = 0; division <= shownDivisions(); ++division)
         labels.append(divisionDate(division).toString(m_divisionFormat));
     return labels;
+}
+
+int TimelineControl::shownDivisions() const {
+    if (m_divisions == 0 || !m_start.isValid() || m_start >= m_end) return -1;
+    int last = m_divisions;
+    while (last > 0 && divisionDate(last) > m_end)
+        --last;
+    return last;
 }
 
 void TimelineControl::addSection(const TimelineSection& section) {
@@ -94,8 +101,9 @@ TimelineControl::Layout TimelineControl::layout() const {
     return parts;
 }
 
+// Month steps from the start: equal day spans would put two cuts in one month and skip another.
 QDate TimelineControl::divisionDate(int division) const {
-    return m_start.addDays(qRound64(double(m_start.daysTo(m_end)) * division / m_divisions));
+    return m_start.addMonths(division);
 }
 
 double TimelineControl::positionOf(QDate date, const Layout& layout) const {
@@ -171,14 +179,15 @@ void TimelineControl::paintEvent(QPaintEvent*) {
 }
 
 void TimelineControl::paintDivisions(QPainter& painter, const Layout& parts) const {
-    if (m_divisions == 0) return;
+    const int shown = shownDivisions();
+    if (shown < 0) return;
     painter.setPen(palette().color(QPalette::WindowText));
     const int tickTop = parts.band.bottom() + 1;
     int lastLabelRight = std::numeric_limits<int>::min();
-    for (int division = 0; division <= m_divisions; ++division) {
+    for (int division = 0; division <= shown; ++division) {
         const double x = positionOf(divisionDate(division), parts);
         painter.drawLine(QPointF(x, tickTop), QPointF(x, tickTop + tickLength));
-        if (division < m_divisions) {
+        if (division < shown) {
             const double next = positionOf(divisionDate(division + 1), parts);
             for (int part = 1; part < m_subdivisions; ++part) {
                 const double minor = x + (next - x) * part / m_subdivisions;

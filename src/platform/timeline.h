@@ -46,8 +46,9 @@ public:
     // The dates at the two ends of the line; nothing is drawn on it while the end is not after the start.
     void setRange(QDate start, QDate end);
 
-    // The range cut into `divisions` equal parts (labelled at each cut with the division format) and
-    // each part into `subdivisions` smaller ones; 0 divisions draws no mark.
+    // The range cut every month from its start, `divisions` times at most (cuts past the end are left
+    // out), each cut labelled with the division format and each month cut into `subdivisions` smaller
+    // parts; 0 divisions draws no mark.
     int divisions() const { return m_divisions; }
     int subdivisions() const { return m_subdivisions; }
     void setDivisions(int divisions, int subdivisions);
@@ -83,6 +84,8 @@ private:
     struct Layout;
     Layout layout() const;
     QDate divisionDate(int division) const;
+    // The last division that lies within the range; -1 when none is drawn.
+    int shownDivisions() const;
     double positionOf(QDate date, const Layout& layout) const;
     void paintDivisions(QPainter& painter, const Layout& layout) const;
     void paintAnnotation(QPainter& painter, const Layout& layout, const TimelineAnnotation& annotation) const;

@@ -7,6 +7,7 @@
 #include "platform/french_format.h"
 #include "platform/settings_file.h"
 #include "platform/user_interaction.h"
+#include "store/edit_panel_state.h"
 #include "store/queries.h"
 #include "store/system_helpers.h"
 #include "store/work_file_build.h"
@@ -35,13 +36,13 @@ Sample sampleFor(int item, const QDate& today) {
     sample.end = today;
     switch (item) {
     case 0:
-        sample = {1, 1, 12, 12, sample.start, sample.start.addDays(318)};
+        sample = {1, 1, 12, 12, sample.start, changedPeriodEnd(sample.start, 1)};
         break;
     case 1:
-        sample = {3, 3, 8, 8, sample.start, sample.start.addDays(303)};
+        sample = {3, 3, 8, 8, sample.start, changedPeriodEnd(sample.start, 3)};
         break;
     case 2:
-        sample = {1, 3, 12, 8, sample.start, sample.start.addDays(318)};
+        sample = {1, 3, 12, 8, sample.start, changedPeriodEnd(sample.start, 1)};
         break;
     default:
         break;
@@ -270,10 +271,6 @@ bool creeFichierDemonstration(const QString& path) {
     });
     if (!built || !ouvreFichierTravail(path)) return false;
 
-    // Filled even when the dashboard was already the page on screen, for the file open before.
-    Form1->pageControl->setCurrentWidget(Form1->pageTableauDeBord);
-    Form1->pageTableauDeBordShow();
-    Form1->activatedPage = Form1->pageTableauDeBord;
     activeOnglet(Form1->pageTableauDeBord);
     return true;
 }

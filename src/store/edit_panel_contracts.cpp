@@ -64,25 +64,21 @@ int defaultEmployerId() {
     return employerExists(id) ? id : 1;
 }
 
-// The job, the kind and the abatement of a new contract, in agreement: the job is the profile's, the
-// kind is the fourth one ("Régime Général") for job 4 and the first one otherwise, and the kind's
-// click handler sets the abatement that goes with that kind. The handler would also replace a job
-// other than 4 by job 1; the profile's job is kept as the default of a new contract.
+// The job, the kind and the abatement of a new contract, in agreement: the job is the profile's; the
+// kinds are those of its mode, the micro-enterprise activities for job 5 (its contracts count in the
+// micro-enterprise figures only with an activity as kind); the kind is the fourth one ("Régime
+// Général") for job 4 and the first one otherwise, and the kind's click handler sets the abatement
+// that goes with it.
 void resetContractKind() {
     TForm1* f = Form1;
-    const QString emploi = labelOf(libelleEmploiDepuisId, profilEmploiId());
+    const int jobId = profilEmploiId();
+    const QString emploi = labelOf(libelleEmploiDepuisId, jobId);
     selectComboLabel(f->cbContratsEmploi, emploi);
     selectComboLabel(f->cbContratsAbattement, labelOf(pourcentageAbattementDepuisId, profilAbattement()));
     f->cbContratsType->clear();
     if (!workFileIsOpen()) return;
-    rempliComboContratType(f->cbContratsType);
-    {
-        const QSignalBlocker blocker(f->cbContratsType);
-        f->cbContratsType->setCurrentIndex(
-            idEmploiDepuisLibelleDouble(f->cbContratsEmploi->currentText()) == 4 ? 3 : 0);
-    }
+    f->showContractKind(jobId, jobId == 4 ? std::optional<int>(4) : std::nullopt);
     f->cbContratsTypeClick();
-    selectComboLabel(f->cbContratsEmploi, emploi);
 }
 
 void clearLinkedExpenses(Grid* grid) {

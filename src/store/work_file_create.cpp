@@ -9,6 +9,7 @@
 #include "platform/number_input.h"
 #include "platform/user_interaction.h"
 #include "store/base64.h"
+#include "store/edit_panel_state.h"
 #include "store/queries.h"
 #include "store/work_file_build.h"
 #include "store/work_file_open.h"
@@ -89,9 +90,9 @@ void writeNewFile(WorkFileWriter& file, const Answers& answers, const QDate& tod
 } // namespace
 
 QDate finPremierePeriode(const QString& emploi, const QDate& debut, const QDate& today) {
-    if (emploi == QStringLiteral("Artiste")) return debut.addDays(318);
+    if (emploi == QStringLiteral("Artiste")) return changedPeriodEnd(debut, 1);
     if (emploi == QStringLiteral("Ouvrier") || emploi == QStringLiteral("Technicien"))
-        return debut.addDays(303);
+        return changedPeriodEnd(debut, 3);
     return today;
 }
 

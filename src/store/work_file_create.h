@@ -5,8 +5,10 @@
 
 // Creating a new work file from the answers of the start-up wizard's new-file pages (Form17).
 
-// The end of the first reference period for a job label: the start of rights + 318 days for
-// "Artiste", + 303 days for "Ouvrier" and "Technicien", `today` for any other job.
+// The end of the first reference period for a job label: for "Artiste", "Ouvrier" and "Technicien"
+// the end that follows a start in the new-period window (one year, both ends included, from a start
+// on 1 August 2016 or after; 318 days for an artist and 303 for the others before), `today` for any
+// other job.
 QDate finPremierePeriode(const QString& emploi, const QDate& debut, const QDate& today);
 
 // Creates the work file at `path` from the wizard's answers: the empty work file, the profile row

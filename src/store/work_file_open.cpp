@@ -90,6 +90,12 @@ int sqliteKind(const QString& path) {
     return typeFichierInconnu;
 }
 
+// The page on screen shows the file open before: the next activation of any page, that one included,
+// fills it again.
+void forgetShownPage() {
+    Form1->activatedPage = nullptr;
+}
+
 void refuseFile(const QString& text) {
     interaction().warning(text + QStringLiteral("\r\rIl ne sera pas ouvert par ") + nomLogiciel +
                           QStringLiteral("."));
@@ -171,6 +177,7 @@ bool ouvreFichierTravail(const QString& path) {
 
     // The analyses read the job and the postcode from the profile window: never the previous file's.
     chargeFormulaireProfil();
+    forgetShownPage();
     Form1->preparePasswordPanel(name);
     if (fichierVerrouille()) {
         showPasswordPanel(path);
@@ -184,6 +191,7 @@ bool ouvreFichierTravail(const QString& path) {
 
 void leaveNoWorkFileOpen() {
     if (connexionUtilisable(Form1->DB)) Form1->DB.close();
+    forgetShownPage();
     Form1->db_path = extensionFichierTravail;
     Form1->OpenDialog.fileName.clear();
     Form1->setFileCaption({});

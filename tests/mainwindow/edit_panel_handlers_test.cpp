@@ -55,9 +55,11 @@ TEST_F(EditPanelHandlersTest, ChoosingAContractKindSetsTheAbatementAndTheJobThat
         const char* abatement;
         const char* jobAfter;
     } cases[] = {
-        {"Technicien", 0, "20", "Artiste"},
+        // Only "Régime Général" implies a job: the other kinds keep the job shown.
+        {"Technicien", 0, "20", "Technicien"},
         {"Artiste", 3, "0", "Régime Général"},
-        {"Ouvrier", 1, "0", "Artiste"},
+        {"Ouvrier", 1, "0", "Ouvrier"},
+        {"Artiste", 2, "0", "Artiste"},
         // A micro-enterprise contract keeps its job and abatement.
         {"Auto Entrepreneur", 3, "25", "Auto Entrepreneur"},
     };

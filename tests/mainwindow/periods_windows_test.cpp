@@ -205,6 +205,24 @@ TEST_F(PeriodsWindowsTest, DeletingAPeriodListsEveryPeriodLeftAndKeepsTheCurrent
     EXPECT_TRUE(Form1->etatEditionDonnees.isEmpty());
 }
 
+TEST_F(PeriodsWindowsTest, ChoosingAPeriodOnTheDashboardMakesItCurrentUnlessTheFileHasNone) {
+    const int other = addPeriod("2022-03-01", "2023-02-28");
+    exec(QString("UPDATE periodes SET p_libelle = 'Autre' WHERE p_id = %1").arg(other));
+    Form1->pageTableauDeBordShow();
+    const struct {
+        QString label;
+        int currentAfter;
+    } cases[] = {{"Autre", other}, {"Période d'un autre fichier", other}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label.toStdString());
+        if (Form1->cbArchivesLibelle->findText(c.label) < 0) Form1->cbArchivesLibelle->addItem(c.label);
+        Form1->cbArchivesLibelle->setCurrentText(c.label);
+        Form1->cbArchivesLibelleClick();
+        EXPECT_EQ(count("SELECT u_periode_en_cours FROM utilisateur"), c.currentAfter);
+        EXPECT_EQ(Form1->cbArchivesLibelle->currentText(), "Autre");
+    }
+}
+
 TEST_F(PeriodsWindowsTest, ModifyingOpensThePopupWithTheStoredValuesAndSavesInPlace) {
     exec(QString(
              "UPDATE periodes SET p_notes = 'Avant', p_conges = 4, p_franchise_salaires = 2, p_attente = 9 "

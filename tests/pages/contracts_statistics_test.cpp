@@ -208,10 +208,11 @@ TEST_F(WorkedDaysMarksTest, TheCalendarMarksTheWorkedDays) {
     }
 
     Form1->cbTDBJourneesEnGras->setCurrentIndex(0);
+    // With no file open, nothing of the last one stays marked.
     Form1->db_path = QStringLiteral(".vl4");
     marqueJoursTravaillesTableauDeBord();
     EXPECT_FALSE(bold(feb14));
-    EXPECT_TRUE(bold(mar10));
+    EXPECT_FALSE(bold(mar10));
     EXPECT_EQ(joursTravaillesAMarquer(QDate(2026, 3, 1), 0), std::nullopt);
 }
 

@@ -61,12 +61,12 @@ TEST_F(WorkFileCreateTest, ANewFileHoldsTheAnswersAndIsOpen) {
                                         "2021-09-01 00:00:00.000", 45.5, "real", 2LL, 1LL, 1LL, "Anonyme"}));
 
     EXPECT_EQ(readRows(path, "SELECT p_id, p_date_debut, p_date_fin, p_libelle, p_notes FROM periodes"),
-              (QList<QVariantList>{{1LL, "2021-09-01 00:00:00.000", "2022-07-16 00:00:00.000",
-                                    "Période du 01/09/2021 au 16/07/2022", "Période initiale"}}));
+              (QList<QVariantList>{{1LL, "2021-09-01 00:00:00.000", "2022-08-31 00:00:00.000",
+                                    "Période du 01/09/2021 au 31/08/2022", "Période initiale"}}));
 
     const QList<QVariantList> expectedDates{
         {1LL, "contrats_debut", "2021-09-01 00:00:00.000"},
-        {2LL, "contrats_fin", "2022-07-16 00:00:00.000"},
+        {2LL, "contrats_fin", "2022-08-31 00:00:00.000"},
         {3LL, "frais_debut", "2026-01-01 00:00:00.000"},
         {4LL, "frais_fin", "2026-12-31 00:00:00.000"},
         {5LL, "conges_debut", "2025-04-01 00:00:00.000"},
@@ -74,10 +74,10 @@ TEST_F(WorkFileCreateTest, ANewFileHoldsTheAnswersAndIsOpen) {
         {7LL, "fiscalite_debut", "2025-01-01 00:00:00.000"},
         {8LL, "fiscalite_fin", "2025-12-31 00:00:00.000"},
         {9LL, "simulation_debut", "2021-09-01 00:00:00.000"},
-        {10LL, "simulation_fin", "2022-07-16 00:00:00.000"},
+        {10LL, "simulation_fin", "2022-08-31 00:00:00.000"},
         {11LL, "securite_sociale_verification", "2026-12-12 00:00:00.000"},
         {12LL, "securite_sociale_debut", "2021-09-01 00:00:00.000"},
-        {13LL, "securite_sociale_fin", "2022-07-16 00:00:00.000"},
+        {13LL, "securite_sociale_fin", "2022-08-31 00:00:00.000"},
         {14LL, "assedichistorique_debut", "2026-01-01 00:00:00.000"},
         {15LL, "assedichistorique_fin", "2026-12-31 00:00:00.000"},
     };
@@ -97,24 +97,32 @@ TEST_F(WorkFileCreateTest, ANewFileHoldsTheAnswersAndIsOpen) {
     EXPECT_EQ(folderEntries(homePath()), QStringList{"Travail.vl4"});
 }
 
-TEST_F(WorkFileCreateTest, TheFirstPeriodEndsByJob) {
+TEST_F(WorkFileCreateTest, TheFirstPeriodEndsByJobAndStart) {
+    // From 1 August 2016 a period runs one year, both ends included; before, 318 days for an artist and
+    // 303 for a worker or technician. Any other job ends it today.
     const struct {
         int job;
+        QDate start;
         const char* end;
     } cases[] = {
-        {0, "2022-07-16 00:00:00.000"}, // Artiste: 318 days
-        {1, "2022-07-01 00:00:00.000"}, // Ouvrier: 303 days
-        {2, "2022-07-01 00:00:00.000"}, // Technicien
-        {3, "2026-12-12 00:00:00.000"}, // Régime Général: today
+        {0, {2021, 9, 1}, "2022-08-31 00:00:00.000"},  {1, {2021, 9, 1}, "2022-08-31 00:00:00.000"},
+        {2, {2016, 8, 1}, "2017-07-31 00:00:00.000"},  {3, {2021, 9, 1}, "2026-12-12 00:00:00.000"},
+        {0, {2016, 7, 31}, "2017-06-14 00:00:00.000"}, {2, {2016, 7, 31}, "2017-05-30 00:00:00.000"},
+        {3, {2016, 7, 31}, "2026-12-12 00:00:00.000"},
     };
+    int index = 0;
     for (const auto& test : cases) {
         SCOPED_TRACE(test.job);
+        SCOPED_TRACE(test.start.toString(Qt::ISODate).toStdString());
         WorkFileOptions options;
         options.job = test.job;
-        options.rightsStart = QDate(2021, 9, 1);
-        options.fileName = QStringLiteral("Emploi%1.vl4").arg(test.job);
+        options.rightsStart = test.start;
+        options.fileName = QStringLiteral("Emploi%1.vl4").arg(index++);
         const QString path = createWorkFile(options);
         EXPECT_EQ(readValue(path, "SELECT p_date_fin FROM periodes"), test.end);
+        EXPECT_EQ(
+            readValue(path, "SELECT dpp_date FROM datesPeriodesPreferees WHERE dpp_element = 'contrats_fin'"),
+            test.end);
         EXPECT_EQ(readValue(path, "SELECT u_emploi_id FROM utilisateur"), qlonglong(test.job + 1));
     }
 }

@@ -45,8 +45,8 @@ TEST_F(WorkFileDemoTest, TheArtistSampleIsDatedFromToday) {
         (QList<QVariantList>{{1LL, "2026-05-16 00:00:00.000", "1972-11-19 00:00:00.000", 3LL, 48.25, 2LL, 1LL,
                               2LL, "Montpellier", "34000"}}));
     EXPECT_EQ(readRows(path, "SELECT p_date_debut, p_date_fin, p_libelle, p_notes FROM periodes"),
-              (QList<QVariantList>{{"2026-05-16 00:00:00.000", "2027-03-30 00:00:00.000",
-                                    "Période du 16/05/2026 au 30/03/2027", "Période initiale"}}));
+              (QList<QVariantList>{{"2026-05-16 00:00:00.000", "2027-05-15 00:00:00.000",
+                                    "Période du 16/05/2026 au 15/05/2027", "Période initiale"}}));
     EXPECT_EQ(readRows(path,
                        "SELECT dpp_id, dpp_element, substr(dpp_date, 1, 10) FROM datesPeriodesPreferees "
                        "WHERE dpp_id IN (1, 3, 4, 6, 11, 15) ORDER BY dpp_id"),
@@ -110,9 +110,9 @@ TEST_F(WorkFileDemoTest, TheContractsFollowTheSampleAndTheMonth) {
         QVariantList employer5LastYear;
         QVariantList employer4ThisYear;
     } cases[] = {
-        {0, "2026-08-31 00:00:00.000", {20LL, 1LL, 35LL}, {1LL, 36LL}, {1LL, 36LL}},
-        {1, "2026-08-16 00:00:00.000", {24LL, 1LL, 35LL}, {3LL, 24LL}, {3LL, 24LL}},
-        {2, "2026-08-31 00:00:00.000", {20LL, 1LL, 35LL}, {3LL, 24LL}, {3LL, 24LL}},
+        {0, "2026-10-16 00:00:00.000", {20LL, 1LL, 35LL}, {1LL, 36LL}, {1LL, 36LL}},
+        {1, "2026-10-16 00:00:00.000", {24LL, 1LL, 35LL}, {3LL, 24LL}, {3LL, 24LL}},
+        {2, "2026-10-16 00:00:00.000", {20LL, 1LL, 35LL}, {3LL, 24LL}, {3LL, 24LL}},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.item);

@@ -3,6 +3,7 @@
 #include "platform/caption_panel.h"
 #include "platform/grid.h"
 #include "platform/planner_calendar.h"
+#include "platform/settings_file.h"
 #include "support/user_story.h"
 #include "support/work_file_reader.h"
 
@@ -59,6 +60,9 @@ TEST_F(ContractsStory, ANewContractTypedInThePanelIsSavedAndListedThenDeletedThr
     click("bttnAddEverything");
     ASSERT_TRUE(find<CaptionPanel>("panelContrats")->isVisible());
     chooseItem("cbContratsEmploi", "Technicien");
+    // A kind that implies no job leaves the technician's job as it is.
+    chooseItem("cbContratsType", "Enseignements");
+    EXPECT_EQ(find<QComboBox>("cbContratsEmploi")->currentText(), "Technicien");
     clickDay(QDate(2026, 12, 14));
     clickDay(QDate(2026, 12, 15), Qt::ControlModifier);
     EXPECT_EQ(find<QLabel>("lblDeclaJours")->text(), "2");
@@ -75,7 +79,8 @@ TEST_F(ContractsStory, ANewContractTypedInThePanelIsSavedAndListedThenDeletedThr
 
     const QList<QVariantList> saved = readRows(
         path, "SELECT c_id, c_debut_contrat, c_fin_contrat, c_nbre_jours, c_nbre_heures, c_salaire_brut, "
-              "c_salaire_net, e_raison_sociale, c_dates_travaillees FROM contrats JOIN employeurs ON "
+              "c_salaire_net, e_raison_sociale, c_dates_travaillees, c_emploi_id, c_type FROM contrats "
+              "JOIN employeurs ON "
               "c_employeur_id = e_id WHERE c_note = '" +
                   QString(note).replace("'", "''") + "'");
     ASSERT_EQ(saved.size(), 1);
@@ -88,6 +93,8 @@ TEST_F(ContractsStory, ANewContractTypedInThePanelIsSavedAndListedThenDeletedThr
     EXPECT_DOUBLE_EQ(row[6].toDouble(), 950.0);
     EXPECT_EQ(row[7].toString(), employer);
     EXPECT_EQ(row[8].toString(), "14/12/2026,15/12/2026");
+    EXPECT_EQ(row[9].toLongLong(), 3);
+    EXPECT_EQ(row[10].toLongLong(), 2);
     EXPECT_FALSE(find<CaptionPanel>("panelContrats")->isVisible());
     const qlonglong id = row[0].toLongLong();
     const int listed = rowOfContract(list, id);
@@ -168,6 +175,41 @@ TEST_F(ContractsStory, TotalsGridsShowAllTheirCellsInTheRoomOfTheirPage) {
     showPage("tbFrais");
     chooseTab("TabsFrais", "Cumuls");
     showsAll("advSGFraisCumuls", "Documentation");
+}
+
+// A micro-enterprise contract is saved with its activity as kind, whether the job comes from the profile
+// or from the template linked to the client: its turnover then counts in the micro-enterprise figures.
+TEST_F(ContractsStory, AMicroEnterpriseContractIsSavedWithItsActivity) {
+    const struct {
+        const char* setup;
+        const char* activity;
+        qlonglong kind;
+    } cases[] = {
+        {"UPDATE utilisateur SET u_emploi_id = 5;", "Prestations de services BNC", 102},
+        {"INSERT INTO contratsmodeles (cm_id, cm_libelle, cm_emploi_id, cm_type_id, cm_nbre_jours, "
+         "cm_nbre_heures, cm_salaire_brut, cm_salaire_net, cm_employeur) VALUES (9, 'Atelier', 5, 101, 1, 0, "
+         "300, 300, 1); UPDATE employeurs SET e_contratmodele_id = 9 WHERE e_id = 1;",
+         "Prestations de services BIC", 101},
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.activity);
+        const QString path = createWorkFile({.fileName = QStringLiteral("Micro%1.vl4").arg(index++)});
+        exec(QString::fromUtf8(c.setup));
+        Form1->fichierPreferences->writeString("CONFIGURATION", "Demarrage", "1");
+        startProgram();
+        showPage("tbContrats");
+        click("bttnAddEverything");
+        chooseItem("cbContratsEmployeur", find<QComboBox>("cbContratsEmployeur")->itemText(0));
+        EXPECT_EQ(find<QComboBox>("cbContratsEmploi")->currentText(), "Auto Entrepreneur");
+        EXPECT_EQ(find<QLabel>("Label1")->text(), "Montant facturé :");
+        chooseItem("cbContratsType", QString::fromUtf8(c.activity));
+        showTab("TabsPanelContrats", "Montants");
+        typeInto("editDeclaBrut", "300");
+        click("bttnContratsValider");
+        EXPECT_EQ(readRows(path, "SELECT c_emploi_id, c_type, c_salaire_brut FROM contrats"),
+                  (QList<QVariantList>{{5LL, c.kind, 300.0}}));
+    }
 }
 
 } // namespace

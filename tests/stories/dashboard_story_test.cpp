@@ -1,10 +1,15 @@
 #include "mainwindow/main_window.h"
 #include "platform/grid.h"
 #include "platform/settings_file.h"
+#include "platform/timeline.h"
 #include "support/user_story.h"
 #include "support/work_file_reader.h"
 
 #include <QAction>
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChartView>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
@@ -82,6 +87,44 @@ TEST_F(DashboardStory, AnEligiblePeriodIsExtendedByTheAnneeBlanche) {
     EXPECT_EQ(find<QComboBox>("cbArchivesLibelle")->currentText(),
               label + ", étendue au 31/12/2021 (année blanche)");
     EXPECT_TRUE(find<QPushButton>("bttnAnneeBlanche")->isHidden());
+}
+
+TEST_F(DashboardStory, APeriodOfAYearFromMidMonthKeepsEachMonthApart) {
+    // A year from 13 December 2025: December comes twice, in 2025 and in 2026.
+    createWorkFile({.rightsStart = QDate(2025, 12, 13)});
+    const QString contract = QStringLiteral(
+        "INSERT INTO contrats (c_employeur_id, c_emploi_id, c_debut_contrat, c_fin_contrat, c_nbre_jours, "
+        "c_nbre_heures, c_salaire_brut, c_type, c_effectue) SELECT MIN(e_id), 1, '%1 00:00:00.000', "
+        "'%1 00:00:00.000', 1, 12, %2, 1, 1 FROM employeurs;");
+    exec(contract.arg("2025-12-15").arg(100));
+    exec(contract.arg("2026-12-05").arg(300));
+    Form1->fichierPreferences->writeString("CONFIGURATION", "Demarrage", "1");
+    startProgram();
+
+    chooseTab("pageTableauDeBordTabs", "Graphiques");
+    auto* series = qobject_cast<QBarSeries*>(find<QChartView>("chartTDB")->chart()->series().at(0));
+    ASSERT_EQ(series->barSets().size(), 1);
+    const QBarSet& bars = *series->barSets().at(0);
+    ASSERT_EQ(bars.count(), 2);
+    EXPECT_EQ(bars.at(0), 100.0);
+    EXPECT_EQ(bars.at(1), 300.0);
+    const QStringList categories =
+        qobject_cast<QBarCategoryAxis*>(series->attachedAxes().at(0))->categories();
+    ASSERT_EQ(categories.size(), 2);
+    EXPECT_NE(categories.at(0), categories.at(1));
+    for (const QString& label : categories)
+        EXPECT_EQ(QString(label).remove(QChar(0x200B)), "DECEMBRE");
+
+    // The time line is cut by month: every month it spans is named once, in order.
+    const QStringList labels = find<TimelineControl>("timeLineTDB_ARE")->divisionLabels();
+    ASSERT_GE(labels.size(), 13);
+    for (int index = 1; index < labels.size(); ++index) {
+        const QDate previous = QDate::fromString("01 " + labels.at(index - 1), "dd MM yyyy");
+        EXPECT_EQ(QDate::fromString("01 " + labels.at(index), "dd MM yyyy"), previous.addMonths(1))
+            << labels.join(", ").toStdString();
+    }
+    EXPECT_EQ(labels.count("12 2025"), 1);
+    EXPECT_EQ(labels.count("12 2026"), 1);
 }
 
 } // namespace

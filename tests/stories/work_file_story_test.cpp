@@ -1,12 +1,18 @@
 #include "dialogs/startup_wizard.h"
 #include "mainwindow/main_window.h"
+#include "platform/circular_gauge.h"
+#include "platform/grid.h"
 #include "platform/html_list_box.h"
+#include "platform/planner_calendar.h"
 #include "platform/settings_file.h"
 #include "platform/sqlite.h"
 #include "support/legacy_files.h"
 #include "support/user_story.h"
 #include "support/work_file_reader.h"
 
+#include <QBarSeries>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -70,6 +76,8 @@ TEST_F(WorkFileStory, AtTheFirstLaunchTheWizardCreatesANewWorkFileAndShowsItsDas
     EXPECT_EQ(readValue(path, "SELECT u_nom || ' ' || u_prenom FROM utilisateur WHERE u_id = 1"),
               "Dupont Camille");
     EXPECT_EQ(readValue(path, "SELECT u_emploi_id FROM utilisateur WHERE u_id = 1"), 3);
+    // Rights from today: the first period runs one year, both ends included.
+    EXPECT_EQ(find<QComboBox>("cbArchivesLibelle")->currentText(), "Période du 12/12/2026 au 11/12/2027");
     EXPECT_EQ(readValue(path, "SELECT f_locked FROM file WHERE f_id = 1"), 0);
     EXPECT_EQ(settings().readString("FICHIER", "Path", ""), path);
 }
@@ -86,6 +94,7 @@ TEST_F(WorkFileStory, AtTheFirstLaunchTheWizardGeneratesTheDemonstrationFile) {
     const QString path = dataFolder("Exemple.vl4");
     expectDashboardWithFile(path);
     EXPECT_EQ(readValue(path, "SELECT f_demo FROM file WHERE f_id = 1"), 1);
+    EXPECT_EQ(find<QComboBox>("cbArchivesLibelle")->currentText(), "Période du 16/05/2026 au 15/05/2027");
     EXPECT_GT(readValue(path, "SELECT COUNT(*) FROM contrats").toInt(), 0);
 }
 
@@ -135,6 +144,93 @@ TEST_F(WorkFileStory, TheFilesPageOpensAListedFileAndClosesIt) {
     EXPECT_EQ(Form1->pageControl->currentWidget(), Form1->pageFichiers);
     // Both files stay known, neither shown as the open one.
     EXPECT_EQ(find<HtmlListBox>("listeDesFichiers")->count(), 2);
+}
+
+// The dashboard on screen is the page the wizard's file lands on: it shows that file at once.
+TEST_F(WorkFileStory, OnAFilesDashboardTheWizardOpensOrCreatesAnotherOneShownAtOnce) {
+    const QString other = createWorkFile({.fileName = "Autre.vl4", .rightsStart = QDate(2026, 3, 2)});
+    const struct {
+        const char* task;
+        const char* period;
+    } cases[] = {
+        {"Ouvrir", "Période du 02/03/2026 au 01/03/2027"},
+        {"Créer le fichier", "Période du 12/12/2026 au 11/12/2027"},
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.task);
+        makeDemonstrationFile(QStringLiteral("Exemple%1.vl4").arg(index++));
+        settings().writeBool("ASSISTANT", "Afficher", true);
+        startProgram();
+        ASSERT_TRUE(find<TForm17>("Form17")->isVisible());
+        ASSERT_EQ(Form1->pageControl->currentWidget(), Form1->pageTableauDeBord);
+        ASSERT_GT(find<Grid>("grilleTDB")->rowCount(), 1);
+
+        if (QString::fromUtf8(c.task) == "Ouvrir") {
+            scripted.expectOpenFile(other);
+            click("W7TaskItem2");
+            expectDashboardWithFile(other);
+        } else {
+            click("W7TaskItem1");
+            click("bttnNewEtape2");
+            click("bttnNewEtape3");
+            typeInto("NewFileFilename", "Nouveau");
+            onNextModal([](QWidget* profile) { profile->close(); });
+            click("AdvGlowButton2");
+            expectDashboardWithFile(dataFolder("Nouveau.vl4"));
+        }
+        auto* periods = find<QComboBox>("cbArchivesLibelle");
+        EXPECT_EQ(periods->count(), 1);
+        EXPECT_EQ(periods->currentText(), QString::fromUtf8(c.period));
+        EXPECT_EQ(find<Grid>("grilleTDB")->rowCount(), 1);
+    }
+}
+
+TEST_F(WorkFileStory, AClosedFileLeavesNothingOfItsOwnOnTheContractsPageAndTheDashboard) {
+    makeDemonstrationFile();
+    startProgram();
+    ASSERT_FALSE(find<PlannerCalendar>("pcTDB")->markedDates().isEmpty());
+    ASSERT_GT(find<CircularGauge>("praCircularProgress")->value(), 0);
+    showPage("tbContrats");
+    ASSERT_GT(find<Grid>("grilleContrats")->rowCount(), 2);
+
+    click("bttnFichiers");
+    click("bttnFichiersClose");
+
+    showPage("tbContrats");
+    const Grid& contracts = *find<Grid>("grilleContrats");
+    EXPECT_EQ(contracts.rowCount(), 2);
+    EXPECT_EQ(contracts.cell(14, 1), "");
+    for (const char* combo : {"cbContratsEmployeur", "comboContratsEmployeursTri", "cbContratsEmploi"})
+        EXPECT_EQ(find<QComboBox>(combo)->count(), 0) << combo;
+
+    showPage("tbTableauDeBord");
+    EXPECT_TRUE(find<PlannerCalendar>("pcTDB")->markedDates().isEmpty());
+    EXPECT_EQ(find<CircularGauge>("praCircularProgress")->value(), 0);
+    EXPECT_EQ(find<QComboBox>("cbArchivesLibelle")->count(), 0);
+    EXPECT_EQ(Form1->Series13->count(), 0);
+}
+
+// Before the demonstration file replaces the open one on screen, a copy of that file is offered.
+TEST_F(WorkFileStory, TheDemonstrationFileIsMadeAfterACopyOfTheOpenFile) {
+    const QString open = createWorkFile({.fileName = "Mien.vl4"});
+    settings().writeString("CONFIGURATION", "Demarrage", "1");
+    startProgram();
+    click("bttnFichiers");
+
+    bool offered = false;
+    onNextModal([&](QWidget*) {
+        click("W7TaskItem3");
+        offered =
+            find<QCheckBox>("cbFichierDemo")->isEnabled() && find<QCheckBox>("cbFichierDemo")->isChecked();
+        typeInto("SampleFilename", "Exemple");
+        click("generateButton");
+    });
+    click("bttnFichiersNew");
+
+    EXPECT_TRUE(offered);
+    EXPECT_EQ(fileBytes(dataFolder("Copie de Mien.vl4")), fileBytes(open));
+    expectDashboardWithFile(dataFolder("Exemple.vl4"));
 }
 
 TEST_F(WorkFileStory, TheTopBarBacksTheFileUpAndLocksIt) {
