@@ -91,7 +91,7 @@ TEST_F(ReferenceLookupsTest, AStoredDiscountIsFoundByTheAmountItShows) {
         int id;
     } cases[] = {
         {"12,34", "%", 20}, {"12,3449", "%", 20}, {"12,35", "%", 22}, {"8,00", "€", 21},
-        {"8", "€", 21},     {"8,00", "%", 0},    {"10,00", "%", 3},
+        {"8", "€", 21},     {"8,00", "%", 0},     {"10,00", "%", 3},
     };
     for (const auto& c : cases)
         EXPECT_EQ(idRemiseDepuisMontantEtUnite(c.montant, c.unite), c.id) << c.montant << " " << c.unite;
