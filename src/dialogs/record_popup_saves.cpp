@@ -17,6 +17,7 @@
 #include "platform/settings_file.h"
 #include "platform/sqlite.h"
 #include "platform/user_interaction.h"
+#include "rules/rounding.h"
 #include "store/edit_panel_state.h"
 #include "store/edit_panel_steps.h"
 #include "store/expense_writes.h"
@@ -163,17 +164,19 @@ void TForm24::AdvMetroButton7Click() {
         RemisePopup->closePopup();
         return;
     }
-    const std::optional<double> amount = typedAmount(meProposRemiseMontant);
-    if (!amount) return;
+    const std::optional<double> typed = typedAmount(meProposRemiseMontant);
+    if (!typed) return;
+    // The lists show discounts to the cent: what they show is what is stored.
+    const double amount = roundToCents(*typed);
     const int kind = cbProposRemiseType->currentIndex();
-    if (exists(QStringLiteral("SELECT COUNT(*) FROM remises WHERE r_montant = ? AND r_type = ?;"),
-               [&](SqlStatement& q) { q.bind(1, *amount).bind(2, kind); })) {
+    if (idRemiseDepuisMontantEtUnite(formatTwoDecimals(amount),
+                                     kind == 1 ? symboleEuro : QStringLiteral("%")) != 0) {
         interaction().information(QStringLiteral("Cette remise existe déjà..."));
         return;
     }
     SqlStatement insert(Form1->DB,
                         QStringLiteral("INSERT INTO remises (r_montant, r_type, r_note) VALUES (?, ?, ?);"));
-    if (!insert.bind(1, *amount).bind(2, kind).bind(3, memoProposRemiseNote->toPlainText()).execute()) {
+    if (!insert.bind(1, amount).bind(2, kind).bind(3, memoProposRemiseNote->toPlainText()).execute()) {
         saveFailed();
         return;
     }

@@ -14,6 +14,7 @@
 #include "platform/user_interaction.h"
 #include "store/contract_writes.h"
 #include "store/edit_panel_state.h"
+#include "store/expense_writes.h"
 #include "store/queries.h"
 #include "store/record_deletions.h"
 #include "store/reference_combo_fills.h"
@@ -188,15 +189,12 @@ void TForm24::AdvMetroButton3Click() {
         return;
     }
     const int category = idFraisTypeDepuisLibelle(cbContratsFraisType->currentText());
-    SqlStatement insert(Form1->DB,
-                        QStringLiteral("INSERT INTO frais (f_categorie, f_details, f_montant, f_date, "
-                                       "f_fichier) VALUES (?, ?, ?, ?, ?);"));
-    insert.bind(1, category)
-        .bind(2, editContratsFraisNote->text())
-        .bind(3, *amount)
-        .bind(4, dateVersSql(Form1->dtpDeclaDebut->date()))
-        .bind(5, QString());
-    if (!insert.execute()) {
+    Frais expense;
+    expense.categorie = category;
+    expense.details = editContratsFraisNote->text();
+    expense.montant = *amount;
+    expense.date = Form1->dtpDeclaDebut->date();
+    if (!insereFrais(expense)) {
         interaction().error(QStringLiteral("La note de frais n'a pas pu être enregistrée.\r\r") +
                             Form1->DB.lastError());
         return;

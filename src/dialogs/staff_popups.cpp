@@ -144,8 +144,7 @@ void TForm24::AdvMetroButton2Click() {
     const EvenementFiche fiche{
         storedDate(evenementDate, evenementDateCharge, evenementDateAffiche), evenementNom->text(),
         evenementIsLinked->isChecked() ? idPropositionDepuisLibelle(evenementPropositions->currentText()) : 0,
-        idEmployeurDepuisLibelle(evenementEmployeurs->currentText()),
-        idStructureDepuisLibelle(evenementStructures->currentText())};
+        comboId(evenementEmployeurs), idStructureDepuisLibelle(evenementStructures->currentText())};
     bool written = true;
     if (evenementId != 0)
         written = modifieEvenement(evenementId, fiche);

@@ -14,6 +14,7 @@
 #include "store/contract_writes.h"
 #include "store/edit_panel_state.h"
 #include "store/edit_panel_steps.h"
+#include "store/expense_writes.h"
 #include "store/queries.h"
 #include "store/reference_combo_fills.h"
 #include "store/reference_lookups.h"
@@ -138,15 +139,12 @@ void ContractsPage::applyContractTemplate(const QString& label) {
 
     if (!withExpense) return;
     // The template's expense is written at once, whether or not the contract is saved.
-    SqlStatement insert(Form1->DB,
-                        QStringLiteral("INSERT INTO frais (f_categorie, f_details, f_montant, f_date, "
-                                       "f_fichier) VALUES (?, ?, ?, ?, ?);"));
-    insert.bind(1, expenseCategory)
-        .bind(2, expenseDetails)
-        .bind(3, expenseAmount)
-        .bind(4, dateVersSql(dtpDeclaDebut->date()))
-        .bind(5, QString());
-    if (!insert.execute()) {
+    Frais expense;
+    expense.categorie = expenseCategory;
+    expense.details = expenseDetails;
+    expense.montant = expenseAmount;
+    expense.date = dtpDeclaDebut->date();
+    if (!insereFrais(expense)) {
         interaction().error(QStringLiteral("La note de frais du modèle n'a pas pu être enregistrée : ") +
                             Form1->DB.lastError());
         return;

@@ -54,6 +54,13 @@ bool employerHasContracts(int id) {
     return query.next() && query.integer(0) > 0;
 }
 
+// The list row showing that employer; 0 when none does.
+int employerRowOfId(const Grid& list, int id) {
+    for (int row = 1; row < list.rowCount(); ++row)
+        if (list.cell(employersListIdColumn, row).toInt() == id) return row;
+    return 0;
+}
+
 } // namespace
 
 void EmployersPage::EmployeursEditBttnClick() {
@@ -66,8 +73,10 @@ void EmployersPage::EmployeursEditBttnClick() {
     if (column == employersListGusoColumn || column == employersListAgreementColumn) return;
 
     TabsPanelEmployeurs->setCurrentIndex(0);
-    const std::optional<EmployerRecord> employer = litEmployeur(selectedEmployerId());
+    const int id = selectedEmployerId();
+    const std::optional<EmployerRecord> employer = litEmployeur(id);
     if (!employer) return;
+    loadedEmployerId = id;
     ouvrePanneauEdition(grilleEmployeurs, employeurs);
     enableSelectionTotalsItem(true);
 
@@ -150,7 +159,7 @@ void EmployersPage::bttnEmployeursValiderClick() {
         rempliComboEmployeur(cbEmployeursCumuls);
         rempliGrilleEmployeurs();
     } else if (state == QLatin1String("modif")) {
-        const int id = selectedEmployerId();
+        const int id = loadedEmployerId;
         if (!modifieEmployeur(id, employer)) {
             interaction().error(QStringLiteral("L'employeur n'a pas pu être enregistré dans le fichier."));
             return;
@@ -172,8 +181,9 @@ void EmployersPage::bttnEmployeursValiderClick() {
         shown.contracts = employerHasContracts(id) ? 1 : 0;
         const EmployerRowCells cells = employerRowCells(shown);
         // The hidden columns keep their values until the list is next filled.
-        for (int col = 0; col <= 11; ++col)
-            grilleEmployeurs->setCell(col, grilleEmployeurs->currentRow(), cells[col]);
+        const int row = employerRowOfId(*grilleEmployeurs, id);
+        for (int col = 0; row > 0 && col <= 11; ++col)
+            grilleEmployeurs->setCell(col, row, cells[col]);
     }
     reinitialisePanneauEdition(employeurs);
 }

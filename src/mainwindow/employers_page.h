@@ -142,6 +142,8 @@ private:
     void connectEmployersHandlers();
     // The employer id of the list's current row; 0 when none.
     int selectedEmployerId() const;
+    // The employer loaded by "Modifier": the save goes to it even when the list's row has moved since.
+    int loadedEmployerId = 0;
     // The page menu's item "Cumuls pour la sélection".
     static void enableSelectionTotalsItem(bool enabled);
     // Shows that pie alone.

@@ -234,8 +234,7 @@ void EmployersPage::grilleEmployeursFixedCellClick(int col, int) {
 
 void EmployersPage::cbEmployeursCumulsChange() {
     if (!hasEmployers()) return;
-    const auto cells =
-        employerTotalsCells(totauxEmployeur(idEmployeurDepuisLibelle(cbEmployeursCumuls->currentText())));
+    const auto cells = employerTotalsCells(totauxEmployeur(comboId(cbEmployeursCumuls)));
     for (int row = 0; row < 4; ++row)
         for (int col = 0; col < 2; ++col)
             grilleEmployeursCumulsStats->setCell(col, row, cells[row][col]);

@@ -403,9 +403,11 @@ void ExpensesPage::bttnFraisDupliquerClick() {
     bttnFraisEditClick();
     // Without a loaded expense the panel holds nothing worth copying.
     if (Form1->etatEditionDonnees != QLatin1String("modif")) return;
-    const std::optional<Frais> frais = expenseOfPanel(*this);
+    std::optional<Frais> frais = expenseOfPanel(*this);
     if (!frais) return;
-    if (!insereFrais(*frais, false)) {
+    // The copy is a new expense: not reimbursed yet.
+    frais->rembourse = false;
+    if (!insereFrais(*frais)) {
         writeFailed();
         return;
     }

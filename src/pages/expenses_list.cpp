@@ -71,21 +71,22 @@ std::vector<CumulEmployeur> employerTotals(const TriCumulsFrais& tri) {
     static const QString orderColumns[] = {QStringLiteral("EMP.e_raison_sociale"), QStringLiteral("km"),
                                            QStringLiteral("depenses")};
     const int col = tri.colonneEmployeurs >= 0 && tri.colonneEmployeurs <= 2 ? tri.colonneEmployeurs : 0;
-    const QString perEmployer = QStringLiteral(
-        "(SELECT SUM(F.f_montant) FROM contrats_frais CF LEFT JOIN frais F ON F.f_id = CF.frais_id LEFT JOIN "
-        "contrats C ON C.c_id = CF.contrat_id LEFT JOIN employeurs E ON E.e_id = C.c_employeur_id WHERE "
-        "F.f_categorie %1 1 AND E.e_id = EMP.e_id)");
+    // One row per employer, not per trade name (two may share one), and each linked expense counted
+    // once per employer even when it is linked to several of its contracts.
+    const QString linkedToEmployer = QStringLiteral(
+        "F.f_id IN (SELECT CF.frais_id FROM contrats_frais CF JOIN contrats C ON C.c_id = CF.contrat_id "
+        "WHERE C.c_employeur_id = EMP.e_id)");
+    const QString perEmployer =
+        QStringLiteral("(SELECT SUM(F.f_montant) FROM frais F WHERE F.f_categorie %1 1 AND ") +
+        linkedToEmployer + QStringLiteral(")");
     SqlStatement query(
         Form1->DB,
         QStringLiteral("SELECT EMP.e_raison_sociale, ") + perEmployer.arg(QStringLiteral("=")) +
             QStringLiteral(" AS km, ") + perEmployer.arg(QStringLiteral("!=")) +
-            QStringLiteral(
-                " AS depenses FROM contrats_frais CF JOIN contrats C ON C.c_id = CF.contrat_id JOIN "
-                "employeurs EMP ON EMP.e_id = C.c_employeur_id JOIN frais F ON F.f_id = CF.frais_id "
-                "JOIN fraistypes FT ON F.f_categorie = FT.ft_id GROUP BY EMP.e_raison_sociale "
-                "ORDER BY ") +
-            orderColumns[col] + QStringLiteral(" ") + direction(tri.employeursDecroissants) +
-            QStringLiteral(";"));
+            QStringLiteral(" AS depenses FROM employeurs EMP WHERE EXISTS (SELECT 1 FROM frais F JOIN "
+                           "fraistypes FT ON F.f_categorie = FT.ft_id WHERE ") +
+            linkedToEmployer + QStringLiteral(") ORDER BY ") + orderColumns[col] + QStringLiteral(" ") +
+            direction(tri.employeursDecroissants) + QStringLiteral(", EMP.e_id;"));
     std::vector<CumulEmployeur> totals;
     while (query.next())
         totals.push_back({query.text(0), query.real(1), query.real(2)});

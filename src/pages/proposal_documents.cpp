@@ -40,10 +40,10 @@ DocumentPreferences preferencesDocuments() {
             preferences.cbPrefsFacturesPrefixe->currentText()};
 }
 
+// The list's current row: the proposal the editor loads and the document prints, whatever else the
+// selection holds.
 int selectedProposalRow() {
-    const Grid& grid = *Form1->grilleProposExistantesNew;
-    const QList<int> selected = grid.selectedRows();
-    return selected.isEmpty() ? grid.currentRow() : selected.first();
+    return Form1->grilleProposExistantesNew->currentRow();
 }
 
 int selectedProposalId() {

@@ -162,7 +162,12 @@ QString nextAllowance(const QString& headerCaption) {
     return headerCaption.mid(start, end < 0 ? -1 : end - start);
 }
 
-QList<ReportVariable> unemploymentReportVariables(const UnemploymentGrids& grids) {
+QList<ReportVariable> unemploymentReportVariables(int mode, const UnemploymentGrids& grids) {
+    const QList<ReportVariable> amounts = columnOne(grids.amounts, {{"bruts", 0}, {"brutsAbattus", 1}});
+    if (mode == 0)
+        return columnOne(grids.period,
+                         {{"Du", 0}, {"Au", 1}, {"journéesRetenues", 3}, {"périodesGroupées", 4}}) +
+               columnOne(grids.hours, {{"heuresTotal", 6}}) + amounts;
     return columnOne(grids.period, {{"Du", 0},
                                     {"Au", 1},
                                     {"journéesAnalysées", 2},
@@ -175,7 +180,7 @@ QList<ReportVariable> unemploymentReportVariables(const UnemploymentGrids& grids
                                    {"heuresEnseignementRejetées", 4},
                                    {"heuresSécuritéSociale", 5},
                                    {"heuresTotal", 6}}) +
-           columnOne(grids.amounts, {{"brutsAbattus", 0}, {"bruts", 1}}) +
+           amounts +
            columnOne(grids.allowances, {{"allocationBrute", 0},
                                         {"retraiteComplémentaire", 1},
                                         {"csgCrds", 3},

@@ -49,4 +49,7 @@ struct UnemploymentGrids {
     GridTable amounts;
     GridTable allowances;
 };
-QList<ReportVariable> unemploymentReportVariables(const UnemploymentGrids& grids);
+// The figures of the result grids, each under the name of the label the page shows beside it. The
+// monthly declaration (mode 0) fills only the bounds, the days retained, the grouped periods, the
+// total hours and the two amounts: the other figures are left out of its report.
+QList<ReportVariable> unemploymentReportVariables(int mode, const UnemploymentGrids& grids);

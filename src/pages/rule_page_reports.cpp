@@ -73,7 +73,7 @@ bool imprimePoleEmploi(int mode, const QString& fileName) {
     }
     showReportBands(unemploymentReportBands(pageMode), *Form1->aspmImpressions);
     setReportVariables(unemploymentReportVariables(
-        {gridTable(*Form1->grilleAssedicPeriode), gridTable(*Form1->grilleAssedicHeures),
-         gridTable(*Form1->grilleAssedicMontants), gridTable(*Form1->grilleAssedicAllocations)}));
+        pageMode, {gridTable(*Form1->grilleAssedicPeriode), gridTable(*Form1->grilleAssedicHeures),
+                   gridTable(*Form1->grilleAssedicMontants), gridTable(*Form1->grilleAssedicAllocations)}));
     return endReport(mode);
 }

@@ -39,16 +39,12 @@ std::optional<Frais> litFrais(int id) {
     return frais;
 }
 
-bool insereFrais(const Frais& frais, bool avecRembourse) {
+bool insereFrais(const Frais& frais) {
     SqlStatement insert(
-        Form1->DB,
-        avecRembourse
-            ? QStringLiteral("INSERT INTO frais (f_categorie, f_details, f_montant, f_date, f_fichier, "
-                             "f_rembourse) VALUES (?, ?, ?, ?, ?, ?);")
-            : QStringLiteral("INSERT INTO frais (f_categorie, f_details, f_montant, f_date, f_fichier) "
-                             "VALUES (?, ?, ?, ?, ?);"));
+        Form1->DB, QStringLiteral("INSERT INTO frais (f_categorie, f_details, f_montant, f_date, f_fichier, "
+                                  "f_rembourse) VALUES (?, ?, ?, ?, ?, ?);"));
     bindExpense(insert, frais);
-    if (avecRembourse) insert.bind(6, frais.rembourse ? 1 : 0);
+    insert.bind(6, frais.rembourse ? 1 : 0);
     return insert.execute();
 }
 

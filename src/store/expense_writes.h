@@ -18,9 +18,9 @@ struct Frais {
 
 // The expense of that id; nothing when there is none.
 std::optional<Frais> litFrais(int id);
-// Adds the expense; false when the file refused it. A copy (`avecRembourse` false) leaves the
-// reimbursed mark to the column's default.
-bool insereFrais(const Frais& frais, bool avecRembourse = true);
+// Adds the expense with its reimbursed mark (converted files default the column to 1, so it is always
+// written); false when the file refused it.
+bool insereFrais(const Frais& frais);
 // Rewrites the expense of that id; false when the file refused it or has no such expense.
 bool modifieFrais(int id, const Frais& frais);
 

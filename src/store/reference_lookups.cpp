@@ -2,6 +2,7 @@
 
 #include "mainwindow/main_window.h"
 #include "platform/errors.h"
+#include "platform/french_format.h"
 #include "platform/sqlite.h"
 #include "store/queries.h"
 #include "store/text_helpers.h"
@@ -149,11 +150,14 @@ int idRemiseDepuisMontantEtUnite(const QString& montant, const QString& unite) {
     } catch (const ConversionError&) {
         return 0;
     }
+    // Files may hold amounts with more decimals than the lists show: each is matched by what it shows.
+    const QString shown = formatTwoDecimals(amount);
     SqlStatement query(Form1->DB,
-                       QStringLiteral("SELECT r_id FROM remises WHERE r_montant = ? AND r_type = ?;"));
-    query.bind(1, amount).bind(2, unite == symboleEuro ? 1 : 0);
-    query.next();
-    return query.integer(0);
+                       QStringLiteral("SELECT r_id, r_montant FROM remises WHERE r_type = ? ORDER BY r_id;"));
+    query.bind(1, unite == symboleEuro ? 1 : 0);
+    while (query.next())
+        if (formatTwoDecimals(query.real(1)) == shown) return query.integer(0);
+    return 0;
 }
 
 int idDelaiDepuisNombreEtUnite(int nombre, const QString& unite) {

@@ -210,9 +210,12 @@ TEST_F(ManagerPageTest, TheEventPopupNeedsAStructureAndShowsAnEventAsStored) {
     Form1->bttnEvenementsNewClick();
     EXPECT_FALSE(Form24->EvenementPopup->isVisible());
 
+    // The event's employer shares its trade name with employer 1.
     exec("INSERT INTO structures (s_id, s_nom) VALUES (1, 'Une'), (2, 'Deux');"
+         "INSERT INTO employeurs (e_id, e_raison_sociale, e_commune) SELECT 7, e_raison_sociale, 'Brest' "
+         "FROM employeurs WHERE e_id = 1;"
          "INSERT INTO evenements (e_id, e_date, e_nom, e_employeur_id, e_structure_id) VALUES"
-         " (4, '2026-11-30 00:00:00.000', 'Bal', 1, 2);");
+         " (4, '2026-11-30 00:00:00.000', 'Bal', 7, 2);");
     Form1->tabEvenementsShow();
     Form1->GrilleEvenements->setCurrentRow(1);
     Form1->bttnEvenementsEditClick();
@@ -225,8 +228,9 @@ TEST_F(ManagerPageTest, TheEventPopupNeedsAStructureAndShowsAnEventAsStored) {
     // A changed name is written; the staff and payments stay.
     Form24->evenementNom->setText("Grand bal");
     Form24->AdvMetroButton2Click();
-    EXPECT_EQ(text("SELECT e_nom || '|' || e_structure_id || '|' || e_proposition_id FROM evenements"),
-              "Grand bal|2|0");
+    EXPECT_EQ(text("SELECT e_nom || '|' || e_structure_id || '|' || e_proposition_id || '|' || "
+                   "e_employeur_id FROM evenements"),
+              "Grand bal|2|0|7");
     EXPECT_EQ(count("SELECT COUNT(*) FROM evenementspaiements"), 0);
     EXPECT_EQ(Form1->GrilleEvenements->cell(1, 1), "Grand bal");
 }

@@ -327,4 +327,31 @@ TEST_F(ProposalEditorTest, ANewDiscountIsChosenInTheWindowAndListedInTheEditor) 
     EXPECT_EQ(Form14->cbProposRemises->currentText(), "12,50 %");
 }
 
+// A file may hold a discount typed with more decimals than the lists show (12.3449 shows "12,34 %").
+TEST_F(ProposalEditorTest, ADiscountStoredWithMoreDecimalsIsKeptShownAndDeletable) {
+    exec("INSERT INTO remises (r_id, r_montant, r_type, r_note) VALUES (20, 12.3449, 0, 'Ancienne'), "
+         "(21, 3.001, 0, 'Inutile');");
+    newProposal();
+    addLine("Animation", "Spectacle de Magie");
+    Form14->cbProposRemise->setChecked(true);
+    Form14->cbProposRemises->setCurrentText("12,34 %");
+    Form14->cbProposRemisesChange();
+    EXPECT_EQ(Form14->lblProposRemise->text(), "Ancienne");
+    Form14->editProposLibelle->setText("Gala");
+    Form14->bttnAddClick();
+    EXPECT_EQ(rows("SELECT DISTINCT p_remise_id FROM propositions"), (QList<QVariantList>{{20LL}}));
+
+    openInEditor("Gala");
+    EXPECT_TRUE(Form14->cbProposRemise->isChecked());
+    EXPECT_EQ(Form14->cbProposRemises->currentText(), "12,34 %");
+
+    TForm13& discounts = *Form13;
+    discounts.FormShow();
+    discounts.cbProposRemises->setCurrentText("3,00 %");
+    discounts.cbProposRemisesChange();
+    EXPECT_EQ(discounts.memoProposRemiseExistanteNote->toPlainText(), "Inutile");
+    discounts.AdvMetroButton1Click();
+    EXPECT_EQ(readValue(path, "SELECT COUNT(*) FROM remises WHERE r_id = 21").toInt(), 0);
+}
+
 } // namespace

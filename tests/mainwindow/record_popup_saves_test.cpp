@@ -101,6 +101,37 @@ TEST_F(RecordPopupSavesTest, ADiscountIsAddedOncePerAmountAndKind) {
     typeDiscount("dix", 1);
 }
 
+// The lists show discounts to the cent: what is stored is what they show, and one shown twice is refused.
+TEST_F(RecordPopupSavesTest, ATypedDiscountIsStoredToTheCent) {
+    exec("INSERT INTO remises (r_montant, r_type, r_note) VALUES (7.001, 0, 'Ancienne');");
+    const struct {
+        const char* typed;
+        int kind;
+        const char* stored; // nullptr: refused as already there
+    } cases[] = {
+        {"12,345", 0, "12.35"},
+        {"12,35", 0, nullptr},
+        {"0,125", 1, "0.13"},
+        {"7", 0, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const int before = count("SELECT COUNT(*) FROM remises");
+        if (!c.stored) scripted.expectInformation("Cette remise existe déjà...");
+        Form24->meProposRemiseMontant->setText(c.typed);
+        Form24->cbProposRemiseType->setCurrentIndex(c.kind);
+        Form24->AdvMetroButton7Click();
+        if (!c.stored) {
+            EXPECT_EQ(count("SELECT COUNT(*) FROM remises"), before);
+            continue;
+        }
+        EXPECT_EQ(count(QString("SELECT COUNT(*) FROM remises WHERE r_montant = %1 AND r_type = %2")
+                            .arg(c.stored)
+                            .arg(c.kind)),
+                  1);
+    }
+}
+
 TEST_F(RecordPopupSavesTest, APaymentIsSavedInItsOpenersState) {
     Form1->etatEditionDonnees = "ajout";
     Form24->dtpFiscaliteHistoriqueDate->setDate({2026, 9, 15});

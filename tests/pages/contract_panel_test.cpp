@@ -1,7 +1,10 @@
 #include "contracts_page_fixture.h"
 
+#include "dialogs/record_popups.h"
 #include "mainwindow/main_window.h"
+#include "pages/expenses_list.h"
 #include "platform/grid.h"
+#include "platform/money_edit.h"
 #include "platform/multi_column_combo.h"
 #include "platform/planner_calendar.h"
 #include "platform/tagged_tool_button.h"
@@ -17,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
+#include <functional>
 
 namespace {
 
@@ -109,6 +113,46 @@ TEST_F(ContractPanelTest, ATemplateCountsTheDaysOfItsSpanAndWritesItsExpenseAtOn
     EXPECT_EQ(Form1->grilleFraisLies->cell(0, 0), expense[0][0].toString());
     EXPECT_EQ(Form1->grilleFraisLies->cell(2, 0), "35,50");
     EXPECT_EQ(Form1->grilleFraisLies->rowCount(), 2);
+}
+
+// Files converted from the earlier product give the reimbursed mark a default of 1: expenses made
+// without the expense panel write it, not reimbursed.
+TEST_F(ContractPanelTest, ExpensesMadeOutsideTheExpensePanelAreNotReimbursed) {
+    sql("ALTER TABLE frais DROP COLUMN f_rembourse;"
+        "ALTER TABLE frais ADD COLUMN f_rembourse INTEGER DEFAULT 1;"
+        "INSERT INTO contratsmodeles (cm_libelle, cm_nbre_jours, cm_employeur, cm_associer_frais, "
+        "cm_fraistype_id, cm_frais_montant) VALUES ('Tournée', 2, 3, 1, 4, 35.5);"
+        "INSERT INTO frais (f_categorie, f_details, f_montant, f_date, f_fichier, f_rembourse) VALUES "
+        "(4, 'péage', 9, '2026-11-02 00:00:00.000', '', 0);");
+    const struct {
+        const char* path;
+        std::function<void()> makeExpense;
+    } cases[] = {
+        {"contract template", [] { Form1->applyContractTemplate("Tournée"); }},
+        {"contract panel's popup",
+         [] {
+             Form24->meContratsFraisMontant->setText("12");
+             Form24->AdvMetroButton3Click();
+         }},
+        {"duplicate",
+         [] {
+             Form1->pageFraisShow();
+             Form1->cbFraisPeriode->setCurrentIndex(0);
+             Form1->cbFraisTous->setChecked(false);
+             rempliListeFrais();
+             ASSERT_FALSE(Form1->listeFrais->cell(5, 1).isEmpty());
+             Form1->listeFrais->setCurrentRow(1);
+             Form1->bttnFraisDupliquerClick();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const QVariant before = readValue(Form1->db_path, "SELECT MAX(f_id) FROM frais");
+        c.makeExpense();
+        const QList<QVariantList> made =
+            readRows(Form1->db_path, "SELECT f_rembourse FROM frais WHERE f_id > " + before.toString());
+        EXPECT_EQ(made, (QList<QVariantList>{{0LL}}));
+    }
 }
 
 TEST_F(ContractPanelTest, AMicroEnterpriseSaleDeclaresItsTurnoverAndTheHoursItStandsFor) {

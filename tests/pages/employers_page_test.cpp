@@ -294,24 +294,29 @@ TEST_F(EmployersPageTest, AClickOnAFlagPictureFlipsTheStoredFlagAndNeverOpensThe
 }
 
 TEST_F(EmployersPageTest, TotalsAddEveryContractOfTheChosenEmployer) {
-    sql("INSERT INTO employeurs (e_id, e_raison_sociale) VALUES (2, 'Cirque'), (3, 'Vide');"
+    // Employers 2 and 4 share a trade name: each item of the selector stands for its own.
+    sql("INSERT INTO employeurs (e_id, e_raison_sociale, e_commune) VALUES (2, 'Cirque', 'Lyon'), "
+        "(3, 'Vide', 'Lyon'), (4, 'Cirque', 'Nantes');"
         "INSERT INTO contrats (c_employeur_id, c_nbre_jours, c_nbre_heures, c_salaire_brut, c_salaire_net) "
-        "VALUES (2, 3, 24, 100.5, 80), (2, 5, 40, 200, 150), (1, 1, 8, 1000, 900);");
+        "VALUES (2, 3, 24, 100.5, 80), (2, 5, 40, 200, 150), (1, 1, 8, 1000, 900), (4, 2, 16, 50, 40);");
     Form1->tbEmployeursClick();
     const struct {
-        const char* employer;
+        int employer;
         QStringList cells;
     } cases[] = {
-        {"Cirque",
+        {2,
          {"<FONT>8</FONT>", "<FONT>64</FONT>", "<FONT>" + formatMoney(300.5) + "</FONT>",
           "<FONT>" + formatMoney(230) + "</FONT>"}},
-        {"Vide",
+        {4,
+         {"<FONT>2</FONT>", "<FONT>16</FONT>", "<FONT>" + formatMoney(50) + "</FONT>",
+          "<FONT>" + formatMoney(40) + "</FONT>"}},
+        {3,
          {"<FONT></FONT>", "<FONT></FONT>", "<FONT>" + formatMoney(0) + "</FONT>",
           "<FONT>" + formatMoney(0) + "</FONT>"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.employer);
-        Form1->cbEmployeursCumuls->setCurrentText(c.employer);
+        Form1->cbEmployeursCumuls->setCurrentIndex(Form1->cbEmployeursCumuls->findData(c.employer));
         Form1->cbEmployeursCumulsChange();
         for (int row = 0; row < 4; ++row)
             EXPECT_EQ(Form1->grilleEmployeursCumulsStats->cell(1, row), c.cells[row]);

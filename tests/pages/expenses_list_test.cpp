@@ -11,6 +11,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QPieSeries>
+#include <algorithm>
 
 // A new work file: no contract, no expense; today is 12/12/2026.
 namespace {
@@ -114,6 +115,27 @@ TEST_F(ExpensesListTest, ALinkedExpenseCountsForEachEmployerAndIsHiddenByTheUnli
     Form1->cbFraisNonAssocies->setChecked(true);
     fill(0);
     EXPECT_EQ(listed(), QStringList{"3"});
+}
+
+// Two employers may share a trade name, and one expense may be linked to two contracts of one employer.
+TEST_F(ExpensesListTest, EachEmployerCountsEachLinkedExpenseOnceAndHomonymsStayApart) {
+    expense(1, 4, 50, "2026-03-01");
+    expense(2, 1, 100, "2026-03-02");
+    expense(3, 4, 7, "2026-03-03");
+    linkToEmployer(1, 10, "Théâtre A");
+    linkToEmployer(1, 10, "Théâtre A");
+    linkToEmployer(2, 10, "Théâtre A");
+    linkToEmployer(2, 10, "Théâtre A");
+    linkToEmployer(3, 12, "Théâtre A");
+    fill(0);
+    const Grid& employers = *Form1->advSGFraisCumulsEmployeurs;
+    QList<QStringList> rows;
+    for (int row = 1; row < employers.rowCount(); ++row)
+        rows << QStringList{employers.cell(0, row), employers.cell(1, row), employers.cell(2, row)};
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(rows, (QList<QStringList>{{"Théâtre A", "0,00", formatMoney(7)},
+                                        {"Théâtre A", "100,00", formatMoney(50)}}));
+    EXPECT_EQ(Form1->Series6->count(), 2);
 }
 
 TEST_F(ExpensesListTest, OneCategoryFiltersTheListAndTitlesItsAmountColumn) {

@@ -130,8 +130,8 @@ TEST_F(RulePageReportsTest, TheAnalysesReportPrintsTheRightsTextAndLeavesMasterA
     EXPECT_EQ(Form1->Master, QList<QStringList>({{"gardé"}}));
 }
 
-// Each template names every component and variable its routine sets, and each field its bands use
-// is one the data sets serve for that report.
+// Each template names every component and variable its routine sets and no other variable, and each
+// field its bands use is one the data sets serve for that report.
 TEST_F(RulePageReportsTest, EachTemplateNamesWhatItsRoutineUses) {
     const struct {
         const char* name;
@@ -156,6 +156,10 @@ TEST_F(RulePageReportsTest, EachTemplateNamesWhatItsRoutineUses) {
         ASSERT_TRUE(r.print());
         const Report& report = *Form1->frxReport1;
         EXPECT_TRUE(report.unknownNames().isEmpty()) << report.unknownNames().join(", ").toStdString();
+        // No label prints beside a figure its routine never fills.
+        const QMap<QString, QString>& printed = scripted.previews().last().variables;
+        for (const QString& variable : report.loadedTemplate()->variables())
+            EXPECT_TRUE(printed.contains(variable)) << variable.toStdString();
         for (const ReportDataBand& band : report.loadedTemplate()->bands())
             for (const QString& field : band.fields)
                 EXPECT_GE(reportFieldEntry(band.dataSet == "Master2" ? 2 : 1, Form1->typeExport, field), 0)

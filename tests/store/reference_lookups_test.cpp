@@ -81,6 +81,22 @@ TEST_F(ReferenceLookupsTest, DiscountFromAmountAndUnit) {
     EXPECT_EQ(idRemiseDepuisMontantEtUnite("", "%"), 8);
 }
 
+// Files may hold amounts typed with more decimals than the lists show: each is found by what it shows.
+TEST_F(ReferenceLookupsTest, AStoredDiscountIsFoundByTheAmountItShows) {
+    sql("INSERT INTO remises (r_id, r_montant, r_type, r_note) VALUES (20, 12.3449, 0, 'Ancienne'), "
+        "(21, 7.999, 1, ''), (22, 12.35, 0, '');");
+    const struct {
+        const char* montant;
+        const char* unite;
+        int id;
+    } cases[] = {
+        {"12,34", "%", 20}, {"12,3449", "%", 20}, {"12,35", "%", 22}, {"8,00", "€", 21},
+        {"8", "€", 21},     {"8,00", "%", 0},     {"10,00", "%", 3},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(idRemiseDepuisMontantEtUnite(c.montant, c.unite), c.id) << c.montant << " " << c.unite;
+}
+
 TEST_F(ReferenceLookupsTest, DelayFromNumberAndUnit) {
     const struct {
         int nombre;

@@ -90,6 +90,34 @@ TEST_F(EmployersStory, AnEmployerOfTheListIsFlaggedThenOpenedAndChanged) {
     EXPECT_EQ(find<Grid>("grilleEmployeurs")->cell(7, row), "Nantes");
 }
 
+TEST_F(EmployersStory, AChangeIsSavedToTheOpenedEmployerAfterAKeyMovedTheListRow) {
+    const QString path = makeDemonstrationFile();
+    startProgram();
+    showPage("tbEmployeurs");
+    Grid& list = *find<Grid>("grilleEmployeurs");
+    ASSERT_GT(list.rowCount(), 3);
+    const QString opened = list.cell(employersListIdColumn, 1);
+    const QString othersBefore = readValue(path, "SELECT group_concat(e_commune, '|') FROM employeurs "
+                                                 "WHERE e_id <> " +
+                                                     opened)
+                                     .toString();
+
+    clickCell("grilleEmployeurs", employersListNameColumn, 1);
+    click("EmployeursEditBttn");
+    QTest::keyClick(list.view(), Qt::Key_PageDown);
+    settle();
+    ASSERT_GT(list.currentRow(), 1);
+    ASSERT_FALSE(find<QWidget>("pnlEmployeurs")->isHidden());
+    typeInto("editEmployeursCommune", "Quimper");
+    click("bttnEmployeursValider");
+
+    EXPECT_EQ(readValue(path, "SELECT e_commune FROM employeurs WHERE e_id = " + opened), "Quimper");
+    EXPECT_EQ(readValue(path, "SELECT group_concat(e_commune, '|') FROM employeurs WHERE e_id <> " + opened),
+              othersBefore);
+    EXPECT_EQ(list.cell(7, 1), "Quimper");
+    EXPECT_NE(list.cell(7, list.currentRow()), "Quimper");
+}
+
 TEST_F(EmployersStory, AnEmployerWithoutContractsIsDeletedAfterTheConfirmation) {
     const QString path = makeDemonstrationFile();
     startProgram();

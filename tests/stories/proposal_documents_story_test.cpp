@@ -5,6 +5,8 @@
 #include "support/user_story.h"
 #include "support/work_file_reader.h"
 
+#include <algorithm>
+
 // A quote of the demonstration file printed from the Manager page, then invoiced; today is 12/12/2026.
 namespace {
 
@@ -80,6 +82,52 @@ TEST_F(ProposalDocumentsStory, AProposalIsPrintedAsAQuoteThenInvoicedWithItsNumb
     EXPECT_EQ(readValue(path, "SELECT pl_statut FROM propositionslibelles WHERE pl_id = 90").toInt(), 3);
     const Grid& list = *find<Grid>("grilleProposExistantesNew");
     EXPECT_TRUE(list.cell(0, listedRow("Gala d'hiver")).contains("FACTUREE"));
+}
+
+// With two proposals selected, the invoice, its number and the invoiced mark all go to the proposal the
+// user clicked last: the one the invoice shows.
+TEST_F(ProposalDocumentsStory, WithTwoProposalsSelectedTheInvoiceNumberGoesToTheOnePrinted) {
+    const QString path = makeDemonstrationFile();
+    addProposal(path);
+    {
+        SqliteConnection file;
+        ASSERT_TRUE(file.open(path));
+        ASSERT_EQ(file.exec("INSERT INTO propositionslibelles (pl_id, pl_libelle, pl_employeur_id, pl_date, "
+                            "pl_statut, pl_charges_montant, pl_charges_flag, pl_qualite, pl_commune) VALUES "
+                            "(91, 'Bal de printemps', 950, '2026-11-21', 0, 0, 0, 1, 'Lyon');"
+                            "INSERT INTO propositions (p_libelle_id, p_employeur_id, p_remise_id, "
+                            "p_prestationtype_id, p_delai_id, p_date, p_nbre_personnes) VALUES "
+                            "(91, 950, 1, 1, 2, '2027-03-20', 1);"),
+                  SQLITE_OK);
+    }
+    startProgram();
+    showPage("tbPropositions");
+    chooseTab("pageManagerTabs", "Propositions");
+    const int gala = listedRow("Gala d'hiver"), bal = listedRow("Bal de printemps");
+    ASSERT_GT(gala, 0);
+    ASSERT_GT(bal, 0);
+    const auto [first, last] = std::minmax(gala, bal);
+    // The invoice prints its lines between a header row and an empty row.
+    const int printedRows = last == gala ? 5 : 3;
+    const QString printedId = last == gala ? "90" : "91", otherId = last == gala ? "91" : "90";
+    clickCell("grilleProposExistantesNew", 3, first);
+    clickCell("grilleProposExistantesNew", 3, last, Qt::ControlModifier);
+    ASSERT_EQ(find<Grid>("grilleProposExistantesNew")->selectedRows().size(), 2);
+
+    printItem("Facture");
+    ASSERT_EQ(scripted.previews().size(), 1);
+    const PreparedReport invoice = scripted.previews().last();
+    ASSERT_NE(invoice.band("Master"), nullptr);
+    EXPECT_EQ(invoice.band("Master")->rowCount(), printedRows);
+    EXPECT_EQ(
+        invoice.variables.value("numéro"),
+        readValue(path, "SELECT f_number FROM factures WHERE f_proposition_id = " + printedId).toString());
+    EXPECT_EQ(readValue(path, "SELECT COUNT(*) FROM factures WHERE f_proposition_id = " + otherId).toInt(),
+              0);
+    EXPECT_EQ(
+        readValue(path, "SELECT pl_statut FROM propositionslibelles WHERE pl_id = " + printedId).toInt(), 3);
+    EXPECT_EQ(readValue(path, "SELECT pl_statut FROM propositionslibelles WHERE pl_id = " + otherId).toInt(),
+              0);
 }
 
 } // namespace

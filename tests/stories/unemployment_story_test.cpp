@@ -1,11 +1,13 @@
 #include "dialogs/portal_window.h"
 #include "mainwindow/main_window.h"
 #include "platform/grid.h"
+#include "platform/grid_cell_html.h"
 #include "platform/headered_list_box.h"
 #include "platform/prepared_report.h"
 #include "platform/rich_text_log.h"
 #include "platform/settings_file.h"
 #include "platform/sqlite.h"
+#include "platform/sticky_menu.h"
 #include "store/queries.h"
 #include "support/rights_text_lines.h"
 #include "support/user_story.h"
@@ -56,6 +58,42 @@ TEST_F(UnemploymentStory, TheDashboardsAnalysisButtonOpensThePageWithTheAnalysis
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_TRUE(lines.first().startsWith("Vos droits en cours démarrent le "))
         << lines.join('\n').toStdString();
+}
+
+// Each mode's report prints the page's figures under the page's own labels, and the monthly
+// declaration prints none of the figures it leaves empty.
+TEST_F(UnemploymentStory, EachModesReportPrintsThePagesFiguresUnderTheirLabels) {
+    makeDemonstrationFile();
+    startProgram();
+    click("AdvMetroButton7");
+    ASSERT_EQ(find<QComboBox>("cbAssedic")->currentText(), "Analyses, bilans et taux");
+    const Grid& amounts = *find<Grid>("grilleAssedicMontants");
+    const auto shown = [&amounts](int row) { return parseCellHtml(amounts.cell(1, row)).plainText; };
+    const auto printPage = [this] {
+        click("bttnImpressions");
+        triggerMenuItem(find<StickyMenu>("aspmImpressions"), "Exporter");
+        return scripted.previews().last();
+    };
+    const QStringList neverFilledByTheDeclaration{"journéesAnalysées", "heuresPrestations", "allocationBrute",
+                                                  "retraiteComplémentaire", "allocationNette"};
+
+    ASSERT_EQ(amounts.cell(0, 0), "Salaires bruts");
+    ASSERT_NE(shown(0), shown(1));
+    const PreparedReport analyses = printPage();
+    EXPECT_EQ(analyses.templateName, "analyses.fr3");
+    EXPECT_EQ(analyses.variables.value("bruts"), shown(0));
+    EXPECT_EQ(analyses.variables.value("brutsAbattus"), shown(1));
+    EXPECT_TRUE(analyses.variables.contains("allocationBrute"));
+
+    chooseItem("cbAssedic", "Actualisation mensuelle");
+    chooseItem("cbActualisationMois", find<QComboBox>("cbActualisationMois")->itemText(1));
+    ASSERT_FALSE(shown(0).isEmpty());
+    const PreparedReport declaration = printPage();
+    EXPECT_EQ(declaration.templateName, "actualisation.fr3");
+    EXPECT_EQ(declaration.variables.value("bruts"), shown(0));
+    EXPECT_EQ(declaration.variables.value("brutsAbattus"), shown(1));
+    for (const QString& name : neverFilledByTheDeclaration)
+        EXPECT_FALSE(declaration.variables.contains(name)) << name.toStdString();
 }
 
 TEST_F(UnemploymentStory, TheMonthlyDeclarationListsTheChosenMonthsContracts) {

@@ -172,7 +172,7 @@ void UserStory::clickHeader(const QString& gridName, int column) {
     settle();
 }
 
-void UserStory::clickCell(const QString& gridName, int column, int row) {
+void UserStory::clickCell(const QString& gridName, int column, int row, Qt::KeyboardModifiers modifiers) {
     auto* grid = find<Grid>(gridName);
     requireUsable(grid, gridName);
     QTableView* view = grid->view();
@@ -181,7 +181,7 @@ void UserStory::clickCell(const QString& gridName, int column, int row) {
         throw MissingWidget(gridName.toStdString() + " has no cell " + std::to_string(column) + ", " +
                             std::to_string(row));
     view->scrollTo(cell);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(cell).center());
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, modifiers, view->visualRect(cell).center());
     settle();
 }
 

@@ -73,9 +73,11 @@ protected:
     static void chooseTab(const QString& tabWidgetName, const QString& caption);
     // Clicks the menu's item of that text (ampersands ignored); the menu must be open.
     static void triggerMenuItem(QMenu* menu, const QString& text);
-    // Clicks a grid's header cell, or a cell of a data row.
+    // Clicks a grid's header cell, or a cell of a data row (with Ctrl or Shift held to extend the
+    // selection).
     static void clickHeader(const QString& gridName, int column);
-    static void clickCell(const QString& gridName, int column, int row);
+    static void clickCell(const QString& gridName, int column, int row,
+                          Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // Runs `action` on the next modal window of ours once it is open, while its own event loop runs.
     static void onNextModal(std::function<void(QWidget* dialog)> action);
 
