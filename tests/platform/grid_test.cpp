@@ -524,7 +524,7 @@ TEST(GridColumnWidthMemory, ShownColumnsShareTheSpareRoomWithoutChangingTheirWid
     auto* grid = new Grid(&window);
     (new QVBoxLayout(&window))->addWidget(grid);
     fill(*grid, {"Catégorie", "Montant", "id"}, {{"Logiciel", "5 002,99 €", "1"}});
-    grid->setColumnWidths({100, 50, 0});
+    grid->setColumnWidths({160, 80, 0});
     grid->persistColumnWidths(&settings, "ColGrid", "Frais");
     window.resize(800, 300);
     window.show();
@@ -533,19 +533,19 @@ TEST(GridColumnWidthMemory, ShownColumnsShareTheSpareRoomWithoutChangingTheirWid
     const auto shown = [header] { return QList<int>{header->sectionSize(0), header->sectionSize(1)}; };
 
     const int room = grid->view()->viewport()->width();
-    ASSERT_GT(room, 150);
+    ASSERT_GT(room, 240);
     EXPECT_EQ(shown()[0] + shown()[1], room);
     EXPECT_NEAR(shown()[0], 2 * shown()[1], 2);
     EXPECT_TRUE(header->isSectionHidden(2));
-    EXPECT_EQ(grid->columnWidths(), (QList<int>{100, 50, 0}));
+    EXPECT_EQ(grid->columnWidths(), (QList<int>{160, 80, 0}));
 
     window.resize(100, 300);
     QApplication::processEvents();
-    EXPECT_EQ(shown(), (QList<int>{100, 50})) << "never narrower than asked";
+    EXPECT_EQ(shown(), (QList<int>{160, 80})) << "never narrower than asked";
 
-    dragColumnWidth(*grid, 0, 120);
-    EXPECT_EQ(grid->columnWidths(), (QList<int>{120, 50, 0}));
-    EXPECT_EQ(settings.readString("ColGrid", "Frais", ""), "120,50,0");
+    dragColumnWidth(*grid, 0, 180);
+    EXPECT_EQ(grid->columnWidths(), (QList<int>{180, 80, 0}));
+    EXPECT_EQ(settings.readString("ColGrid", "Frais", ""), "180,80,0");
 }
 
 TEST(GridColumnWidthMemory, IgnoresADamagedSavedValue) {
