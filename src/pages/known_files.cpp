@@ -49,6 +49,7 @@ StorageRoot storageRoot(int rootPath, const SettingsFile& settings, const QStrin
 QStringList storageRootFiles(SettingsFile& settings, const QString& captionShown, const QString& folder) {
     QStringList paths;
     if (captionShown == localDiskCaption) {
+        const SettingsBatch batch(settings);
         for (const QString& path : knownFilePaths(settings)) {
             if (QFileInfo(path).isFile())
                 paths.append(path);
