@@ -52,12 +52,13 @@ bool resetDates(const QString& path) {
 }
 
 // Reads the reports the child sent: waits for `wanted` of them (0: takes what is there). False when
-// the child ended or stayed silent.
+// the child ended or stayed silent for a minute.
 bool readReports(int pipe, QList<int>& steps, int wanted) {
     for (;;) {
         if (wanted > 0 && steps.size() >= wanted) return true;
         pollfd ready{pipe, POLLIN, 0};
-        const int polled = poll(&ready, 1, wanted > 0 ? 10000 : 0);
+        // A child under the sanitizers on a busy machine may take seconds to open the file.
+        const int polled = poll(&ready, 1, wanted > 0 ? 60000 : 0);
         if (polled < 0 && errno == EINTR) continue;
         if (polled <= 0) return wanted == 0;
         int step = 0;
