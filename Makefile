@@ -40,17 +40,19 @@ bench: deps
 	$(BUILD_DIR)/bench/velmora_bench
 
 # The fuzzing program under the sanitizers, in its own folder; seeded and bounded (inputs, seconds).
-# Inputs that give a sanitizer report or hang are kept in $(FUZZ_DIR)/findings for --replay.
+# Inputs that give a sanitizer report or hang are kept in $(FUZZ_DIR)/findings for --replay; then
+# the kill loop runs FUZZ_KILLS kills.
 FUZZ_DIR ?= build-fuzz
 FUZZ_SEED ?= 1
 FUZZ_COUNT ?= 3000
 FUZZ_SECONDS ?= 240
+FUZZ_KILLS ?= 1000
 
 fuzz: deps
 	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_FUZZ=ON
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target velmora_fuzz
 	$(FUZZ_DIR)/fuzz/velmora_fuzz --seed $(FUZZ_SEED) --count $(FUZZ_COUNT) --seconds $(FUZZ_SECONDS) \
-		--out $(FUZZ_DIR)/findings
+		--kills $(FUZZ_KILLS) --out $(FUZZ_DIR)/findings
 
 clean:
 	rm -rf $(BUILD_DIR) $(FUZZ_DIR)

@@ -1,8 +1,10 @@
-// Feeds the program damaged work files, settings files and CSV texts, built with the address and
-// undefined-behaviour sanitizers (make fuzz). The inputs run in a worker process of the same program;
+// Feeds the program damaged work files, settings files and CSV texts, and named pipes where it takes
+// a file, built with the address and undefined-behaviour sanitizers (make fuzz). A work file the
+// program refuses must be left as it was. The inputs run in a worker process of the same program;
 // each is written to <out>/current.<kind> before it runs. When the worker ends on a sanitizer report,
 // that input is kept as <out>/failure.<kind>; when one input runs longer than the hang limit, as
-// <out>/hang.<kind>. "--replay <file>" runs one kept input again, in this process.
+// <out>/hang.<kind>; a refused work file that was changed, as <out>/changed-<n>.vl4. "--replay <file>"
+// runs one kept input again, in this process. "--kills <n>" then runs the kill loop n times.
 
 #include "mutations.h"
 #include "platform/errors.h"
@@ -35,9 +37,10 @@ extern "C" const char* __ubsan_default_options() {
 
 namespace {
 
-enum Kind { workFile, settingsFile, csvText };
-const char* const extensions[] = {"vl4", "ini", "csv"};
-const char* const kindNames[] = {"work files", "settings files", "CSV texts"};
+enum Kind { workFile, settingsFile, csvText, namedPipe };
+// A named-pipe input is the name of the routine given the pipe.
+const char* const extensions[] = {"vl4", "ini", "csv", "pipe"};
+const char* const kindNames[] = {"work files", "settings files", "CSV texts", "named pipes"};
 
 constexpr int sanitizerExitCode = 70;
 constexpr int hangExitCode = 71;
@@ -88,17 +91,28 @@ QByteArray readFile(const QString& path) {
 }
 
 int openedWorkFiles = 0;
+int refusedWorkFiles = 0;
 
-// Runs one input, timed by the watchdog; false when a routine let an exception out other than the
-// French error that a handler's boundary shows.
-bool run(FuzzTargets& targets, Kind kind, const QByteArray& input) {
+enum class Outcome { fine, exception, refusedFileChanged };
+
+// Runs one input, timed by the watchdog: whether a routine let an exception out other than the
+// French error that a handler's boundary shows, or changed a work file it refused.
+Outcome run(FuzzTargets& targets, Kind kind, const QByteArray& input) {
     inputStartedAt = nowMs();
-    bool ok = true;
+    Outcome outcome = Outcome::fine;
     try {
         switch (kind) {
         case workFile:
             writeFile(targets.workFilePath(), input);
-            if (targets.runWorkFile()) ++openedWorkFiles;
+            if (targets.runWorkFile()) {
+                ++openedWorkFiles;
+            } else {
+                ++refusedWorkFiles;
+                if (readFile(targets.workFilePath()) != input) {
+                    std::fprintf(stderr, "\nvelmora_fuzz: a refused work file was changed\n");
+                    outcome = Outcome::refusedFileChanged;
+                }
+            }
             break;
         case settingsFile:
             targets.runSettings(input);
@@ -106,39 +120,53 @@ bool run(FuzzTargets& targets, Kind kind, const QByteArray& input) {
         case csvText:
             targets.runCsv(input);
             break;
+        case namedPipe:
+            targets.runNamedPipe(input.trimmed());
+            break;
         }
     } catch (const UserError&) {
     } catch (const std::exception& error) {
         std::fprintf(stderr, "\nvelmora_fuzz: exception \"%s\"\n", error.what());
-        ok = false;
+        outcome = Outcome::exception;
     } catch (...) {
         std::fprintf(stderr, "\nvelmora_fuzz: unknown exception\n");
-        ok = false;
+        outcome = Outcome::exception;
     }
     inputStartedAt = 0;
-    return ok;
+    return outcome;
 }
 
 QByteArray nextInput(FuzzTargets& targets, Kind kind, Random& random) {
+    // The journal a refused input left beside the work file would be rolled into the next one.
+    QFile::remove(targets.workFilePath() + QStringLiteral("-journal"));
     switch (kind) {
     case workFile: {
         const QString path = targets.workFilePath();
         if (random() % 5 == 0) return mutateBytes(targets.workFileSeed(), random);
         writeFile(path, targets.workFileSeed());
         mutateWorkFile(path, random);
+        // Now and then a kill in the middle of a write: the input is the file; its hot journal stays
+        // beside it while it runs (a replay runs the file alone).
+        if (random() % 8 == 0) leaveInTheMiddleOfAWrite(path);
         return readFile(path);
     }
     case settingsFile:
+        if (random() % 8 == 0)
+            return fillWithKnownFiles(targets.settingsSeed(), targets.workFilePath(), random);
         return mutateSettings(targets.settingsSeed(), random);
     case csvText:
         return mutateCsv(targets.csvSeed(), random);
+    case namedPipe: {
+        const QList<QByteArray> routines = FuzzTargets::namedPipeRoutines();
+        return routines.at(int(random() % quint64(routines.size())));
+    }
     }
     return {};
 }
 
 Kind drawKind(Random& random) {
-    const int draw = int(random() % 10);
-    return draw < 5 ? workFile : draw < 8 ? settingsFile : csvText;
+    const int draw = int(random() % 20);
+    return draw < 10 ? workFile : draw < 16 ? settingsFile : draw < 19 ? csvText : namedPipe;
 }
 
 // Runs the campaign in a worker process, so that the input that was running when a sanitizer report
@@ -196,7 +224,7 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption outOption(QStringLiteral("out"), QStringLiteral("Folder of the kept inputs."),
                                        QStringLiteral("folder"), QStringLiteral("fuzz-findings"));
     const QCommandLineOption replayOption(QStringLiteral("replay"),
-                                          QStringLiteral("Runs one kept input (.vl4, .ini or .csv)."),
+                                          QStringLiteral("Runs one kept input (.vl4, .ini, .csv or .pipe)."),
                                           QStringLiteral("file"));
     const QCommandLineOption seedsOption(
         QStringLiteral("write-seeds"),
@@ -204,8 +232,11 @@ int main(int argc, char* argv[]) {
         QStringLiteral("folder"));
     const QCommandLineOption workerOption(
         QStringLiteral("worker"), QStringLiteral("Runs the inputs in this process (used by the campaign)."));
+    const QCommandLineOption killsOption(QStringLiteral("kills"),
+                                         QStringLiteral("Kills of the kill loop run after the inputs."),
+                                         QStringLiteral("n"), QStringLiteral("0"));
     parser.addOptions({seedOption, countOption, secondsOption, hangOption, outOption, replayOption,
-                       seedsOption, workerOption});
+                       seedsOption, workerOption, killsOption});
     parser.process(application);
 
     const QString out = QFileInfo(parser.value(outOption)).absoluteFilePath();
@@ -229,11 +260,14 @@ int main(int argc, char* argv[]) {
     if (parser.isSet(replayOption)) {
         const QString replayed = parser.value(replayOption);
         const QString suffix = QFileInfo(replayed).suffix();
-        const Kind kind = suffix == u"ini" ? settingsFile : suffix == u"csv" ? csvText : workFile;
+        const Kind kind = suffix == u"ini"    ? settingsFile
+                          : suffix == u"csv"  ? csvText
+                          : suffix == u"pipe" ? namedPipe
+                                              : workFile;
         const QByteArray input = readFile(replayed);
         setPaths(out, kind);
         writeFile(QFile::decodeName(currentPath), input);
-        const bool ok = run(targets, kind, input);
+        const bool ok = run(targets, kind, input) == Outcome::fine;
         std::printf("velmora_fuzz: %s replayed %s\n", qPrintable(replayed), ok ? "without a finding" : "");
         return ok ? 0 : 1;
     }
@@ -242,8 +276,9 @@ int main(int argc, char* argv[]) {
     const int count = parser.value(countOption).toInt();
     const qint64 limitMs = parser.value(secondsOption).toLongLong() * 1000;
     Random random(seed);
-    int ran[3] = {0, 0, 0};
+    int ran[4] = {0, 0, 0, 0};
     int exceptions = 0;
+    int changedRefusals = 0;
     QElapsedTimer elapsed;
     elapsed.start();
     int index = 0;
@@ -252,10 +287,15 @@ int main(int argc, char* argv[]) {
         const QByteArray input = nextInput(targets, kind, random);
         setPaths(out, kind);
         writeFile(QFile::decodeName(currentPath), input);
-        if (!run(targets, kind, input)) {
-            ++exceptions;
-            const QString kept = QDir(out).filePath(
-                QStringLiteral("exception-%1.%2").arg(index).arg(QString::fromLatin1(extensions[kind])));
+        const Outcome outcome = run(targets, kind, input);
+        if (outcome != Outcome::fine) {
+            ++(outcome == Outcome::exception ? exceptions : changedRefusals);
+            const QString kept =
+                QDir(out).filePath(QStringLiteral("%1-%2.%3")
+                                       .arg(outcome == Outcome::exception ? QStringLiteral("exception")
+                                                                          : QStringLiteral("changed"))
+                                       .arg(index)
+                                       .arg(QString::fromLatin1(extensions[kind])));
             QFile::remove(kept);
             QFile::rename(QFile::decodeName(currentPath), kept);
             std::fprintf(stderr, "velmora_fuzz: the input is kept for replay: %s\n", qPrintable(kept));
@@ -268,9 +308,14 @@ int main(int argc, char* argv[]) {
     for (const char* extension : extensions)
         QFile::remove(QDir(out).filePath(QStringLiteral("current.") + QString::fromLatin1(extension)));
     std::printf("velmora_fuzz: seed %llu, %d inputs in %lld s (%d %s, %d of them opened and shown on every "
-                "page; %d %s; %d %s): no sanitizer report, no hang, %d exceptions\n",
+                "page, %d refused; %d %s; %d %s; %d %s): no sanitizer report, no hang, %d exceptions, %d "
+                "refused work files changed\n",
                 static_cast<unsigned long long>(seed), index, elapsed.elapsed() / 1000, ran[workFile],
-                kindNames[workFile], openedWorkFiles, ran[settingsFile], kindNames[settingsFile],
-                ran[csvText], kindNames[csvText], exceptions);
-    return exceptions == 0 ? 0 : 1;
+                kindNames[workFile], openedWorkFiles, refusedWorkFiles, ran[settingsFile],
+                kindNames[settingsFile], ran[csvText], kindNames[csvText], ran[namedPipe],
+                kindNames[namedPipe], exceptions, changedRefusals);
+    std::fflush(stdout);
+    const int kills = parser.value(killsOption).toInt();
+    const bool killsKept = kills <= 0 || targets.runKills(kills, seed);
+    return exceptions == 0 && changedRefusals == 0 && killsKept ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include "platform/sqlite.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QList>
 #include <QStringList>
 
@@ -250,6 +251,53 @@ QByteArray mutateSettings(const QByteArray& text, Random& random) {
         }
     }
     return lines.join(oneIn(random, 4) ? "\r\n" : "\n");
+}
+
+bool leaveInTheMiddleOfAWrite(const QString& path) {
+    const QString copy = path + QStringLiteral(".ecriture");
+    const QString journal = QStringLiteral("-journal");
+    QFile::remove(copy);
+    QFile::remove(copy + journal);
+    if (!QFile::copy(path, copy)) return false;
+    bool left = false;
+    {
+        SqliteConnection db;
+        // A one-page cache spills the changed pages into the file before the write ends.
+        left = db.open(copy) &&
+               db.exec(QStringLiteral("PRAGMA cache_size = 1; BEGIN; CREATE TABLE remplissage (x);"
+                                      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                      "WHERE i < 300) INSERT INTO remplissage SELECT randomblob(900) FROM n;")) ==
+                   SQLITE_OK &&
+               QFileInfo(copy + journal).size() > 0;
+        if (left) {
+            const QByteArray written = [&] {
+                QFile file(copy);
+                return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+            }();
+            QFile target(path);
+            left = QFile::copy(copy + journal, path + journal) && target.open(QIODevice::WriteOnly) &&
+                   target.write(written) == written.size();
+        }
+        db.exec(QStringLiteral("ROLLBACK;"));
+    }
+    QFile::remove(copy);
+    QFile::remove(copy + journal);
+    return left;
+}
+
+QByteArray fillWithKnownFiles(const QByteArray& text, const QString& existing, Random& random) {
+    constexpr qint64 sizeLimit = 1024 * 1024;
+    QByteArray result = text + "\n[Files]\n";
+    for (int index = 0;; ++index) {
+        const QByteArray path = oneIn(random, 50)
+                                    ? existing.toUtf8()
+                                    : "/home/utilisateur/Documents/Velmora/Saison " +
+                                          QByteArray::number(index) + (oneIn(random, 3) ? ".bk3" : ".vl4");
+        const QByteArray line = path + "=01/01/2026 10:00:00\n";
+        if (result.size() + line.size() > sizeLimit) break;
+        result += line;
+    }
+    return result;
 }
 
 QByteArray mutateCsv(const QByteArray& text, Random& random) {

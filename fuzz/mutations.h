@@ -16,9 +16,18 @@ QByteArray mutateBytes(QByteArray bytes, Random& random);
 // replaced by views, columns renamed. Falls back to byte damage when the file cannot be opened.
 void mutateWorkFile(const QString& path, Random& random);
 
+// Leaves the SQLite file at `path` as a kill in the middle of a write leaves it: some new pages in the
+// file and beside it the hot journal ("-journal") holding the old ones. False when the file took no
+// such write; it is then as it was.
+bool leaveInTheMiddleOfAWrite(const QString& path);
+
 // Damage done to an ini text line by line: values set to hostile ones, lines cut, repeated or
 // removed, keys and sections garbled, an endless line appended.
 QByteArray mutateSettings(const QByteArray& text, Random& random);
+
+// A settings file that names known work files up to its size limit, most of them gone, now and then
+// the existing file `existing`, after the settings of `text`.
+QByteArray fillWithKnownFiles(const QByteArray& text, const QString& existing, Random& random);
 
 // Damage done to a CSV text: fields and separators, quotes, line breaks and hostile values.
 QByteArray mutateCsv(const QByteArray& text, Random& random);

@@ -1,7 +1,10 @@
 #include "targets.h"
 
 #include "app/application_windows.h"
+#include "dialogs/employers_csv_import.h"
 #include "mainwindow/main_window.h"
+#include "pages/files_preview.h"
+#include "pages/known_files.h"
 #include "pages/page_activation.h"
 #include "platform/errors.h"
 #include "platform/french_format.h"
@@ -9,9 +12,11 @@
 #include "platform/settings_file.h"
 #include "platform/user_interaction.h"
 #include "store/demo_file.h"
+#include "store/open_command.h"
 #include "store/queries.h"
 #include "store/text_helpers.h"
 #include "store/work_file_open.h"
+#include "support/kill_loop.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,6 +25,7 @@
 #include <QRegularExpression>
 
 #include <cstdio>
+#include <sys/stat.h>
 
 namespace {
 
@@ -152,6 +158,8 @@ void FuzzTargets::runSettings(const QByteArray& settings) {
     createApplicationWindows();
     if (!Form1->quitRequested) {
         Form1->show();
+        // The files page lists, and prunes, the known files the settings name.
+        activeOnglet(Form1->pageFichiers);
         QApplication::processEvents();
         Form1->close();
     }
@@ -182,4 +190,47 @@ void FuzzTargets::runCsv(const QByteArray& csv) {
             }
         }
     }
+}
+
+QList<QByteArray> FuzzTargets::namedPipeRoutines() {
+    return {"ouverture", "commande", "apercu", "nuage", "import csv"};
+}
+
+void FuzzTargets::runNamedPipe(const QByteArray& routine) {
+    const QString folder = m_home.filePath(QStringLiteral("Nuage/Velmora"));
+    QDir().mkpath(folder);
+    const QString pipe = QDir(folder).filePath(routine == "import csv" ? QStringLiteral("employeurs.csv")
+                                                                       : QStringLiteral("Tube.vl4"));
+    QFile::remove(pipe);
+    if (mkfifo(QFile::encodeName(pipe).constData(), 0600) != 0) return;
+    if (routine == "ouverture") {
+        ouvreFichierTravail(pipe);
+    } else if (routine == "commande") {
+        demandeOuvertureFichier(pipe, false);
+    } else if (routine == "apercu") {
+        readFilePreview(Form1->DB_Preview, pipe);
+    } else if (routine == "nuage") {
+        for (const QString& path :
+             storageRootFiles(*Form1->fichierPreferences, QStringLiteral("Dropbox"), folder))
+            readFilePreview(Form1->DB_Preview, path);
+    } else if (routine == "import csv") {
+        Form15->odCSV.fileName = pipe;
+        Form15->rempliGrille();
+    }
+    leaveNoWorkFileOpen();
+    QFile::remove(pipe);
+}
+
+bool FuzzTargets::runKills(int runs, quint64 seed) {
+    const QString path = m_home.filePath(QStringLiteral("Documents/Velmora/Tue.vl4"));
+    if (!writeFile(path, m_workFileSeed)) return false;
+    leaveNoWorkFileOpen();
+    const KillLoopOutcome outcome = runKillLoop(path, runs, seed);
+    std::printf("velmora_fuzz: kill loop: %d kills, %d saves reported before them, %d lost\n", outcome.runs,
+                outcome.reportedSaves, int(outcome.losses.size()));
+    for (const QString& loss : outcome.losses)
+        std::fprintf(stderr, "velmora_fuzz: %s\n", qPrintable(loss));
+    if (!outcome.failure.isEmpty())
+        std::fprintf(stderr, "velmora_fuzz: the kill loop stopped: %s\n", qPrintable(outcome.failure));
+    return outcome.failure.isEmpty() && outcome.losses.isEmpty();
 }

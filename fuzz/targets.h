@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -27,11 +28,22 @@ public:
     // false when the file was refused.
     bool runWorkFile();
     // Ends the program and starts it again on these settings, as a user would: the windows are
-    // created, the main window shown (which reopens the last work file) and closed.
+    // created, the main window shown (which reopens the last work file), its files page shown, and
+    // the window closed.
     void runSettings(const QByteArray& settings);
     // Cuts every line of the text into fields as the program does, with ";" and with ",", and reads each
     // field as the program reads numbers, dates and worked-day lists.
     void runCsv(const QByteArray& csv);
+
+    // The routines that take a path from the user, each given a named pipe in place of a file: the
+    // work file's opening, the open command, the files page's preview and its cloud folder's list,
+    // the CSV import. `routine` names one of them (namedPipeRoutines()); none may wait on the pipe.
+    void runNamedPipe(const QByteArray& routine);
+    static QList<QByteArray> namedPipeRoutines();
+
+    // The kill loop on a copy of the work-file seed; prints what it found and returns false on a
+    // lost save or when it could not run.
+    bool runKills(int runs, quint64 seed);
 
 private:
     QString settingsPath() const;

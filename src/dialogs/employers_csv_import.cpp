@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -126,7 +127,8 @@ void TForm15::bttnFiscaliteHistoriqueNouveauClick() {
 void TForm15::rempliGrille() {
     ComboBox1->hide();
     QFile file(odCSV.fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // A named pipe or a device would hold the open, or the read, for good.
+    if (!QFileInfo(odCSV.fileName).isFile() || !file.open(QIODevice::ReadOnly)) {
         m_table = {};
         grilleCSV->setRowCount(1);
         grilleCSV->setColumnCount(1);

@@ -4,6 +4,7 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/page_controls.h"
 #include "pages/payment_history_lists.h"
+#include "pages/remembered_dates.h"
 #include "platform/french_format.h"
 #include "platform/grid.h"
 #include "platform/handler_guard.h"
@@ -103,8 +104,8 @@ void TformAssedicHistorique::dtpAssedicHistoriqueAuChange() {
     chosenDateChanged(15, dtpAssedicHistoriqueAu);
 }
 
-void TformAssedicHistorique::chosenDateChanged(int rememberedDate, const QDateEdit* picker) {
-    ecritDatePeriodePreferee(rememberedDate, picker->date());
+void TformAssedicHistorique::chosenDateChanged(int rememberedDate, QDateEdit* picker) {
+    retientDatePeriode(rememberedDate, *picker);
     {
         const QSignalBlocker blocker(cbAssedicHistoriquePeriode);
         cbAssedicHistoriquePeriode->setCurrentIndex(chosenDates);

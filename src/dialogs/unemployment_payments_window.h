@@ -40,7 +40,7 @@ protected:
     void afterDeletion() override;
 
 private:
-    void chosenDateChanged(int rememberedDate, const QDateEdit* picker);
+    void chosenDateChanged(int rememberedDate, QDateEdit* picker);
 };
 
 extern TformAssedicHistorique* formAssedicHistorique;

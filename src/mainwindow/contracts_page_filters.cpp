@@ -4,6 +4,7 @@
 #include "mainwindow/main_window.h"
 #include "pages/contract_template_menu.h"
 #include "pages/contracts_list.h"
+#include "pages/remembered_dates.h"
 #include "platform/clock.h"
 #include "platform/grid.h"
 #include "platform/settings_file.h"
@@ -151,7 +152,7 @@ void ContractsPage::cbContratsPeriodeChange() {
 }
 
 void ContractsPage::rangeDateChange(int slot, QDateEdit* picker) {
-    ecritDatePeriodePreferee(slot, picker->date());
+    retientDatePeriode(slot, *picker);
     {
         const QSignalBlocker blocker(cbContratsPeriode);
         cbContratsPeriode->setCurrentIndex(3);

@@ -7,6 +7,7 @@
 #include "pages/cell_texts.h"
 #include "pages/expenses_list.h"
 #include "pages/grid_layouts_records.h"
+#include "pages/remembered_dates.h"
 #include "platform/caption_panel.h"
 #include "platform/clock.h"
 #include "platform/event_hook.h"
@@ -180,7 +181,7 @@ void ExpensesPage::cbFraisPeriodeChange() {
 }
 
 void ExpensesPage::dtpFraisDuChange() {
-    ecritDatePeriodePreferee(chosenStartSlot, dtpFraisDu->date());
+    retientDatePeriode(chosenStartSlot, *dtpFraisDu);
     const QSignalBlocker blocker(cbFraisPeriode);
     cbFraisPeriode->setCurrentIndex(chosenDates);
     rempliListeFrais();
@@ -188,7 +189,7 @@ void ExpensesPage::dtpFraisDuChange() {
 }
 
 void ExpensesPage::dtpFraisAuChange() {
-    ecritDatePeriodePreferee(chosenEndSlot, dtpFraisAu->date());
+    retientDatePeriode(chosenEndSlot, *dtpFraisAu);
     const QSignalBlocker blocker(cbFraisPeriode);
     cbFraisPeriode->setCurrentIndex(chosenDates);
     rempliListeFrais();

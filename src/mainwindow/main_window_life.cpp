@@ -324,6 +324,7 @@ void TForm1::FormDestroy() {
 void TForm1::WMDropFiles(const QStringList& paths) {
     bttnFichiersClick(bttnFichiers);
     SettingsFile& settings = *fichierPreferences;
+    const SettingsBatch batch(settings);
     for (const QString& path : paths) {
         if (!isKnownWorkFileKind(path)) {
             interaction().error(nomLogiciel + QStringLiteral(" ne gère pas ce type de fichier."));

@@ -7,6 +7,7 @@
 #include "mainwindow/page_controls.h"
 #include "pages/grid_layouts_benefits.h"
 #include "pages/paid_leave_fill.h"
+#include "pages/remembered_dates.h"
 #include "platform/clock.h"
 #include "platform/grid.h"
 #include "platform/handler_guard.h"
@@ -83,11 +84,6 @@ void setDate(QDateEdit* picker, const QDate& date) {
     picker->setDate(date);
 }
 
-void rememberDate(int slot, const QDate& date) {
-    if (workFileIsOpen() && !ecritDatePeriodePreferee(slot, date))
-        interaction().error(QStringLiteral("La date n'a pas pu être enregistrée dans le fichier."));
-}
-
 } // namespace
 
 void PaidLeavePage::pageCongesShow() {
@@ -123,12 +119,12 @@ void PaidLeavePage::cbCongesPeriodeChange() {
 }
 
 void PaidLeavePage::dtpCongesDuChange() {
-    rememberDate(chosenStartSlot, dtpCongesDu->date());
+    retientDatePeriode(chosenStartSlot, *dtpCongesDu);
     cbCongesPeriodeChange();
 }
 
 void PaidLeavePage::dtpCongesAuChange() {
-    rememberDate(chosenEndSlot, dtpCongesAu->date());
+    retientDatePeriode(chosenEndSlot, *dtpCongesAu);
     cbCongesPeriodeChange();
 }
 

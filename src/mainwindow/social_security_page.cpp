@@ -5,6 +5,7 @@
 #include "mainwindow/page_controls.h"
 #include "pages/cell_texts.h"
 #include "pages/grid_layouts_benefits.h"
+#include "pages/remembered_dates.h"
 #include "pages/social_security_list.h"
 #include "platform/caption_panel.h"
 #include "platform/clock.h"
@@ -171,11 +172,6 @@ void closePanel() {
     reinitialisePanneauEdition(QStringLiteral("securitesociale"));
 }
 
-void rememberDate(int slot, const QDate& date) {
-    if (workFileIsOpen() && !ecritDatePeriodePreferee(slot, date))
-        interaction().error(QStringLiteral("La date n'a pas pu être enregistrée dans le fichier."));
-}
-
 // The marks a click in the list turns over: S.S. share, insurer's share, long-term illness.
 const char* markColumnOf(int col) {
     switch (col) {
@@ -250,13 +246,13 @@ void SocialSecurityPage::cbSecuriteSocialePeriodeChange() {
 }
 
 void SocialSecurityPage::dtpSecuriteSocialeDuChange() {
-    rememberDate(chosenStartSlot, dtpSecuriteSocialeDu->date());
+    retientDatePeriode(chosenStartSlot, *dtpSecuriteSocialeDu);
     cbSecuriteSocialePeriode->setCurrentIndex(chosenDatesItem);
     cbSecuriteSocialePeriodeChange();
 }
 
 void SocialSecurityPage::dtpSecuriteSocialeAuChange() {
-    rememberDate(chosenEndSlot, dtpSecuriteSocialeAu->date());
+    retientDatePeriode(chosenEndSlot, *dtpSecuriteSocialeAu);
     cbSecuriteSocialePeriode->setCurrentIndex(chosenDatesItem);
     cbSecuriteSocialePeriodeChange();
 }
@@ -453,7 +449,7 @@ void SocialSecurityPage::bttnSecuriteSocialeAnnulerClick() {
 
 void SocialSecurityPage::dtpSecuriteSocialeVerificationChange() {
     prepareGrillesSecuriteSociale();
-    rememberDate(verificationSlot, dtpSecuriteSocialeVerification->date());
+    retientDatePeriode(verificationSlot, *dtpSecuriteSocialeVerification);
     verifieDroitsSecuriteSociale();
     // Titling the check grid empties the periods list too: it is shown again at once.
     rempliGrilleSecuriteSociale();

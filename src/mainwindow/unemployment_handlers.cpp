@@ -8,6 +8,7 @@
 #include "pages/navigation_highlight.h"
 #include "pages/page_activation.h"
 #include "pages/print_menu.h"
+#include "pages/remembered_dates.h"
 #include "pages/simulation_presets.h"
 #include "pages/sworn_statement.h"
 #include "platform/caption_panel.h"
@@ -270,23 +271,14 @@ void UnemploymentPage::cbSimulationContratsChange() {
                               QString::number(cbSimulationContrats->currentIndex()));
 }
 
-namespace {
-
-void memoriseDateSimulation(int slot, const QDate& date) {
-    if (workFileIsOpen() && !ecritDatePeriodePreferee(slot, date))
-        interaction().error(QStringLiteral("La date n'a pas pu être enregistrée dans le fichier."));
-}
-
-} // namespace
-
 void UnemploymentPage::dtpSimulationDateDebutChange() {
     videResultat();
-    memoriseDateSimulation(dateSimulationDebut, dtpSimulationDateDebut->date());
+    retientDatePeriode(dateSimulationDebut, *dtpSimulationDateDebut);
 }
 
 void UnemploymentPage::dtpSimulationDateFinChange() {
     videResultat();
-    memoriseDateSimulation(dateSimulationFin, dtpSimulationDateFin->date());
+    retientDatePeriode(dateSimulationFin, *dtpSimulationDateFin);
 }
 
 void UnemploymentPage::cbAssedicSecuriteSocialeClick() {

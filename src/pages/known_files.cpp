@@ -49,6 +49,7 @@ StorageRoot storageRoot(int rootPath, const SettingsFile& settings, const QStrin
 QStringList storageRootFiles(SettingsFile& settings, const QString& captionShown, const QString& folder) {
     QStringList paths;
     if (captionShown == localDiskCaption) {
+        const SettingsBatch batch(settings);
         for (const QString& path : knownFilePaths(settings)) {
             if (QFileInfo(path).isFile())
                 paths.append(path);
@@ -59,8 +60,10 @@ QStringList storageRootFiles(SettingsFile& settings, const QString& captionShown
     }
     if (folder.isEmpty()) return paths;
     const QDir directory(folder);
+    // A named pipe or a device among the entries is no file to list: opening it would wait for good.
     for (const QString& name : directory.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name))
-        if (isKnownWorkFileKind(name)) paths.append(directory.filePath(name));
+        if (isKnownWorkFileKind(name) && QFileInfo(directory.filePath(name)).isFile())
+            paths.append(directory.filePath(name));
     return paths;
 }
 

@@ -2,6 +2,7 @@
 
 #include "mainwindow/main_window.h"
 #include "pages/cell_texts.h"
+#include "platform/bounded_integer.h"
 #include "platform/clock.h"
 #include "platform/french_format.h"
 #include "platform/grid.h"
@@ -49,7 +50,7 @@ FiguresConges calculeConges(const QDate& du, const QDate& au) {
         ligne.codePostal = query.text(7);
         ligne.emploi = query.text(8);
         ligne.netAPayer = query.real(9);
-        figures.joursRetenus += query.integer(5);
+        figures.joursRetenus = boundedSum(figures.joursRetenus, query.integer(5));
         figures.brut += ligne.brut;
         figures.finDernierContrat = ligne.fin;
     }

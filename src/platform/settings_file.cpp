@@ -47,8 +47,20 @@ struct SettingsFile::Impl {
     // UTF-8, one value per key, values with line breaks kept whole.
     CSimpleIniA ini{true, false, true};
 
+    int batchDepth = 0;
+    bool unsaved = false;
+
     bool save() {
         if (tooLarge) return false;
+        if (batchDepth > 0) {
+            unsaved = true;
+            return true;
+        }
+        return write();
+    }
+
+    bool write() {
+        unsaved = false;
         std::string content;
         if (ini.Save(content) < 0) return false;
         QDir().mkpath(QFileInfo(path).absolutePath());
@@ -149,4 +161,20 @@ bool SettingsFile::deleteKey(const QString& section, const QString& key) {
 bool SettingsFile::eraseSection(const QString& section) {
     if (!d->ini.Delete(utf8(section).c_str(), nullptr)) return true;
     return d->save();
+}
+
+SettingsBatch::SettingsBatch(SettingsFile& settings) : m_settings(settings) {
+    ++m_settings.d->batchDepth;
+}
+
+SettingsBatch::~SettingsBatch() {
+    finish();
+}
+
+bool SettingsBatch::finish() {
+    if (!m_open) return true;
+    m_open = false;
+    SettingsFile::Impl& file = *m_settings.d;
+    if (--file.batchDepth > 0 || !file.unsaved) return true;
+    return file.write();
 }

@@ -5,8 +5,9 @@
 #include <memory>
 
 // The settings file: Windows-ini behaviour over SimpleIni. Sections and keys are compared without
-// regard to case and keep their order; every write is saved to the file at once; keys may be full
-// paths (section "Files"). Booleans are stored "1" or "0"; readers always take a default.
+// regard to case and keep their order; every write is saved to the file at once, but while a
+// SettingsBatch lives (a routine that changes many values) once at its end; keys may be full paths
+// (section "Files"). Booleans are stored "1" or "0"; readers always take a default.
 class SettingsFile {
 public:
     // Loads the file when it exists; a missing file starts empty and is created at the first write.
@@ -49,6 +50,28 @@ public:
     bool eraseSection(const QString& section);
 
 private:
+    friend class SettingsBatch;
     struct Impl;
     std::unique_ptr<Impl> d;
+};
+
+// Holds back the saves of the writes and removals made while it lives, then saves the file once:
+// rewriting a file of a megabyte for each of many changes would hold the start up for seconds.
+// Meanwhile a write or removal that is stored returns true; the save's own result comes from
+// finish(). Batches may nest: the outermost one saves.
+class SettingsBatch {
+public:
+    explicit SettingsBatch(SettingsFile& settings);
+    // Saves what finish() has not saved yet.
+    ~SettingsBatch();
+    SettingsBatch(const SettingsBatch&) = delete;
+    SettingsBatch& operator=(const SettingsBatch&) = delete;
+
+    // Ends the batch: saves the changes (the outermost batch only); false when the file could not be
+    // written or is too large to be read. True when nothing changed.
+    bool finish();
+
+private:
+    SettingsFile& m_settings;
+    bool m_open = true;
 };

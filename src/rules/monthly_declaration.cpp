@@ -1,6 +1,7 @@
 #include "rules/monthly_declaration.h"
 
 #include "mainwindow/main_window.h"
+#include "platform/bounded_integer.h"
 #include "platform/errors.h"
 #include "platform/sqlite.h"
 #include "rules/monthly_allowance_ceiling.h"
@@ -17,8 +18,9 @@ bool spansFiveDays(const ContratDeclare& contrat) {
     return contrat.debut.isValid() && contrat.fin.isValid() && contrat.debut.daysTo(contrat.fin) + 1 >= 5;
 }
 
+// The stored text may hold any number: it is taken within the stored-integer limit.
 int wholeHours(const ContratDeclare& contrat) {
-    return static_cast<int>(std::trunc(contrat.heures.toDouble()));
+    return boundedIntegerFromReal(contrat.heures.toDouble());
 }
 
 // The worked days of a contract that fall in the declared month, as a share of the contract.
@@ -109,16 +111,17 @@ DeclarationMensuelle calculeDeclaration(const QDate& mois, const std::vector<Con
     int microEnterpriseHours = 0;
     const auto addShare = [&](const ContratDeclare& contrat, const Share& share, const QDate& du,
                               const QDate& au) {
-        const int hours = static_cast<int>(roundHalfToEven(share.heures));
-        declaration.jours += share.jours;
-        declaration.heures += hours;
+        const int hours = boundedIntegerFromReal(roundHalfToEven(share.heures));
+        declaration.jours = boundedSum(declaration.jours, share.jours);
+        declaration.heures = boundedSum(declaration.heures, hours);
         declaration.bruts += share.bruts;
         declaration.abattus += share.abattus;
         declaration.lignes.push_back({estMicroEntreprise(contrat.type), contrat.employeur, du, au,
                                       QString::number(hours), share.abattus, share.bruts});
     };
     const auto countCommon = [&](const ContratDeclare& contrat) {
-        if (estMicroEntreprise(contrat.type)) microEnterpriseHours += wholeHours(contrat);
+        if (estMicroEntreprise(contrat.type))
+            microEnterpriseHours = boundedSum(microEnterpriseHours, wholeHours(contrat));
         if (spansFiveDays(contrat)) ++declaration.periodesGroupees;
     };
 
@@ -130,8 +133,8 @@ DeclarationMensuelle calculeDeclaration(const QDate& mois, const std::vector<Con
     for (const ContratDeclare& contrat : interieurs) {
         countCommon(contrat);
         ++declaration.contratsComptes;
-        declaration.jours += contrat.jours;
-        declaration.heures += wholeHours(contrat);
+        declaration.jours = boundedSum(declaration.jours, contrat.jours);
+        declaration.heures = boundedSum(declaration.heures, wholeHours(contrat));
         declaration.bruts += contrat.brut;
         declaration.abattus += montantAbattu(contrat.brut, contrat.type, contrat.abattement);
         const double shown = estMicroEntreprise(contrat.type)

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTime>
@@ -61,6 +62,8 @@ bool hasErrorCode(const IStatus* status, ISC_STATUS code) {
 // A file of either engine starts with its header page, whose first byte is the page type 1; anything
 // else (an SQLite work file, a text) is told apart without copying it or waking the engine.
 bool startsWithHeaderPage(const QString& path) {
+    // Only a regular file is read: a named pipe would hold the open until something writes into it.
+    if (!QFileInfo(path).isFile()) return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return false;
     const QByteArray head = file.read(1024);

@@ -27,8 +27,9 @@ QString chooseFile(const QString& path, bool withDialog) {
     const bool accepted = interaction().runOpenFileDialog(f.OpenDialog);
     const QString chosen = f.OpenDialog.fileName;
     // The dialog's file name names the open file; the choice is only a candidate until it opens.
+    // Something that is no regular file (a named pipe) is refused with a message as it is classified.
     f.OpenDialog.fileName = openFile;
-    return accepted && QFileInfo(chosen).isFile() ? chosen : QString();
+    return accepted && QFileInfo::exists(chosen) ? chosen : QString();
 }
 
 // The ".vl4" file a SQLite work file is opened as: itself when it has that extension (any case),

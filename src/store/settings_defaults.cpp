@@ -140,6 +140,7 @@ QString defaultStorageFolder() {
 
 bool preferencesParDefaut() {
     SettingsFile& settings = *Form1->fichierPreferences;
+    SettingsBatch batch(settings);
     bool saved = true;
 
     for (const SettingKey& obsolete : obsoleteKeys)
@@ -169,5 +170,5 @@ bool preferencesParDefaut() {
         saved &= settings.writeString(QStringLiteral("PROFIL"), QStringLiteral("Stockage"),
                                       defaultStorageFolder());
 
-    return saved;
+    return batch.finish() && saved;
 }

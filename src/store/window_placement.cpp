@@ -28,6 +28,7 @@ const QScreen* screenOf(const QWidget* window) {
 
 void sauvePositionFenetre(const QWidget* fenetre) {
     SettingsFile& settings = *Form1->fichierPreferences;
+    const SettingsBatch batch(settings);
     const QString section = fenetre->objectName();
     settings.writeString(section, QStringLiteral("State"), windowState(fenetre));
     if (fenetre->isMaximized()) return;

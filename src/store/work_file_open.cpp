@@ -12,12 +12,14 @@
 #include "store/settings_paths.h"
 #include "store/variables.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
 #include <QTabWidget>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <initializer_list>
@@ -78,13 +80,8 @@ bool holdsCoreTables(SqliteConnection& connection) {
                        [&](const CoreTable& table) { return holdsTable(connection, table); });
 }
 
-int sqliteKind(const QString& path) {
-    SqliteConnection probe;
-    if (!QFileInfo(path).isFile() || !probe.open(path, SQLITE_OPEN_READONLY)) return typeFichierInconnu;
-    bool intact = databaseIntact(probe);
-    if (!intact && needsRollback(probe))
-        intact = probe.open(path, SQLITE_OPEN_READWRITE) && databaseIntact(probe);
-    if (!intact || !holdsCoreTables(probe)) return typeFichierInconnu;
+int kindOfIntactDatabase(SqliteConnection& probe) {
+    if (!holdsCoreTables(probe)) return typeFichierInconnu;
     if (tablePropositionsLisible(probe) && holdsTable(probe, proposalsTable)) return typeFichierTravail;
     if (tableSecuriteSocialeLisible(probe)) return typeFichierSqliteV3;
     return typeFichierInconnu;
@@ -94,6 +91,34 @@ int sqliteKind(const QString& path) {
 // fills it again.
 void forgetShownPage() {
     Form1->activatedPage = nullptr;
+}
+
+// The journal must be rolled back before the file can be read, which writes into the file: that is
+// done on a copy of the file and its journal, so that a file refused in the end stays as it was. A
+// work file is rolled back when it is opened.
+int kindOfRolledBackCopy(const QString& path) {
+    QTemporaryDir folder;
+    const QString copy = folder.filePath(QStringLiteral("copie.vl4"));
+    if (!folder.isValid() || !QFile::copy(path, copy)) return typeFichierInconnu;
+    for (const QString& suffix : {QStringLiteral("-journal"), QStringLiteral("-wal")}) {
+        if (!QFileInfo(path + suffix).isFile()) continue;
+        if (!QFile::copy(path + suffix, copy + suffix)) return typeFichierInconnu;
+        QFile::setPermissions(copy + suffix, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
+    SqliteConnection probe;
+    if (!probe.open(copy, SQLITE_OPEN_READWRITE) || !databaseIntact(probe)) return typeFichierInconnu;
+    return kindOfIntactDatabase(probe);
+}
+
+// Read-only, on a connection of its own: recognising a file never writes into it.
+int sqliteKind(const QString& path) {
+    SqliteConnection probe;
+    if (!QFileInfo(path).isFile() || !probe.open(path, SQLITE_OPEN_READONLY)) return typeFichierInconnu;
+    if (databaseIntact(probe)) return kindOfIntactDatabase(probe);
+    if (!needsRollback(probe)) return typeFichierInconnu;
+    probe.close();
+    return kindOfRolledBackCopy(path);
 }
 
 void refuseFile(const QString& text) {

@@ -9,6 +9,7 @@
 #include "store/work_file_open.h"
 #include "support/app_fixture.h"
 #include "support/legacy_files.h"
+#include "support/named_pipe.h"
 #include "support/work_file_reader.h"
 
 #include <QCheckBox>
@@ -80,12 +81,15 @@ TEST_F(FilesPageTest, ACloudFolderListsItsWorkFilesOnly) {
     for (const char* name : {"Drive/Velmora/a.vl4", "Drive/Velmora/b.BK3", "Drive/Velmora/c.txt"})
         writeFile(QString::fromLatin1(name));
     QDir().mkpath(homePath("Drive/Velmora/d.vl4"));
+    const NamedPipe pipe(homePath("Drive/Velmora/e.vl4"));
+    ASSERT_TRUE(pipe.made());
     settings().writeString("FICHIERS", "StockageGoogleDrive", homePath("Drive"));
     settings().writeInteger("FICHIERS", "RootPath", 2);
 
     Form1->pageFichiersShow();
 
     EXPECT_EQ(listedPaths(), QStringList({homePath("Drive/Velmora/a.vl4"), homePath("Drive/Velmora/b.BK3")}));
+    EXPECT_FALSE(pipe.wasOpened());
     EXPECT_EQ(Form1->lblFichiersRoot->text(), "Google Drive");
     EXPECT_EQ(Form1->lblFichiersInfo->text(), "Dossier Google Drive");
     EXPECT_EQ(Form1->AdvMetroButton4->property("pictureName").toString(), "GDRIVE");

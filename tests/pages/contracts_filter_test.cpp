@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QSignalBlocker>
 #include <optional>
 #include <string>
 
@@ -143,8 +144,12 @@ private:
 
 TEST_F(ContractsFilterPageTest, ReadsThePageAndTheSettings) {
     Form1->cbContratsPeriode->setCurrentIndex(3);
-    Form1->dtpContratsPeriodeDu->setDate(QDate(2024, 2, 5));
-    Form1->dtpContratsPeriodeAu->setDate(QDate(2024, 3, 9));
+    {
+        // The range as a fill sets it: the file made here holds no remembered dates to write.
+        const QSignalBlocker from(Form1->dtpContratsPeriodeDu), to(Form1->dtpContratsPeriodeAu);
+        Form1->dtpContratsPeriodeDu->setDate(QDate(2024, 2, 5));
+        Form1->dtpContratsPeriodeAu->setDate(QDate(2024, 3, 9));
+    }
     setSettings(1, 2);
     setFilter(Form1->checkContratsEmploisTri, Form1->comboContratsEmploisTri, "Technicien");
     setFilter(Form1->cbContratsTypesTri, Form1->comboContratsTypesTri, "Formations");

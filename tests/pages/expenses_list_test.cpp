@@ -133,8 +133,8 @@ TEST_F(ExpensesListTest, EachEmployerCountsEachLinkedExpenseOnceAndHomonymsStayA
     for (int row = 1; row < employers.rowCount(); ++row)
         rows << QStringList{employers.cell(0, row), employers.cell(1, row), employers.cell(2, row)};
     std::sort(rows.begin(), rows.end());
-    EXPECT_EQ(rows, (QList<QStringList>{{"Théâtre A", "0,00", formatMoney(7)},
-                                        {"Théâtre A", "100,00", formatMoney(50)}}));
+    EXPECT_EQ(rows, (QList<QStringList>{{"Théâtre A", "0,00 km", formatMoney(7)},
+                                        {"Théâtre A", "100,00 km", formatMoney(50)}}));
     EXPECT_EQ(Form1->Series6->count(), 2);
 }
 

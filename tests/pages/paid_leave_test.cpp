@@ -1,6 +1,7 @@
 #include "pages/paid_leave_fill.h"
 
 #include "mainwindow/main_window.h"
+#include "platform/bounded_integer.h"
 #include "platform/french_format.h"
 #include "platform/grid.h"
 #include "platform/settings_file.h"
@@ -8,6 +9,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <limits>
 
 namespace {
 
@@ -90,6 +92,16 @@ TEST_F(PaidLeavePageTest, TheLeaveYearListsTheDoneLeaveContractsAndTotalsThem) {
     EXPECT_EQ(total(4), "3");
     EXPECT_EQ(total(5), formatMoney(100));
     EXPECT_EQ(total(6), formatMoney(80));
+}
+
+// Day counts a damaged file may hold: their sum stays within the stored-integer limit, and so do the
+// days of leave it gives.
+TEST_F(PaidLeavePageTest, ExtremeStoredDaysKeepTheTotalsBounded) {
+    for (int index = 0; index < 25; ++index)
+        contract("2026-05-04", "2026-05-05", std::numeric_limits<int>::max(), 400);
+    Form1->pageCongesShow();
+    EXPECT_EQ(total(3), QString::number(storedIntegerLimit));
+    EXPECT_EQ(total(4), "30");
 }
 
 TEST_F(PaidLeavePageTest, ChosenDatesAreRememberedAndListTheirContracts) {

@@ -180,6 +180,34 @@ TEST_F(SettingsFileTest, AWriteThatCannotBeSavedReportsFailure) {
     EXPECT_FALSE(settings.deleteKey("S", "k"));
 }
 
+// A batch of changes reaches the file once, at the end of the outermost batch; its save's failure is
+// told by finish().
+TEST_F(SettingsFileTest, ABatchOfChangesIsSavedOnceAtItsEnd) {
+    SettingsFile settings(iniPath);
+    ASSERT_TRUE(settings.writeString("Files", "/a.vl4", "1"));
+    {
+        SettingsBatch batch(settings);
+        {
+            const SettingsBatch inner(settings);
+            EXPECT_TRUE(settings.writeString("Files", "/b.vl4", "2"));
+            EXPECT_TRUE(settings.deleteKey("Files", "/a.vl4"));
+        }
+        EXPECT_TRUE(settings.eraseSection("Vide"));
+        EXPECT_EQ(fileContent(), "[Files]\n/a.vl4=1\n") << "nothing saved before the batch ends";
+        EXPECT_EQ(settings.readString("Files", "/b.vl4", ""), "2");
+        EXPECT_TRUE(batch.finish());
+        EXPECT_EQ(fileContent(), "[Files]\n/b.vl4=2\n");
+    }
+
+    QFile blocker(dir.filePath("fichier"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    SettingsFile unwritable(dir.filePath("fichier/preferences.ini"));
+    SettingsBatch batch(unwritable);
+    EXPECT_TRUE(unwritable.writeString("S", "k", "v"));
+    EXPECT_FALSE(batch.finish());
+}
+
 TEST_F(SettingsFileTest, AnExistingFileIsReadAndRewrittenWithoutLeftovers) {
     QDir().mkpath(QFileInfo(iniPath).absolutePath());
     QFile file(iniPath);

@@ -3,6 +3,7 @@
 #include "mainwindow/main_window.h"
 #include "pages/grid_layouts_benefits.h"
 #include "pages/monthly_declaration_fill.h"
+#include "platform/bounded_integer.h"
 #include "platform/french_format.h"
 #include "platform/grid.h"
 #include "platform/headered_list_box.h"
@@ -120,6 +121,21 @@ TEST(MonthlyDeclaration, CountsGroupedPeriodsAndAddsTheMicroEnterpriseRow) {
                            true);
     EXPECT_EQ(d.lignes.size(), 2u);
     EXPECT_EQ(d.abattus, 50);
+}
+
+// Counts a damaged file may hold: the totals stay within the stored-integer limit instead of
+// overflowing (2147483647 stored hours plus 12 more).
+TEST(MonthlyDeclaration, ExtremeStoredCountsKeepTheTotalsBounded) {
+    const std::vector<ContratDeclare> inside{
+        contract({2016, 7, 4}, {2016, 7, 4}, 1, "12", 100, ""),
+        contract({2016, 7, 5}, {2016, 7, 5}, int(storedIntegerLimit), "2147483647", 100, ""),
+        contract({2016, 7, 6}, {2016, 7, 6}, int(storedIntegerLimit), "1e300", 100, "", 101)};
+    const std::vector<ContratDeclare> outgoing{
+        contract({2016, 7, 30}, {2016, 8, 2}, 2, "2147483647", 100, "30/07/2016,31/07/2016")};
+    const DeclarationMensuelle d = calculeDeclaration({2016, 7, 1}, {}, inside, outgoing, true);
+    EXPECT_EQ(d.heures, storedIntegerLimit);
+    EXPECT_EQ(d.jours, storedIntegerLimit);
+    EXPECT_EQ(d.lignes.size(), 4u) << "the micro-enterprise contract has hours: no row is added";
 }
 
 TEST(MonthlyDeclaration, EstimatesTheAllowanceWithItsCeiling) {

@@ -5,6 +5,7 @@
 #include "store/open_command.h"
 #include "support/app_fixture.h"
 #include "support/legacy_files.h"
+#include "support/named_pipe.h"
 #include "support/work_file_reader.h"
 
 #include <QFile>
@@ -119,6 +120,24 @@ TEST_F(OpenCommandTest, RefusedFilesLeaveTheFormerFileOpen) {
     }
     EXPECT_FALSE(QFile::exists(homePath("Ancien.vl4")));
     EXPECT_FALSE(QFile::exists(homePath("Vieux.vl4")));
+}
+
+// A named pipe given as the file to open (the command line, the files page) is refused at once with
+// the message of an unknown file: neither the earlier product's probe nor SQLite opens it.
+TEST_F(OpenCommandTest, ANamedPipeIsRefusedWithoutBeingOpened) {
+    const QString open = createWorkFile();
+    for (const char* name : {"Tube.vl4", "Tube.bbk"}) {
+        SCOPED_TRACE(name);
+        const NamedPipe pipe(homePath(name));
+        ASSERT_TRUE(pipe.made());
+        Form1->pageControl->setCurrentWidget(Form1->pageFichiers);
+        scripted.expectInformation(QStringLiteral("Le fichier %1 n'est pas reconnu.\r\rIl ne sera pas "
+                                                  "ouvert par Velmora.")
+                                       .arg(QString::fromLatin1(name)));
+        EXPECT_TRUE(demandeOuvertureFichier(pipe.path(), false));
+        expectDashboardWith(open);
+        EXPECT_FALSE(pipe.wasOpened());
+    }
 }
 
 TEST_F(OpenCommandTest, TheDialogOpensTheChosenFileAndItsCancelChangesNothing) {

@@ -5,12 +5,14 @@
 #include "store/settings_paths.h"
 #include "store/work_file_open.h"
 #include "support/app_fixture.h"
+#include "support/kill_loop.h"
 #include "support/work_file_reader.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QLabel>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -57,6 +59,14 @@ QList<BadFile> badFiles(const QString& workFile) {
          [](const QString& path) {
              makeSqliteFile(path, "CREATE TABLE recettes (id INTEGER PRIMARY KEY, titre TEXT);"
                                   "INSERT INTO recettes (titre) VALUES ('Tarte');");
+         },
+         "n'est pas reconnu"},
+        // Rolling its journal back would write into another program's file.
+        {"another program's database left in the middle of a write",
+         [](const QString& path) {
+             const QString source = path + ".avant";
+             makeSqliteFile(source, "CREATE TABLE contrats (c_id INTEGER PRIMARY KEY, c_note TEXT);");
+             ASSERT_TRUE(copyInTheMiddleOfAWrite(source, path));
          },
          "n'est pas reconnu"},
         // Other programs' databases that merely share a name with a table of a work file.
@@ -128,6 +138,24 @@ TEST_F(WorkFileOpenTest, AFileLeftHalfWrittenOpensAsItWasBeforeThatWrite) {
     ASSERT_TRUE(notes.next());
     EXPECT_EQ(notes.integer(0), 2000);
     EXPECT_EQ(notes.integer(1), 0);
+}
+
+// A kill at any moment after the file was opened, or right after a write the store reported done,
+// keeps every remembered date reported saved. (make fuzz runs a thousand kills.)
+TEST_F(WorkFileOpenTest, AKillKeepsEveryDateReportedSaved) {
+    const QString made = createWorkFile({.fileName = "Tue.vl4"});
+    leaveNoWorkFileOpen();
+    // In memory where the system offers it: what a kill keeps does not depend on the disk, and the
+    // writes take no time there.
+    QTemporaryDir memory(QDir("/dev/shm").exists() ? "/dev/shm/velmora-XXXXXX" : homePath("kills-XXXXXX"));
+    ASSERT_TRUE(memory.isValid());
+    const QString path = memory.filePath("Tue.vl4");
+    ASSERT_TRUE(QFile::copy(made, path));
+    const KillLoopOutcome outcome = runKillLoop(path, 24, 1);
+    EXPECT_EQ(outcome.failure.toStdString(), "");
+    EXPECT_EQ(outcome.runs, 24);
+    EXPECT_GT(outcome.reportedSaves, 0);
+    EXPECT_EQ(outcome.losses.join('\n').toStdString(), "");
 }
 
 TEST_F(WorkFileOpenTest, ARefusedFileAfterTheConnectionWasClosedLeavesNoFileOpen) {

@@ -1,5 +1,6 @@
 #include "dialogs/employers_csv_import.h"
 #include "platform/grid.h"
+#include "support/named_pipe.h"
 #include "support/user_story.h"
 #include "support/work_file_reader.h"
 
@@ -110,6 +111,31 @@ TEST_F(EmployersCsvStory, LinesEndingWithCrLfOrALoneCrAreEachOneRow) {
         });
         click("W7TaskItem4");
     }
+}
+
+// A named pipe chosen as the CSV file is said unreadable at once; nothing waits on it.
+TEST_F(EmployersCsvStory, ANamedPipeChosenAsTheFileIsSaidUnreadable) {
+    makeDemonstrationFile();
+    startProgram();
+    const NamedPipe pipe(homePath("employeurs.csv"));
+    ASSERT_TRUE(pipe.made());
+    bool refused = false;
+    showPage("bttnFichiers");
+    onNextModal([&](QWidget* wizard) {
+        onNextModal([&](QWidget* importWindow) {
+            scripted.expectOpenFile(pipe.path());
+            scripted.expectError("ne peut pas être lu");
+            openFileButton();
+            EXPECT_EQ(find<Grid>("grilleCSV")->rowCount(), 1);
+            refused = true;
+            importWindow->close();
+        });
+        click("W7TaskItem4");
+        wizard->close();
+    });
+    click("bttnAddEverything");
+    ASSERT_TRUE(refused);
+    EXPECT_FALSE(pipe.wasOpened());
 }
 
 TEST_F(EmployersCsvStory, WithoutAWorkFileNothingIsImported) {

@@ -1,6 +1,7 @@
 #include "mainwindow/main_window.h"
 #include "platform/settings_file.h"
 #include "platform/sqlite.h"
+#include "support/named_pipe.h"
 #include "support/user_story.h"
 #include "support/work_file_reader.h"
 
@@ -34,6 +35,26 @@ TEST_F(HostileFilesStory, AnotherProgramsDatabaseIsRefusedAtStartAndLeftAsItWas)
     EXPECT_EQ(Form1->pageControl->currentWidget(), Form1->pageFichiers);
     click("tbTableauDeBord");
     EXPECT_EQ(fileBytes(foreign), before);
+}
+
+// A named pipe chosen in the open dialog is refused at once with the message of an unknown file:
+// nothing waits on it, and the file open before is open again.
+TEST_F(HostileFilesStory, ANamedPipeChosenToOpenIsRefusedAtOnce) {
+    const QString open = makeDemonstrationFile();
+    startProgram();
+    const NamedPipe pipe(homePath("Tube.vl4"));
+    ASSERT_TRUE(pipe.made());
+    showPage("bttnFichiers");
+    onNextModal([&](QWidget*) {
+        scripted.expectOpenFile(pipe.path());
+        scripted.expectInformation("Le fichier Tube.vl4 n'est pas reconnu.");
+        click("W7TaskItem2");
+    });
+    click("bttnFichiersNew");
+    scripted.verifyAllAnswered();
+    EXPECT_EQ(Form1->db_path, open);
+    EXPECT_TRUE(Form1->DB.isOpen());
+    EXPECT_FALSE(pipe.wasOpened());
 }
 
 // A settings file of megabytes: the start warns and runs on the defaults at once, and the file is left
