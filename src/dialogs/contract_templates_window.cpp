@@ -235,7 +235,7 @@ void TformContratsModeles::grilleContratsModelesMouseUp() {
     editContratsModelesHeures->setValue(modele->heures);
     editContratsModelesBrut->setText(formatTwoDecimals(modele->brut));
     editContratsModelesNet->setText(formatTwoDecimals(modele->net));
-    selectComboLabel(cbContratsModelesEmployeur, labelOf(libelleEmployeurDepuisId, modele->employeurId));
+    selectComboId(cbContratsModelesEmployeur, modele->employeurId);
     {
         const QSignalBlocker blocker(cbContratsModelesAssocierFrais);
         cbContratsModelesAssocierFrais->setChecked(modele->associerFrais);
@@ -309,7 +309,7 @@ std::optional<ModeleContrat> TformContratsModeles::templateOfPanel() const {
     m.brut = values[0];
     m.net = values[1];
     m.netAPayer = values[2];
-    m.employeurId = idEmployeurDepuisLibelle(cbContratsModelesEmployeur->currentText());
+    m.employeurId = comboId(cbContratsModelesEmployeur);
     m.associerFrais = cbContratsModelesAssocierFrais->isChecked();
     m.fraisTypeId = idFraisTypeDepuisLibelle(cbContratsModelesFraisTypes->currentText());
     m.fraisMontant = values[3];

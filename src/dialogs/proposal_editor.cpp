@@ -186,10 +186,9 @@ void TForm14::cbProposEmployeursChange() {
     // Without a work file the list is empty: the remembered customer stays.
     if (!workFileIsOpen()) return;
     remember("Employeur", cbProposEmployeurs->currentIndex());
-    SqlStatement query(
-        Form1->DB,
-        QStringLiteral("SELECT e_commune, e_qualite_id FROM employeurs WHERE e_raison_sociale = ?;"));
-    query.bind(1, cbProposEmployeurs->currentText());
+    SqlStatement query(Form1->DB,
+                       QStringLiteral("SELECT e_commune, e_qualite_id FROM employeurs WHERE e_id = ?;"));
+    query.bind(1, comboId(cbProposEmployeurs));
     if (!query.next()) return;
     editProposCommune->setText(query.text(0));
     QString kind;

@@ -19,8 +19,8 @@ class TForm14 : public QDialog {
 public:
     explicit TForm14(QWidget* parent = nullptr);
 
-    // 1: a new, empty proposal; 0: the proposal whose title stands in column 3 of the current row of
-    // the Manager page's proposals list. Every opener sets it before showing the window.
+    // 1: a new, empty proposal; 0: the proposal whose id the current row of the Manager page's
+    // proposals list carries. Every opener sets it before showing the window.
     int nouvelleProposition = 1;
     // The stored proposal that the last preparation loaded; 0 for a new one.
     int propositionChargeeId = 0;

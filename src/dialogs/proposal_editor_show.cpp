@@ -102,14 +102,11 @@ void TForm14::FormShow() {
 
 void TForm14::loadProposal() {
     const Grid& list = *Form1->grilleProposExistantesNew;
-    const int listRow = list.currentRow();
-    if (listRow < 1) return;
-    const std::optional<StoredProposal> stored =
-        litProposition(idPropositionDepuisLibelle(plainCell(list, proposalsListTitleColumn, listRow)));
+    const std::optional<StoredProposal> stored = litProposition(proposalIdOfListRow(list, list.currentRow()));
     if (!stored) return;
     propositionChargeeId = stored->id;
     editProposLibelle->setText(stored->title);
-    selectComboLabel(cbProposEmployeurs, stored->employerName);
+    selectComboId(cbProposEmployeurs, stored->employerId);
     Grid& grid = *grillePropos;
     for (const StoredProposalLine& line : stored->lines) {
         const int r = grid.rowCount() - 1;
@@ -165,7 +162,7 @@ void TForm14::bttnAddClick() {
     }
     ProposalHeader header;
     header.title = title;
-    header.employerId = idEmployeurDepuisLibelle(cbProposEmployeurs->currentText());
+    header.employerId = comboId(cbProposEmployeurs);
     if (header.employerId == 0) {
         interaction().information(QStringLiteral("Choisissez l'employeur à qui la proposition est faite."));
         return;

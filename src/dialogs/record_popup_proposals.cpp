@@ -243,9 +243,7 @@ void TForm24::showNewDiscount(int id) {
 }
 
 void TForm24::showNewEmployerInProposal(int id) {
-    QString name;
-    libelleEmployeurDepuisId(id, name);
     rempliComboEmployeur(Form14->cbProposEmployeurs);
-    selectComboLabel(Form14->cbProposEmployeurs, name);
+    selectComboId(Form14->cbProposEmployeurs, id);
     Form14->cbProposEmployeursChange();
 }

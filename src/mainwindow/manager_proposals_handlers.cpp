@@ -140,10 +140,9 @@ void ManagerPage::cbProposStatutsChange() {
         return;
     }
     const int status = proposalStatusOfItem(cbProposStatuts->currentIndex());
-    const QString title = parseCellHtml(grid.cell(proposalsListTitleColumn, row)).plainText;
     SqlStatement update(Form1->DB,
                         QStringLiteral("UPDATE propositionslibelles SET pl_statut = ? WHERE pl_id = ?;"));
-    if (!update.bind(1, status).bind(2, idPropositionDepuisLibelle(title)).execute()) {
+    if (!update.bind(1, status).bind(2, proposalIdOfListRow(grid, row)).execute()) {
         interaction().error(QStringLiteral("Le statut n'a pas pu être enregistré : ") +
                             Form1->DB.lastError());
         return;

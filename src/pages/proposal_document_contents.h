@@ -13,6 +13,7 @@
 struct ProposalDocument {
     QString title;
     QString customer;
+    int customerId = 0;
     QDate written;
     QString delayText;
     // The totals as the editor shows them, and their values.

@@ -11,6 +11,7 @@
 #include "platform/report_engine.h"
 #include "platform/user_interaction.h"
 #include "store/proposal_records.h"
+#include "store/reference_combo_fills.h"
 #include "store/system_helpers.h"
 
 #include <QCheckBox>
@@ -47,10 +48,7 @@ int selectedProposalRow() {
 }
 
 int selectedProposalId() {
-    const int row = selectedProposalRow();
-    if (row < 1) return 0;
-    return parseCellHtml(Form1->grilleProposExistantesNew->cell(proposalsListIdColumn, row))
-        .plainText.toInt();
+    return proposalIdOfListRow(*Form1->grilleProposExistantesNew, selectedProposalRow());
 }
 
 // The editor loads the selected proposal as its show does, without being shown.
@@ -64,6 +62,7 @@ ProposalDocument editorProposal() {
     ProposalDocument proposal;
     proposal.title = editor.editProposLibelle->text();
     proposal.customer = editor.cbProposEmployeurs->currentText();
+    proposal.customerId = comboId(editor.cbProposEmployeurs);
     proposal.written = editor.dtpProposDateRedaction->date();
     proposal.delayText = editor.cbProposDelais->currentText();
     proposal.totalText = editor.meProposTotal->text();
@@ -148,7 +147,7 @@ bool imprimeDocumentProposition() {
     const ProposalDocument proposal = editorProposal();
     Form1->Master = proposalDocumentRows(proposal.lines);
     setVariables(
-        proposalDocumentVariables(proposal, litPersonneDocument(), litClientDocument(proposal.customer)));
+        proposalDocumentVariables(proposal, litPersonneDocument(), litClientDocument(proposal.customerId)));
     if (!report.prepareReport()) return false;
     showDocument(contract ? QStringLiteral("Contrat d'engagement.pdf") : QStringLiteral("Proposition.pdf"));
     return true;
@@ -177,7 +176,7 @@ bool imprimeFacture() {
     const ProposalDocument proposal = editorProposal();
     Form1->Master = invoiceDocumentRows(proposal.lines);
     setVariables(invoiceDocumentVariables(proposal, litPersonneDocument(),
-                                          litClientDocument(proposal.customer), currentDate(), number));
+                                          litClientDocument(proposal.customerId), currentDate(), number));
     if (!report.prepareReport()) return false;
     // Only an invoice ready to show is marked, before the preview as the list
     // expects.

@@ -188,7 +188,7 @@ void resetContractTemplates() {
     w->editContratsModelesLibelle->clear();
     selectComboLabel(w->cbContratsModelesEmploi, labelOf(libelleEmploiDepuisId, 1));
     selectComboLabel(w->cbContratsModelesType, labelOf(libelleContratTypeDepuisId, 1));
-    selectComboLabel(w->cbContratsModelesEmployeur, labelOf(libelleEmployeurDepuisId, 1));
+    selectComboId(w->cbContratsModelesEmployeur, 1);
     w->editContratsModelesJours->setValue(0);
     w->editContratsModelesHeures->setValue(0);
     for (QLineEdit* amount : {w->editContratsModelesBrut, w->editContratsModelesNet,

@@ -22,12 +22,11 @@ DocumentPerson litPersonneDocument() {
     return person;
 }
 
-DocumentCustomer litClientDocument(const QString& name) {
-    SqlStatement query(Form1->DB,
-                       QStringLiteral("SELECT e_adresse, e_codepostal, e_commune, e_no_siret, "
-                                      "e_no_licence_spectacle FROM employeurs WHERE e_raison_sociale = ?;"));
+DocumentCustomer litClientDocument(int employerId) {
+    SqlStatement query(Form1->DB, QStringLiteral("SELECT e_adresse, e_codepostal, e_commune, e_no_siret, "
+                                                 "e_no_licence_spectacle FROM employeurs WHERE e_id = ?;"));
     DocumentCustomer customer;
-    if (!query.bind(1, name).next()) return customer;
+    if (!query.bind(1, employerId).next()) return customer;
     customer.address = query.text(0);
     customer.postcode = query.text(1);
     customer.town = query.text(2);

@@ -27,8 +27,8 @@ struct DocumentCustomer {
     QString siret;
     QString showLicence;
 };
-// The employer whose trade name is exactly `name`; empty texts when there is none.
-DocumentCustomer litClientDocument(const QString& name);
+// The employer of that id; empty texts when there is none.
+DocumentCustomer litClientDocument(int employerId);
 
 // The invoice number of a proposal: the one recorded for it when it has one (whatever the prefix
 // chosen since), else `prefix` followed by the last invoice id + 1, recorded with today's date.

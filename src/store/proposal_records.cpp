@@ -183,15 +183,19 @@ bool deleteProposalRows(int id) {
     return lines.bind(1, id).execute() && header.bind(1, id).execute() && detacheFacturesProposition(id);
 }
 
+int proposalIdOfListRow(const Grid& list, int row) {
+    if (row < 1 || row >= list.rowCount()) return 0;
+    return parseCellHtml(list.cell(proposalsListIdColumn, row)).plainText.toInt();
+}
+
 bool supprimePropositionSelectionnee() {
     if (!workFileIsOpen()) return false;
     Grid& grid = *Form1->grilleProposExistantesNew;
     const QList<int> selected = grid.selectedRows();
     const int row = selected.isEmpty() ? grid.currentRow() : selected.first();
-    if (row < 1 || row >= grid.rowCount()) return false;
-    const QString title = parseCellHtml(grid.cell(proposalsListTitleColumn, row)).plainText;
-    if (title.isEmpty()) return false;
-    const int id = idPropositionDepuisLibelle(title);
+    // Titles of files written elsewhere may repeat: the row's own id says which proposal it is.
+    const int id = proposalIdOfListRow(grid, row);
+    if (id == 0) return false;
     if (compteEvenementsDeProposition(id) > 0) {
         interaction().information(msgPropositionLieeEvenement);
         return false;
@@ -208,8 +212,15 @@ bool supprimePropositionSelectionnee() {
 
 ProposalSaveResult saveProposal(const ProposalHeader& header, const std::vector<ProposalLine>& lines,
                                 int discountId, int delayId, int replacedId, int* newId) {
-    const int holder = idPropositionDepuisLibelle(header.title);
-    if (holder != 0 && holder != replacedId) return ProposalSaveResult::TitleTaken;
+    // The loaded proposal kept under its own title is replaced, even where a file written elsewhere
+    // holds another proposal of that title; any other title in use is refused.
+    const bool keepsTitle = replacedId != 0 && [&] {
+        SqlStatement sameTitle(
+            db(), QStringLiteral("SELECT 1 FROM propositionslibelles WHERE pl_id = ? AND pl_libelle = ?;"));
+        return sameTitle.bind(1, replacedId).bind(2, header.title).next();
+    }();
+    if (!keepsTitle && idPropositionDepuisLibelle(header.title) != 0) return ProposalSaveResult::TitleTaken;
+    const int holder = keepsTitle ? replacedId : 0;
     if (holder != 0 && compteEvenementsDeProposition(holder) > 0) return ProposalSaveResult::LinkedToEvent;
     SqlTransaction transaction(db());
     if (!transaction.isActive()) return ProposalSaveResult::Failed;
@@ -277,16 +288,15 @@ int compteLignesPropositionDeLaRemise(int discountId) {
 std::optional<StoredProposal> litProposition(int id) {
     SqlStatement header(
         db(),
-        QStringLiteral("SELECT pl_libelle, e_raison_sociale, pl_date, pl_commune, time(pl_heure), "
+        QStringLiteral("SELECT pl_libelle, pl_employeur_id, pl_date, pl_commune, time(pl_heure), "
                        "time(pl_duree), pl_heure_flag, pl_duree_flag, pl_charges_montant, pl_charges_flag, "
-                       "pl_qualite FROM propositionslibelles LEFT JOIN employeurs ON pl_employeur_id = "
-                       "e_id WHERE pl_id = ?;"));
+                       "pl_qualite FROM propositionslibelles WHERE pl_id = ?;"));
     header.bind(1, id);
     if (!header.next()) return std::nullopt;
     StoredProposal p;
     p.id = id;
     p.title = header.text(0);
-    p.employerName = header.text(1);
+    p.employerId = header.integer(1);
     p.storedDate = header.text(2);
     p.place = header.text(3);
     p.time = header.text(4);

@@ -53,6 +53,11 @@ struct ProposalListRow {
 };
 using ProposalRowCells = std::array<QString, proposalsListColumnCount>;
 
+class Grid;
+// The id (pl_id) that row `row` of the proposals list carries; 0 for the header, the empty row or
+// a row out of the list.
+int proposalIdOfListRow(const Grid& list, int row);
+
 // The proposals of the open work file by title, with their totals and customers' names, read in two
 // queries whatever their number. None without a work file.
 std::vector<ProposalListRow> litLignesPropositions();
@@ -99,7 +104,8 @@ struct ProposalLine {
 enum class ProposalSaveResult { Saved, TitleTaken, LinkedToEvent, Failed };
 // Writes the proposal in one transaction: the proposal `replacedId` (0 for none) is deleted first
 // when it carries the same title, then the header and its lines are inserted (the new header gets a
-// new id and status 0). Refused when another proposal carries the title (TitleTaken) or when the one
+// new id and status 0). Refused when the title is not `replacedId`'s own and a proposal carries it
+// (TitleTaken; two proposals of one title in an older file may each be saved again) or when the one
 // replaced is named by an event (LinkedToEvent). Nothing is changed unless it returns Saved; `newId`
 // then holds the header's id.
 ProposalSaveResult saveProposal(const ProposalHeader& header, const std::vector<ProposalLine>& lines,
@@ -117,7 +123,7 @@ struct StoredProposalLine {
 struct StoredProposal {
     int id = 0;
     QString title;
-    QString employerName;
+    int employerId = 0; // pl_employeur_id
     QString storedDate;
     QString place;
     QString time;     // "hh:mm:ss"

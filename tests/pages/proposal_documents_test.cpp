@@ -57,8 +57,8 @@ TEST(ProposalDocumentRows, TheQuoteKeepsTheLinesWithoutAmountsAndTheInvoiceEvery
 
 TEST(ProposalDocumentVariables, AmountsAreComputedFromTheValuesAndTextsPrintAsTyped) {
     const ProposalDocument proposal = discountedProposal();
-    const DocumentPerson person{"Mme", "Anne", "D'Aubigné", "1 rue <Haute>", "17400", "Saint-Jean",
-                                "812 345 678 00019"};
+    const DocumentPerson person{"Mme",   "Anne",       "D'Aubigné",        "1 rue <Haute>",
+                                "17400", "Saint-Jean", "812 345 678 00019"};
     const DocumentCustomer customer{"2 place", "17000", "La Rochelle", "123", "L-2"};
     const QList<ReportVariable> quote = proposalDocumentVariables(proposal, person, customer);
     const struct {
@@ -103,7 +103,8 @@ TEST(ProposalDocumentVariables, AmountsAreComputedFromTheValuesAndTextsPrintAsTy
     EXPECT_EQ(valueOf(bare, "propositionHeure"), "''");
     EXPECT_EQ(valueOf(bare, "cpCommuneEmployeur"), "' '");
     // French writes "M." where the profile stores "Mr"; the other civilities print as stored.
-    for (const auto& [stored, printed] : {std::pair("Mr", "'M.'"), std::pair("Mme", "'Mme'"), std::pair("Mlle", "'Mlle'")}) {
+    for (const auto& [stored, printed] :
+         {std::pair("Mr", "'M.'"), std::pair("Mme", "'Mme'"), std::pair("Mlle", "'Mlle'")}) {
         DocumentPerson civil;
         civil.civility = stored;
         EXPECT_EQ(valueOf(proposalDocumentVariables(plain, civil, {}), "civilité"), printed);
@@ -222,8 +223,9 @@ TEST_F(InvoiceNumberTest, ThePersonAndTheCustomerAreReadFromTheWorkFile) {
     EXPECT_EQ(person.lastName, "D'Aubigné");
     EXPECT_EQ(person.town, "Niort");
     EXPECT_FALSE(person.civility.isEmpty());
-    EXPECT_EQ(litClientDocument("L'Atelier").siret, "123");
-    EXPECT_EQ(litClientDocument("L'atelier").town, "");
+    const int atelier = static_cast<int>(Form1->DB.lastInsertRowId());
+    EXPECT_EQ(litClientDocument(atelier).siret, "123");
+    EXPECT_EQ(litClientDocument(atelier + 1).town, "");
 }
 
 } // namespace

@@ -5,6 +5,10 @@
 #include "support/user_story.h"
 #include "support/work_file_reader.h"
 
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
 #include <algorithm>
 
 // A quote of the demonstration file printed from the Manager page, then invoiced; today is 12/12/2026.
@@ -34,6 +38,33 @@ protected:
         const Grid& grid = *find<Grid>("grilleProposExistantesNew");
         for (int row = 1; row < grid.rowCount(); ++row)
             if (parseCellHtml(grid.cell(3, row)).plainText == title) return row;
+        return -1;
+    }
+
+    // A second employer of the same trade name in another town, quoted under the same title: a file
+    // written by an earlier version may hold both.
+    static void addNamesake(const QString& path) {
+        SqliteConnection file;
+        ASSERT_TRUE(file.open(path));
+        ASSERT_EQ(
+            file.exec("INSERT INTO employeurs (e_id, e_raison_sociale, e_adresse, e_codepostal, e_commune, "
+                      "e_no_siret, e_qualite_id) VALUES (951, 'Salle d''Or', '9 quai Ceineray', "
+                      "'44000', 'Nantes', '95195195100011', 1);"
+                      "INSERT INTO propositionslibelles (pl_id, pl_libelle, pl_employeur_id, pl_date, "
+                      "pl_statut, pl_charges_montant, pl_charges_flag, pl_heure, pl_duree, pl_heure_flag, "
+                      "pl_duree_flag, pl_qualite, pl_commune) VALUES (91, 'Gala d''hiver', 951, "
+                      "'2026-11-25', 0, 0, 1, '20:00:00', '04:00:00', 1, 1, 1, 'Nantes');"
+                      "INSERT INTO propositions (p_libelle_id, p_employeur_id, p_remise_id, "
+                      "p_prestationtype_id, p_delai_id, p_date, p_nbre_personnes) VALUES "
+                      "(91, 951, 1, 2, 2, '2027-01-15', 1);"),
+            SQLITE_OK);
+    }
+
+    // The list row of a proposal, told by the id it carries (column 7) or its customer's (column 2).
+    static int rowWhere(int column, const QString& id) {
+        const Grid& grid = *find<Grid>("grilleProposExistantesNew");
+        for (int row = 1; row < grid.rowCount(); ++row)
+            if (grid.cell(column, row) == id) return row;
         return -1;
     }
 
@@ -128,6 +159,71 @@ TEST_F(ProposalDocumentsStory, WithTwoProposalsSelectedTheInvoiceNumberGoesToThe
         readValue(path, "SELECT pl_statut FROM propositionslibelles WHERE pl_id = " + printedId).toInt(), 3);
     EXPECT_EQ(readValue(path, "SELECT pl_statut FROM propositionslibelles WHERE pl_id = " + otherId).toInt(),
               0);
+}
+
+// Two proposals of one title for two employers of one trade name: the one the user opens is the one
+// the editor shows and saves, and its invoice names its own customer.
+TEST_F(ProposalDocumentsStory, OfTwoProposalsSharingTitleAndCustomerNameTheOneOpenedIsEditedAndInvoiced) {
+    const QString path = makeDemonstrationFile();
+    addProposal(path);
+    addNamesake(path);
+    startProgram();
+    showPage("tbPropositions");
+    chooseTab("pageManagerTabs", "Propositions");
+    ASSERT_GT(rowWhere(7, "91"), 0);
+    clickCell("grilleProposExistantesNew", 3, rowWhere(7, "91"));
+
+    onNextModal([&](QWidget*) {
+        EXPECT_EQ(find<QLineEdit>("editProposCommune")->text(), "Nantes");
+        EXPECT_EQ(find<Grid>("grillePropos")->rowCount(), 3);
+        EXPECT_EQ(find<QComboBox>("cbProposEmployeurs")->currentData().toInt(), 951);
+        EXPECT_EQ(find<QLineEdit>("meProposTotal")->text(), "700,00");
+        find<QLineEdit>("editProposCommune")->clear();
+        typeInto("editProposCommune", "Rezé");
+        click("bttnAdd");
+    });
+    click("bttnProposEdit");
+    const QList<QVariantList> saved =
+        readRows(path, "SELECT pl_id, pl_employeur_id, pl_commune, (SELECT COUNT(*) FROM propositions WHERE "
+                       "p_libelle_id = pl_id AND p_employeur_id = pl_employeur_id) FROM propositionslibelles "
+                       "WHERE pl_libelle = 'Gala d''hiver' ORDER BY pl_id");
+    ASSERT_EQ(saved.size(), 2);
+    EXPECT_EQ(saved[0], (QVariantList{90LL, 950LL, "Lyon", 3LL})) << "the other one is left as it was";
+    EXPECT_GT(saved[1][0].toLongLong(), 91);
+    EXPECT_EQ(saved[1].mid(1), (QVariantList{951LL, "Rezé", 1LL}));
+
+    ASSERT_GT(rowWhere(2, "951"), 0);
+    clickCell("grilleProposExistantesNew", 3, rowWhere(2, "951"));
+    printItem("Facture");
+    ASSERT_EQ(scripted.previews().size(), 1);
+    const PreparedReport invoice = scripted.previews().last();
+    EXPECT_EQ(invoice.band("Master")->rowCount(), 3);
+    EXPECT_EQ(invoice.variables.value("raisonSocialeEmployeur"), "Salle d'Or");
+    EXPECT_EQ(invoice.variables.value("adresseEmployeur"), "9 quai Ceineray");
+    EXPECT_EQ(invoice.variables.value("cpCommuneEmployeur"), "44000 Nantes");
+    EXPECT_EQ(invoice.variables.value("noSiretEmployeur"), "95195195100011");
+}
+
+// The status chosen and the Delete key act on the row's own proposal, not on the first of its title.
+TEST_F(ProposalDocumentsStory, StatusAndDeletionGoToTheRowsProposalWhenTitlesRepeat) {
+    const QString path = makeDemonstrationFile();
+    addProposal(path);
+    addNamesake(path);
+    startProgram();
+    showPage("tbPropositions");
+    chooseTab("pageManagerTabs", "Propositions");
+    clickCell("grilleProposExistantesNew", 3, rowWhere(7, "91"));
+    chooseItem("cbProposStatuts", "Envoyée");
+    const QString statuses = "SELECT pl_id, pl_statut FROM propositionslibelles ORDER BY pl_id";
+    EXPECT_EQ(readRows(path, statuses), (QList<QVariantList>{{90LL, 0LL}, {91LL, 2LL}}));
+
+    clickCell("grilleProposExistantesNew", 3, rowWhere(7, "91"));
+    QTest::keyClick(find<Grid>("grilleProposExistantesNew")->view(), Qt::Key_Delete);
+    settle();
+    EXPECT_EQ(readRows(path, statuses), (QList<QVariantList>{{90LL, 0LL}}));
+    EXPECT_EQ(readValue(path, "SELECT COUNT(*) FROM propositions WHERE p_libelle_id = 90").toInt(), 3);
+    EXPECT_EQ(rowWhere(7, "91"), -1);
+    EXPECT_GT(rowWhere(7, "90"), 0);
 }
 
 } // namespace
