@@ -139,6 +139,9 @@ void TaxPage::createTaxPage(QWidget* page) {
     chartFiscalite = newChartView(charts, "chartFiscalite", {}, Qt::AlignBottom);
     chartFiscalite->chart()->addSeries(Series1);
     auto* contractAxis = new QBarCategoryAxis;
+    // Upright and whole: a month's name may reach over the unnamed bars beside it.
+    contractAxis->setLabelsAngle(-90);
+    contractAxis->setTruncateLabels(false);
     auto* netAxis = new QValueAxis;
     chartFiscalite->chart()->addAxis(contractAxis, Qt::AlignBottom);
     chartFiscalite->chart()->addAxis(netAxis, Qt::AlignLeft);

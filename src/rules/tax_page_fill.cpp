@@ -53,18 +53,31 @@ void setListRows(Grid& grid, std::size_t lines) {
     grid.setRowCount(std::max(2, static_cast<int>(lines) + 1));
 }
 
+// A year holds dozens of contracts, too many for a date under each bar: the middle bar of each
+// month's contracts names the month ("MM/yyyy"), the others stay unnamed.
+QStringList monthLabels(const std::vector<LigneContratFiscalite>& contrats) {
+    QStringList labels(static_cast<qsizetype>(contrats.size()), QString());
+    const auto monthOf = [&contrats](std::size_t index) { return contrats[index].debut.mid(3); };
+    for (std::size_t first = 0, end = 0; first < contrats.size(); first = end) {
+        end = first + 1;
+        while (end < contrats.size() && monthOf(end) == monthOf(first))
+            ++end;
+        labels[static_cast<qsizetype>(first + (end - first - 1) / 2)] = monthOf(first);
+    }
+    return labels;
+}
+
 void writeBars(const FiguresFiscalite& figures) {
     if (figures.arrondi == ArrondiNets::Aucun) {
         Form1->Series1->clear();
         return;
     }
     QList<double> nets;
-    QStringList labels;
-    for (const LigneContratFiscalite& contrat : figures.contrats) {
+    for (const LigneContratFiscalite& contrat : figures.contrats)
         nets.append(contrat.net);
-        labels.append(figures.arrondi == ArrondiNets::EurosEntiers ? QString() : contrat.debut);
-    }
-    fillLabelledBars(*Form1->Series1, QStringLiteral("Nets imposables"), nets, labels);
+    fillLabelledBars(*Form1->Series1, QStringLiteral("Nets imposables"), nets,
+                     figures.arrondi == ArrondiNets::EurosEntiers ? QStringList(nets.size(), QString())
+                                                                  : monthLabels(figures.contrats));
 }
 
 void writeContracts(const FiguresFiscalite& figures) {
