@@ -25,7 +25,6 @@
 namespace {
 
 const QString section = QStringLiteral("FISCALITE");
-constexpr int mileageRow = 9;
 
 // What the page's controls and settings ask for.
 DemandeFiscalite demandeDeLaPage(const QString& mode) {
@@ -150,16 +149,19 @@ void writeStatistics(const FiguresFiscalite& figures) {
         grid.setCell(1, row, escapeCellText(values[row]));
 }
 
-// Each society's name beside its amount; the last row stays the mileage allowance's.
+// Each society's name beside its amount; the last row stays the mileage allowance's, which the page
+// shows under its own heading.
 void writeSocietiesAndMileage(const FiguresFiscalite& figures) {
     Grid& grid = *Form1->grilleFiscaliteDroitsVoisins;
-    const int rows = std::min(mileageRow, static_cast<int>(figures.organismes.size()));
+    const int rows = std::min(mileageAllowanceRow, static_cast<int>(figures.organismes.size()));
     for (int row = 0; row < rows; ++row) {
         grid.setCell(0, row, escapeCellText(figures.organismes[row].nom));
         grid.setCell(1, row, formatMoney(figures.organismes[row].montant));
     }
-    grid.setCell(1, mileageRow,
-                 figures.indemniteKilometrique ? formatMoney(*figures.indemniteKilometrique) : QString());
+    const QString allowance =
+        figures.indemniteKilometrique ? formatMoney(*figures.indemniteKilometrique) : QString();
+    grid.setCell(1, mileageAllowanceRow, allowance);
+    Form1->grilleFiscaliteFraisReels->setCell(1, 0, allowance);
 }
 
 void writeMicroEnterprise(const FiguresFiscalite& figures) {

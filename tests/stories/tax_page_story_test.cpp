@@ -4,6 +4,7 @@
 
 #include <QChartView>
 #include <QGraphicsTextItem>
+#include <QLabel>
 
 // The demonstration file: a contract or more in every month of 2026; today is 12/12/2026.
 namespace {
@@ -23,6 +24,10 @@ protected:
             if (const auto* text = dynamic_cast<const QGraphicsTextItem*>(item); text && text->isVisible())
                 texts << text->toPlainText().remove(QChar(0x200B));
         return texts;
+    }
+
+    static QRect geometryInWindow(const QWidget* widget) {
+        return QRect(widget->mapTo(Form1, QPoint(0, 0)), widget->size());
     }
 };
 
@@ -46,6 +51,35 @@ TEST_F(TaxPageStory, TheBarsOfTheNetsNameTheirMonthsWithNoLabelCut) {
         EXPECT_TRUE(texts.contains("Nets imposables")) << at.toStdString();
         chooseTab("TabsFiscalite", "Contrats à déclarer");
     }
+}
+
+TEST_F(TaxPageStory, TheMileageAllowanceShowsUnderAHeadingOfItsOwn) {
+    showPage("tbFiscalite");
+    chooseItem("cbFiscalitePeriode", "Revenus de 2026");
+    chooseTab("TabsFiscalite", "Cumuls");
+
+    const Grid& rights = *find<Grid>("grilleFiscaliteDroitsVoisins");
+    const Grid& mileage = *find<Grid>("grilleFiscaliteFraisReels");
+    // The neighbouring rights show their societies only; the allowance keeps its row for the readers.
+    for (int row = 0; row < rights.rowCount(); ++row)
+        EXPECT_EQ(rights.isRowShown(row), row != 9) << row;
+    ASSERT_EQ(rights.cell(0, 9), QStringLiteral("Frais réels (km)"));
+    EXPECT_FALSE(rights.cell(1, 9).isEmpty());
+    EXPECT_EQ(mileage.cell(0, 0), QStringLiteral("Frais réels (km)"));
+    EXPECT_EQ(mileage.cell(1, 0), rights.cell(1, 9));
+
+    // Its heading stands between the rights and the allowance, in their column.
+    const QRect rightsArea = geometryInWindow(&rights);
+    const QRect mileageArea = geometryInWindow(&mileage);
+    const QLabel* heading = nullptr;
+    for (const QLabel* label : Form1->findChildren<QLabel*>())
+        if (label->isVisible() && label->text() == QStringLiteral("Frais kilométriques")) heading = label;
+    ASSERT_NE(heading, nullptr);
+    const QRect headingArea = geometryInWindow(heading);
+    EXPECT_GE(headingArea.top(), rightsArea.bottom());
+    EXPECT_LE(headingArea.bottom(), mileageArea.top());
+    EXPECT_EQ(headingArea.left(), mileageArea.left());
+    EXPECT_EQ(rightsArea.left(), mileageArea.left());
 }
 
 } // namespace
