@@ -165,8 +165,10 @@ void fitGridHeight(Grid* grid) {
     const QTableView* view = grid->view();
     const bool titled = !view->horizontalHeader()->isHidden();
     // Counted from the grid's rows: the view may not hold them yet while a batch runs.
-    int height = 2 * view->frameWidth() +
-                 (grid->rowCount() - (titled ? 1 : 0)) * view->verticalHeader()->defaultSectionSize();
+    int shownRows = 0;
+    for (int row = titled ? 1 : 0; row < grid->rowCount(); ++row)
+        if (grid->isRowShown(row)) ++shownRows;
+    int height = 2 * view->frameWidth() + shownRows * view->verticalHeader()->defaultSectionSize();
     if (titled) height += view->horizontalHeader()->sizeHint().height();
     grid->setFixedHeight(height);
 }

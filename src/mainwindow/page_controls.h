@@ -54,7 +54,7 @@ QSpinBox* newSpinBox(QWidget* parent, const char* name, int minimum, int maximum
 // fixed row.
 Grid* newGrid(QWidget* parent, const char* name, int columns, int rows, int fixedRows = 1,
               int fixedColumns = 0);
-// Fixes the grid's height to the rows it has, for summary grids whose rows never change.
+// Fixes the grid's height to the rows it shows, for summary grids whose rows never change.
 void fitGridHeight(Grid* grid);
 CaptionPanel* newCaptionPanel(QWidget* parent, const char* name, const QString& caption = {});
 // A panel framed under a title (edit panels show their mode there).

@@ -120,14 +120,25 @@ void TaxPage::createTaxPage(QWidget* page) {
         newButton(totals, "bttnFiscaliteEmployeursContrats", QStringLiteral("Contrats"));
     grilleFiscaliteStatistiques = newGrid(totals, "grilleFiscaliteStatistiques", 2, 10, 0);
     grilleFiscaliteDroitsVoisins = newGrid(totals, "grilleFiscaliteDroitsVoisins", 2, 10, 0);
+    // The mileage allowance is no neighbouring right: it shows under a heading of its own.
+    grilleFiscaliteDroitsVoisins->keepRowOutOfView(mileageAllowanceRow);
+    fitGridHeight(grilleFiscaliteDroitsVoisins);
+    grilleFiscaliteFraisReels = newGrid(totals, "grilleFiscaliteFraisReels", 2, 1, 0);
+    fitGridHeight(grilleFiscaliteFraisReels);
     auto* employers =
         titled(totals, QStringLiteral("Cumuls par employeurs"), advGrilleFiscaliteTotauxParEmployeurs);
     employers->addWidget(bttnFiscaliteEmployeursContrats, 0, Qt::AlignLeft);
     auto* totalsLayout = new QHBoxLayout(totals);
     totalsLayout->addLayout(employers, 2);
     totalsLayout->addLayout(titled(totals, QStringLiteral("Statistiques"), grilleFiscaliteStatistiques), 1);
-    totalsLayout->addLayout(titled(totals, QStringLiteral("Droits voisins"), grilleFiscaliteDroitsVoisins),
-                            1);
+    auto* rightsAndMileage = new QVBoxLayout;
+    rightsAndMileage->addWidget(new QLabel(QStringLiteral("Droits voisins"), totals));
+    rightsAndMileage->addWidget(grilleFiscaliteDroitsVoisins);
+    rightsAndMileage->addSpacing(rightsAndMileage->spacing() * 2);
+    rightsAndMileage->addWidget(new QLabel(QStringLiteral("Frais kilométriques"), totals));
+    rightsAndMileage->addWidget(grilleFiscaliteFraisReels);
+    rightsAndMileage->addStretch(1);
+    totalsLayout->addLayout(rightsAndMileage, 1);
 
     QWidget* charts = addSheet(TabsFiscalite, nullptr, QStringLiteral("Graphiques"));
     Series1 = new QBarSeries;
@@ -139,6 +150,9 @@ void TaxPage::createTaxPage(QWidget* page) {
     chartFiscalite = newChartView(charts, "chartFiscalite", {}, Qt::AlignBottom);
     chartFiscalite->chart()->addSeries(Series1);
     auto* contractAxis = new QBarCategoryAxis;
+    // Upright and whole: a month's name may reach over the unnamed bars beside it.
+    contractAxis->setLabelsAngle(-90);
+    contractAxis->setTruncateLabels(false);
     auto* netAxis = new QValueAxis;
     chartFiscalite->chart()->addAxis(contractAxis, Qt::AlignBottom);
     chartFiscalite->chart()->addAxis(netAxis, Qt::AlignLeft);
@@ -334,7 +348,8 @@ void TaxPage::connectTaxPage() {
     alignColumns(*advGrilleFiscaliteTotauxParEmployeurs, {2, 3}, Qt::AlignRight);
     for (Grid* sortable : {grilleFiscalite, advGrilleFiscaliteTotauxParEmployeurs})
         sortable->setSortOnHeaderClick(true);
-    for (Grid* summary : {grilleFiscaliteAE, grilleFiscaliteStatistiques, grilleFiscaliteDroitsVoisins})
+    for (Grid* summary : {grilleFiscaliteAE, grilleFiscaliteStatistiques, grilleFiscaliteDroitsVoisins,
+                          grilleFiscaliteFraisReels})
         presentSummaryGrid(*summary);
 
     const auto on = [](auto* sender, auto signal, auto handler) {

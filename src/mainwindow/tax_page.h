@@ -38,7 +38,9 @@ struct TaxPage {
     Grid* advGrilleFiscaliteTotauxParEmployeurs = nullptr;
     QPushButton* bttnFiscaliteEmployeursContrats = nullptr;
     Grid* grilleFiscaliteStatistiques = nullptr;
+    // Its last row holds the mileage allowance, shown apart under its own heading.
     Grid* grilleFiscaliteDroitsVoisins = nullptr;
+    Grid* grilleFiscaliteFraisReels = nullptr;
 
     // Sheet "Graphiques": the bars of the taxable nets in chartFiscalite; the two pies beside it.
     QChartView* chartFiscalite = nullptr;

@@ -86,9 +86,13 @@ void prepareGrillesFiscalite() {
 
     Grid& rights = *Form1->grilleFiscaliteDroitsVoisins;
     setColumnWidthsKeeping(rights, {110, 100});
+    const QString mileage = QStringLiteral("Frais réels (km)");
     writeRowTitles(rights, {QStringLiteral("Adami"), QStringLiteral("Sacem"), QStringLiteral("Scpp"),
                             QStringLiteral("Spedidam"), QStringLiteral("Sppf"), QStringLiteral("Spré"),
-                            QString(), QString(), QString(), QStringLiteral("Frais réels (km)")});
+                            QString(), QString(), QString(), mileage});
+    Grid& mileageAllowance = *Form1->grilleFiscaliteFraisReels;
+    setColumnWidthsKeeping(mileageAllowance, {110, 100});
+    writeRowTitles(mileageAllowance, {mileage});
 }
 
 void prepareGrillesPoleEmploi() {

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QWidget>
 #include <optional>
@@ -143,8 +144,11 @@ public:
     // Folds every node row.
     void collapseAll();
     bool isNodeCollapsed(int row) const;
-    // False for a row hidden inside a folded node (and for rows out of range).
+    // False for a row hidden inside a folded node or kept out of view (and for rows out of range).
     bool isRowShown(int row) const;
+    // Keeps a row out of view for good, whatever the row count becomes; its cells stay readable and
+    // writable.
+    void keepRowOutOfView(int row);
 
     // Row drags from one grid onto another. A source grid starts a drag when the user moves the mouse
     // with the button held from one of its data rows (rowDragStarted); releasing the button over a
@@ -230,6 +234,7 @@ private:
     bool m_programmatic = false;
     // Set once a node was folded: grids that never fold skip the folding pass.
     bool m_foldingUsed = false;
+    QSet<int> m_rowsOutOfView;
     bool m_dragSource = false;
     bool m_acceptsDrops = false;
     bool m_acceptsOwnDrops = false;

@@ -151,12 +151,17 @@ bool Grid::isRowShown(int row) const {
     return row < fixedRows() || !m_view->isRowHidden(m_model->modelRow(row));
 }
 
+void Grid::keepRowOutOfView(int row) {
+    m_rowsOutOfView.insert(row);
+    applyNodeFolding();
+}
+
 void Grid::applyNodeFolding() {
-    if (!m_foldingUsed || m_model->isUpdating()) return;
+    if ((!m_foldingUsed && m_rowsOutOfView.isEmpty()) || m_model->isUpdating()) return;
     const QScopedValueRollback<bool> guard(m_programmatic, true);
     int hiddenUntil = -1;
     for (int row = fixedRows(); row < rowCount(); ++row) {
-        const bool hide = row < hiddenUntil;
+        const bool hide = row < hiddenUntil || m_rowsOutOfView.contains(row);
         const int modelRow = m_model->modelRow(row);
         if (hide != m_view->isRowHidden(modelRow)) m_view->setRowHidden(modelRow, hide);
         if (!hide && isNodeCollapsed(row)) hiddenUntil = row + m_model->nodeSpan(row);

@@ -25,7 +25,6 @@
 namespace {
 
 const QString section = QStringLiteral("FISCALITE");
-constexpr int mileageRow = 9;
 
 // What the page's controls and settings ask for.
 DemandeFiscalite demandeDeLaPage(const QString& mode) {
@@ -53,18 +52,31 @@ void setListRows(Grid& grid, std::size_t lines) {
     grid.setRowCount(std::max(2, static_cast<int>(lines) + 1));
 }
 
+// A year holds dozens of contracts, too many for a date under each bar: the middle bar of each
+// month's contracts names the month ("MM/yyyy"), the others stay unnamed.
+QStringList monthLabels(const std::vector<LigneContratFiscalite>& contrats) {
+    QStringList labels(static_cast<qsizetype>(contrats.size()), QString());
+    const auto monthOf = [&contrats](std::size_t index) { return contrats[index].debut.mid(3); };
+    for (std::size_t first = 0, end = 0; first < contrats.size(); first = end) {
+        end = first + 1;
+        while (end < contrats.size() && monthOf(end) == monthOf(first))
+            ++end;
+        labels[static_cast<qsizetype>(first + (end - first - 1) / 2)] = monthOf(first);
+    }
+    return labels;
+}
+
 void writeBars(const FiguresFiscalite& figures) {
     if (figures.arrondi == ArrondiNets::Aucun) {
         Form1->Series1->clear();
         return;
     }
     QList<double> nets;
-    QStringList labels;
-    for (const LigneContratFiscalite& contrat : figures.contrats) {
+    for (const LigneContratFiscalite& contrat : figures.contrats)
         nets.append(contrat.net);
-        labels.append(figures.arrondi == ArrondiNets::EurosEntiers ? QString() : contrat.debut);
-    }
-    fillLabelledBars(*Form1->Series1, QStringLiteral("Nets imposables"), nets, labels);
+    fillLabelledBars(*Form1->Series1, QStringLiteral("Nets imposables"), nets,
+                     figures.arrondi == ArrondiNets::EurosEntiers ? QStringList(nets.size(), QString())
+                                                                  : monthLabels(figures.contrats));
 }
 
 void writeContracts(const FiguresFiscalite& figures) {
@@ -137,16 +149,19 @@ void writeStatistics(const FiguresFiscalite& figures) {
         grid.setCell(1, row, escapeCellText(values[row]));
 }
 
-// Each society's name beside its amount; the last row stays the mileage allowance's.
+// Each society's name beside its amount; the last row stays the mileage allowance's, which the page
+// shows under its own heading.
 void writeSocietiesAndMileage(const FiguresFiscalite& figures) {
     Grid& grid = *Form1->grilleFiscaliteDroitsVoisins;
-    const int rows = std::min(mileageRow, static_cast<int>(figures.organismes.size()));
+    const int rows = std::min(mileageAllowanceRow, static_cast<int>(figures.organismes.size()));
     for (int row = 0; row < rows; ++row) {
         grid.setCell(0, row, escapeCellText(figures.organismes[row].nom));
         grid.setCell(1, row, formatMoney(figures.organismes[row].montant));
     }
-    grid.setCell(1, mileageRow,
-                 figures.indemniteKilometrique ? formatMoney(*figures.indemniteKilometrique) : QString());
+    const QString allowance =
+        figures.indemniteKilometrique ? formatMoney(*figures.indemniteKilometrique) : QString();
+    grid.setCell(1, mileageAllowanceRow, allowance);
+    Form1->grilleFiscaliteFraisReels->setCell(1, 0, allowance);
 }
 
 void writeMicroEnterprise(const FiguresFiscalite& figures) {

@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+// The row of grilleFiscaliteDroitsVoisins that holds the mileage allowance, under the societies' rows.
+inline constexpr int mileageAllowanceRow = 9;
+
 // The labels of the taxable-net bars as the category axis takes them: the axis keeps one category per
 // distinct text, so a repeated or empty label gets zero-width spaces that keep it apart while it shows
 // the same.

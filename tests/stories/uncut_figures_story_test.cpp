@@ -4,6 +4,8 @@
 #include "support/grid_widths.h"
 #include "support/user_story.h"
 
+#include <QLayout>
+
 // The demonstration file, every page shown in turn at the main window's smallest size and at full
 // screen: every shown column of every grid is wide enough for each of its cells, titles included.
 namespace {
@@ -14,6 +16,11 @@ protected:
         UserStory::SetUp();
         makeDemonstrationFile();
         startProgram();
+    }
+
+    static QStringList pages() {
+        return {"tbTableauDeBord", "tbEmployeurs", "tbContrats",        "tbFrais",         "tbPoleEmploi",
+                "tbConges",        "tbFiscalite",  "tbSecuriteSociale", "tbDroitsVoisins", "tbPropositions"};
     }
 
     // The cells of the program's grids that do not fit their shown column.
@@ -38,13 +45,10 @@ protected:
 };
 
 TEST_F(UncutFiguresStory, NoPageShowsAFigureCutAtAnyWindowSize) {
-    const QStringList pages = {"tbTableauDeBord", "tbEmployeurs",  "tbContrats",  "tbFrais",
-                               "tbPoleEmploi",    "tbConges",      "tbFiscalite", "tbSecuriteSociale",
-                               "tbDroitsVoisins", "tbPropositions"};
     for (const QSize size : {QSize(1024, 800), QSize(1920, 1080)}) {
         Form1->resize(size);
         settle();
-        for (const QString& page : pages) {
+        for (const QString& page : pages()) {
             showPage(page);
             EXPECT_EQ(cutCells(), QStringList())
                 << page.toStdString() << " at " << size.width() << "×" << size.height();
@@ -52,6 +56,19 @@ TEST_F(UncutFiguresStory, NoPageShowsAFigureCutAtAnyWindowSize) {
     }
     // The check's titles read from their start.
     EXPECT_TRUE(find<Grid>("grilleSecuriteSocialeDroits")->columnAlignment(2) & Qt::AlignLeft);
+}
+
+// Each page, with its figures and lists filled in, lays out within the window's smallest width: a
+// wider page would push the window's right edge off a 1024-pixel screen.
+TEST_F(UncutFiguresStory, EveryPageFitsTheWindowsSmallestWidth) {
+    Form1->resize(Form1->minimumSize());
+    settle();
+    ASSERT_LE(Form1->minimumWidth(), 1024);
+    for (const QString& page : pages()) {
+        showPage(page);
+        EXPECT_LE(Form1->layout()->minimumSize().width(), Form1->minimumWidth()) << page.toStdString();
+        EXPECT_EQ(Form1->width(), Form1->minimumWidth()) << page.toStdString();
+    }
 }
 
 } // namespace
