@@ -4,6 +4,7 @@
 #include "platform/sqlite.h"
 #include "store/queries.h"
 #include "store/reference_lookups.h"
+#include "store/work_file_context.h"
 
 #include <QSet>
 #include <QStringList>
@@ -11,7 +12,7 @@
 namespace {
 
 SqliteConnection& db() {
-    return Form1->DB;
+    return workFileContext().DB;
 }
 
 // Takes the expenses out of the contracts' lists of linked expenses.
