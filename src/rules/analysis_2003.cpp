@@ -1,6 +1,5 @@
 #include "rules/analysis_2003.h"
 
-#include "mainwindow/main_window.h"
 #include "platform/bounded_integer.h"
 #include "platform/clock.h"
 #include "platform/french_format.h"

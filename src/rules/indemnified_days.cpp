@@ -1,6 +1,5 @@
 #include "rules/indemnified_days.h"
 
-#include "mainwindow/main_window.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/sqlite.h"

@@ -1,6 +1,5 @@
 #include "rules/monthly_declaration.h"
 
-#include "mainwindow/main_window.h"
 #include "platform/bounded_integer.h"
 #include "platform/errors.h"
 #include "platform/sqlite.h"

@@ -1,6 +1,5 @@
 #include "rules/tax_figures.h"
 
-#include "mainwindow/main_window.h"
 #include "pages/cell_texts.h"
 #include "platform/bounded_integer.h"
 #include "platform/french_format.h"

@@ -1,6 +1,5 @@
 #include "store/category_deletions.h"
 
-#include "mainwindow/main_window.h"
 #include "platform/sqlite.h"
 #include "store/queries.h"
 #include "store/reference_lookups.h"

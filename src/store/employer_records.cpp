@@ -1,6 +1,5 @@
 #include "store/employer_records.h"
 
-#include "mainwindow/main_window.h"
 #include "platform/sqlite.h"
 #include "store/queries.h"
 #include "store/text_helpers.h"

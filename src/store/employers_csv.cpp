@@ -1,6 +1,5 @@
 #include "store/employers_csv.h"
 
-#include "mainwindow/main_window.h"
 #include "platform/cp1252.h"
 #include "platform/sqlite.h"
 #include "store/employer_records.h"

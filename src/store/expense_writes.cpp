@@ -1,6 +1,5 @@
 #include "store/expense_writes.h"
 
-#include "mainwindow/main_window.h"
 #include "platform/errors.h"
 #include "platform/number_input.h"
 #include "platform/sqlite.h"

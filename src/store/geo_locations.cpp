@@ -1,6 +1,5 @@
 #include "store/geo_locations.h"
 
-#include "mainwindow/main_window.h"
 #include "platform/settings_file.h"
 #include "platform/sqlite.h"
 #include "store/work_file_context.h"

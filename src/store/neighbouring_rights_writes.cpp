@@ -1,6 +1,5 @@
 #include "store/neighbouring_rights_writes.h"
 
-#include "mainwindow/main_window.h"
 #include "platform/sqlite.h"
 #include "store/work_file_context.h"
 

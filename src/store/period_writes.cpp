@@ -1,6 +1,5 @@
 #include "store/period_writes.h"
 
-#include "mainwindow/main_window.h"
 #include "platform/french_format.h"
 #include "platform/sqlite.h"
 #include "store/queries.h"

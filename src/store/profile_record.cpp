@@ -1,6 +1,5 @@
 #include "store/profile_record.h"
 
-#include "mainwindow/main_window.h"
 #include "platform/sqlite.h"
 #include "store/queries.h"
 #include "store/work_file_context.h"

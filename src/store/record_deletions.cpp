@@ -1,6 +1,5 @@
 #include "store/record_deletions.h"
 
-#include "mainwindow/main_window.h"
 #include "platform/sqlite.h"
 #include "store/work_file_context.h"
 

@@ -1,6 +1,5 @@
 #include "store/reference_lookups.h"
 
-#include "mainwindow/main_window.h"
 #include "platform/errors.h"
 #include "platform/french_format.h"
 #include "platform/sqlite.h"

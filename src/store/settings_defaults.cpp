@@ -1,6 +1,5 @@
 #include "store/settings_defaults.h"
 
-#include "mainwindow/main_window.h"
 #include "platform/settings_file.h"
 #include "store/system_helpers.h"
 #include "store/work_file_context.h"

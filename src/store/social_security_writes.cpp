@@ -1,6 +1,5 @@
 #include "store/social_security_writes.h"
 
-#include "mainwindow/main_window.h"
 #include "platform/errors.h"
 #include "platform/sqlite.h"
 #include "store/queries.h"

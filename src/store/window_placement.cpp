@@ -1,6 +1,5 @@
 #include "store/window_placement.h"
 
-#include "mainwindow/main_window.h"
 #include "platform/settings_file.h"
 #include "store/work_file_context.h"
 
