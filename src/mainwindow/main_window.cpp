@@ -18,7 +18,8 @@
 
 TForm1* Form1 = nullptr;
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent), db_path(QStringLiteral(".vl4")) {
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+    m_previousWorkFile = installWorkFileContext(&workFile);
     // The global reference names the window from the start of its creation, so that the routines its
     // creation runs (the settings defaults) reach it.
     Form1 = this;
@@ -33,6 +34,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent), db_path(QStringLiteral(".
 TForm1::~TForm1() {
     FormDestroy();
     if (Form1 == this) Form1 = nullptr;
+    installWorkFileContext(m_previousWorkFile);
 }
 
 void TForm1::createPages() {

@@ -17,6 +17,7 @@
 #include "mainwindow/unemployment_page.h"
 #include "platform/sqlite.h"
 #include "platform/user_interaction.h"
+#include "store/work_file_context.h"
 
 #include <QColor>
 #include <QList>
@@ -85,13 +86,13 @@ public:
     // Set when the user refused to rename the earlier data folder: the program ends after start-up.
     bool quitRequested = false;
 
-    // The open work file and the short-lived second connection.
-    SqliteConnection DB;
-    SqliteConnection DB_Preview;
-    // Path of the open work file; the bare extension ".vl4" while none is open.
-    QString db_path;
-    // The settings file, open for the whole run (owned by the window).
-    SettingsFile* fichierPreferences = nullptr;
+    // The open work file, its path and the settings file belong to the store's context, which the
+    // window owns and installs while it lives; these names reach them as before.
+    WorkFileContext workFile;
+    SqliteConnection& DB = workFile.DB;
+    SqliteConnection& DB_Preview = workFile.DB_Preview;
+    QString& db_path = workFile.db_path;
+    SettingsFile*& fichierPreferences = workFile.fichierPreferences;
     // Editing state of the page panels: empty, "ajout" or "modif".
     QString etatEditionDonnees;
     // Days by which the current reference period was extended; written, read by nobody.
@@ -149,6 +150,8 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    // The context installed before this window, given back when it goes.
+    WorkFileContext* m_previousWorkFile = nullptr;
     void installKeyPreview();
     void prepareDataFolder(const QString& documents);
     void openSettingsFile();

@@ -1,6 +1,5 @@
 #include "rules/analysis_2003.h"
 
-#include "mainwindow/main_window.h"
 #include "platform/bounded_integer.h"
 #include "platform/clock.h"
 #include "platform/french_format.h"
@@ -10,6 +9,7 @@
 #include "rules/rounding.h"
 #include "store/queries.h"
 #include "store/variables.h"
+#include "store/work_file_context.h"
 
 #include <algorithm>
 
@@ -35,9 +35,10 @@ constexpr double tauxAlsaceMoselle = 1.7;
 // reaches 507, searched up to `finReference`; that last day when the sum never gets there, or when the
 // end found is the start itself.
 QDate finSeuil2003(const QDate& debut, const QDate& finReference) {
-    SqlStatement requete(Form1->DB, QStringLiteral("SELECT c_fin_contrat, c_nbre_heures FROM contrats WHERE "
-                                                   "(c_debut_contrat BETWEEN ?1 AND ?2) AND (c_effectue=1) "
-                                                   "ORDER BY c_debut_contrat ASC, c_id ASC;"));
+    SqlStatement requete(workFileContext().DB,
+                         QStringLiteral("SELECT c_fin_contrat, c_nbre_heures FROM contrats WHERE "
+                                        "(c_debut_contrat BETWEEN ?1 AND ?2) AND (c_effectue=1) "
+                                        "ORDER BY c_debut_contrat ASC, c_id ASC;"));
     requete.bind(1, dateVersSql(debut)).bind(2, dateVersSql(finReference));
     int somme = 0;
     while (requete.next()) {

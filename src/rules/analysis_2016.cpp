@@ -5,7 +5,6 @@
 #include "rules/rights_queries.h"
 
 #include "dialogs/profile_window.h"
-#include "mainwindow/main_window.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/french_format.h"

@@ -1,6 +1,5 @@
 #include "rules/analysis_2016.h"
 
-#include "mainwindow/main_window.h"
 #include "platform/caption_panel.h"
 #include "platform/french_format.h"
 #include "platform/grid.h"

@@ -1,6 +1,5 @@
 #include "rules/indemnified_days.h"
 
-#include "mainwindow/main_window.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/sqlite.h"
@@ -10,6 +9,7 @@
 #include "store/rule_aggregates.h"
 #include "store/text_helpers.h"
 #include "store/variables.h"
+#include "store/work_file_context.h"
 
 #include <algorithm>
 
@@ -48,9 +48,10 @@ int joursNonIndemnisables(const QString& emploi, double heures) {
 
 double heuresTravailleesDuMois(int mois, int annee) {
     if (!workFileIsOpen()) return 0.0;
-    SqlStatement contrats(Form1->DB, QStringLiteral("SELECT c_dates_travaillees, c_nbre_heures, c_nbre_jours "
-                                                    "FROM contrats WHERE %1 ORDER BY c_debut_contrat;")
-                                         .arg(QLatin1String(contratsEffectuesDeLaPeriode)));
+    SqlStatement contrats(workFileContext().DB,
+                          QStringLiteral("SELECT c_dates_travaillees, c_nbre_heures, c_nbre_jours "
+                                         "FROM contrats WHERE %1 ORDER BY c_debut_contrat;")
+                              .arg(QLatin1String(contratsEffectuesDeLaPeriode)));
     bindPeriode(contrats);
     double heures = 0.0;
     while (contrats.next()) {
@@ -73,7 +74,7 @@ int joursIndemnisablesDuMois(int mois, int annee) {
 
 QDate debutDernierContratEffectue() {
     if (!workFileIsOpen()) return currentDate();
-    SqlStatement dernier(Form1->DB,
+    SqlStatement dernier(workFileContext().DB,
                          QStringLiteral("SELECT c_debut_contrat AS dateDebut FROM contrats WHERE %1 "
                                         "ORDER BY dateDebut DESC LIMIT 1;")
                              .arg(QLatin1String(contratsEffectuesDeLaPeriode)));
@@ -92,8 +93,9 @@ int joursIndemnisesDepuisDebutPeriode() {
     const QDate aujourdhui = currentDate();
     const int joursApresAujourdhui = joursDuMois(aujourdhui) - aujourdhui.day();
 
-    SqlStatement compte(Form1->DB, QStringLiteral("SELECT COUNT(*) AS compteur FROM contrats WHERE %1;")
-                                       .arg(QLatin1String(contratsEffectuesDeLaPeriode)));
+    SqlStatement compte(workFileContext().DB,
+                        QStringLiteral("SELECT COUNT(*) AS compteur FROM contrats WHERE %1;")
+                            .arg(QLatin1String(contratsEffectuesDeLaPeriode)));
     bindPeriode(compte);
     const int contrats = compte.next() ? compte.integer(0) : 0;
     const QDate dernierDebut = contrats >= 1 ? debutDernierContratEffectue() : aujourdhui;
@@ -101,10 +103,11 @@ int joursIndemnisesDepuisDebutPeriode() {
     int total = 0;
     // First pass: the months in which a done contract starts or ends.
     SqlStatement moisContrats(
-        Form1->DB, QStringLiteral("SELECT strftime('%m-%Y', c_debut_contrat) AS date FROM contrats "
-                                  "WHERE %1 UNION SELECT strftime('%m-%Y', c_fin_contrat) AS date "
-                                  "FROM contrats WHERE %1 GROUP BY date ORDER BY date;")
-                       .arg(QLatin1String(contratsEffectuesDeLaPeriode)));
+        workFileContext().DB,
+        QStringLiteral("SELECT strftime('%m-%Y', c_debut_contrat) AS date FROM contrats "
+                       "WHERE %1 UNION SELECT strftime('%m-%Y', c_fin_contrat) AS date "
+                       "FROM contrats WHERE %1 GROUP BY date ORDER BY date;")
+            .arg(QLatin1String(contratsEffectuesDeLaPeriode)));
     bindPeriode(moisContrats);
     while (moisContrats.next()) {
         const QString texte = moisContrats.text(0);

@@ -5,7 +5,7 @@
 
 // Indemnified days under the rules in force before 1 August 2016, and the end of rights. Only the
 // contracts marked done and starting between the start of the current reference period and today
-// (both included) count. Read from the open work file (Form1->DB).
+// (both included) count. Read from the open work file (workFileContext().DB).
 
 // Rights of a period starting before debutDroitsJusquaFinDePeriode last this many indemnified days.
 inline constexpr int joursDeDroits = 243;

@@ -1,7 +1,7 @@
 #include "rules/mileage_allowance.h"
 
-#include "mainwindow/main_window.h"
 #include "platform/sqlite.h"
+#include "store/work_file_context.h"
 
 #include <algorithm>
 #include <iterator>
@@ -151,7 +151,7 @@ double indemniteKilometriquePour(int annee, const Vehicule& vehicule, double dis
 
 Vehicule vehiculeDuProfil() {
     SqlStatement query(
-        Form1->DB,
+        workFileContext().DB,
         QStringLiteral("SELECT u_vehicule_type, u_vehicule_puissance FROM utilisateur WHERE u_id = 1;"));
     if (!query.next()) return {};
     return {query.integer(0), query.integer(1)};

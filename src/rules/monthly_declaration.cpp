@@ -1,6 +1,5 @@
 #include "rules/monthly_declaration.h"
 
-#include "mainwindow/main_window.h"
 #include "platform/bounded_integer.h"
 #include "platform/errors.h"
 #include "platform/sqlite.h"
@@ -8,6 +7,7 @@
 #include "rules/rounding.h"
 #include "store/queries.h"
 #include "store/text_helpers.h"
+#include "store/work_file_context.h"
 
 #include <QStringList>
 #include <cmath>
@@ -176,7 +176,7 @@ std::vector<ContratDeclare> litContratsDeclares(GroupeDeclaration groupe, const 
         break;
     }
     SqlStatement query(
-        Form1->DB,
+        workFileContext().DB,
         QStringLiteral(
             "SELECT c_debut_contrat, c_fin_contrat, c_salaire_brut, a_pourcentage, e_raison_sociale, "
             "c_nbre_heures, c_nbre_jours, c_type, c_dates_travaillees FROM contrats JOIN employeurs ON "

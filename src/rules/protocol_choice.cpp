@@ -13,6 +13,7 @@
 #include "rules/simulation_before_2016.h"
 #include "store/queries.h"
 #include "store/rule_aggregates.h"
+#include "store/work_file_context.h"
 
 #include <QComboBox>
 
@@ -24,7 +25,7 @@ const QDate debut2016{2016, 8, 1};
 // End of the contract passing `filtre` that starts last since the period start (the one ending last on
 // equal starts); nullopt when there is none.
 std::optional<QDate> finDernierContrat(const QString& filtre) {
-    SqlStatement requete(Form1->DB,
+    SqlStatement requete(workFileContext().DB,
                          QStringLiteral("SELECT c_fin_contrat FROM contrats WHERE (c_debut_contrat >= "
                                         "?1) AND %1 ORDER BY c_debut_contrat DESC, c_fin_contrat DESC "
                                         "LIMIT 1;")
@@ -43,8 +44,8 @@ Protocole protocoleDeLaFin(const QDate& fin) {
 }
 
 Protocole choixProtocoleAnalyse() {
-    SqlStatement heures(Form1->DB, QStringLiteral("SELECT SUM(c_nbre_heures) FROM contrats WHERE "
-                                                  "(c_debut_contrat >= ?1) AND (c_effectue=1);"));
+    SqlStatement heures(workFileContext().DB, QStringLiteral("SELECT SUM(c_nbre_heures) FROM contrats WHERE "
+                                                             "(c_debut_contrat >= ?1) AND (c_effectue=1);"));
     heures.bind(1, dateVersSql(debutPeriodeEnCours()));
     if (!heures.next() || heures.integer(0) == 0) return Protocole::Aucun;
     const std::optional<QDate> fin = finDernierContrat(filtreContratsEffectues);

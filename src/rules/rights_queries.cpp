@@ -1,12 +1,12 @@
 #include "rules/rights_queries.h"
 
-#include "mainwindow/main_window.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/sqlite.h"
 #include "store/profile_accessors.h"
 #include "store/queries.h"
 #include "store/variables.h"
+#include "store/work_file_context.h"
 
 #include <cstdlib>
 
@@ -53,7 +53,7 @@ std::optional<QDate> finDernierElementQualifiant(const QDate& debutPeriode, bool
         sql += QStringLiteral("UNION SELECT ss_debut AS debut, ss_fin AS fin FROM securitesociale WHERE "
                               "(ss_debut >= ?1) ");
     sql += QStringLiteral("ORDER BY debut DESC, fin DESC LIMIT 1;");
-    SqlStatement requete(Form1->DB, sql);
+    SqlStatement requete(workFileContext().DB, sql);
     requete.bind(1, dateVersSql(debutPeriode));
     return dateLue(requete, 1, false);
 }
@@ -61,10 +61,11 @@ std::optional<QDate> finDernierElementQualifiant(const QDate& debutPeriode, bool
 std::optional<QDate> finDernierContratQualifiant(const QString& filtre, const QDate& debut,
                                                  const QDate& fin) {
     SqlStatement requete(
-        Form1->DB, QStringLiteral("SELECT c_fin_contrat FROM contrats JOIN employeurs ON c_employeur_id "
-                                  "= e_id WHERE (c_debut_contrat BETWEEN ?1 AND ?2)") +
-                       conditionContrats(filtre, true) +
-                       QStringLiteral("ORDER BY c_debut_contrat DESC, c_fin_contrat DESC LIMIT 1;"));
+        workFileContext().DB,
+        QStringLiteral("SELECT c_fin_contrat FROM contrats JOIN employeurs ON c_employeur_id "
+                       "= e_id WHERE (c_debut_contrat BETWEEN ?1 AND ?2)") +
+            conditionContrats(filtre, true) +
+            QStringLiteral("ORDER BY c_debut_contrat DESC, c_fin_contrat DESC LIMIT 1;"));
     requete.bind(1, dateVersSql(debut)).bind(2, dateVersSql(fin));
     return dateLue(requete, 0, true);
 }
@@ -82,7 +83,7 @@ std::vector<LigneHeures> lignesHeuresQualifiantes(const QDate& debut, const QDat
                               "(ss_incidence_heures > 0)) ")
                    .arg(heuresParJourSecu);
     sql += QStringLiteral("ORDER BY debut DESC;");
-    SqlStatement requete(Form1->DB, sql);
+    SqlStatement requete(workFileContext().DB, sql);
     requete.bind(1, dateVersSql(debut)).bind(2, dateVersSql(fin));
     std::vector<LigneHeures> lignes;
     while (requete.next())
@@ -94,17 +95,17 @@ std::vector<LigneHeures> lignesHeuresQualifiantes(const QDate& debut, const QDat
 TotauxSalaires totauxSalaires(const QString& filtre, bool qualifiants, const QDate& debut, const QDate& fin,
                               bool securiteSociale) {
     SqlStatement contrats(
-        Form1->DB, QStringLiteral("SELECT SUM(c_nbre_jours), SUM(c_salaire_brut), SUM(c_salaire_brut - "
-                                  "(c_salaire_brut * a_pourcentage) / 100) FROM contrats JOIN "
-                                  "abattements ON c_abattement = a_id") +
-                       jointureEmployeurs(qualifiants) +
-                       QStringLiteral(" WHERE (c_debut_contrat BETWEEN ?1 AND ?2)") +
-                       conditionContrats(filtre, qualifiants));
+        workFileContext().DB,
+        QStringLiteral("SELECT SUM(c_nbre_jours), SUM(c_salaire_brut), SUM(c_salaire_brut - "
+                       "(c_salaire_brut * a_pourcentage) / 100) FROM contrats JOIN "
+                       "abattements ON c_abattement = a_id") +
+            jointureEmployeurs(qualifiants) + QStringLiteral(" WHERE (c_debut_contrat BETWEEN ?1 AND ?2)") +
+            conditionContrats(filtre, qualifiants));
     contrats.bind(1, dateVersSql(debut)).bind(2, dateVersSql(fin));
     TotauxSalaires totaux;
     if (contrats.next()) totaux = {contrats.integer(0), contrats.real(1), contrats.real(2)};
     if (securiteSociale) {
-        SqlStatement indemnites(Form1->DB,
+        SqlStatement indemnites(workFileContext().DB,
                                 QStringLiteral("SELECT SUM(ss_total_ij) FROM securitesociale WHERE "
                                                "(ss_debut BETWEEN ?1 AND ?2);"));
         indemnites.bind(1, dateVersSql(debut)).bind(2, dateVersSql(fin));
@@ -116,12 +117,13 @@ TotauxSalaires totauxSalaires(const QString& filtre, bool qualifiants, const QDa
 }
 
 int periodesGroupees(const QString& filtre, bool qualifiants, const QDate& debut, const QDate& fin) {
-    SqlStatement requete(Form1->DB, QStringLiteral("SELECT COUNT(c_id) FROM contrats") +
-                                        jointureEmployeurs(qualifiants) +
-                                        QStringLiteral(" WHERE (((julianday(c_fin_contrat) - "
-                                                       "julianday(c_debut_contrat)) + 1) >= 5) AND "
-                                                       "(c_debut_contrat BETWEEN ?1 AND ?2)") +
-                                        conditionContrats(filtre, qualifiants));
+    SqlStatement requete(workFileContext().DB,
+                         QStringLiteral("SELECT COUNT(c_id) FROM contrats") +
+                             jointureEmployeurs(qualifiants) +
+                             QStringLiteral(" WHERE (((julianday(c_fin_contrat) - "
+                                            "julianday(c_debut_contrat)) + 1) >= 5) AND "
+                                            "(c_debut_contrat BETWEEN ?1 AND ?2)") +
+                             conditionContrats(filtre, qualifiants));
     requete.bind(1, dateVersSql(debut)).bind(2, dateVersSql(fin));
     return requete.next() ? requete.integer(0) : 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "rules/rights_shared.h"
+#include "store/work_file_context.h"
 
 #include <QDate>
 #include <QString>
@@ -8,8 +9,8 @@
 #include <optional>
 #include <vector>
 
-// Reads of the open work file (Form1->DB) that the rights analyses and simulations share. Dates are
-// bound as stored-date texts, BETWEEN includes both bounds. `filtre` is a condition on the contract's
+// Reads of the open work file (workFileContext().DB) that the rights analyses and simulations share. Dates
+// are bound as stored-date texts, BETWEEN includes both bounds. `filtre` is a condition on the contract's
 // done state built by the program ("(c_effectue=1)", ...), never user text.
 
 // The done filter of the analyses.

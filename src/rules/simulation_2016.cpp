@@ -1,6 +1,5 @@
 #include "rules/simulation_2016.h"
 
-#include "mainwindow/main_window.h"
 #include "platform/clock.h"
 #include "platform/french_format.h"
 #include "platform/sqlite.h"
@@ -9,6 +8,7 @@
 #include "rules/rights_queries.h"
 #include "store/queries.h"
 #include "store/variables.h"
+#include "store/work_file_context.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ constexpr std::array<int, 4> joursPaliers2016{395, 425, 455, 485};
 
 // Sickness, maternity and paternity days of the social-security periods starting in the window.
 int joursMaladie(const QDate& debut, const QDate& fin) {
-    SqlStatement requete(Form1->DB,
+    SqlStatement requete(workFileContext().DB,
                          QStringLiteral("SELECT SUM(ss_incidence_heures) FROM securitesociale WHERE "
                                         "(ss_debut BETWEEN ?1 AND ?2) AND (ss_type_id = 2 OR "
                                         "ss_type_id = 3 OR ss_type_id = 4);"));

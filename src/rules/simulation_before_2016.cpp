@@ -1,6 +1,5 @@
 #include "rules/simulation_before_2016.h"
 
-#include "mainwindow/main_window.h"
 #include "platform/clock.h"
 #include "platform/french_format.h"
 #include "rules/rights_lines.h"

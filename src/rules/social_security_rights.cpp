@@ -12,6 +12,7 @@
 #include "store/queries.h"
 #include "store/rule_aggregates.h"
 #include "store/variables.h"
+#include "store/work_file_context.h"
 
 #include <QDateEdit>
 #include <algorithm>
@@ -60,7 +61,7 @@ struct WindowSum {
 
 // Done contracts starting between the two stored-date texts, both included.
 WindowSum sumBetween(const QString& from, const QString& to) {
-    SqlStatement query(Form1->DB,
+    SqlStatement query(workFileContext().DB,
                        QStringLiteral("SELECT SUM(c_nbre_heures), SUM(c_salaire_brut) FROM contrats "
                                       "WHERE (c_debut_contrat BETWEEN ? AND ?) AND (c_effectue=1);"));
     query.bind(1, from).bind(2, to);
@@ -70,7 +71,7 @@ WindowSum sumBetween(const QString& from, const QString& to) {
 
 // The end of the done contract that starts last in the current period, else the period's start.
 QDate smicReferenceDate(const QDate& debutPeriode) {
-    SqlStatement query(Form1->DB,
+    SqlStatement query(workFileContext().DB,
                        QStringLiteral("SELECT c_fin_contrat FROM contrats WHERE (c_debut_contrat>=?) "
                                       "AND (c_effectue=1) ORDER BY c_debut_contrat DESC LIMIT 1;"));
     query.bind(1, dateVersSql(debutPeriode));
@@ -83,7 +84,8 @@ QDate smicReferenceDate(const QDate& debutPeriode) {
 }
 
 int doneContracts() {
-    SqlStatement query(Form1->DB, QStringLiteral("SELECT COUNT(*) FROM contrats WHERE c_effectue=1;"));
+    SqlStatement query(workFileContext().DB,
+                       QStringLiteral("SELECT COUNT(*) FROM contrats WHERE c_effectue=1;"));
     return query.next() ? query.integer(0) : 0;
 }
 
@@ -94,7 +96,7 @@ QDate quarterStartInYear(const QDate& date, int year) {
 } // namespace
 
 BornesDroitsSecuriteSociale bornesDroitsSecuriteSociale(const QDate& verification) {
-    SqlStatement query(Form1->DB,
+    SqlStatement query(workFileContext().DB,
                        QStringLiteral("SELECT date(?1, 'start of month'), date(?1, '-1 month', '+1 day'), "
                                       "date(?1, '-3 month', '+1 day'), date(?1, '-6 month', '+1 day'), "
                                       "date(?1, '-12 month', '+1 day'), date(?1, '-365 day'), "
@@ -176,7 +178,7 @@ void verifieDroitsSecuriteSociale() {
     const DroitsSecuriteSociale droits = droitsSecuriteSociale(
         sommesDroitsSecuriteSociale(verification, currentDate(), debutPeriode), verification);
 
-    const QString non = celluleNonDroits(Form1->fichierPreferences->readString(
+    const QString non = celluleNonDroits(workFileContext().fichierPreferences->readString(
         QStringLiteral("COULEURS"), QStringLiteral("MontantsNegatifs"), QStringLiteral("FF8080")));
     const struct {
         int col, row;

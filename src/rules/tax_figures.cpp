@@ -1,6 +1,5 @@
 #include "rules/tax_figures.h"
 
-#include "mainwindow/main_window.h"
 #include "pages/cell_texts.h"
 #include "platform/bounded_integer.h"
 #include "platform/french_format.h"
@@ -9,6 +8,7 @@
 #include "rules/rounding.h"
 #include "store/profile_accessors.h"
 #include "store/queries.h"
+#include "store/work_file_context.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ const QString microEnterpriseOnly =
 
 // A total over the range: the query's first column, 0 when it fails or finds nothing.
 double totalBetween(const char* sql, const QDate& from, const QDate& to) {
-    SqlStatement query(Form1->DB, QString::fromUtf8(sql));
+    SqlStatement query(workFileContext().DB, QString::fromUtf8(sql));
     query.bind(1, dateVersSql(from)).bind(2, dateVersSql(to));
     return query.next() ? query.real(0) : 0;
 }
@@ -47,7 +47,7 @@ QString kindFilter(const DemandeFiscalite& demande) {
 
 void readContracts(const DemandeFiscalite& demande, FiguresFiscalite& figures) {
     SqlStatement query(
-        Form1->DB,
+        workFileContext().DB,
         QStringLiteral("SELECT c_debut_contrat, c_fin_contrat, c_nbre_heures, c_nbre_jours, c_salaire_net, "
                        "e_raison_sociale, e_codepostal, e_emploi FROM contrats "
                        "JOIN employeurs ON c_employeur_id=employeurs.e_id "
@@ -83,7 +83,7 @@ QString employersOrder(const DemandeFiscalite& demande) {
 }
 
 void readEmployers(const DemandeFiscalite& demande, FiguresFiscalite& figures) {
-    SqlStatement query(Form1->DB,
+    SqlStatement query(workFileContext().DB,
                        QStringLiteral("SELECT e_raison_sociale, SUM(c_nbre_heures) AS totalHeures, "
                                       "SUM(c_salaire_net) AS totalSalairesNets, "
                                       "SUM(c_salaire_net * c_pas / 100) AS totalPAS FROM contrats "
@@ -99,7 +99,7 @@ void readEmployers(const DemandeFiscalite& demande, FiguresFiscalite& figures) {
 void readSocieties(const DemandeFiscalite& demande, FiguresFiscalite& figures) {
     const QString payments = demande.periode ? QStringLiteral("(dv_date BETWEEN ? AND ?)")
                                              : QStringLiteral("(strftime('%Y', dv_date) = ?)");
-    SqlStatement query(Form1->DB,
+    SqlStatement query(workFileContext().DB,
                        QStringLiteral("SELECT dvo_nom, SUM(dv_montant) FROM droitsvoisinsorganismes "
                                       "LEFT JOIN droitsvoisins ON ((dvo_id = dv_organisme_id) AND ") +
                            payments + QStringLiteral(") GROUP BY dvo_id ORDER BY dvo_id ASC;"));
@@ -115,9 +115,10 @@ AutoEntrepreneurInputs readMicroEnterprise(const DemandeFiscalite& demande) {
     const auto [from, to] = plageAutoEntrepreneur(demande);
     AutoEntrepreneurInputs inputs;
     {
-        SqlStatement query(Form1->DB, QStringLiteral("SELECT c_type, c_salaire_net FROM contrats WHERE "
-                                                     "(c_debut_contrat BETWEEN ? AND ?) AND "
-                                                     "(c_fin_contrat BETWEEN ? AND ?) AND (c_effectue=1);"));
+        SqlStatement query(workFileContext().DB,
+                           QStringLiteral("SELECT c_type, c_salaire_net FROM contrats WHERE "
+                                          "(c_debut_contrat BETWEEN ? AND ?) AND "
+                                          "(c_fin_contrat BETWEEN ? AND ?) AND (c_effectue=1);"));
         query.bind(1, dateVersSql(from))
             .bind(2, dateVersSql(to))
             .bind(3, dateVersSql(from))

@@ -13,6 +13,7 @@
 #include "rules/rounding.h"
 #include "rules/tax_figures.h"
 #include "store/queries.h"
+#include "store/work_file_context.h"
 
 #include <QBarSeries>
 #include <QCheckBox>
@@ -28,7 +29,7 @@ const QString section = QStringLiteral("FISCALITE");
 
 // What the page's controls and settings ask for.
 DemandeFiscalite demandeDeLaPage(const QString& mode) {
-    const SettingsFile& settings = *Form1->fichierPreferences;
+    const SettingsFile& settings = *workFileContext().fichierPreferences;
     DemandeFiscalite demande;
     demande.periode = mode == QLatin1String("PERIODE");
     demande.aujourdhui = currentDate();
@@ -96,7 +97,7 @@ void writeContracts(const FiguresFiscalite& figures) {
         grid.setCell(7, row, escapeCellText(contrat.emploi));
         ++row;
     }
-    const SettingsFile& settings = *Form1->fichierPreferences;
+    const SettingsFile& settings = *workFileContext().fichierPreferences;
     const int column = settings.readInteger(section, QStringLiteral("Liste_Col"), 0);
     const Qt::SortOrder order = settings.readString(section, QStringLiteral("Liste_Sens"),
                                                     QStringLiteral("ASC")) == QLatin1String("ASC")

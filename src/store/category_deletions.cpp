@@ -1,9 +1,9 @@
 #include "store/category_deletions.h"
 
-#include "mainwindow/main_window.h"
 #include "platform/sqlite.h"
 #include "store/queries.h"
 #include "store/reference_lookups.h"
+#include "store/work_file_context.h"
 
 #include <QSet>
 #include <QStringList>
@@ -11,7 +11,7 @@
 namespace {
 
 SqliteConnection& db() {
-    return Form1->DB;
+    return workFileContext().DB;
 }
 
 // Takes the expenses out of the contracts' lists of linked expenses.

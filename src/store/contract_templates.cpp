@@ -1,8 +1,8 @@
 #include "store/contract_templates.h"
 
-#include "mainwindow/main_window.h"
 #include "platform/sqlite.h"
 #include "store/queries.h"
+#include "store/work_file_context.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ void bindTemplate(SqlStatement& statement, const ModeleContrat& m) {
 std::optional<ModeleContrat> litModeleContrat(int id) {
     if (!workFileIsOpen()) return std::nullopt;
     SqlStatement query(
-        Form1->DB,
+        workFileContext().DB,
         QStringLiteral(
             "SELECT cm_libelle, cm_emploi_id, cm_type_id, cm_nbre_jours, cm_nbre_heures, "
             "cm_salaire_brut, cm_salaire_net, cm_employeur, cm_associer_frais, cm_fraistype_id, "
@@ -54,7 +54,7 @@ std::optional<ModeleContrat> litModeleContrat(int id) {
 
 int insereModeleContrat(const ModeleContrat& modele) {
     SqlStatement insert(
-        Form1->DB,
+        workFileContext().DB,
         QStringLiteral(
             "INSERT INTO contratsmodeles (cm_libelle, cm_emploi_id, cm_type_id, cm_nbre_jours, "
             "cm_nbre_heures, cm_salaire_brut, cm_salaire_net, cm_employeur, cm_associer_frais, "
@@ -67,7 +67,7 @@ int insereModeleContrat(const ModeleContrat& modele) {
 
 bool modifieModeleContrat(int id, const ModeleContrat& modele) {
     SqlStatement update(
-        Form1->DB,
+        workFileContext().DB,
         QStringLiteral("UPDATE contratsmodeles SET cm_libelle = ?, cm_emploi_id = ?, cm_type_id = ?, "
                        "cm_nbre_jours = ?, cm_nbre_heures = ?, cm_salaire_brut = ?, cm_salaire_net = ?, "
                        "cm_employeur = ?, cm_associer_frais = ?, cm_fraistype_id = ?, cm_frais_montant = ?, "
@@ -78,7 +78,7 @@ bool modifieModeleContrat(int id, const ModeleContrat& modele) {
 
 int employeursDuModeleContrat(int id) {
     SqlStatement query(
-        Form1->DB,
+        workFileContext().DB,
         QStringLiteral("SELECT COUNT(*) AS compteur FROM employeurs WHERE e_contratmodele_id = ?;"));
     return query.bind(1, id).next() ? query.integer(0) : 0;
 }

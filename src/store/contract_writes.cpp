@@ -1,16 +1,16 @@
 #include "store/contract_writes.h"
 
-#include "mainwindow/main_window.h"
 #include "platform/errors.h"
 #include "platform/sqlite.h"
 #include "store/queries.h"
+#include "store/work_file_context.h"
 
 #include <QStringList>
 
 namespace {
 
 SqliteConnection& db() {
-    return Form1->DB;
+    return workFileContext().DB;
 }
 
 QString linkedIdsText(const QList<int>& ids) {

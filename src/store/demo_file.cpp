@@ -11,6 +11,7 @@
 #include "store/queries.h"
 #include "store/system_helpers.h"
 #include "store/work_file_build.h"
+#include "store/work_file_context.h"
 #include "store/work_file_open.h"
 
 #include <QCheckBox>
@@ -245,8 +246,8 @@ void writeContracts(WorkFileWriter& file, const Sample& sample, const QDate& tod
 bool copyOpenFile() {
     const QString open = Form1->OpenDialog.fileName;
     if (open.isEmpty()) return true;
-    QString folder =
-        Form1->fichierPreferences->readString(QStringLiteral("PROFIL"), QStringLiteral("Stockage"), {});
+    QString folder = workFileContext().fichierPreferences->readString(QStringLiteral("PROFIL"),
+                                                                      QStringLiteral("Stockage"), {});
     if (folder.isEmpty()) folder = dossierSpecial(5) + QStringLiteral("/Velmora");
     const QString copy = folder + QStringLiteral("/Copie de ") + QFileInfo(open).fileName();
     if (copieFichier(open, copy, false)) return true;

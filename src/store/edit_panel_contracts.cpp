@@ -19,6 +19,7 @@
 #include "store/text_helpers.h"
 #include "store/ui_helpers.h"
 #include "store/variables.h"
+#include "store/work_file_context.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -48,7 +49,7 @@ void fillPaymentYears(QComboBox* combo, int year) {
 
 bool employerExists(int id) {
     if (!workFileIsOpen()) return false;
-    SqlStatement query(Form1->DB, QStringLiteral("SELECT 1 FROM employeurs WHERE e_id = ?;"));
+    SqlStatement query(workFileContext().DB, QStringLiteral("SELECT 1 FROM employeurs WHERE e_id = ?;"));
     query.bind(1, id);
     return query.next();
 }
@@ -57,7 +58,7 @@ bool employerExists(int id) {
 // for it and that employer exists, employer 1 otherwise. Deleted employers leave gaps in the ids, so
 // the remembered id is looked up itself rather than compared with the number of employers.
 int defaultEmployerId() {
-    const SettingsFile* settings = Form1->fichierPreferences;
+    const SettingsFile* settings = workFileContext().fichierPreferences;
     const QString section = QStringLiteral("CONTRATS");
     if (settings->readInteger(section, QStringLiteral("MemoriserEmployeurParDefaut"), 1) != 1) return 1;
     const int id = settings->readInteger(section, QStringLiteral("EmployeurParDefaut"), 1);
@@ -185,10 +186,11 @@ std::vector<LinkableExpense> linkableExpenses(const QSet<int>& shown) {
     std::vector<LinkableExpense> expenses;
     if (!workFileIsOpen()) return expenses;
     // The category labels come with the rows rather than one lookup per expense.
-    SqlStatement query(Form1->DB, QStringLiteral("SELECT f_id, ft_type, f_montant, f_date FROM frais "
-                                                 "LEFT JOIN fraistypes ON ft_id = f_categorie "
-                                                 "WHERE f_id NOT IN (SELECT frais_id FROM contrats_frais) "
-                                                 "ORDER BY f_date DESC;"));
+    SqlStatement query(workFileContext().DB,
+                       QStringLiteral("SELECT f_id, ft_type, f_montant, f_date FROM frais "
+                                      "LEFT JOIN fraistypes ON ft_id = f_categorie "
+                                      "WHERE f_id NOT IN (SELECT frais_id FROM contrats_frais) "
+                                      "ORDER BY f_date DESC;"));
     while (query.next()) {
         if (shown.contains(query.integer(0))) continue;
         LinkableExpense& expense = expenses.emplace_back();

@@ -1,9 +1,9 @@
 #include "store/employer_import.h"
 
-#include "mainwindow/main_window.h"
 #include "platform/sqlite.h"
 #include "store/employer_records.h"
 #include "store/text_helpers.h"
+#include "store/work_file_context.h"
 
 #include <QFileInfo>
 
@@ -36,10 +36,10 @@ EmployerImportResult importeEmployeursDepuisFichier(const QString& path) {
     QString markers = QStringLiteral("?");
     for (int column = 1; column < columnCount; ++column)
         markers += QStringLiteral(", ?");
-    SqlTransaction transaction(Form1->DB);
-    SqlStatement insert(Form1->DB, QStringLiteral("INSERT INTO employeurs (") + baseColumns + added +
-                                       QStringLiteral(", e_contratmodele_id) VALUES (") + markers +
-                                       QStringLiteral(", 0);"));
+    SqlTransaction transaction(workFileContext().DB);
+    SqlStatement insert(workFileContext().DB, QStringLiteral("INSERT INTO employeurs (") + baseColumns +
+                                                  added + QStringLiteral(", e_contratmodele_id) VALUES (") +
+                                                  markers + QStringLiteral(", 0);"));
     if (!transaction.isActive() || !insert.isValid()) return {Outcome::WriteFailed, 0};
     EmployerImportResult result;
     EmployerKeys stored;

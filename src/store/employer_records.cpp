@@ -1,9 +1,9 @@
 #include "store/employer_records.h"
 
-#include "mainwindow/main_window.h"
 #include "platform/sqlite.h"
 #include "store/queries.h"
 #include "store/text_helpers.h"
+#include "store/work_file_context.h"
 
 namespace {
 
@@ -39,8 +39,9 @@ const char* flagColumn(EmployerFlag flag) {
 
 std::optional<EmployerRecord> litEmployeur(int id) {
     if (!workFileIsOpen()) return std::nullopt;
-    SqlStatement query(Form1->DB, QStringLiteral("SELECT %1 FROM employeurs WHERE employeurs.e_id = ?;")
-                                      .arg(QLatin1String(panelColumns)));
+    SqlStatement query(workFileContext().DB,
+                       QStringLiteral("SELECT %1 FROM employeurs WHERE employeurs.e_id = ?;")
+                           .arg(QLatin1String(panelColumns)));
     query.bind(1, id);
     if (!query.next()) return std::nullopt;
     EmployerRecord e;
@@ -65,8 +66,9 @@ std::optional<EmployerRecord> litEmployeur(int id) {
 bool employeurExiste(const QString& name, const QString& postcode, const QString& town) {
     if (!workFileIsOpen()) return false;
     SqlStatement query(
-        Form1->DB, QStringLiteral("SELECT COUNT(*) AS compteur FROM employeurs WHERE e_raison_sociale = ? "
-                                  "AND e_codepostal = ? AND e_commune = ?;"));
+        workFileContext().DB,
+        QStringLiteral("SELECT COUNT(*) AS compteur FROM employeurs WHERE e_raison_sociale = ? "
+                       "AND e_codepostal = ? AND e_commune = ?;"));
     query.bind(1, name).bind(2, postcode).bind(3, town);
     return query.next() && query.integer(0) > 0;
 }
@@ -81,7 +83,7 @@ QString employerKey(const QString& name, const QString& postcode, const QString&
 
 EmployerKeys::EmployerKeys() {
     if (!workFileIsOpen()) return;
-    SqlStatement query(Form1->DB,
+    SqlStatement query(workFileContext().DB,
                        QStringLiteral("SELECT e_raison_sociale, e_codepostal, e_commune FROM employeurs;"));
     while (query.next())
         insert(query.text(0), query.text(1), query.text(2));
@@ -97,7 +99,7 @@ void EmployerKeys::insert(const QString& name, const QString& postcode, const QS
 
 bool insereEmployeur(const EmployerRecord& employer) {
     if (!workFileIsOpen()) return false;
-    SqlStatement insert(Form1->DB,
+    SqlStatement insert(workFileContext().DB,
                         QStringLiteral("INSERT INTO employeurs (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, "
                                        "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?);")
                             .arg(QLatin1String(panelColumns)));
@@ -109,21 +111,23 @@ bool modifieEmployeur(int id, const EmployerRecord& employer) {
     if (!workFileIsOpen()) return false;
     QString assignments = QLatin1String(panelColumns);
     assignments.replace(QLatin1String(", "), QLatin1String(" = ?, "));
-    SqlStatement update(Form1->DB,
+    SqlStatement update(workFileContext().DB,
                         QStringLiteral("UPDATE employeurs SET %1 = ? WHERE e_id = ?;").arg(assignments));
     bindPanelValues(update, employer);
     update.bind(20, id);
-    return update.execute() && sqlite3_changes(Form1->DB.handle()) == 1;
+    return update.execute() && sqlite3_changes(workFileContext().DB.handle()) == 1;
 }
 
 std::optional<int> basculeDrapeauEmployeur(int id, EmployerFlag flag) {
     if (!workFileIsOpen()) return std::nullopt;
     const QLatin1String column(flagColumn(flag));
-    SqlStatement read(Form1->DB, QStringLiteral("SELECT %1 FROM employeurs WHERE e_id = ?;").arg(column));
+    SqlStatement read(workFileContext().DB,
+                      QStringLiteral("SELECT %1 FROM employeurs WHERE e_id = ?;").arg(column));
     read.bind(1, id);
     if (!read.next()) return std::nullopt;
     const int flipped = read.integer(0) == 1 ? 0 : 1;
-    SqlStatement write(Form1->DB, QStringLiteral("UPDATE employeurs SET %1 = ? WHERE e_id = ?;").arg(column));
+    SqlStatement write(workFileContext().DB,
+                       QStringLiteral("UPDATE employeurs SET %1 = ? WHERE e_id = ?;").arg(column));
     write.bind(1, flipped).bind(2, id);
     if (!write.execute()) return std::nullopt;
     return flipped;

@@ -5,8 +5,8 @@
 #include <QString>
 #include <optional>
 
-// The employers of the open work file (Form1->DB) as the employers page reads and writes them. Every
-// value is bound; every write reports whether it reached the file.
+// The employers of the open work file (workFileContext().DB) as the employers page reads and writes them.
+// Every value is bound; every write reports whether it reached the file.
 
 // One employer as the edit panel holds it.
 struct EmployerRecord {

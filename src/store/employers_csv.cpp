@@ -1,10 +1,10 @@
 #include "store/employers_csv.h"
 
-#include "mainwindow/main_window.h"
 #include "platform/cp1252.h"
 #include "platform/sqlite.h"
 #include "store/employer_records.h"
 #include "store/text_helpers.h"
+#include "store/work_file_context.h"
 
 #include <QSet>
 #include <QStringDecoder>
@@ -131,9 +131,9 @@ std::optional<QString> verifieEntetesCsv(const QStringList& headings, int dataRo
 CsvImportResult importeEmployeursCsv(const std::vector<CsvRow>& rows, const QStringList& headings) {
     CsvImportResult result;
     const FieldColumns columns = fieldColumns(headings);
-    SqlTransaction transaction(Form1->DB);
+    SqlTransaction transaction(workFileContext().DB);
     SqlStatement insert(
-        Form1->DB,
+        workFileContext().DB,
         QStringLiteral("INSERT INTO employeurs (e_raison_sociale, e_adresse, e_codepostal, e_commune, "
                        "e_email, e_interlocuteur, e_telephone, e_fax, e_contratmodele_id, "
                        "e_conventionne) VALUES (?, ?, ?, ?, ?, ?, ?, ?, 0, 0);"));

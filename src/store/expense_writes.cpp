@@ -1,10 +1,10 @@
 #include "store/expense_writes.h"
 
-#include "mainwindow/main_window.h"
 #include "platform/errors.h"
 #include "platform/number_input.h"
 #include "platform/sqlite.h"
 #include "store/queries.h"
+#include "store/work_file_context.h"
 
 #include <sqlite3.h>
 
@@ -21,7 +21,7 @@ void bindExpense(SqlStatement& statement, const Frais& frais) {
 } // namespace
 
 std::optional<Frais> litFrais(int id) {
-    SqlStatement query(Form1->DB,
+    SqlStatement query(workFileContext().DB,
                        QStringLiteral("SELECT f_categorie, f_details, f_montant, f_date, f_fichier, "
                                       "f_rembourse FROM frais WHERE frais.f_id = ?;"));
     if (!query.bind(1, id).next()) return std::nullopt;
@@ -41,20 +41,21 @@ std::optional<Frais> litFrais(int id) {
 
 bool insereFrais(const Frais& frais) {
     SqlStatement insert(
-        Form1->DB, QStringLiteral("INSERT INTO frais (f_categorie, f_details, f_montant, f_date, f_fichier, "
-                                  "f_rembourse) VALUES (?, ?, ?, ?, ?, ?);"));
+        workFileContext().DB,
+        QStringLiteral("INSERT INTO frais (f_categorie, f_details, f_montant, f_date, f_fichier, "
+                       "f_rembourse) VALUES (?, ?, ?, ?, ?, ?);"));
     bindExpense(insert, frais);
     insert.bind(6, frais.rembourse ? 1 : 0);
     return insert.execute();
 }
 
 bool modifieFrais(int id, const Frais& frais) {
-    SqlStatement update(Form1->DB,
+    SqlStatement update(workFileContext().DB,
                         QStringLiteral("UPDATE frais SET f_categorie = ?, f_details = ?, f_montant = ?, "
                                        "f_date = ?, f_fichier = ?, f_rembourse = ? WHERE f_id = ?;"));
     bindExpense(update, frais);
     update.bind(6, frais.rembourse ? 1 : 0).bind(7, id);
-    return update.execute() && sqlite3_changes(Form1->DB.handle()) == 1;
+    return update.execute() && sqlite3_changes(workFileContext().DB.handle()) == 1;
 }
 
 std::optional<double> montantSaisi(const QString& text) {

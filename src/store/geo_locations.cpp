@@ -1,8 +1,8 @@
 #include "store/geo_locations.h"
 
-#include "mainwindow/main_window.h"
 #include "platform/settings_file.h"
 #include "platform/sqlite.h"
+#include "store/work_file_context.h"
 
 #include <QStringList>
 
@@ -15,7 +15,7 @@ struct Place {
 
 // Reads the stored position and the address fields (joined by blanks) of one row.
 Place readPlace(const QString& sql, int id) {
-    SqlStatement query(Form1->DB, sql);
+    SqlStatement query(workFileContext().DB, sql);
     if (id) query.bind(1, id);
     Place place;
     if (!query.next()) return place;
@@ -33,7 +33,7 @@ Location locate(const GeoServices& services, const Place& place, const QString& 
     if (!found.ok()) return {std::nullopt, found.error};
     if (found.value.isEmpty()) return {};
     const GeoPoint point = found.value.first();
-    SqlStatement store(Form1->DB, update);
+    SqlStatement store(workFileContext().DB, update);
     store.bind(1, point.latitude).bind(2, point.longitude);
     if (id) store.bind(3, id);
     // A position the file refused is simply located again next time.
@@ -63,10 +63,11 @@ Location localiseEmployeur(const GeoServices& services, int employerId) {
 }
 
 GeoServices servicesCartographie() {
-    return GeoServices(configuredGeoServices(Form1->fichierPreferences));
+    return GeoServices(configuredGeoServices(workFileContext().fichierPreferences));
 }
 
 QString communeDomicile() {
-    SqlStatement query(Form1->DB, QStringLiteral("SELECT u_commune FROM utilisateur WHERE u_id = 1;"));
+    SqlStatement query(workFileContext().DB,
+                       QStringLiteral("SELECT u_commune FROM utilisateur WHERE u_id = 1;"));
     return query.next() ? query.text(0) : QString();
 }

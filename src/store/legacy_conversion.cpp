@@ -14,6 +14,7 @@
 #include "store/settings_paths.h"
 #include "store/variables.h"
 #include "store/work_file_build.h"
+#include "store/work_file_context.h"
 #include "store/work_file_create.h"
 #include "store/work_file_open.h"
 
@@ -230,7 +231,7 @@ void convertitFichierAncien(const QString& legacyPath, const QString& version) {
     progressBar.setValue(0);
     progressBar.show();
     showProgress(10);
-    const QString former = lastWorkFile(*Form1->fichierPreferences);
+    const QString former = lastWorkFile(*workFileContext().fichierPreferences);
     const QString target = fichierConverti(legacyPath);
     const QString legacyName = QFileInfo(legacyPath).fileName();
 

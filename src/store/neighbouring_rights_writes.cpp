@@ -1,7 +1,7 @@
 #include "store/neighbouring_rights_writes.h"
 
-#include "mainwindow/main_window.h"
 #include "platform/sqlite.h"
+#include "store/work_file_context.h"
 
 #include <sqlite3.h>
 
@@ -18,7 +18,7 @@ void bindPayment(SqlStatement& statement, const DroitVoisin& versement) {
 } // namespace
 
 std::optional<DroitVoisin> litDroitVoisin(int id) {
-    SqlStatement query(Form1->DB,
+    SqlStatement query(workFileContext().DB,
                        QStringLiteral("SELECT dv_categorie, dv_details, dv_montant, dv_date, dv_organisme_id "
                                       "FROM droitsvoisins WHERE dv_id = ?;"));
     if (!query.bind(1, id).next()) return std::nullopt;
@@ -26,7 +26,7 @@ std::optional<DroitVoisin> litDroitVoisin(int id) {
 }
 
 bool insereDroitVoisin(const DroitVoisin& versement) {
-    SqlStatement insert(Form1->DB,
+    SqlStatement insert(workFileContext().DB,
                         QStringLiteral("INSERT INTO droitsvoisins (dv_categorie, dv_details, dv_montant, "
                                        "dv_date, dv_organisme_id) VALUES (?, ?, ?, ?, ?);"));
     bindPayment(insert, versement);
@@ -34,10 +34,10 @@ bool insereDroitVoisin(const DroitVoisin& versement) {
 }
 
 bool modifieDroitVoisin(int id, const DroitVoisin& versement) {
-    SqlStatement update(Form1->DB,
+    SqlStatement update(workFileContext().DB,
                         QStringLiteral("UPDATE droitsvoisins SET dv_categorie = ?, dv_details = ?, "
                                        "dv_montant = ?, dv_date = ?, dv_organisme_id = ? WHERE dv_id = ?;"));
     bindPayment(update, versement);
     update.bind(6, id);
-    return update.execute() && sqlite3_changes(Form1->DB.handle()) == 1;
+    return update.execute() && sqlite3_changes(workFileContext().DB.handle()) == 1;
 }

@@ -1,9 +1,9 @@
 #include "store/period_writes.h"
 
-#include "mainwindow/main_window.h"
 #include "platform/french_format.h"
 #include "platform/sqlite.h"
 #include "store/queries.h"
+#include "store/work_file_context.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ QString libellePeriode(const QDate& debut, const QDate& fin) {
 bool periodeExiste(const QDate& debut, const QDate& fin) {
     if (!workFileIsOpen()) return false;
     SqlStatement query(
-        Form1->DB,
+        workFileContext().DB,
         QStringLiteral("SELECT COUNT(*) FROM periodes WHERE p_date_debut = ? AND p_date_fin = ?;"));
     query.bind(1, dateVersSql(debut)).bind(2, dateVersSql(fin));
     return query.next() && query.integer(0) > 0;
@@ -34,17 +34,18 @@ bool periodeExiste(const QDate& debut, const QDate& fin) {
 
 bool ajoutePeriode(const PeriodeSaisie& periode, const std::optional<OuvertureDroits>& ouverture) {
     if (!workFileIsOpen()) return false;
-    SqlTransaction transaction(Form1->DB);
+    SqlTransaction transaction(workFileContext().DB);
     if (!transaction.isActive()) return false;
-    SqlStatement insert(Form1->DB,
+    SqlStatement insert(workFileContext().DB,
                         QStringLiteral("INSERT INTO periodes (p_date_debut, p_date_fin, p_libelle, "
                                        "p_notes, p_conges, p_franchise_salaires, p_attente) VALUES "
                                        "(?, ?, ?, ?, ?, ?, ?);"));
     bindPeriod(insert, periode);
     if (!insert.execute()) return false;
     if (ouverture) {
-        SqlStatement update(Form1->DB, QStringLiteral("UPDATE utilisateur SET u_date_debut_dossier = ?, "
-                                                      "u_srj_valide = ?, u_taux_valide = ? WHERE u_id = 1;"));
+        SqlStatement update(workFileContext().DB,
+                            QStringLiteral("UPDATE utilisateur SET u_date_debut_dossier = ?, "
+                                           "u_srj_valide = ?, u_taux_valide = ? WHERE u_id = 1;"));
         if (!update.bind(1, dateVersSql(ouverture->debut))
                  .bind(2, ouverture->srj)
                  .bind(3, ouverture->taux)
@@ -56,9 +57,10 @@ bool ajoutePeriode(const PeriodeSaisie& periode, const std::optional<OuvertureDr
 
 bool modifiePeriode(int id, const PeriodeSaisie& periode) {
     if (!workFileIsOpen() || id <= 0) return false;
-    SqlStatement update(Form1->DB, QStringLiteral("UPDATE periodes SET p_date_debut = ?, p_date_fin = ?, "
-                                                  "p_libelle = ?, p_notes = ?, p_conges = ?, "
-                                                  "p_franchise_salaires = ?, p_attente = ? WHERE p_id = ?;"));
+    SqlStatement update(workFileContext().DB,
+                        QStringLiteral("UPDATE periodes SET p_date_debut = ?, p_date_fin = ?, "
+                                       "p_libelle = ?, p_notes = ?, p_conges = ?, "
+                                       "p_franchise_salaires = ?, p_attente = ? WHERE p_id = ?;"));
     bindPeriod(update, periode);
-    return update.bind(8, id).execute() && sqlite3_changes(Form1->DB.handle()) > 0;
+    return update.bind(8, id).execute() && sqlite3_changes(workFileContext().DB.handle()) > 0;
 }

@@ -1,11 +1,11 @@
 #include "store/profile_accessors.h"
 
-#include "mainwindow/main_window.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/sqlite.h"
 #include "store/queries.h"
 #include "store/variables.h"
+#include "store/work_file_context.h"
 
 #include <initializer_list>
 
@@ -13,7 +13,7 @@ namespace {
 
 // Column 0 of the first row of a query on the open work file; callers have checked that one is open.
 int readInteger(const QString& sql, std::initializer_list<int> parameters = {}) {
-    SqlStatement query(Form1->DB, sql);
+    SqlStatement query(workFileContext().DB, sql);
     int position = 1;
     for (const int value : parameters)
         query.bind(position++, value);
@@ -22,20 +22,20 @@ int readInteger(const QString& sql, std::initializer_list<int> parameters = {}) 
 }
 
 QString readText(const QString& sql) {
-    SqlStatement query(Form1->DB, sql);
+    SqlStatement query(workFileContext().DB, sql);
     query.next();
     return query.text(0);
 }
 
 double readReal(const QString& sql) {
-    SqlStatement query(Form1->DB, sql);
+    SqlStatement query(workFileContext().DB, sql);
     query.next();
     return query.real(0);
 }
 
 // Runs a write that must change at least one row.
 bool writeRows(SqlStatement& write) {
-    return write.execute() && sqlite3_changes(Form1->DB.handle()) > 0;
+    return write.execute() && sqlite3_changes(workFileContext().DB.handle()) > 0;
 }
 
 bool codePostalCommencePar(const QString& codePostal, std::initializer_list<const char*> prefixes) {
@@ -108,7 +108,7 @@ bool profilAnneeBlanche() {
 
 bool razProfilAnneeBlanche() {
     if (!workFileIsOpen()) return false;
-    SqlStatement update(Form1->DB, QStringLiteral("UPDATE utilisateur SET u_annee_blanche = 0;"));
+    SqlStatement update(workFileContext().DB, QStringLiteral("UPDATE utilisateur SET u_annee_blanche = 0;"));
     return update.execute();
 }
 
@@ -151,7 +151,7 @@ bool profilCodePostalMoselle() {
 
 bool ecritDatePeriodePreferee(int dppId, const QDate& date) {
     if (!workFileIsOpen() || !date.isValid()) return false;
-    SqlStatement update(Form1->DB,
+    SqlStatement update(workFileContext().DB,
                         QStringLiteral("UPDATE datesPeriodesPreferees SET dpp_date = ? WHERE dpp_id = ?;"));
     update.bind(1, dateVersSql(date)).bind(2, dppId);
     return writeRows(update);
@@ -159,7 +159,7 @@ bool ecritDatePeriodePreferee(int dppId, const QDate& date) {
 
 QDateTime litDatePeriodePreferee(int dppId) {
     if (!workFileIsOpen()) return currentDateTime();
-    SqlStatement query(Form1->DB,
+    SqlStatement query(workFileContext().DB,
                        QStringLiteral("SELECT dpp_date FROM datesPeriodesPreferees WHERE dpp_id = ?;"));
     query.bind(1, dppId);
     if (!query.next()) return currentDateTime();
@@ -177,7 +177,8 @@ int profilPeriodeEnCours() {
 
 bool ecritProfilPeriodeEnCours(int periodeId) {
     if (!workFileIsOpen()) return false;
-    SqlStatement update(Form1->DB, QStringLiteral("UPDATE utilisateur SET u_periode_en_cours = ?;"));
+    SqlStatement update(workFileContext().DB,
+                        QStringLiteral("UPDATE utilisateur SET u_periode_en_cours = ?;"));
     update.bind(1, periodeId);
     return writeRows(update);
 }

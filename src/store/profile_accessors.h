@@ -5,8 +5,8 @@
 #include <QString>
 
 // Single values of the profile row (utilisateur, u_id 1), the dates the list views remember and the
-// reference periods, read from and written to the open work file (Form1->DB). With no work file open
-// each reader gives the neutral value stated below and each writer does nothing and gives false. A
+// reference periods, read from and written to the open work file (workFileContext().DB). With no work file
+// open each reader gives the neutral value stated below and each writer does nothing and gives false. A
 // missing profile row or a NULL column reads as 0, false or the empty text.
 
 // The profile's job id (1 Artiste … 5 Auto Entrepreneur); 0 with no work file.

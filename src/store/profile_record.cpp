@@ -1,15 +1,15 @@
 #include "store/profile_record.h"
 
-#include "mainwindow/main_window.h"
 #include "platform/sqlite.h"
 #include "store/queries.h"
+#include "store/work_file_context.h"
 
 #include <array>
 
 std::optional<ProfileRecord> litProfil() {
     if (!workFileIsOpen()) return std::nullopt;
     SqlStatement query(
-        Form1->DB,
+        workFileContext().DB,
         QStringLiteral(
             "SELECT u_nom, u_prenom, u_pseudonyme, u_telephone, u_nir, u_naissance, u_adresse, u_codepostal, "
             "u_commune, u_emploi_id, u_identifiant_assedic, u_conges_spectacles, u_guso, u_civilite_id, "
@@ -79,7 +79,7 @@ std::optional<ProfileRecord> litProfil() {
 bool ecritProfil(const ProfileRecord& p) {
     if (!workFileIsOpen()) return false;
     SqlStatement update(
-        Form1->DB,
+        workFileContext().DB,
         QStringLiteral(
             "UPDATE utilisateur SET u_nom = ?, u_prenom = ?, u_pseudonyme = ?, u_telephone = ?, u_nir = ?, "
             "u_naissance = ?, u_adresse = ?, u_codepostal = ?, u_commune = ?, u_emploi_id = ?, "
@@ -157,14 +157,15 @@ bool ecritProfilEntier(const QString& column, int value) {
         known = known || column == QLatin1String(name);
     if (!known || !workFileIsOpen()) return false;
     // The name is one of the fixed columns above, never user text.
-    SqlStatement update(Form1->DB,
+    SqlStatement update(workFileContext().DB,
                         QStringLiteral("UPDATE utilisateur SET %1 = ? WHERE u_id = 1;").arg(column));
     return update.bind(1, value).execute();
 }
 
 bool ecritProfilPhoto(const QString& path) {
     if (!workFileIsOpen()) return false;
-    SqlStatement update(Form1->DB, QStringLiteral("UPDATE utilisateur SET u_photo = ? WHERE u_id = 1;"));
+    SqlStatement update(workFileContext().DB,
+                        QStringLiteral("UPDATE utilisateur SET u_photo = ? WHERE u_id = 1;"));
     return update.bind(1, path).execute();
 }
 

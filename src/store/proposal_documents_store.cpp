@@ -1,13 +1,13 @@
 #include "store/proposal_documents_store.h"
 
-#include "mainwindow/main_window.h"
 #include "platform/french_format.h"
 #include "platform/sqlite.h"
 #include "store/queries.h"
+#include "store/work_file_context.h"
 
 DocumentPerson litPersonneDocument() {
     SqlStatement query(
-        Form1->DB,
+        workFileContext().DB,
         QStringLiteral("SELECT c_civilite_courte, u_prenom, u_nom, u_adresse, u_codepostal, u_commune, "
                        "u_ae_siret FROM utilisateur JOIN civilites ON c_id = u_civilite_id WHERE u_id = 1;"));
     DocumentPerson person;
@@ -23,8 +23,9 @@ DocumentPerson litPersonneDocument() {
 }
 
 DocumentCustomer litClientDocument(int employerId) {
-    SqlStatement query(Form1->DB, QStringLiteral("SELECT e_adresse, e_codepostal, e_commune, e_no_siret, "
-                                                 "e_no_licence_spectacle FROM employeurs WHERE e_id = ?;"));
+    SqlStatement query(workFileContext().DB,
+                       QStringLiteral("SELECT e_adresse, e_codepostal, e_commune, e_no_siret, "
+                                      "e_no_licence_spectacle FROM employeurs WHERE e_id = ?;"));
     DocumentCustomer customer;
     if (!query.bind(1, employerId).next()) return customer;
     customer.address = query.text(0);
@@ -38,15 +39,16 @@ DocumentCustomer litClientDocument(int employerId) {
 std::optional<QString> numeroFactureProposition(int proposalId, const QString& prefix, const QDate& today,
                                                 QString* error) {
     {
-        SqlStatement recorded(Form1->DB,
+        SqlStatement recorded(workFileContext().DB,
                               QStringLiteral("SELECT f_number FROM factures WHERE f_proposition_id = ? "
                                              "ORDER BY f_id LIMIT 1;"));
         if (proposalId > 0 && recorded.bind(1, proposalId).next()) return recorded.text(0);
     }
-    SqlStatement last(Form1->DB, QStringLiteral("SELECT f_id FROM factures ORDER BY f_id DESC LIMIT 1;"));
+    SqlStatement last(workFileContext().DB,
+                      QStringLiteral("SELECT f_id FROM factures ORDER BY f_id DESC LIMIT 1;"));
     const qint64 lastId = last.next() ? last.integer64(0) : 0;
     const QString number = prefix + QString::number(lastId + 1);
-    SqlStatement insert(Form1->DB,
+    SqlStatement insert(workFileContext().DB,
                         QStringLiteral("INSERT INTO factures (f_id, f_number, f_date, f_proposition_id) "
                                        "VALUES (?, ?, ?, ?);"));
     if (!insert.bind(1, lastId + 1)
@@ -54,7 +56,7 @@ std::optional<QString> numeroFactureProposition(int proposalId, const QString& p
              .bind(3, dateTexteVersSql(formatDate(today)))
              .bind(4, proposalId)
              .execute()) {
-        if (error) *error = Form1->DB.lastError();
+        if (error) *error = workFileContext().DB.lastError();
         return std::nullopt;
     }
     return number;
@@ -66,12 +68,13 @@ bool detacheFacturesProposition(int proposalId) {
 
 bool reporteFacturesProposition(int fromId, int toId) {
     SqlStatement update(
-        Form1->DB, QStringLiteral("UPDATE factures SET f_proposition_id = ? WHERE f_proposition_id = ?;"));
+        workFileContext().DB,
+        QStringLiteral("UPDATE factures SET f_proposition_id = ? WHERE f_proposition_id = ?;"));
     return update.bind(1, toId).bind(2, fromId).execute();
 }
 
 bool marquePropositionFacturee(int proposalId) {
-    SqlStatement update(Form1->DB,
+    SqlStatement update(workFileContext().DB,
                         QStringLiteral("UPDATE propositionslibelles SET pl_statut = 3 WHERE pl_id = ?;"));
     return update.bind(1, proposalId).execute();
 }

@@ -1,6 +1,7 @@
 #include "store/proposal_records.h"
 
 #include "store/proposal_documents_store.h"
+#include "store/work_file_context.h"
 
 #include "dialogs/proposal_editor.h"
 #include "mainwindow/main_window.h"
@@ -26,7 +27,7 @@ const QString msgPropositionLieeEvenement =
 namespace {
 
 SqliteConnection& db() {
-    return Form1->DB;
+    return workFileContext().DB;
 }
 
 // The lines that count: the inner joins drop a line whose service, group, discount, customer or
@@ -165,7 +166,7 @@ void rempliGrillePropositions() {
             ++r;
         }
     }
-    const SettingsFile& settings = *Form1->fichierPreferences;
+    const SettingsFile& settings = *workFileContext().fichierPreferences;
     grid.sortByColumn(
         settings.readInteger(QStringLiteral("PROPOSITIONS"), QStringLiteral("Liste_Col"), 0),
         sortOrderFromDirection(settings.readString(QStringLiteral("PROPOSITIONS"),

@@ -5,6 +5,7 @@
 #include "platform/sqlite.h"
 #include "store/text_helpers.h"
 #include "store/variables.h"
+#include "store/work_file_context.h"
 
 #include <QRegularExpression>
 
@@ -19,28 +20,30 @@ bool isPlainIdentifier(const QString& name) {
 } // namespace
 
 bool workFileIsOpen() {
-    return Form1 && Form1->db_path != extensionFichierTravail;
+    return Form1 && workFileContext().db_path != extensionFichierTravail;
 }
 
 bool executeSql(const QString& sql) {
     if (!Form1) return false;
-    return Form1->DB.exec(sql) == SQLITE_OK;
+    return workFileContext().DB.exec(sql) == SQLITE_OK;
 }
 
 int compteLignes(const QString& table) {
     if (!workFileIsOpen() || !isPlainIdentifier(table)) return 0;
-    SqlStatement count(Form1->DB, QStringLiteral("SELECT COUNT(*) AS lignes FROM \"%1\";").arg(table));
+    SqlStatement count(workFileContext().DB,
+                       QStringLiteral("SELECT COUNT(*) AS lignes FROM \"%1\";").arg(table));
     return count.next() ? count.integer(0) : 0;
 }
 
 int dernierIdInsere(const QString& table) {
-    if (!Form1 || !Form1->DB.isOpen() || !isPlainIdentifier(table)) return 0;
+    if (!Form1 || !workFileContext().DB.isOpen() || !isPlainIdentifier(table)) return 0;
     // A failed INSERT leaves the previous row's id in LAST_INSERT_ROWID() but sets the change count
     // to 0; checking both keeps a dependent row from being attached to an older parent.
-    if (sqlite3_changes(Form1->DB.handle()) <= 0) return 0;
-    const qint64 lastId = Form1->DB.lastInsertRowId();
+    if (sqlite3_changes(workFileContext().DB.handle()) <= 0) return 0;
+    const qint64 lastId = workFileContext().DB.lastInsertRowId();
     if (lastId <= 0) return 0;
-    SqlStatement row(Form1->DB, QStringLiteral("SELECT rowid FROM \"%1\" WHERE rowid = ?;").arg(table));
+    SqlStatement row(workFileContext().DB,
+                     QStringLiteral("SELECT rowid FROM \"%1\" WHERE rowid = ?;").arg(table));
     row.bind(1, lastId);
     return row.next() ? int(row.integer64(0)) : 0;
 }

@@ -5,13 +5,13 @@
 #include <QDate>
 #include <QString>
 
-// Queries on the open work file (Form1->DB) and the stored-date texts. Stored dates are
+// Queries on the open work file (workFileContext().DB) and the stored-date texts. Stored dates are
 // "yyyy-MM-dd 00:00:00.000"; display dates are "dd/MM/yyyy".
 
-// True when a work file is open, that is when Form1->db_path is not the bare extension ".vl4".
+// True when a work file is open, that is when workFileContext().db_path is not the bare extension ".vl4".
 bool workFileIsOpen();
 
-// Runs the statement or statements of the text on Form1->DB, stopping at the first that fails.
+// Runs the statement or statements of the text on workFileContext().DB, stopping at the first that fails.
 // Returns true only when every statement ran; false also when no connection is open.
 bool executeSql(const QString& sql);
 

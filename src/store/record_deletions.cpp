@@ -1,12 +1,12 @@
 #include "store/record_deletions.h"
 
-#include "mainwindow/main_window.h"
 #include "platform/sqlite.h"
+#include "store/work_file_context.h"
 
 namespace {
 
 SqliteConnection& db() {
-    return Form1->DB;
+    return workFileContext().DB;
 }
 
 bool deleteEach(const QString& sql, const QList<int>& ids) {

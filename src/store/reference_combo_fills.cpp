@@ -7,6 +7,7 @@
 #include "store/queries.h"
 #include "store/reference_lookups.h"
 #include "store/variables.h"
+#include "store/work_file_context.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -36,7 +37,7 @@ QString delayItem(const SqlStatement& row) {
 
 // The items of every row of the query; callers have checked that a work file is open.
 QStringList readItems(const char* sql, ItemText itemText = firstColumn, std::optional<int> parameter = {}) {
-    SqlStatement query(Form1->DB, QString::fromUtf8(sql));
+    SqlStatement query(workFileContext().DB, QString::fromUtf8(sql));
     if (parameter) query.bind(1, *parameter);
     QStringList items;
     while (query.next())
@@ -58,8 +59,9 @@ void fill(QComboBox* combo, const char* sql, Selection selection, ItemText itemT
 }
 
 int settingInteger(const QString& section, const QString& key, int defaultValue) {
-    return Form1->fichierPreferences ? Form1->fichierPreferences->readInteger(section, key, defaultValue)
-                                     : defaultValue;
+    return workFileContext().fichierPreferences
+               ? workFileContext().fichierPreferences->readInteger(section, key, defaultValue)
+               : defaultValue;
 }
 
 } // namespace
@@ -108,7 +110,7 @@ void rempliComboEmployeur(QComboBox* combo) {
     if (!workFileIsOpen()) return;
     // Each item carries its employer's id: two employers may share a name (in different towns).
     SqlStatement query(
-        Form1->DB,
+        workFileContext().DB,
         QStringLiteral("SELECT e_raison_sociale, e_id FROM employeurs ORDER BY e_raison_sociale ASC;"));
     {
         const QSignalBlocker blocker(combo);

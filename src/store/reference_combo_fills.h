@@ -5,7 +5,7 @@
 class QComboBox;
 
 // Fills of the combo boxes that offer reference rows by their labels. Each fill replaces the combo's
-// items with those read from the open work file (Form1->DB) and sets its selection as stated, with
+// items with those read from the open work file (workFileContext().DB) and sets its selection as stated, with
 // the combo's signals blocked so that no handler takes it for a user's choice. With no work file open
 // a fill leaves the combo untouched (except where stated). "First item" selects index 0, or nothing
 // when the combo ends empty; "no selection" leaves the index at -1.

@@ -1,12 +1,12 @@
 #include "store/reference_lookups.h"
 
-#include "mainwindow/main_window.h"
 #include "platform/errors.h"
 #include "platform/french_format.h"
 #include "platform/sqlite.h"
 #include "store/queries.h"
 #include "store/text_helpers.h"
 #include "store/variables.h"
+#include "store/work_file_context.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -17,7 +17,7 @@ namespace {
 // Column 0 of the first row of the query with the label bound as its one parameter.
 int idFromLabel(const char* sql, const QString& label) {
     if (!workFileIsOpen()) return 0;
-    SqlStatement query(Form1->DB, QString::fromUtf8(sql));
+    SqlStatement query(workFileContext().DB, QString::fromUtf8(sql));
     query.bind(1, label);
     query.next();
     return query.integer(0);
@@ -31,7 +31,7 @@ void labelFromId(const char* sql, int id, QString& label, WithoutFile withoutFil
         if (withoutFile == WithoutFile::EmptyText) label.clear();
         return;
     }
-    SqlStatement query(Form1->DB, QString::fromUtf8(sql));
+    SqlStatement query(workFileContext().DB, QString::fromUtf8(sql));
     query.bind(1, id);
     query.next();
     label = query.text(0);
@@ -152,7 +152,7 @@ int idRemiseDepuisMontantEtUnite(const QString& montant, const QString& unite) {
     }
     // Files may hold amounts with more decimals than the lists show: each is matched by what it shows.
     const QString shown = formatTwoDecimals(amount);
-    SqlStatement query(Form1->DB,
+    SqlStatement query(workFileContext().DB,
                        QStringLiteral("SELECT r_id, r_montant FROM remises WHERE r_type = ? ORDER BY r_id;"));
     query.bind(1, unite == symboleEuro ? 1 : 0);
     while (query.next())
@@ -162,7 +162,7 @@ int idRemiseDepuisMontantEtUnite(const QString& montant, const QString& unite) {
 
 int idDelaiDepuisNombreEtUnite(int nombre, const QString& unite) {
     if (!workFileIsOpen()) return 0;
-    SqlStatement query(Form1->DB,
+    SqlStatement query(workFileContext().DB,
                        QStringLiteral("SELECT d_id FROM delais WHERE d_nombre = ? AND d_type = ?;"));
     query.bind(1, nombre).bind(2, unite == QLatin1String("mois") ? 1 : 0);
     query.next();
@@ -232,7 +232,7 @@ void libelleStructureDepuisId(int id, QString& libelle) {
 
 double montantRemiseDepuisId(int id) {
     if (!workFileIsOpen()) return 0.0;
-    SqlStatement query(Form1->DB, QStringLiteral("SELECT r_montant FROM remises WHERE r_id = ?;"));
+    SqlStatement query(workFileContext().DB, QStringLiteral("SELECT r_montant FROM remises WHERE r_id = ?;"));
     query.bind(1, id);
     query.next();
     return query.real(0);
@@ -240,7 +240,7 @@ double montantRemiseDepuisId(int id) {
 
 void typeRemiseDepuisId(int id, QString& unite) {
     if (!workFileIsOpen()) return;
-    SqlStatement query(Form1->DB, QStringLiteral("SELECT r_type FROM remises WHERE r_id = ?;"));
+    SqlStatement query(workFileContext().DB, QStringLiteral("SELECT r_type FROM remises WHERE r_id = ?;"));
     query.bind(1, id);
     query.next();
     switch (query.integer(0)) {
@@ -257,7 +257,8 @@ void typeRemiseDepuisId(int id, QString& unite) {
 
 QColor couleurEmployeurDepuisId(int id) {
     if (!workFileIsOpen()) return windowTextColour();
-    SqlStatement query(Form1->DB, QStringLiteral("SELECT e_couleur FROM employeurs WHERE e_id = ?;"));
+    SqlStatement query(workFileContext().DB,
+                       QStringLiteral("SELECT e_couleur FROM employeurs WHERE e_id = ?;"));
     query.bind(1, id);
     if (!query.next()) return Qt::black;
     return employerColour(query.text(0));
@@ -266,7 +267,7 @@ QColor couleurEmployeurDepuisId(int id) {
 QHash<int, EmployerLook> employeursParId() {
     QHash<int, EmployerLook> employers;
     if (!workFileIsOpen()) return employers;
-    SqlStatement query(Form1->DB,
+    SqlStatement query(workFileContext().DB,
                        QStringLiteral("SELECT e_id, e_raison_sociale, e_couleur FROM employeurs;"));
     while (query.next())
         employers.insert(query.integer(0), {query.text(1), employerColour(query.text(2))});
@@ -275,7 +276,8 @@ QHash<int, EmployerLook> employeursParId() {
 
 int compteFraisDepuisFraisType(int fraisTypeId) {
     if (!workFileIsOpen()) return 0;
-    SqlStatement query(Form1->DB, QStringLiteral("SELECT COUNT(*) FROM frais WHERE f_categorie = ?;"));
+    SqlStatement query(workFileContext().DB,
+                       QStringLiteral("SELECT COUNT(*) FROM frais WHERE f_categorie = ?;"));
     query.bind(1, fraisTypeId);
     query.next();
     return query.integer(0);

@@ -6,7 +6,7 @@
 
 // Translations between the labels that the windows show and the ids that the work file stores, for
 // the reference rows (employers, jobs, contract kinds, expense categories, periods, …). Every lookup
-// runs one query on the open work file (Form1->DB) with its values bound, so any label (quotes,
+// runs one query on the open work file (workFileContext().DB) with its values bound, so any label (quotes,
 // apostrophes, markup) is matched exactly as a value. No id is 0: 0 means that no row carries the
 // label or that no work file is open. When several rows carry the label, the first one wins.
 

@@ -10,6 +10,7 @@
 #include "store/queries.h"
 #include "store/text_helpers.h"
 #include "store/variables.h"
+#include "store/work_file_context.h"
 
 #include <QLabel>
 
@@ -17,9 +18,10 @@ namespace {
 
 // A bound of the current reference period (p_date_debut or p_date_fin); nullopt without a readable one.
 std::optional<QDate> bornePeriodeEnCours(const char* colonne) {
-    SqlStatement query(Form1->DB, QStringLiteral("SELECT %1 FROM periodes JOIN utilisateur ON "
-                                                 "u_periode_en_cours = p_id WHERE utilisateur.u_id=1;")
-                                      .arg(QLatin1String(colonne)));
+    SqlStatement query(workFileContext().DB,
+                       QStringLiteral("SELECT %1 FROM periodes JOIN utilisateur ON "
+                                      "u_periode_en_cours = p_id WHERE utilisateur.u_id=1;")
+                           .arg(QLatin1String(colonne)));
     if (!query.next()) return std::nullopt;
     try {
         return dateSqlVersDate(query.text(0));
@@ -35,7 +37,7 @@ void bindWindow(SqlStatement& query, const QDate& debut, const QDate& fin) {
 
 // Column 0 of the first row of a query over the window; 0 without a row or for NULL.
 int integerOverWindow(const QString& sql, const QDate& debut, const QDate& fin) {
-    SqlStatement query(Form1->DB, sql);
+    SqlStatement query(workFileContext().DB, sql);
     bindWindow(query, debut, fin);
     return query.next() ? query.integer(0) : 0;
 }
@@ -106,7 +108,7 @@ TTableauHeures heuresParEmploiEtType(const QString& mode, const QString& filtre,
 
     // One pass for each of the two sums, grouped by job, rather than one pass per job.
     SqlStatement nonConventionnees(
-        Form1->DB,
+        workFileContext().DB,
         QStringLiteral("SELECT c_emploi_id, SUM(c_nbre_heures) AS totalHeures FROM contrats JOIN "
                        "employeurs ON c_employeur_id = e_id WHERE (c_debut_contrat BETWEEN ?1 AND ?2) "
                        "AND %1 AND (c_emploi_id IN (1, 2, 3)) AND c_type = 2 AND e_conventionne = 0 "
@@ -120,7 +122,7 @@ TTableauHeures heuresParEmploiEtType(const QString& mode, const QString& filtre,
     }
 
     SqlStatement parType(
-        Form1->DB,
+        workFileContext().DB,
         QStringLiteral("SELECT c_emploi_id, c_type, SUM(c_nbre_heures) AS totalHeures FROM "
                        "contrats WHERE %1%2 AND (c_emploi_id IN (1, 2, 3)) GROUP BY c_emploi_id, "
                        "c_type")
@@ -139,7 +141,7 @@ TTableauHeures heuresParEmploiEtType(const QString& mode, const QString& filtre,
                                                    "securitesociale WHERE (ss_debut BETWEEN ?1 AND ?2)")
                                   : QStringLiteral("SELECT SUM(ss_incidence_heures) AS incidenceHeures FROM "
                                                    "securitesociale");
-    SqlStatement secu(Form1->DB, secuSql);
+    SqlStatement secu(workFileContext().DB, secuSql);
     if (dated) bindWindow(secu, debut, fin);
     heures[9] = (secu.next() ? secu.integer(0) : 0) * heuresParJourSecu;
     return heures;
@@ -155,7 +157,7 @@ int calculeAllongementEnJours(const QDate& debut, const QDate& fin) {
 double excedentSalairesPlafondJournalier(const QString& filtre, const QDate& debut, const QDate& fin) {
     if (!workFileIsOpen()) return 0.0;
     SqlStatement groupes(
-        Form1->DB,
+        workFileContext().DB,
         QStringLiteral(
             "SELECT a_pourcentage, strftime('%Y', c_debut_contrat) AS annee, strftime('%m', c_debut_contrat) "
             "AS mois, SUM(c_salaire_brut - (c_salaire_brut * a_pourcentage) / 100) AS salairesBrutsAbattus, "
@@ -182,22 +184,24 @@ std::vector<HeuresDuMois> heuresPrestationsParMois(const QDate& debut, const QDa
     if (!workFileIsOpen()) return tally;
 
     SqlStatement unMois(
-        Form1->DB, QStringLiteral("SELECT SUM(c_nbre_heures) AS totalHeures, strftime('%Y', c_debut_contrat) "
-                                  "AS annee, strftime('%m', c_debut_contrat) AS mois FROM contrats WHERE "
-                                  "((c_debut_contrat BETWEEN ?1 AND ?2) AND (strftime('%m', "
-                                  "c_debut_contrat) = strftime('%m', c_fin_contrat)) AND (c_type=1)) "
-                                  "GROUP BY annee, mois ORDER BY annee ASC, mois ASC;"));
+        workFileContext().DB,
+        QStringLiteral("SELECT SUM(c_nbre_heures) AS totalHeures, strftime('%Y', c_debut_contrat) "
+                       "AS annee, strftime('%m', c_debut_contrat) AS mois FROM contrats WHERE "
+                       "((c_debut_contrat BETWEEN ?1 AND ?2) AND (strftime('%m', "
+                       "c_debut_contrat) = strftime('%m', c_fin_contrat)) AND (c_type=1)) "
+                       "GROUP BY annee, mois ORDER BY annee ASC, mois ASC;"));
     bindWindow(unMois, debut, fin);
     while (unMois.next())
         ajouteHeures(tally, unMois.text(1).toInt(), unMois.text(2).toInt(), unMois.integer(0));
 
     SqlStatement deuxMois(
-        Form1->DB, QStringLiteral("SELECT c_debut_contrat, c_liste_dates, c_nbre_heures, c_nbre_jours, "
-                                  "strftime('%Y', c_debut_contrat) AS annee, strftime('%m', "
-                                  "c_debut_contrat) AS mois FROM contrats WHERE ((c_debut_contrat "
-                                  "BETWEEN ?1 AND ?2) AND (strftime('%m', c_debut_contrat) != "
-                                  "strftime('%m', c_fin_contrat)) AND (c_type=1)) ORDER BY "
-                                  "c_debut_contrat;"));
+        workFileContext().DB,
+        QStringLiteral("SELECT c_debut_contrat, c_liste_dates, c_nbre_heures, c_nbre_jours, "
+                       "strftime('%Y', c_debut_contrat) AS annee, strftime('%m', "
+                       "c_debut_contrat) AS mois FROM contrats WHERE ((c_debut_contrat "
+                       "BETWEEN ?1 AND ?2) AND (strftime('%m', c_debut_contrat) != "
+                       "strftime('%m', c_fin_contrat)) AND (c_type=1)) ORDER BY "
+                       "c_debut_contrat;"));
     bindWindow(deuxMois, debut, fin);
     while (deuxMois.next()) {
         const int jours = deuxMois.integer(3);

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-// Aggregates of the open work file (Form1->DB) that the entitlement rules and several pages share:
+// Aggregates of the open work file (workFileContext().DB) that the entitlement rules and several pages share:
 // the bounds of the current reference period, the hours per job and contract kind, the extension days
 // of social-security periods, the pay above the daily ceiling and the monthly hours ceiling.
 // Dates are bound as stored-date texts and compared with BETWEEN, both bounds included. The filters

@@ -6,6 +6,7 @@
 #include "store/queries.h"
 #include "store/schema.h"
 #include "store/text_helpers.h"
+#include "store/work_file_context.h"
 
 #include <QStringList>
 #include <functional>
@@ -97,12 +98,12 @@ bool updateEachRow(const QString& select, const QString& update,
                    const std::function<std::optional<Value>(const SqlStatement&)>& derive) {
     std::vector<std::pair<qint64, Value>> values;
     {
-        SqlStatement rows(Form1->DB, select);
+        SqlStatement rows(workFileContext().DB, select);
         if (!rows.isValid()) return false;
         while (rows.next())
             if (std::optional<Value> value = derive(rows)) values.emplace_back(rows.integer64(0), *value);
     }
-    SqlStatement write(Form1->DB, update);
+    SqlStatement write(workFileContext().DB, update);
     for (const auto& [id, value] : values) {
         write.reset();
         write.bind(1, value).bind(2, id);
@@ -122,7 +123,7 @@ std::optional<QDate> readableDate(const QString& stored) {
 BackFill setEveryRow(const char* table, const char* column, int value) {
     return [table, column, value] {
         SqlStatement update(
-            Form1->DB,
+            workFileContext().DB,
             QStringLiteral("UPDATE %1 SET %2 = ?;").arg(QString::fromUtf8(table), QString::fromUtf8(column)));
         update.bind(1, value);
         return update.execute();
@@ -333,14 +334,14 @@ const std::vector<UpgradeStep>& upgradeSteps() {
 
 bool isDue(const UpgradeStep& step) {
     if (!step.countedTable.isEmpty()) return compteLignes(step.countedTable) == step.dueCount;
-    return Form1->DB.exec(step.probe) == SQLITE_ERROR;
+    return workFileContext().DB.exec(step.probe) == SQLITE_ERROR;
 }
 
 void runWhole(const UpgradeStep& step) {
-    SqlTransaction transaction(Form1->DB);
+    SqlTransaction transaction(workFileContext().DB);
     if (!transaction.isActive()) return;
     for (const QString& statement : step.statements)
-        if (Form1->DB.exec(statement) != SQLITE_OK) return;
+        if (workFileContext().DB.exec(statement) != SQLITE_OK) return;
     if (step.backFill && !step.backFill()) return;
     transaction.commit();
 }
@@ -348,7 +349,7 @@ void runWhole(const UpgradeStep& step) {
 } // namespace
 
 void metAJourSchema() {
-    if (!Form1 || !Form1->DB.isOpen()) return;
+    if (!Form1 || !workFileContext().DB.isOpen()) return;
     for (const UpgradeStep& step : upgradeSteps())
         if (isDue(step)) runWhole(step);
 }

@@ -3,7 +3,7 @@
 #include <QDate>
 #include <QString>
 
-// Brings the work file open on Form1->DB to the current layout, adding the tables, columns and
+// Brings the work file open on workFileContext().DB to the current layout, adding the tables, columns and
 // reference rows that files made by earlier releases lack. Each step first probes for its piece and
 // acts only when it is missing, so a current file is left unchanged and the routine can run at every
 // opening. Each step (its additions and their back-fill) commits whole or not at all: a step that

@@ -1,8 +1,8 @@
 #include "store/settings_defaults.h"
 
-#include "mainwindow/main_window.h"
 #include "platform/settings_file.h"
 #include "store/system_helpers.h"
+#include "store/work_file_context.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -139,7 +139,7 @@ QString defaultStorageFolder() {
 }
 
 bool preferencesParDefaut() {
-    SettingsFile& settings = *Form1->fichierPreferences;
+    SettingsFile& settings = *workFileContext().fichierPreferences;
     SettingsBatch batch(settings);
     bool saved = true;
 

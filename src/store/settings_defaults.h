@@ -2,7 +2,7 @@
 
 #include <QString>
 
-// Brings the settings file Form1->fichierPreferences up to date, once at every start before any
+// Brings the settings file workFileContext().fichierPreferences up to date, once at every start before any
 // setting is read: removes the keys the program no longer uses, converts the two values kept in an
 // older form (CONFIGURATION Demarrage and Association_fichiers "Oui"), marks the file with
 // CONFIGURATION VersionBrenk "4", writes every missing key of the defaults with its default (an

@@ -1,9 +1,9 @@
 #include "store/social_security_writes.h"
 
-#include "mainwindow/main_window.h"
 #include "platform/errors.h"
 #include "platform/sqlite.h"
 #include "store/queries.h"
+#include "store/work_file_context.h"
 
 #include <sqlite3.h>
 
@@ -47,7 +47,7 @@ IncidencesSecuriteSociale incidencesSecuriteSociale(bool depuisAout2016, int typ
 }
 
 std::optional<PeriodeSecuriteSociale> litPeriodeSecuriteSociale(int id) {
-    SqlStatement query(Form1->DB,
+    SqlStatement query(workFileContext().DB,
                        QStringLiteral("SELECT ss_debut, ss_fin, ss_type_id, ss_note, ss_rembourse, "
                                       "ss_nbre_jours_suspendus, ss_ald, ss_rembourse_mutuelle, "
                                       "ss_total_ij FROM securitesociale WHERE ss_id = ?;"));
@@ -66,7 +66,7 @@ std::optional<PeriodeSecuriteSociale> litPeriodeSecuriteSociale(int id) {
 }
 
 int contratsChevauchant(const QDate& debut, const QDate& fin) {
-    SqlStatement query(Form1->DB,
+    SqlStatement query(workFileContext().DB,
                        QStringLiteral("SELECT COUNT(*) FROM contrats WHERE (c_debut_contrat BETWEEN ?1 AND "
                                       "?2) OR (c_fin_contrat BETWEEN ?1 AND ?2) OR (c_debut_contrat <= ?1 "
                                       "AND c_fin_contrat >= ?2);"));
@@ -75,7 +75,7 @@ int contratsChevauchant(const QDate& debut, const QDate& fin) {
 }
 
 int periodesChevauchant(const QDate& debut, const QDate& fin, int id) {
-    SqlStatement query(Form1->DB,
+    SqlStatement query(workFileContext().DB,
                        QStringLiteral("SELECT COUNT(*) FROM securitesociale WHERE ss_id <> ?3 AND "
                                       "((ss_debut BETWEEN ?1 AND ?2) OR (ss_fin BETWEEN ?1 AND ?2) OR "
                                       "(ss_debut <= ?1 AND ss_fin >= ?2));"));
@@ -86,7 +86,7 @@ int periodesChevauchant(const QDate& debut, const QDate& fin, int id) {
 bool enregistrePeriodeSecuriteSociale(int id, const PeriodeSecuriteSociale& periode,
                                       const IncidencesSecuriteSociale& incidences) {
     SqlStatement write(
-        Form1->DB,
+        workFileContext().DB,
         id == 0 ? QStringLiteral(
                       "INSERT INTO securitesociale (ss_debut, ss_fin, ss_type_id, ss_note, ss_rembourse, "
                       "ss_nbre_jours, ss_nbre_jours_suspendus, ss_incidence_heures, ss_incidence_periode, "
@@ -111,20 +111,21 @@ bool enregistrePeriodeSecuriteSociale(int id, const PeriodeSecuriteSociale& peri
         .bind(11, periode.ald ? 1 : 0)
         .bind(12, periode.rembourseMutuelle ? 1 : 0);
     if (id != 0) write.bind(13, id);
-    return write.execute() && sqlite3_changes(Form1->DB.handle()) == 1;
+    return write.execute() && sqlite3_changes(workFileContext().DB.handle()) == 1;
 }
 
 std::optional<int> basculeIndicateur(const char* table, const char* column, const char* idColumn, int id) {
     const QString names[] = {QString::fromLatin1(column), QString::fromLatin1(table),
                              QString::fromLatin1(idColumn)};
-    SqlStatement read(Form1->DB,
+    SqlStatement read(workFileContext().DB,
                       QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?;").arg(names[0], names[1], names[2]));
     if (!read.bind(1, id).next()) return std::nullopt;
     const int stored = read.integer(0);
     if (read.isNull(0) || (stored != 0 && stored != 1)) return std::nullopt;
     const int toggled = 1 - stored;
     SqlStatement write(
-        Form1->DB, QStringLiteral("UPDATE %2 SET %1 = ? WHERE %3 = ?;").arg(names[0], names[1], names[2]));
+        workFileContext().DB,
+        QStringLiteral("UPDATE %2 SET %1 = ? WHERE %3 = ?;").arg(names[0], names[1], names[2]));
     if (!write.bind(1, toggled).bind(2, id).execute()) return std::nullopt;
     return toggled;
 }

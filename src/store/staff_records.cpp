@@ -4,13 +4,14 @@
 #include "platform/errors.h"
 #include "platform/sqlite.h"
 #include "store/queries.h"
+#include "store/work_file_context.h"
 
 #include <QHash>
 
 namespace {
 
 SqliteConnection& db() {
-    return Form1->DB;
+    return workFileContext().DB;
 }
 
 QString textOf(const char* sql, int id) {

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "store/id_list.h"
+#include "store/work_file_context.h"
 
 #include <QList>
 #include <QString>
 #include <optional>
 
-// The staff, structures and events of the Manager page in the open work file (Form1->DB). Membership
-// of an employee in a structure is kept on both sides (employes.e_structures, structures.s_employes);
-// every change of it, and every action writing several rows, runs in one transaction: all or nothing.
-// Writes return false when the work file refused them (nothing is then changed).
+// The staff, structures and events of the Manager page in the open work file (workFileContext().DB).
+// Membership of an employee in a structure is kept on both sides (employes.e_structures,
+// structures.s_employes); every change of it, and every action writing several rows, runs in one transaction:
+// all or nothing. Writes return false when the work file refused them (nothing is then changed).
 
 // A staff member as the grids list them.
 struct EmployeLigne {

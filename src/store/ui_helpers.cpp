@@ -7,6 +7,7 @@
 #include "store/settings_paths.h"
 #include "store/text_helpers.h"
 #include "store/variables.h"
+#include "store/work_file_context.h"
 
 #include <QPalette>
 #include <QWidget>
@@ -30,8 +31,8 @@ constexpr ColourPanelKey colourPanelKeys[] = {
 } // namespace
 
 int compteFichiersRecents() {
-    if (!Form1 || !Form1->fichierPreferences) return 0;
-    return int(knownFilePaths(*Form1->fichierPreferences).size());
+    if (!Form1 || !workFileContext().fichierPreferences) return 0;
+    return int(knownFilePaths(*workFileContext().fichierPreferences).size());
 }
 
 void supprimeLigneGrille(int ligne, Grid* grille) {
@@ -53,10 +54,10 @@ void choisitCouleurPanneau(QWidget* panneau) {
     panneau->setAutoFillBackground(true);
 
     for (const ColourPanelKey& entry : colourPanelKeys) {
-        if (panneau->objectName() == QLatin1String(entry.panel) && Form1->fichierPreferences) {
-            if (!Form1->fichierPreferences->writeString(QLatin1String(entry.section),
-                                                        QLatin1String(entry.key),
-                                                        couleurVersTexte(platformFromQColor(*chosen))))
+        if (panneau->objectName() == QLatin1String(entry.panel) && workFileContext().fichierPreferences) {
+            if (!workFileContext().fichierPreferences->writeString(
+                    QLatin1String(entry.section), QLatin1String(entry.key),
+                    couleurVersTexte(platformFromQColor(*chosen))))
                 interaction().warning(QStringLiteral("La couleur choisie n'a pas pu être enregistrée dans le "
                                                      "fichier des préférences."));
             return;

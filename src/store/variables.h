@@ -8,7 +8,7 @@
 // Values that several subsystems share: names and labels, rule figures, colours and the user
 // messages shown by more than one window. Everything is constant except the two hour caps.
 
-// The work file's extension; also the value of Form1->db_path while no work file is open.
+// The work file's extension; also the value of workFileContext().db_path while no work file is open.
 extern const QString extensionFichierTravail;
 // Name of the settings file.
 extern const QString nomFichierPreferences;

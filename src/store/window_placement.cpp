@@ -1,7 +1,7 @@
 #include "store/window_placement.h"
 
-#include "mainwindow/main_window.h"
 #include "platform/settings_file.h"
+#include "store/work_file_context.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -27,7 +27,7 @@ const QScreen* screenOf(const QWidget* window) {
 } // namespace
 
 void sauvePositionFenetre(const QWidget* fenetre) {
-    SettingsFile& settings = *Form1->fichierPreferences;
+    SettingsFile& settings = *workFileContext().fichierPreferences;
     const SettingsBatch batch(settings);
     const QString section = fenetre->objectName();
     settings.writeString(section, QStringLiteral("State"), windowState(fenetre));
@@ -42,7 +42,7 @@ void sauvePositionFenetre(const QWidget* fenetre) {
 }
 
 void restaurePositionFenetre(QWidget* fenetre) {
-    const SettingsFile& settings = *Form1->fichierPreferences;
+    const SettingsFile& settings = *workFileContext().fichierPreferences;
     const QString section = fenetre->objectName();
     if (settings.readString(section, QStringLiteral("State"), QStringLiteral("Normal")) == u"Maxi") {
         fenetre->setWindowState(fenetre->windowState() | Qt::WindowMaximized);
@@ -60,7 +60,8 @@ void restaurePositionFenetre(QWidget* fenetre) {
     const int height = settings.readInteger(section, QStringLiteral("Height"), defaultHeight);
     const int width = settings.readInteger(section, QStringLiteral("Width"), defaultWidth);
     // A minimum the window sets itself holds; else its layout's, which is all a window never shown has.
-    const QSize minimum = fenetre->minimumSize().isEmpty() ? fenetre->minimumSizeHint() : fenetre->minimumSize();
+    const QSize minimum =
+        fenetre->minimumSize().isEmpty() ? fenetre->minimumSizeHint() : fenetre->minimumSize();
     fenetre->setGeometry(fitIntoArea(QRect(left, top, width, height),
                                      display ? display->availableGeometry() : QRect(), minimum));
 }

@@ -9,6 +9,7 @@
 #include "store/queries.h"
 #include "store/system_helpers.h"
 #include "store/variables.h"
+#include "store/work_file_context.h"
 
 #include <QDir>
 
@@ -16,7 +17,7 @@ namespace {
 
 bool recordBackupDate() {
     const bool firstBackup = compteLignes(QStringLiteral("fichiersauvegardes")) == 0;
-    SqlStatement record(Form1->DB,
+    SqlStatement record(workFileContext().DB,
                         firstBackup
                             ? QStringLiteral("INSERT INTO fichiersauvegardes (fs_date) VALUES (?);")
                             : QStringLiteral("UPDATE fichiersauvegardes SET fs_date = ? WHERE fs_id = 1;"));

@@ -11,6 +11,7 @@
 #include "store/schema_upgrade.h"
 #include "store/settings_paths.h"
 #include "store/variables.h"
+#include "store/work_file_context.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -129,7 +130,7 @@ void refuseFile(const QString& text) {
 // A caller may have closed the connection before a refused opening: the window must not go on
 // naming a file whose connection is gone, nor asking for its password.
 void forgetClosedFile() {
-    if (Form1->DB.isOpen() || Form1->db_path == extensionFichierTravail) return;
+    if (workFileContext().DB.isOpen() || workFileContext().db_path == extensionFichierTravail) return;
     leaveNoWorkFileOpen();
 }
 
@@ -140,8 +141,8 @@ bool storageRootIsLocal() {
 }
 
 QString ownerName(const QString& path) {
-    Form1->DB_Preview.open(path, SQLITE_OPEN_READONLY);
-    SqlStatement owner(Form1->DB_Preview,
+    workFileContext().DB_Preview.open(path, SQLITE_OPEN_READONLY);
+    SqlStatement owner(workFileContext().DB_Preview,
                        QStringLiteral("SELECT u_nom, u_prenom FROM utilisateur WHERE u_id = 1;"));
     owner.next();
     const QString surname = owner.text(0);
@@ -153,7 +154,7 @@ QString ownerName(const QString& path) {
         name = firstName + surname;
     else
         name = QStringLiteral("Profil incomplet");
-    Form1->DB_Preview.close();
+    workFileContext().DB_Preview.close();
     return name;
 }
 
@@ -183,20 +184,20 @@ bool ouvreFichierTravail(const QString& path) {
         return false;
     }
 
-    if (connexionUtilisable(Form1->DB_Preview)) Form1->DB_Preview.close();
-    Form1->DB.close();
-    if (!Form1->DB.open(path)) {
+    if (connexionUtilisable(workFileContext().DB_Preview)) workFileContext().DB_Preview.close();
+    workFileContext().DB.close();
+    if (!workFileContext().DB.open(path)) {
         refuseFile(QStringLiteral("Le fichier ") + name + QStringLiteral(" ne peut pas être ouvert : ") +
-                   Form1->DB.lastError());
+                   workFileContext().DB.lastError());
         forgetClosedFile();
         return false;
     }
-    Form1->db_path = path;
+    workFileContext().db_path = path;
     metAJourSchema();
     Form1->OpenDialog.fileName = path;
     Form1->setFileCaption(path);
 
-    SettingsFile& settings = *Form1->fichierPreferences;
+    SettingsFile& settings = *workFileContext().fichierPreferences;
     if (storageRootIsLocal()) rememberKnownFile(settings, path);
     rememberLastWorkFile(settings, path);
 
@@ -215,9 +216,9 @@ bool ouvreFichierTravail(const QString& path) {
 }
 
 void leaveNoWorkFileOpen() {
-    if (connexionUtilisable(Form1->DB)) Form1->DB.close();
+    if (connexionUtilisable(workFileContext().DB)) workFileContext().DB.close();
     forgetShownPage();
-    Form1->db_path = extensionFichierTravail;
+    workFileContext().db_path = extensionFichierTravail;
     Form1->OpenDialog.fileName.clear();
     Form1->setFileCaption({});
     Form1->pnlTop->show();
@@ -245,13 +246,13 @@ bool tableSecuriteSocialeLisible(SqliteConnection& connection) {
 
 bool fichierVerrouille() {
     if (!Form1) return false;
-    SqlStatement locked(Form1->DB, QStringLiteral("SELECT f_locked FROM file WHERE f_id = 1;"));
+    SqlStatement locked(workFileContext().DB, QStringLiteral("SELECT f_locked FROM file WHERE f_id = 1;"));
     return locked.next() && locked.integer(0) != 0;
 }
 
 QString motDePasseFichier() {
     if (!workFileIsOpen()) return {};
-    SqlStatement stored(Form1->DB, QStringLiteral("SELECT f_password FROM file WHERE f_id = 1;"));
+    SqlStatement stored(workFileContext().DB, QStringLiteral("SELECT f_password FROM file WHERE f_id = 1;"));
     stored.next();
     return passwordFromStored(stored.text(0));
 }

@@ -4,7 +4,7 @@
 
 class SqliteConnection;
 
-// Recognising, opening and unlocking work files on the main window's connection Form1->DB.
+// Recognising, opening and unlocking work files on the main window's connection workFileContext().DB.
 
 // Kinds of file told by detecteTypeFichier.
 enum TypeFichier {
