@@ -60,6 +60,17 @@ protected:
             SQLITE_OK);
     }
 
+    // The proposals list of the demonstration file with the namesake's proposal beside the other one.
+    QString showProposalsWithNamesake() {
+        const QString path = makeDemonstrationFile();
+        addProposal(path);
+        addNamesake(path);
+        startProgram();
+        showPage("tbPropositions");
+        chooseTab("pageManagerTabs", "Propositions");
+        return path;
+    }
+
     // The list row of a proposal, told by the id it carries (column 7) or its customer's (column 2).
     static int rowWhere(int column, const QString& id) {
         const Grid& grid = *find<Grid>("grilleProposExistantesNew");
@@ -164,12 +175,7 @@ TEST_F(ProposalDocumentsStory, WithTwoProposalsSelectedTheInvoiceNumberGoesToThe
 // Two proposals of one title for two employers of one trade name: the one the user opens is the one
 // the editor shows and saves, and its invoice names its own customer.
 TEST_F(ProposalDocumentsStory, OfTwoProposalsSharingTitleAndCustomerNameTheOneOpenedIsEditedAndInvoiced) {
-    const QString path = makeDemonstrationFile();
-    addProposal(path);
-    addNamesake(path);
-    startProgram();
-    showPage("tbPropositions");
-    chooseTab("pageManagerTabs", "Propositions");
+    const QString path = showProposalsWithNamesake();
     ASSERT_GT(rowWhere(7, "91"), 0);
     clickCell("grilleProposExistantesNew", 3, rowWhere(7, "91"));
 
@@ -206,12 +212,7 @@ TEST_F(ProposalDocumentsStory, OfTwoProposalsSharingTitleAndCustomerNameTheOneOp
 
 // The status chosen and the Delete key act on the row's own proposal, not on the first of its title.
 TEST_F(ProposalDocumentsStory, StatusAndDeletionGoToTheRowsProposalWhenTitlesRepeat) {
-    const QString path = makeDemonstrationFile();
-    addProposal(path);
-    addNamesake(path);
-    startProgram();
-    showPage("tbPropositions");
-    chooseTab("pageManagerTabs", "Propositions");
+    const QString path = showProposalsWithNamesake();
     clickCell("grilleProposExistantesNew", 3, rowWhere(7, "91"));
     chooseItem("cbProposStatuts", "Envoyée");
     const QString statuses = "SELECT pl_id, pl_statut FROM propositionslibelles ORDER BY pl_id";
