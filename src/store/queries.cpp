@@ -1,6 +1,5 @@
 #include "store/queries.h"
 
-#include "mainwindow/main_window.h"
 #include "platform/errors.h"
 #include "platform/sqlite.h"
 #include "store/text_helpers.h"
@@ -20,11 +19,11 @@ bool isPlainIdentifier(const QString& name) {
 } // namespace
 
 bool workFileIsOpen() {
-    return Form1 && workFileContext().db_path != extensionFichierTravail;
+    return installedWorkFileContext() && workFileContext().db_path != extensionFichierTravail;
 }
 
 bool executeSql(const QString& sql) {
-    if (!Form1) return false;
+    if (!installedWorkFileContext()) return false;
     return workFileContext().DB.exec(sql) == SQLITE_OK;
 }
 
@@ -36,7 +35,7 @@ int compteLignes(const QString& table) {
 }
 
 int dernierIdInsere(const QString& table) {
-    if (!Form1 || !workFileContext().DB.isOpen() || !isPlainIdentifier(table)) return 0;
+    if (!installedWorkFileContext() || !workFileContext().DB.isOpen() || !isPlainIdentifier(table)) return 0;
     // A failed INSERT leaves the previous row's id in LAST_INSERT_ROWID() but sets the change count
     // to 0; checking both keeps a dependent row from being attached to an older parent.
     if (sqlite3_changes(workFileContext().DB.handle()) <= 0) return 0;

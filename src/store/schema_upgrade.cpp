@@ -1,6 +1,5 @@
 #include "store/schema_upgrade.h"
 
-#include "mainwindow/main_window.h"
 #include "platform/errors.h"
 #include "platform/sqlite.h"
 #include "store/queries.h"
@@ -349,7 +348,7 @@ void runWhole(const UpgradeStep& step) {
 } // namespace
 
 void metAJourSchema() {
-    if (!Form1 || !workFileContext().DB.isOpen()) return;
+    if (!installedWorkFileContext() || !workFileContext().DB.isOpen()) return;
     for (const UpgradeStep& step : upgradeSteps())
         if (isDue(step)) runWhole(step);
 }

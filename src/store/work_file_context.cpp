@@ -7,9 +7,13 @@ WorkFileContext* installed = nullptr;
 } // namespace
 
 WorkFileContext& workFileContext() {
-    // Reaching the store without a running main window is a programming error.
+    // Reaching the work file with no context installed is a programming error.
     if (!installed) std::abort();
     return *installed;
+}
+
+WorkFileContext* installedWorkFileContext() {
+    return installed;
 }
 
 WorkFileContext* installWorkFileContext(WorkFileContext* context) {

@@ -397,10 +397,10 @@ QStringList colonne(const Grid* grille) {
     return valeurs;
 }
 
-class Analysis2016 : public RulesFixture {
+class Analysis2016 : public RulesWindowFixture {
 protected:
     void SetUp() override {
-        RulesFixture::SetUp();
+        RulesWindowFixture::SetUp();
         Form18 = profil.get();
         profil->cbUtilisateurEmploi->addItems({"Artiste", "Ouvrier", "Technicien", "Régime Général"});
         profil->editUtilisateurCP->setText("75011");
@@ -411,7 +411,7 @@ protected:
         Form18 = nullptr;
         plafondHeuresEnseignement = enseignementAvant;
         plafondHeuresFormation = formationAvant;
-        RulesFixture::TearDown();
+        RulesWindowFixture::TearDown();
     }
 
     // An artist's year: 450 hours of performances, 100 of training and 80 of teaching; the last

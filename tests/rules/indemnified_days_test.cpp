@@ -23,7 +23,7 @@ TEST(IndemnifiedDays, NonIndemnifiableDaysRoundDownWholeProductsKept) {
         EXPECT_EQ(joursNonIndemnisables(c.emploi, c.heures), c.jours) << c.emploi << ' ' << c.heures;
 }
 
-class IndemnifiedDaysTest : public RulesFixture {};
+class IndemnifiedDaysTest : public RulesWindowFixture {};
 
 TEST_F(IndemnifiedDaysTest, IndemnifiableDaysOfAMonth) {
     setPeriod(QDate(2021, 1, 1), QDate(2021, 12, 31));

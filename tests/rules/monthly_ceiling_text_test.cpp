@@ -5,7 +5,7 @@
 
 namespace {
 
-using MonthlyCeilingText = RulesFixture;
+using MonthlyCeilingText = RulesWindowFixture;
 
 TEST_F(MonthlyCeilingText, WarningsReachTheRightsTextOnlyInTheRuleModes) {
     setToday(QDate(2008, 6, 1));

@@ -97,11 +97,11 @@ TEST(MonthlyFranchises, MonthsOfTheSchedule) {
             << jours;
 }
 
-class MonthlyFranchisesTest : public RulesFixture {
+class MonthlyFranchisesTest : public RulesWindowFixture {
 protected:
     // Today is well after the months asked about, so that every contract of them counts.
     void SetUp() override {
-        RulesFixture::SetUp();
+        RulesWindowFixture::SetUp();
         setToday(QDate(2018, 1, 15));
     }
 };

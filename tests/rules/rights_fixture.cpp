@@ -6,7 +6,7 @@
 #include <QLineEdit>
 
 void RightsFixture::SetUp() {
-    RulesFixture::SetUp();
+    RulesWindowFixture::SetUp();
     m_enseignementAvant = plafondHeuresEnseignement;
     m_formationAvant = plafondHeuresFormation;
     profil = std::make_unique<TForm18>();
@@ -20,7 +20,7 @@ void RightsFixture::TearDown() {
     profil.reset();
     plafondHeuresEnseignement = m_enseignementAvant;
     plafondHeuresFormation = m_formationAvant;
-    RulesFixture::TearDown();
+    RulesWindowFixture::TearDown();
 }
 
 void RightsFixture::setProfileJob(const QString& emploi) {

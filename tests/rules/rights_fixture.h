@@ -9,9 +9,9 @@
 #include <memory>
 #include <ostream>
 
-// The rules fixture with the profile window (its job list and a Paris postcode) and the two hour caps
+// The rules fixture, on the main window, with the profile window (its job list and a Paris postcode) and the two hour caps
 // put back as they were when the test ends.
-class RightsFixture : public RulesFixture {
+class RightsFixture : public RulesWindowFixture {
 protected:
     void SetUp() override;
     void TearDown() override;

@@ -7,21 +7,32 @@
 void RulesFixture::SetUp() {
     ASSERT_TRUE(dir.isValid());
     installClock(&clock);
-    window = std::make_unique<TForm1>();
-    Form1 = window.get();
+    m_previousContext = installWorkFileContext(&context());
     const QString path = dir.filePath("regles.vl4");
-    ASSERT_TRUE(window->DB.open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
-    ASSERT_EQ(runCreationScript(window->DB), SQLITE_OK);
-    window->db_path = path;
+    ASSERT_TRUE(db().open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
+    ASSERT_EQ(runCreationScript(db()), SQLITE_OK);
+    context().db_path = path;
     sql("INSERT INTO utilisateur (u_id, u_nom, u_emploi_id, u_periode_en_cours) VALUES (1, 'Martin', 1, 1);"
         "INSERT INTO periodes (p_date_debut, p_date_fin, p_libelle, p_conges, p_franchise_salaires) "
         "VALUES ('2023-03-01 00:00:00.000', '2024-02-29 00:00:00.000', 'Période', 0, 0);");
 }
 
 void RulesFixture::TearDown() {
+    context().DB.close();
+    installWorkFileContext(m_previousContext);
+    installClock(nullptr);
+}
+
+void RulesWindowFixture::SetUp() {
+    window = std::make_unique<TForm1>();
+    Form1 = window.get();
+    RulesFixture::SetUp();
+}
+
+void RulesWindowFixture::TearDown() {
+    RulesFixture::TearDown();
     Form1 = nullptr;
     window.reset();
-    installClock(nullptr);
 }
 
 void RulesFixture::setToday(const QDate& today) {
@@ -29,18 +40,18 @@ void RulesFixture::setToday(const QDate& today) {
 }
 
 void RulesFixture::setJob(int emploiId) {
-    SqlStatement update(window->DB, QStringLiteral("UPDATE utilisateur SET u_emploi_id = ?;"));
+    SqlStatement update(db(), QStringLiteral("UPDATE utilisateur SET u_emploi_id = ?;"));
     update.bind(1, emploiId);
     ASSERT_TRUE(update.execute());
 }
 
 void RulesFixture::setPeriod(const QDate& debut, const QDate& fin, int conges, int franchiseSalaires) {
-    SqlStatement update(window->DB, QStringLiteral("UPDATE periodes SET p_date_debut = ?, p_date_fin = ?, "
+    SqlStatement update(db(), QStringLiteral("UPDATE periodes SET p_date_debut = ?, p_date_fin = ?, "
                                                    "p_conges = ?, p_franchise_salaires = ? WHERE p_id = 1;"));
     update.bind(1, dateVersSql(debut)).bind(2, dateVersSql(fin)).bind(3, conges).bind(4, franchiseSalaires);
     ASSERT_TRUE(update.execute());
 }
 
 void RulesFixture::sql(const QString& statements) {
-    ASSERT_EQ(window->DB.exec(statements), SQLITE_OK) << window->DB.lastError().toStdString();
+    ASSERT_EQ(db().exec(statements), SQLITE_OK) << db().lastError().toStdString();
 }

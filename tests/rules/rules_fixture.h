@@ -2,6 +2,7 @@
 
 #include "mainwindow/main_window.h"
 #include "platform/clock.h"
+#include "store/work_file_context.h"
 #include "support/work_file_rows.h"
 
 #include <QDate>
@@ -9,9 +10,9 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-// A main window, set as Form1, with a fresh work file in a temporary folder: the profile row and one
-// reference period (p_id 1), current. A fixed clock shows the chosen day at noon. Everything is undone
-// when the test ends.
+// A work file context of its own, installed, with no window: a fresh work file in a temporary folder
+// holding the profile row and one reference period (p_id 1), current. A fixed clock shows the chosen
+// day at noon. Everything is undone when the test ends.
 class RulesFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -23,12 +24,30 @@ protected:
     void setJob(int emploiId);
     // The bounds and franchise totals of the current period.
     void setPeriod(const QDate& debut, const QDate& fin, int conges = 0, int franchiseSalaires = 0);
-    void add(const ContractRow& row) { insertContract(window->DB, row); }
-    void addSocialSecurity(const SocialSecurityRow& row) { insertSocialSecurityPeriod(window->DB, row); }
+    void add(const ContractRow& row) { insertContract(db(), row); }
+    void addSocialSecurity(const SocialSecurityRow& row) { insertSocialSecurityPeriod(db(), row); }
     // Runs SQL on the work file; the test fails when a statement does not run.
     void sql(const QString& statements);
 
+    // The context the rules reach while the test runs.
+    virtual WorkFileContext& context() { return m_context; }
+    SqliteConnection& db() { return context().DB; }
+
     QTemporaryDir dir;
-    std::unique_ptr<TForm1> window;
     FixedClock clock{QDateTime(QDate(2024, 5, 17), QTime(12, 0))};
+
+private:
+    WorkFileContext m_context;
+    WorkFileContext* m_previousContext = nullptr;
+};
+
+// The same work file opened on a main window's context, set as Form1, for the routines that show
+// their results in the window's controls.
+class RulesWindowFixture : public RulesFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    WorkFileContext& context() override { return window->workFile; }
+
+    std::unique_ptr<TForm1> window;
 };

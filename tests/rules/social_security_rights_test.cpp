@@ -12,7 +12,7 @@
 
 namespace {
 
-class SocialSecurityRights : public RulesFixture {
+class SocialSecurityRights : public RulesWindowFixture {
 protected:
     // The answers at V with only these contracts in the file; today 17/05/2024, the period from
     // 01/03/2023.

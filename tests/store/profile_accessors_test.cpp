@@ -111,7 +111,7 @@ TEST_F(ProfileAccessorsTest, UnreadableBirthDateIsAnError) {
 
 TEST_F(ProfileAccessorsTest, RememberedDateIsWrittenPaddedAndReadBackAtMidnight) {
     ASSERT_TRUE(ecritDatePeriodePreferee(3, QDate(2024, 3, 5)));
-    SqlStatement row(window->DB, "SELECT dpp_date FROM datesPeriodesPreferees WHERE dpp_id = 3;");
+    SqlStatement row(db(), "SELECT dpp_date FROM datesPeriodesPreferees WHERE dpp_id = 3;");
     ASSERT_TRUE(row.next());
     EXPECT_EQ(row.text(0), "2024-03-05 00:00:00.000");
     EXPECT_EQ(litDatePeriodePreferee(3), QDateTime(QDate(2024, 3, 5), QTime(0, 0)));
@@ -193,7 +193,7 @@ TEST_F(ProfileAccessorsTest, NeutralValuesWithoutAWorkFile) {
     EXPECT_FALSE(razProfilAnneeBlanche());
     EXPECT_FALSE(ecritDatePeriodePreferee(3, QDate(2024, 3, 5)));
     EXPECT_FALSE(ecritProfilPeriodeEnCours(1));
-    window->db_path = dir.filePath("essai.vl4");
+    context().db_path = dir.filePath("essai.vl4");
     EXPECT_TRUE(profilAnneeBlanche());
     EXPECT_EQ(litDatePeriodePreferee(3), QDateTime(QDate(2023, 9, 1), QTime(0, 0)));
     EXPECT_EQ(profilPeriodeEnCours(), 2);

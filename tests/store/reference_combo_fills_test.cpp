@@ -109,7 +109,7 @@ std::vector<FillCase> fillCases() {
     };
 }
 
-using ReferenceComboFillsTest = StoreFixture;
+using ReferenceComboFillsTest = StoreWindowFixture;
 
 TEST_F(ReferenceComboFillsTest, FillsReplaceTheItemsAndSetTheSelectionQuietly) {
     for (const FillCase& c : fillCases()) {

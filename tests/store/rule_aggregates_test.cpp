@@ -20,10 +20,10 @@ namespace {
 
 // The fixture's current period runs from 1 March 2023 to 29 February 2024; today is 17 May 2024.
 // Employer 1 is approved; employer 3 is made non-approved below.
-class RuleAggregatesTest : public StoreFixture {
+class RuleAggregatesTest : public StoreWindowFixture {
 protected:
-    void add(const ContractRow& row) { insertContract(window->DB, row); }
-    void addSocialSecurity(const SocialSecurityRow& row) { insertSocialSecurityPeriod(window->DB, row); }
+    void add(const ContractRow& row) { insertContract(db(), row); }
+    void addSocialSecurity(const SocialSecurityRow& row) { insertSocialSecurityPeriod(db(), row); }
 };
 
 TEST_F(RuleAggregatesTest, PeriodStartAndExtendedEnd) {
@@ -318,12 +318,12 @@ TEST_F(RuleAggregatesTest, MonthlyCeilingWarnings) {
 TEST_F(RuleAggregatesTest, MonthlyCeilingCheckOfTheWorkFile) {
     clock.set(QDateTime(QDate(2008, 6, 1), QTime(9, 0)));
     sql("UPDATE utilisateur SET u_emploi_id = 3;");
-    insertContract(window->DB, {.debut = QDate(2008, 1, 30),
+    insertContract(db(), {.debut = QDate(2008, 1, 30),
                                 .fin = QDate(2008, 2, 2),
                                 .heures = 40,
                                 .jours = 4,
                                 .listeDates = "30,31,1,2"});
-    insertContract(window->DB, {.debut = QDate(2008, 2, 10), .heures = 189});
+    insertContract(db(), {.debut = QDate(2008, 2, 10), .heures = 189});
     const auto lines = lignesPlafondHeuresMensuelles("analyses", QDate(2008, 1, 1), QDate(2008, 12, 31));
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(

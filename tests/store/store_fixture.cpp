@@ -65,15 +65,14 @@ const char* const rememberedDateSlots[] = {
 void StoreFixture::SetUp() {
     ASSERT_TRUE(dir.isValid());
     installClock(&clock);
-    window = std::make_unique<TForm1>();
-    Form1 = window.get();
+    m_previousContext = installWorkFileContext(&context());
     settings = std::make_unique<SettingsFile>(dir.filePath("velmora.ini"));
-    window->fichierPreferences = settings.get();
+    context().fichierPreferences = settings.get();
 
     const QString path = dir.filePath("essai.vl4");
-    ASSERT_TRUE(window->DB.open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
-    ASSERT_EQ(runCreationScript(window->DB), SQLITE_OK);
-    window->db_path = path;
+    ASSERT_TRUE(db().open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
+    ASSERT_EQ(runCreationScript(db()), SQLITE_OK);
+    context().db_path = path;
     metAJourSchema();
     sql(dossierRows);
     for (const char* slot : rememberedDateSlots)
@@ -83,15 +82,28 @@ void StoreFixture::SetUp() {
 }
 
 void StoreFixture::TearDown() {
-    Form1 = nullptr;
-    window.reset();
+    context().DB.close();
+    context().fichierPreferences = nullptr;
+    installWorkFileContext(m_previousContext);
     installClock(nullptr);
 }
 
 void StoreFixture::sql(const QString& statements) {
-    ASSERT_EQ(window->DB.exec(statements), SQLITE_OK) << window->DB.lastError().toStdString();
+    ASSERT_EQ(db().exec(statements), SQLITE_OK) << db().lastError().toStdString();
 }
 
 void StoreFixture::closeWorkFile() {
-    window->db_path = QStringLiteral(".vl4");
+    context().db_path = QStringLiteral(".vl4");
+}
+
+void StoreWindowFixture::SetUp() {
+    window = std::make_unique<TForm1>();
+    Form1 = window.get();
+    StoreFixture::SetUp();
+}
+
+void StoreWindowFixture::TearDown() {
+    StoreFixture::TearDown();
+    Form1 = nullptr;
+    window.reset();
 }

@@ -3,6 +3,7 @@
 #include "mainwindow/main_window.h"
 #include "platform/clock.h"
 #include "platform/settings_file.h"
+#include "store/work_file_context.h"
 
 #include <QDateTime>
 #include <QString>
@@ -16,10 +17,10 @@
 void PrintTo(const QString& text, std::ostream* out);
 void PrintTo(const QStringList& texts, std::ostream* out);
 
-// A main window, set as Form1, whose connection holds a small work file in a temporary folder: the
-// creation script brought up to date as an opening does, and a handful of dossier rows (listed in
-// the .cpp). A settings file in the same folder is set as Form1->fichierPreferences and a fixed clock
-// is installed. Everything is undone when the test ends.
+// A work file context of its own, installed, with no window: its connection holds a small work file
+// in a temporary folder (the creation script brought up to date as an opening does, and a handful of
+// dossier rows listed in the .cpp) and a settings file in the same folder. A fixed clock is installed.
+// Everything is undone when the test ends.
 class StoreFixture : public ::testing::Test {
 protected:
     // The moment the fixed clock answers.
@@ -28,13 +29,30 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // The context the store reaches while the test runs.
+    virtual WorkFileContext& context() { return m_context; }
+    SqliteConnection& db() { return context().DB; }
     // Runs SQL on the work file; the test fails when a statement does not run.
     void sql(const QString& statements);
     // Marks the work file as closed, as the main window does (db_path back to ".vl4").
     void closeWorkFile();
 
     QTemporaryDir dir;
-    std::unique_ptr<TForm1> window;
     std::unique_ptr<SettingsFile> settings;
     FixedClock clock{fixedNow};
+
+private:
+    WorkFileContext m_context;
+    WorkFileContext* m_previousContext = nullptr;
+};
+
+// The same work file opened on a main window's context, set as Form1, for the routines that fill the
+// window's controls.
+class StoreWindowFixture : public StoreFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    WorkFileContext& context() override { return window->workFile; }
+
+    std::unique_ptr<TForm1> window;
 };
