@@ -1,4 +1,5 @@
 #include "support/kill_loop.h"
+#include "mainwindow/work_file_window.h"
 
 #include "platform/sqlite.h"
 #include "store/profile_accessors.h"

@@ -1,4 +1,6 @@
+#include "mainwindow/legacy_conversion_window.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/work_file_window.h"
 #include "platform/settings_file.h"
 #include "store/legacy_conversion.h"
 #include "store/legacy_database.h"

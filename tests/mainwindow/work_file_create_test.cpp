@@ -1,5 +1,6 @@
 #include "dialogs/profile_window.h"
 #include "dialogs/startup_wizard.h"
+#include "dialogs/wizard_work_files.h"
 #include "mainwindow/main_window.h"
 #include "platform/settings_file.h"
 #include "platform/sqlite.h"
