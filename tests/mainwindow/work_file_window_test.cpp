@@ -2,164 +2,36 @@
 #include "mainwindow/work_file_window.h"
 #include "platform/settings_file.h"
 #include "platform/sqlite.h"
-#include "store/legacy_database.h"
-#include "store/settings_paths.h"
-#include "store/work_file_open.h"
 #include "support/app_fixture.h"
-#include "support/kill_loop.h"
-#include "support/work_file_reader.h"
 
-#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
-#include <QTemporaryDir>
 
 namespace {
 
-using WorkFileOpenTest = AppFixture;
+using WorkFileWindowTest = AppFixture;
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-void makeSqliteFile(const QString& path, const QString& sql) {
-    SqliteConnection db;
-    ASSERT_TRUE(db.open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
-    ASSERT_EQ(db.exec(sql), SQLITE_OK);
-}
-
-// The core tables of a work file of the SQLite predecessor, with their key columns.
-const char* const predecessorTables =
-    "CREATE TABLE utilisateur (u_id INTEGER PRIMARY KEY, u_nom VARCHAR, u_prenom VARCHAR);"
-    "CREATE TABLE employeurs (e_id INTEGER PRIMARY KEY, e_raison_sociale VARCHAR);"
-    "CREATE TABLE contrats (c_id INTEGER PRIMARY KEY, c_employeur_id INTEGER, c_debut_contrat DATETIME, "
-    "c_fin_contrat DATETIME, c_nbre_heures INTEGER);"
-    "CREATE TABLE periodes (p_id INTEGER PRIMARY KEY, p_date_debut DATETIME, p_date_fin DATETIME);"
-    "CREATE TABLE securitesociale (ss_id INTEGER PRIMARY KEY, ss_debut DATETIME, ss_fin DATETIME);";
-
-// Files that are no work file, each in a folder of its own.
-struct BadFile {
-    const char* name;
-    std::function<void(const QString& path)> make;
-    const char* message;
-};
-
-QList<BadFile> badFiles(const QString& workFile) {
-    return {
-        {"missing", [](const QString&) {}, "n'existe pas"},
-        {"empty", [](const QString& path) { writeFile(path, {}); }, "n'est pas reconnu"},
-        {"text", [](const QString& path) { writeFile(path, "Contrats 2026 : voir le classeur.\n"); },
-         "n'est pas reconnu"},
-        {"truncated work file",
-         [workFile](const QString& path) { writeFile(path, fileBytes(workFile).left(8192)); },
-         "n'est pas reconnu"},
-        {"another program's database",
-         [](const QString& path) {
-             makeSqliteFile(path, "CREATE TABLE recettes (id INTEGER PRIMARY KEY, titre TEXT);"
-                                  "INSERT INTO recettes (titre) VALUES ('Tarte');");
-         },
-         "n'est pas reconnu"},
-        // Rolling its journal back would write into another program's file.
-        {"another program's database left in the middle of a write",
-         [](const QString& path) {
-             const QString source = path + ".avant";
-             makeSqliteFile(source, "CREATE TABLE contrats (c_id INTEGER PRIMARY KEY, c_note TEXT);");
-             ASSERT_TRUE(copyInTheMiddleOfAWrite(source, path));
-         },
-         "n'est pas reconnu"},
-        // Other programs' databases that merely share a name with a table of a work file.
-        {"another program's proposals",
-         [](const QString& path) {
-             makeSqliteFile(path, "CREATE TABLE propositions (id INTEGER PRIMARY KEY, texte TEXT);"
-                                  "CREATE TABLE securitesociale (numero TEXT);");
-         },
-         "n'est pas reconnu"},
-        {"a view named like a work-file table",
-         [](const QString& path) {
-             makeSqliteFile(
-                 path, QString::fromLatin1(predecessorTables)
-                           .replace("CREATE TABLE securitesociale (ss_id INTEGER PRIMARY KEY, ss_debut "
-                                    "DATETIME, ss_fin DATETIME);",
-                                    "CREATE VIEW securitesociale AS SELECT 1 AS ss_id, 2 AS ss_debut, 3 AS "
-                                    "ss_fin;"));
-         },
-         "n'est pas reconnu"},
-        {"the core tables without their key columns",
-         [](const QString& path) {
-             makeSqliteFile(path,
-                            QString::fromLatin1(predecessorTables).replace("c_employeur_id", "employeur") +
-                                "CREATE TABLE propositions (p_id INTEGER PRIMARY KEY, p_employeur_id "
-                                "INTEGER);");
-         },
-         "n'est pas reconnu"},
-    };
-}
-
-TEST_F(WorkFileOpenTest, AFileThatIsNoWorkFileIsRefusedAndLeftUntouched) {
+TEST_F(WorkFileWindowTest, ARefusedFileLeavesTheOpenFileNamedAndShown) {
     const QString open = createWorkFile();
-    for (const BadFile& bad : badFiles(open)) {
-        SCOPED_TRACE(bad.name);
-        const QString folder = homePath(QString::fromLatin1(bad.name));
-        ASSERT_TRUE(QDir().mkpath(folder));
-        const QString path = folder + "/Fichier.vl4";
-        bad.make(path);
-        const QByteArray before = fileBytes(path);
-        const QStringList entries = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    const QString text = homePath("Notes.vl4");
+    QFile file(text);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Contrats 2026 : voir le classeur.\n");
+    file.close();
+    scripted.expectWarning("n'est pas reconnu");
 
-        EXPECT_EQ(detecteTypeFichier(path), 0);
-        scripted.expectWarning(bad.message);
-        EXPECT_FALSE(ouvreFichierTravail(path));
+    EXPECT_FALSE(ouvreFichierTravail(text));
 
-        EXPECT_EQ(fileBytes(path), before);
-        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), entries);
-        // The file open before stays open.
-        EXPECT_EQ(Form1->db_path, open);
-        EXPECT_EQ(Form1->OpenDialog.fileName, open);
-        EXPECT_TRUE(Form1->DB.isOpen());
-        SqlStatement profile(Form1->DB, "SELECT u_nom FROM utilisateur WHERE u_id = 1;");
-        EXPECT_TRUE(profile.next());
-        EXPECT_EQ(profile.text(0), "Dupont");
-    }
+    EXPECT_EQ(Form1->db_path, open);
+    EXPECT_EQ(Form1->OpenDialog.fileName, open);
+    EXPECT_EQ(Form1->windowTitle(), "Velmora 4.3.1.0 - Travail.vl4");
+    EXPECT_EQ(Form1->fichierPreferences->readString("FICHIER", "Path", {}), open);
+    EXPECT_FALSE(Form1->pnlTB->isHidden());
 }
 
-TEST_F(WorkFileOpenTest, AFileLeftHalfWrittenOpensAsItWasBeforeThatWrite) {
-    const QString source = createWorkFile({.fileName = "Source.vl4"});
-    const QString folder = homePath("arret");
-    ASSERT_TRUE(QDir().mkpath(folder));
-    const QString path = folder + "/Travail.vl4";
-    ASSERT_TRUE(copyInTheMiddleOfAWrite(source, path));
-
-    EXPECT_EQ(detecteTypeFichier(path), 4);
-    ASSERT_TRUE(ouvreFichierTravail(path));
-    EXPECT_EQ(Form1->db_path, path);
-    SqlStatement notes(Form1->DB, "SELECT COUNT(*), SUM(c_note = 'perdu') FROM contrats;");
-    ASSERT_TRUE(notes.next());
-    EXPECT_EQ(notes.integer(0), 2000);
-    EXPECT_EQ(notes.integer(1), 0);
-}
-
-// A kill at any moment after the file was opened, or right after a write the store reported done,
-// keeps every remembered date reported saved. (make fuzz runs a thousand kills.)
-TEST_F(WorkFileOpenTest, AKillKeepsEveryDateReportedSaved) {
-    const QString made = createWorkFile({.fileName = "Tue.vl4"});
-    leaveNoWorkFileOpen();
-    // In memory where the system offers it: what a kill keeps does not depend on the disk, and the
-    // writes take no time there.
-    QTemporaryDir memory(QDir("/dev/shm").exists() ? "/dev/shm/velmora-XXXXXX" : homePath("kills-XXXXXX"));
-    ASSERT_TRUE(memory.isValid());
-    const QString path = memory.filePath("Tue.vl4");
-    ASSERT_TRUE(QFile::copy(made, path));
-    const KillLoopOutcome outcome = runKillLoop(path, 24, 1);
-    EXPECT_EQ(outcome.failure.toStdString(), "");
-    EXPECT_EQ(outcome.runs, 24);
-    EXPECT_GT(outcome.reportedSaves, 0);
-    EXPECT_EQ(outcome.losses.join('\n').toStdString(), "");
-}
-
-TEST_F(WorkFileOpenTest, ARefusedFileAfterTheConnectionWasClosedLeavesNoFileOpen) {
+TEST_F(WorkFileWindowTest, ARefusedFileAfterTheConnectionWasClosedLeavesNoFileOpen) {
     // The file closed by the caller was locked: its password panel goes with it.
     createWorkFile({.password = "Secret"});
     Form1->DB.close();
@@ -176,7 +48,7 @@ TEST_F(WorkFileOpenTest, ARefusedFileAfterTheConnectionWasClosedLeavesNoFileOpen
     EXPECT_FALSE(QFile::exists(homePath("Absent.vl4")));
 }
 
-TEST_F(WorkFileOpenTest, OpeningNamesTheFileAndRecordsItFromTheLocalRootOnly) {
+TEST_F(WorkFileWindowTest, OpeningNamesTheFileAndRecordsItFromTheLocalRootOnly) {
     const QString first = createWorkFile({.fileName = "Premier.vl4"});
     const QString second = createWorkFile({.fileName = "Second.vl4"});
     Form1->fichierPreferences->eraseSection("Files");
@@ -197,57 +69,6 @@ TEST_F(WorkFileOpenTest, OpeningNamesTheFileAndRecordsItFromTheLocalRootOnly) {
         EXPECT_EQ(Form1->fichierPreferences->readString("Files", test.path, {}), test.recorded);
         EXPECT_TRUE(Form1->pnlPassword->isHidden());
         EXPECT_FALSE(Form1->pnlTB->isHidden());
-    }
-}
-
-class FakeLegacyProbe : public LegacyDatabaseProbe {
-public:
-    int detectVersion(const QString& path) override { return path.endsWith(".bbk") ? 2 : 0; }
-};
-
-TEST_F(WorkFileOpenTest, DetectionTellsTheKindsWithoutDisturbingTheOpenFile) {
-    const QString open = createWorkFile();
-    const QString older = homePath("Ancien.vl4");
-    makeSqliteFile(older, predecessorTables);
-    const QString legacy = homePath("Ancien.bbk");
-    writeFile(legacy, "base InterBase");
-    FakeLegacyProbe probe;
-    installLegacyDatabaseProbe(&probe);
-
-    EXPECT_EQ(detecteTypeFichier(open), 4);
-    EXPECT_EQ(detecteTypeFichier(older), 3);
-    EXPECT_EQ(detecteTypeFichier(legacy), 2);
-    installLegacyDatabaseProbe(nullptr);
-    EXPECT_EQ(detecteTypeFichier(legacy), 0);
-
-    EXPECT_EQ(Form1->db_path, open);
-    EXPECT_TRUE(Form1->DB.isOpen());
-}
-
-TEST_F(WorkFileOpenTest, WithoutAnOpenFileThereIsNoLockAndNoPassword) {
-    EXPECT_FALSE(fichierVerrouille());
-    EXPECT_EQ(motDePasseFichier(), "");
-    EXPECT_FALSE(connexionUtilisable(Form1->DB));
-
-    createWorkFile({.password = "Secret"});
-    EXPECT_TRUE(connexionUtilisable(Form1->DB));
-    EXPECT_TRUE(fichierVerrouille());
-    EXPECT_EQ(motDePasseFichier(), "Secret");
-}
-
-// Names Linux allows but the ini format cannot hold as they stand come back whole from the settings.
-TEST_F(WorkFileOpenTest, AnyLegalFileNameIsRecordedAmongTheKnownFiles) {
-    const QString created = createWorkFile();
-    for (const char* name : {"a=b.vl4", "ligne\nsuivante.vl4", "retour\r.vl4", " blanc .vl4", "%41.vl4",
-                             "[crochet].vl4", ";point-virgule.vl4"}) {
-        SCOPED_TRACE(name);
-        const QString path = homePath(QString::fromUtf8(name));
-        ASSERT_TRUE(QFile::copy(created, path));
-        ASSERT_TRUE(ouvreFichierTravail(path));
-        const SettingsFile reread(Form1->fichierPreferences->path());
-        EXPECT_TRUE(knownFilePaths(reread).contains(path));
-        EXPECT_TRUE(isKnownFile(reread, path));
-        EXPECT_EQ(lastWorkFile(reread), path);
     }
 }
 
