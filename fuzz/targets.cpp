@@ -1,4 +1,7 @@
 #include "targets.h"
+#include "dialogs/wizard_work_files.h"
+#include "mainwindow/open_command.h"
+#include "mainwindow/work_file_window.h"
 
 #include "app/application_windows.h"
 #include "dialogs/employers_csv_import.h"
@@ -11,8 +14,6 @@
 #include "platform/program_folder.h"
 #include "platform/settings_file.h"
 #include "platform/user_interaction.h"
-#include "store/demo_file.h"
-#include "store/open_command.h"
 #include "store/queries.h"
 #include "store/text_helpers.h"
 #include "store/work_file_open.h"

@@ -3,9 +3,9 @@
 // Usage: velmora_make_demo_file PATH (HOME and the XDG folders name the home the program will use).
 
 #include "app/application_windows.h"
+#include "dialogs/wizard_work_files.h"
 #include "mainwindow/main_window.h"
 #include "platform/settings_file.h"
-#include "store/demo_file.h"
 
 #include <QApplication>
 #include <QFileInfo>

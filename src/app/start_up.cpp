@@ -1,11 +1,11 @@
 #include "app/start_up.h"
+#include "mainwindow/open_command.h"
 
 #include "app/application_windows.h"
 #include "dialogs/startup_wizard.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/splash.h"
 #include "platform/handler_guard.h"
-#include "store/open_command.h"
 
 #include <QApplication>
 #include <QFileInfo>

@@ -1,3 +1,4 @@
+#include "dialogs/preferences_backup_name.h"
 #include "dialogs/preferences_window.h"
 
 #include "mainwindow/main_window.h"
@@ -9,7 +10,6 @@
 #include "platform/program_folder.h"
 #include "platform/settings_file.h"
 #include "platform/update_check.h"
-#include "store/backup_name.h"
 #include "store/reference_combo_fills.h"
 #include "store/system_helpers.h"
 #include "store/text_helpers.h"
@@ -241,16 +241,15 @@ void TForm19::cbPrefsAssociationFichiersClick() {
     // A folder that refuses one extension refuses the others: one message is enough.
     for (const char* extension : associatedExtensions) {
         const QString ext = QString::fromLatin1(extension);
-        const bool done =
-            associate
-                ? associeExtension(ext, program, nomLogiciel, true, associationVerb, installFileTypeIcon(ext))
-                : dissocieExtension(ext, associationVerb);
+        const bool done = associate ? associeExtension(ext, program, nomLogiciel, true, associationVerb,
+                                                       installFileTypeIcon(ext))
+                                    : dissocieExtension(ext, associationVerb);
         if (!done) return;
     }
 }
 
 void TForm19::bttnVerifMajEnLigneClick() {
-    const UpdateAnswer answer = UpdateCheck().ask();
+    const UpdateAnswer answer = UpdateCheck(versionLogiciel()).ask();
     switch (answer.status) {
     case UpdateStatus::Newer:
         Form1->showUpdateOffer(*answer.offer);

@@ -1,18 +1,17 @@
 #include "dialogs/employers_csv_import.h"
 #include "dialogs/startup_wizard.h"
+#include "dialogs/wizard_work_files.h"
+#include "mainwindow/backup_command.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/open_command.h"
 #include "mainwindow/password_panel.h"
 #include "platform/clock.h"
 #include "platform/settings_file.h"
 #include "platform/user_interaction.h"
 #include "platform/window_stacking.h"
-#include "store/demo_file.h"
-#include "store/open_command.h"
 #include "store/queries.h"
 #include "store/system_helpers.h"
 #include "store/variables.h"
-#include "store/work_file_backup.h"
-#include "store/work_file_create.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,6 +3,7 @@
 #include "dialogs/startup_wizard.h"
 #include "dialogs/update_window.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/work_file_window.h"
 #include "pages/known_files.h"
 #include "pages/navigation_bar_layout.h"
 #include "pages/navigation_highlight.h"
@@ -139,7 +140,7 @@ void TForm1::openSettingsFile() {
 void TForm1::checkForUpdate() {
     const bool enabled =
         fichierPreferences->readBool(configuration, QStringLiteral("VerifAutoMajEnLigne"), true);
-    const std::optional<UpdateOffer> offer = UpdateCheck().run(enabled);
+    const std::optional<UpdateOffer> offer = UpdateCheck(versionLogiciel()).run(enabled);
     if (offer) showUpdateOffer(*offer);
 }
 

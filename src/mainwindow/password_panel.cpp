@@ -1,4 +1,5 @@
 #include "mainwindow/password_panel.h"
+#include "mainwindow/work_file_window.h"
 
 #include "mainwindow/main_window.h"
 #include "pages/navigation_bar_layout.h"

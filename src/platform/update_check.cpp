@@ -2,8 +2,6 @@
 
 #include "platform/http_fetch.h"
 
-#include "store/system_helpers.h"
-
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QStringList>
@@ -100,7 +98,8 @@ std::optional<UpdateOffer> readUpdateControlFile(const QByteArray& content, cons
     return judgeControlFile(content, runningVersion).offer;
 }
 
-UpdateCheck::UpdateCheck() : m_url(configuredControlFileUrl()), m_runningVersion(versionLogiciel()) {}
+UpdateCheck::UpdateCheck(const QString& runningVersion)
+    : m_url(configuredControlFileUrl()), m_runningVersion(runningVersion) {}
 
 void UpdateCheck::setTimeout(std::chrono::milliseconds timeout) {
     m_timeout = std::clamp(timeout, std::chrono::milliseconds{0}, maximumTimeout);

@@ -59,8 +59,8 @@ public:
     static constexpr std::chrono::milliseconds maximumTimeout{5000};
 
     // A check against the configured address (environment, else the build setting), with the longest
-    // timeout, comparing with the running program's version (versionLogiciel).
-    UpdateCheck();
+    // timeout, comparing with `runningVersion`, the running program's version.
+    explicit UpdateCheck(const QString& runningVersion);
 
     // Replaces the control file's address; an empty address turns the check into "no update".
     void setControlFileUrl(const QUrl& url) { m_url = url; }

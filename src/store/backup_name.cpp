@@ -1,13 +1,8 @@
 #include "store/backup_name.h"
 
-#include "dialogs/preferences_window.h"
-#include "platform/clock.h"
-#include "store/profile_accessors.h"
-#include "store/queries.h"
 #include "store/variables.h"
 
-#include <QCheckBox>
-#include <QComboBox>
+#include <QStringList>
 
 QString backupFileName(const BackupNameParts& parts, const QString& lastName, const QDate& today,
                        bool workFileOpen) {
@@ -28,17 +23,4 @@ QString backupFileName(const BackupNameParts& parts, const QString& lastName, co
     if (parts.name && !lastName.isEmpty()) pieces.append(lastName);
     if (parts.date) pieces.append(dateText);
     return pieces.join(u'_');
-}
-
-QString backupFileNameFrom(const TForm19& preferences) {
-    const BackupNameParts parts{preferences.cbPrefsFichierSauvegardePrefixe->isChecked(),
-                                preferences.cbPrefsFichierSauvegardeNom->isChecked(),
-                                preferences.cbPrefsFichierSauvegardeDate->isChecked(),
-                                preferences.cbPrefsBackupDateFormat->currentIndex()};
-    const bool open = workFileIsOpen();
-    return backupFileName(parts, open ? profilNom() : QString(), currentDate(), open);
-}
-
-QString nomFichierSauvegarde() {
-    return backupFileNameFrom(*Form19);
 }

@@ -3,8 +3,8 @@
 #include <QDate>
 #include <QString>
 
-// The name of a backup copy of the open work file, built from the parts the user ticks in the
-// preferences window.
+// The name of a backup copy of the open work file, built from the parts the user ticks among the
+// preferences.
 
 // The parts of the name: the product name, the profile's last name and the date, and the date's
 // format (0 "yyyymmdd", 1 "ddmmyyyy", any other index no date text).
@@ -20,12 +20,3 @@ struct BackupNameParts {
 // run together without leading zeros whatever the format, as earlier releases named their copies.
 QString backupFileName(const BackupNameParts& parts, const QString& lastName, const QDate& today,
                        bool workFileOpen);
-
-class TForm19;
-
-// The backup name from the preferences window's four controls (cbPrefsFichierSauvegardePrefixe,
-// cbPrefsFichierSauvegardeNom, cbPrefsFichierSauvegardeDate, cbPrefsBackupDateFormat), the open
-// file's profile and today.
-QString backupFileNameFrom(const TForm19& preferences);
-// The same for the preferences window Form19.
-QString nomFichierSauvegarde();

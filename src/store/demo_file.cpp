@@ -1,8 +1,5 @@
 #include "store/demo_file.h"
 
-#include "dialogs/startup_wizard.h"
-#include "mainwindow/main_window.h"
-#include "pages/page_activation.h"
 #include "platform/clock.h"
 #include "platform/french_format.h"
 #include "platform/settings_file.h"
@@ -12,12 +9,8 @@
 #include "store/system_helpers.h"
 #include "store/work_file_build.h"
 #include "store/work_file_context.h"
-#include "store/work_file_open.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QFileInfo>
-#include <QTabWidget>
 
 namespace {
 
@@ -243,8 +236,7 @@ void writeContracts(WorkFileWriter& file, const Sample& sample, const QDate& tod
 }
 
 // Copies the open work file into the storage folder before the sample replaces anything.
-bool copyOpenFile() {
-    const QString open = Form1->OpenDialog.fileName;
+bool copyOpenFile(const QString& open) {
     if (open.isEmpty()) return true;
     QString folder = workFileContext().fichierPreferences->readString(QStringLiteral("PROFIL"),
                                                                       QStringLiteral("Stockage"), {});
@@ -258,20 +250,15 @@ bool copyOpenFile() {
 
 } // namespace
 
-bool creeFichierDemonstration(const QString& path) {
-    if (path.isEmpty()) return false;
-    if (Form17->cbFichierDemo->isChecked() && !copyOpenFile()) return false;
+bool buildDemonstrationFile(const QString& path, int sampleKind, const QString& fileToCopy) {
+    if (!copyOpenFile(fileToCopy)) return false;
 
     const QDate today = currentDate();
-    const Sample sample = sampleFor(Form17->cbFichiersDemoType->currentIndex(), today);
-    const bool built = buildWorkFile(path, [&](WorkFileWriter& file) {
+    const Sample sample = sampleFor(sampleKind, today);
+    return buildWorkFile(path, [&](WorkFileWriter& file) {
         writeProfile(file, sample);
         writePeriodAndDates(file, sample, today);
         writeEmployersAndExpenses(file, today);
         writeContracts(file, sample, today);
     });
-    if (!built || !ouvreFichierTravail(path)) return false;
-
-    activeOnglet(Form1->pageTableauDeBord);
-    return true;
 }

@@ -1,26 +1,17 @@
 #include "store/legacy_conversion.h"
 
-#include "mainwindow/main_window.h"
-#include "pages/page_activation.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/french_format.h"
-#include "platform/settings_file.h"
-#include "platform/user_interaction.h"
 #include "store/legacy_database.h"
 #include "store/legacy_dossier.h"
 #include "store/queries.h"
 #include "store/schema_upgrade.h"
-#include "store/settings_paths.h"
 #include "store/variables.h"
 #include "store/work_file_build.h"
-#include "store/work_file_context.h"
 #include "store/work_file_create.h"
-#include "store/work_file_open.h"
 
 #include <QFileInfo>
-#include <QGroupBox>
-#include <QProgressBar>
 
 namespace {
 
@@ -171,19 +162,6 @@ void writeArchives(WorkFileWriter& file, const LegacyDossier& dossier) {
     }
 }
 
-void showProgress(int value) {
-    Form1->pbProgression->setValue(value);
-    Form1->pbProgression->repaint();
-}
-
-// The file last opened, as FICHIER/Path names it, or none.
-void reopenFormerFile(const QString& former) {
-    if (!former.isEmpty() && former != extensionFichierTravail && QFileInfo(former).isFile())
-        ouvreFichierTravail(former);
-    else
-        leaveNoWorkFileOpen();
-}
-
 } // namespace
 
 QString guillemetsVersApostrophes(const QString& text) {
@@ -225,57 +203,29 @@ void writeConvertedDossier(WorkFileWriter& file, const LegacyDossier& dossier, c
     reached(100);
 }
 
-void convertitFichierAncien(const QString& legacyPath, const QString& version) {
-    QProgressBar& progressBar = *Form1->pbProgression;
-    progressBar.setRange(0, 100);
-    progressBar.setValue(0);
-    progressBar.show();
-    showProgress(10);
-    const QString former = lastWorkFile(*workFileContext().fichierPreferences);
-    const QString target = fichierConverti(legacyPath);
+LegacyReading litFichierAncien(const QString& legacyPath, const QString& version) {
     const QString legacyName = QFileInfo(legacyPath).fileName();
-
-    const auto giveUp = [&](const QString& message) {
-        progressBar.hide();
-        if (!message.isEmpty()) interaction().error(message);
-        reopenFormerFile(former);
-    };
-
-    LegacyDossier dossier;
-    {
-        LegacyDatabase database;
-        switch (database.open(legacyPath)) {
-        case LegacyDatabase::Opening::olderEngine:
-            return giveUp(msgFichierAncienMoteur);
-        case LegacyDatabase::Opening::notADatabase:
-            return giveUp(QStringLiteral("Le fichier ") + legacyName +
-                          QStringLiteral(" n'a pas pu être lu :\r\r") + database.error() +
-                          QStringLiteral("\r\rAucun fichier n'a été converti."));
-        case LegacyDatabase::Opening::opened:
-            break;
-        }
-        try {
-            dossier = readLegacyDossier(database, version == QStringLiteral("2") ? 2 : 1);
-        } catch (const UserError& failure) {
-            return giveUp(failure.message() + QStringLiteral("\r\rAucun fichier n'a été converti."));
-        }
+    LegacyDatabase database;
+    switch (database.open(legacyPath)) {
+    case LegacyDatabase::Opening::olderEngine:
+        return {std::nullopt, msgFichierAncienMoteur};
+    case LegacyDatabase::Opening::notADatabase:
+        return {std::nullopt, QStringLiteral("Le fichier ") + legacyName +
+                                  QStringLiteral(" n'a pas pu être lu :\r\r") + database.error() +
+                                  QStringLiteral("\r\rAucun fichier n'a été converti.")};
+    case LegacyDatabase::Opening::opened:
+        break;
     }
+    try {
+        return {readLegacyDossier(database, version == QStringLiteral("2") ? 2 : 1), {}};
+    } catch (const UserError& failure) {
+        return {std::nullopt, failure.message() + QStringLiteral("\r\rAucun fichier n'a été converti.")};
+    }
+}
 
-    leaveNoWorkFileOpen();
-    const bool built = buildWorkFile(target, [&](WorkFileWriter& file) {
-        writeConvertedDossier(file, dossier, currentDate(), showProgress);
+bool ecritFichierConverti(const QString& legacyPath, const LegacyDossier& dossier,
+                          const std::function<void(int)>& progress) {
+    return buildWorkFile(fichierConverti(legacyPath), [&](WorkFileWriter& file) {
+        writeConvertedDossier(file, dossier, currentDate(), progress);
     });
-    if (!built) return giveUp({});
-
-    Form1->pnlFichiersEnCours->setTitle(QStringLiteral("Aucun fichier ouvert."));
-    Form1->pageFichiersShow();
-    progressBar.hide();
-    const MessageAnswer answer = interaction().question(
-        msgFichierConverti + QStringLiteral("\r\rSouhaitez-vous ouvrir le nouveau fichier "
-                                            "maintenant ?"),
-        {}, QuestionButtons::YesNo, MessageIcon::Information);
-    if (answer == MessageAnswer::Yes && ouvreFichierTravail(target))
-        activeOnglet(Form1->pageTableauDeBord);
-    else
-        reopenFormerFile(former);
 }

@@ -4,7 +4,10 @@
 #include <QString>
 #include <functional>
 
-struct LegacyDossier;
+#include "store/legacy_dossier.h"
+
+#include <optional>
+
 class WorkFileWriter;
 
 // Converting the earlier product's InterBase databases (".bbk") into work files.
@@ -25,10 +28,18 @@ QString fichierConverti(const QString& legacyPath);
 void writeConvertedDossier(WorkFileWriter& file, const LegacyDossier& dossier, const QDate& today,
                            const std::function<void(int)>& progress = {});
 
-// Converts the legacy database at `legacyPath` (version "1" or "2") into fichierConverti(legacyPath),
-// showing the files page's progress bar, then asks whether to open the new file. The legacy file is
-// only read. An existing work file of that name is replaced only once the user agreed. A database that
-// cannot be read, a refusal or a failed write leave no new file, are told in French (but the refusal)
-// and reopen the file last opened (FICHIER/Path), as declining the final offer does; yes opens the new
-// file on the dashboard. The open dialog's file name names the file open at the end, or is empty.
-void convertitFichierAncien(const QString& legacyPath, const QString& version);
+// What reading a legacy database gave: its dossier, or the French message saying why it could not be
+// read.
+struct LegacyReading {
+    std::optional<LegacyDossier> dossier;
+    QString failure;
+};
+
+// Reads the legacy database at `legacyPath` (version "1" or "2") whole; the file is only read.
+LegacyReading litFichierAncien(const QString& legacyPath, const QString& version);
+
+// Builds fichierConverti(legacyPath) from the dossier (buildWorkFile: an existing work file of that name
+// is replaced only once the user agreed; a failure leaves no new file and is told in French). `progress`
+// receives 20 to 100 as the steps end. Returns true when the file was written.
+bool ecritFichierConverti(const QString& legacyPath, const LegacyDossier& dossier,
+                          const std::function<void(int)>& progress);

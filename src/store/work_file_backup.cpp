@@ -1,11 +1,8 @@
 #include "store/work_file_backup.h"
 
-#include "mainwindow/main_window.h"
 #include "platform/clock.h"
-#include "platform/settings_file.h"
 #include "platform/sqlite.h"
 #include "platform/user_interaction.h"
-#include "store/backup_name.h"
 #include "store/queries.h"
 #include "store/system_helpers.h"
 #include "store/variables.h"
@@ -27,26 +24,15 @@ bool recordBackupDate() {
 
 } // namespace
 
-bool copieSauvegardeFichierTravail() {
-    if (!workFileIsOpen()) {
-        interaction().information(msgOuvrezUnFichier);
-        return false;
-    }
-    TForm1& f = *Form1;
-    FileDialogState& dialog = f.sdCopieSauvegarde;
-    dialog.initialFolder = f.fichierPreferences->readString(
-        QStringLiteral("PROFIL"), QStringLiteral("Stockage"), dossierSpecial(5) + QStringLiteral("/Velmora"));
-    dialog.fileName = nomFichierSauvegarde();
-    if (!interaction().runSaveFileDialog(dialog)) return false;
-
-    const QString copy = dialog.fileName;
-    if (sameFile(copy, f.db_path) || sameFile(copy, f.OpenDialog.fileName)) {
+bool saveBackupCopy(const QString& copy, const QString& openFileName) {
+    const WorkFileContext& context = workFileContext();
+    if (sameFile(copy, context.db_path) || sameFile(copy, openFileName)) {
         interaction().error(
             QStringLiteral("Vous ne pouvez pas enregistrer une copie de sauvegarde en écrasant le fichier en "
                            "cours.\r\rToutes vos informations sont déjà enregistrées dans celui-ci."));
         return false;
     }
-    if (!copieFichier(f.db_path, copy, false)) {
+    if (!copieFichier(context.db_path, copy, false)) {
         interaction().error(QStringLiteral("La copie de sauvegarde n'a pas pu être enregistrée sous ") +
                             QDir::toNativeSeparators(copy) +
                             QStringLiteral(".\r\rVérifiez que le dossier existe et qu'il est accessible en "
@@ -57,7 +43,7 @@ bool copieSauvegardeFichierTravail() {
         interaction().error(
             QStringLiteral("La copie a été enregistrée, mais sa date n'a pas pu être notée dans "
                            "le fichier de travail : ") +
-            f.DB.lastError());
+            context.DB.lastError());
         return false;
     }
     interaction().information(QStringLiteral("La sauvegarde de votre fichier a été effectuée."));

@@ -1,41 +1,16 @@
 #include "store/work_file_create.h"
 
-#include "dialogs/preferences_window.h"
-#include "dialogs/profile_window.h"
-#include "dialogs/startup_wizard.h"
-#include "mainwindow/main_window.h"
-#include "platform/clock.h"
 #include "platform/french_format.h"
-#include "platform/number_input.h"
 #include "platform/user_interaction.h"
 #include "store/base64.h"
 #include "store/edit_panel_state.h"
 #include "store/queries.h"
 #include "store/work_file_build.h"
-#include "store/work_file_open.h"
-
-#include <QCheckBox>
-#include <QComboBox>
-#include <QDateEdit>
-#include <QLineEdit>
-#include <QRadioButton>
 
 namespace {
 
-struct Answers {
-    QString surname;
-    QString firstName;
-    int civility = 0;
-    int job = 0;
-    QDate start;
-    QDate end;
-    double allowance = 0.0;
-    bool renouncesAbatement = false;
-    bool microEnterprise = false;
-    QString password;
-};
-
-void writeNewFile(WorkFileWriter& file, const Answers& answers, const QDate& today) {
+void writeNewFile(WorkFileWriter& file, const NewWorkFileAnswers& answers, const QDate& end,
+                  const QDate& today) {
     file.run(
         QStringLiteral(
             "INSERT INTO utilisateur  (u_id, u_nom, u_prenom, u_pseudonyme, u_telephone, u_nir, u_naissance, "
@@ -53,17 +28,17 @@ void writeNewFile(WorkFileWriter& file, const Answers& answers, const QDate& tod
          answers.civility, answers.allowance, answers.renouncesAbatement ? 1 : 2,
          answers.microEnterprise ? 1 : 0});
 
-    file.run(QStringLiteral(
-                 "INSERT INTO periodes (p_date_debut, p_date_fin, p_libelle, p_notes) VALUES (?, ?, ?, ?);"),
-             {dateVersSql(answers.start), dateVersSql(answers.end),
-              QStringLiteral("Période du ") + formatDate(answers.start) + QStringLiteral(" au ") +
-                  formatDate(answers.end),
-              QStringLiteral("Période initiale")});
+    file.run(
+        QStringLiteral(
+            "INSERT INTO periodes (p_date_debut, p_date_fin, p_libelle, p_notes) VALUES (?, ?, ?, ?);"),
+        {dateVersSql(answers.start), dateVersSql(end),
+         QStringLiteral("Période du ") + formatDate(answers.start) + QStringLiteral(" au ") + formatDate(end),
+         QStringLiteral("Période initiale")});
 
     const int year = today.year();
     const QPair<const char*, QDate> remembered[] = {
         {"contrats_debut", answers.start},
-        {"contrats_fin", answers.end},
+        {"contrats_fin", end},
         {"frais_debut", QDate(year, 1, 1)},
         {"frais_fin", QDate(year, 12, 31)},
         {"conges_debut", QDate(year - 1, 4, 1)},
@@ -71,10 +46,10 @@ void writeNewFile(WorkFileWriter& file, const Answers& answers, const QDate& tod
         {"fiscalite_debut", QDate(year - 1, 1, 1)},
         {"fiscalite_fin", QDate(year - 1, 12, 31)},
         {"simulation_debut", answers.start},
-        {"simulation_fin", answers.end},
+        {"simulation_fin", end},
         {"securite_sociale_verification", today},
         {"securite_sociale_debut", answers.start},
-        {"securite_sociale_fin", answers.end},
+        {"securite_sociale_fin", end},
         {"assedichistorique_debut", QDate(year, 1, 1)},
         {"assedichistorique_fin", QDate(year, 12, 31)},
     };
@@ -96,32 +71,7 @@ QDate finPremierePeriode(const QString& emploi, const QDate& debut, const QDate&
     return today;
 }
 
-bool creeFichierTravail(const QString& path) {
-    if (path.isEmpty()) return false;
-    const QDate today = currentDate();
-    const TForm17& wizard = *Form17;
-
-    Answers answers;
-    const QString typedAllowance = wizard.NewFileAllocation->text();
-    if (!typedAllowance.trimmed().isEmpty()) {
-        const std::optional<double> allowance = parseTypedNumber(typedAllowance);
-        if (!allowance) {
-            interaction().warning(QStringLiteral("L'allocation journalière « ") + typedAllowance +
-                                  QStringLiteral(" » n'est pas un nombre.\r\rLe fichier n'a pas été créé."));
-            return false;
-        }
-        answers.allowance = *allowance;
-    }
-    answers.surname = wizard.NewFileLastName->text();
-    answers.firstName = wizard.NewFileFirstName->text();
-    answers.civility = wizard.NewFileSex->currentIndex() + 1;
-    answers.job = wizard.NewFileJob->currentIndex() + 1;
-    answers.start = wizard.NewFileDate->date();
-    answers.end = finPremierePeriode(wizard.NewFileJob->currentText(), answers.start, today);
-    answers.renouncesAbatement = wizard.NewFileAbattement->isChecked();
-    answers.microEnterprise = wizard.NewFileAE->isChecked();
-    // A password typed and then left unticked is no password: the owner did not ask for the lock.
-    if (wizard.NewFileSecure->isChecked()) answers.password = wizard.NewFilePassword->text();
+bool buildNewWorkFile(const QString& path, const NewWorkFileAnswers& answers, const QDate& today) {
     // The password is stored in the Windows code page of the earlier releases: a character outside it
     // would be stored as another one, and the owner's own password would no longer unlock the file.
     if (passwordFromStored(passwordToStored(answers.password)) != answers.password) {
@@ -131,18 +81,6 @@ bool creeFichierTravail(const QString& path) {
                            "usuels.\r\rLe fichier n'a pas été créé."));
         return false;
     }
-
-    if (!buildWorkFile(path, [&](WorkFileWriter& file) { writeNewFile(file, answers, today); })) return false;
-
-    Form1->SaveDialog.fileName = path;
-    if (!ouvreFichierTravail(path)) return false;
-    Form19->chargeFormulairePreferences();
-    Form1->tbTableauDeBordClick();
-    // A locked file waits on its password panel, on the dashboard, before anything else shows.
-    if (fichierVerrouille()) return true;
-    if (wizard.radioProfil->isChecked())
-        Form18->exec();
-    else if (wizard.radioContrats->isChecked())
-        Form1->tbContratsClick();
-    return true;
+    const QDate end = finPremierePeriode(answers.jobLabel, answers.start, today);
+    return buildWorkFile(path, [&](WorkFileWriter& file) { writeNewFile(file, answers, end, today); });
 }

@@ -1,7 +1,5 @@
 #include "store/work_file_open.h"
 
-#include "dialogs/profile_window.h"
-#include "mainwindow/main_window.h"
 #include "platform/settings_file.h"
 #include "platform/sqlite.h"
 #include "platform/user_interaction.h"
@@ -15,11 +13,7 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QFrame>
-#include <QLabel>
-#include <QLineEdit>
 #include <QStringList>
-#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -88,12 +82,6 @@ int kindOfIntactDatabase(SqliteConnection& probe) {
     return typeFichierInconnu;
 }
 
-// The page on screen shows the file open before: the next activation of any page, that one included,
-// fills it again.
-void forgetShownPage() {
-    Form1->activatedPage = nullptr;
-}
-
 // The journal must be rolled back before the file can be read, which writes into the file: that is
 // done on a copy of the file and its journal, so that a file refused in the end stays as it was. A
 // work file is rolled back when it is opened.
@@ -127,23 +115,47 @@ void refuseFile(const QString& text) {
                           QStringLiteral("."));
 }
 
-// A caller may have closed the connection before a refused opening: the window must not go on
-// naming a file whose connection is gone, nor asking for its password.
-void forgetClosedFile() {
-    if (workFileContext().DB.isOpen() || workFileContext().db_path == extensionFichierTravail) return;
-    leaveNoWorkFileOpen();
+} // namespace
+
+WorkFileOpening openWorkFile(const QString& path, bool listAmongKnownFiles) {
+    const QString name = QFileInfo(path).fileName();
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        refuseFile(QStringLiteral("Le fichier ") + path + QStringLiteral(" n'existe pas."));
+        return WorkFileOpening::missing;
+    }
+    const int kind = sqliteKind(path);
+    if (kind != typeFichierTravail && kind != typeFichierSqliteV3) {
+        refuseFile(QStringLiteral("Le fichier ") + name + QStringLiteral(" n'est pas reconnu."));
+        return WorkFileOpening::notRecognised;
+    }
+
+    WorkFileContext& context = workFileContext();
+    if (connexionUtilisable(context.DB_Preview)) context.DB_Preview.close();
+    context.DB.close();
+    if (!context.DB.open(path)) {
+        refuseFile(QStringLiteral("Le fichier ") + name + QStringLiteral(" ne peut pas être ouvert : ") +
+                   context.DB.lastError());
+        return WorkFileOpening::refused;
+    }
+    context.db_path = path;
+    metAJourSchema();
+
+    SettingsFile& settings = *context.fichierPreferences;
+    if (listAmongKnownFiles) rememberKnownFile(settings, path);
+    rememberLastWorkFile(settings, path);
+    return WorkFileOpening::opened;
 }
 
-// The files page lists the opened files only while it shows the local disk; its caption tells, even
-// when the stored root number is one it does not know.
-bool storageRootIsLocal() {
-    return Form1->lblFichiersRoot->text() == QStringLiteral("Disque local");
+void closeWorkFile() {
+    WorkFileContext& context = workFileContext();
+    if (connexionUtilisable(context.DB)) context.DB.close();
+    context.db_path = extensionFichierTravail;
 }
 
-QString ownerName(const QString& path) {
-    workFileContext().DB_Preview.open(path, SQLITE_OPEN_READONLY);
-    SqlStatement owner(workFileContext().DB_Preview,
-                       QStringLiteral("SELECT u_nom, u_prenom FROM utilisateur WHERE u_id = 1;"));
+QString workFileOwnerName(const QString& path) {
+    SqliteConnection& preview = workFileContext().DB_Preview;
+    preview.open(path, SQLITE_OPEN_READONLY);
+    SqlStatement owner(preview, QStringLiteral("SELECT u_nom, u_prenom FROM utilisateur WHERE u_id = 1;"));
     owner.next();
     const QString surname = owner.text(0);
     const QString firstName = owner.text(1);
@@ -154,76 +166,8 @@ QString ownerName(const QString& path) {
         name = firstName + surname;
     else
         name = QStringLiteral("Profil incomplet");
-    workFileContext().DB_Preview.close();
+    preview.close();
     return name;
-}
-
-void showPasswordPanel(const QString& path) {
-    Form1->pnlTop->hide();
-    Form1->pnlTB->hide();
-    // The panel lies on the dashboard: that page must show for the panel to be seen.
-    Form1->pageControl->setCurrentWidget(Form1->pnlPassword->parentWidget());
-    Form1->labelPasswordName->setText(ownerName(path));
-    Form1->pnlPassword->show();
-    Form1->editPassword->setFocus();
-}
-
-} // namespace
-
-bool ouvreFichierTravail(const QString& path) {
-    const QString name = QFileInfo(path).fileName();
-    if (path.isEmpty() || !QFileInfo(path).isFile()) {
-        refuseFile(QStringLiteral("Le fichier ") + path + QStringLiteral(" n'existe pas."));
-        forgetClosedFile();
-        return false;
-    }
-    const int kind = sqliteKind(path);
-    if (kind != typeFichierTravail && kind != typeFichierSqliteV3) {
-        refuseFile(QStringLiteral("Le fichier ") + name + QStringLiteral(" n'est pas reconnu."));
-        forgetClosedFile();
-        return false;
-    }
-
-    if (connexionUtilisable(workFileContext().DB_Preview)) workFileContext().DB_Preview.close();
-    workFileContext().DB.close();
-    if (!workFileContext().DB.open(path)) {
-        refuseFile(QStringLiteral("Le fichier ") + name + QStringLiteral(" ne peut pas être ouvert : ") +
-                   workFileContext().DB.lastError());
-        forgetClosedFile();
-        return false;
-    }
-    workFileContext().db_path = path;
-    metAJourSchema();
-    Form1->OpenDialog.fileName = path;
-    Form1->setFileCaption(path);
-
-    SettingsFile& settings = *workFileContext().fichierPreferences;
-    if (storageRootIsLocal()) rememberKnownFile(settings, path);
-    rememberLastWorkFile(settings, path);
-
-    // The analyses read the job and the postcode from the profile window: never the previous file's.
-    chargeFormulaireProfil();
-    forgetShownPage();
-    Form1->preparePasswordPanel(name);
-    if (fichierVerrouille()) {
-        showPasswordPanel(path);
-    } else {
-        Form1->pnlTop->show();
-        Form1->pnlTB->show();
-        Form1->pnlPassword->hide();
-    }
-    return true;
-}
-
-void leaveNoWorkFileOpen() {
-    if (connexionUtilisable(workFileContext().DB)) workFileContext().DB.close();
-    forgetShownPage();
-    workFileContext().db_path = extensionFichierTravail;
-    Form1->OpenDialog.fileName.clear();
-    Form1->setFileCaption({});
-    Form1->pnlTop->show();
-    Form1->pnlTB->show();
-    Form1->pnlPassword->hide();
 }
 
 int detecteTypeFichier(const QString& path) {
@@ -245,7 +189,7 @@ bool tableSecuriteSocialeLisible(SqliteConnection& connection) {
 }
 
 bool fichierVerrouille() {
-    if (!Form1) return false;
+    if (!installedWorkFileContext()) return false;
     SqlStatement locked(workFileContext().DB, QStringLiteral("SELECT f_locked FROM file WHERE f_id = 1;"));
     return locked.next() && locked.integer(0) != 0;
 }

@@ -4,7 +4,7 @@
 
 class SqliteConnection;
 
-// Recognising, opening and unlocking work files on the main window's connection workFileContext().DB.
+// Recognising, opening and unlocking work files on the connection workFileContext().DB.
 
 // Kinds of file told by detecteTypeFichier.
 enum TypeFichier {
@@ -15,19 +15,30 @@ enum TypeFichier {
     typeFichierTravail = 4,
 };
 
-// Makes the existing file at `path` the open work file: opens it read-write (never creating it),
-// upgrades its schema, names it in the open dialog, the caption and the settings (FICHIER/Path, and
-// [Files] while the storage root is the local disk), and shows the password panel when the file is
-// locked, the navigation otherwise. A path that names no file, or a file that is not a work file of
-// this program or of its SQLite predecessor, gets a French message and is neither opened nor written;
-// the file open before then stays open (when its connection was already closed, the window shows no
-// file). Returns true when the file was opened.
-bool ouvreFichierTravail(const QString& path);
+// What became of an opening by openWorkFile.
+enum class WorkFileOpening {
+    opened,
+    // A path that names no file.
+    missing,
+    // Not a work file of this program nor of its SQLite predecessor, or damaged.
+    notRecognised,
+    // SQLite refused to open it for writing.
+    refused,
+};
 
-// Leaves the window with no work file: closes the connection, sets db_path to ".vl4", clears the open
-// dialog's file name, captions the window " - Aucun fichier ouvert...", hides the password panel and
-// shows the top and navigation bars. FICHIER/Path is kept.
-void leaveNoWorkFileOpen();
+// Makes the existing file at `path` the open work file of workFileContext(): opens it read-write
+// (never creating it), upgrades its schema and records it in the settings (FICHIER/Path, and [Files]
+// when `listAmongKnownFiles`). A file that is refused gets a French message and is neither opened nor
+// written; the file open before then stays open, unless it was refused by SQLite after its connection
+// was closed.
+WorkFileOpening openWorkFile(const QString& path, bool listAmongKnownFiles);
+
+// Closes the open work file's connection and sets db_path to ".vl4". FICHIER/Path is kept.
+void closeWorkFile();
+
+// The owner's name of the work file at `path`, read on the preview connection: first name and last
+// name, either alone, or "Profil incomplet".
+QString workFileOwnerName(const QString& path);
 
 // The kind of the file at `path` (TypeFichier): the earlier product's InterBase databases through
 // legacyDatabaseProbe(), then SQLite databases, read-only and on a connection of their own, so that

@@ -1,4 +1,5 @@
 #include "dialogs/batch_export_window.h"
+#include "dialogs/wizard_work_files.h"
 
 #include "dialogs/progress_window.h"
 #include "mainwindow/main_window.h"
@@ -8,7 +9,6 @@
 #include "platform/report_engine.h"
 #include "platform/settings_file.h"
 #include "platform/sqlite.h"
-#include "store/demo_file.h"
 #include "support/app_fixture.h"
 
 #include <QCheckBox>

@@ -1,5 +1,6 @@
 #include "dialogs/preferences_window.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/work_file_window.h"
 #include "pages/files_preview.h"
 #include "pages/known_files.h"
 #include "platform/html_list_box.h"

@@ -1,4 +1,5 @@
 #include "mainwindow/main_window.h"
+#include "mainwindow/work_file_window.h"
 #include "platform/settings_file.h"
 #include "platform/sqlite.h"
 #include "store/base64.h"

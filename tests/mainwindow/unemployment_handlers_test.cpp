@@ -1,5 +1,6 @@
 #include "dialogs/profile_window.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/work_file_window.h"
 #include "pages/simulation_presets.h"
 #include "pages/sworn_statement.h"
 #include "platform/caption_panel.h"

@@ -103,7 +103,7 @@ TEST(UpdateCheck, AnswersYesOnlyForANewerVersionServedInTime) {
         LoopbackHttpServer server;
         server.respond(controlPath, c.status, c.body);
         server.setSilent(c.target == Target::SilentServer);
-        UpdateCheck check;
+        UpdateCheck check(versionLogiciel());
         check.setTimeout(300ms);
         switch (c.target) {
         case Target::Server:
@@ -137,7 +137,7 @@ TEST(UpdateCheck, AnswersYesOnlyForANewerVersionServedInTime) {
 TEST(UpdateCheck, TurnedOffContactsNothing) {
     LoopbackHttpServer server;
     server.respond(controlPath, 200, controlFile("999.0"));
-    UpdateCheck check;
+    UpdateCheck check(versionLogiciel());
     check.setControlFileUrl(server.url(controlPath));
     EXPECT_FALSE(check.run(false));
     EXPECT_TRUE(server.requests().isEmpty());
@@ -147,11 +147,11 @@ TEST(UpdateCheck, AddressComesFromTheBuildSettingUnlessTheEnvironmentNamesOne) {
     const bool wasSet = qEnvironmentVariableIsSet("VELMORA_UPDATE_URL");
     const QByteArray saved = qgetenv("VELMORA_UPDATE_URL");
     qunsetenv("VELMORA_UPDATE_URL");
-    const QUrl builtIn = UpdateCheck().controlFileUrl();
+    const QUrl builtIn = UpdateCheck(versionLogiciel()).controlFileUrl();
     qputenv("VELMORA_UPDATE_URL", "http://127.0.0.1:9/velmora/update.txt");
-    const QUrl fromEnvironment = UpdateCheck().controlFileUrl();
+    const QUrl fromEnvironment = UpdateCheck(versionLogiciel()).controlFileUrl();
     qputenv("VELMORA_UPDATE_URL", "");
-    const QUrl emptiedByEnvironment = UpdateCheck().controlFileUrl();
+    const QUrl emptiedByEnvironment = UpdateCheck(versionLogiciel()).controlFileUrl();
     if (wasSet)
         qputenv("VELMORA_UPDATE_URL", saved);
     else
@@ -169,7 +169,7 @@ TEST(UpdateCheck, AddressComesFromTheBuildSettingUnlessTheEnvironmentNamesOne) {
 }
 
 TEST(UpdateCheck, TimeoutIsCappedAtFiveSeconds) {
-    UpdateCheck check;
+    UpdateCheck check(versionLogiciel());
     EXPECT_EQ(check.timeout(), 5000ms);
     check.setTimeout(30s);
     EXPECT_EQ(check.timeout(), 5000ms);

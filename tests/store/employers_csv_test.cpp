@@ -1,7 +1,6 @@
-#include "mainwindow/main_window.h"
 #include "store/employers_csv.h"
 #include "store/queries.h"
-#include "support/app_fixture.h"
+#include "store_fixture.h"
 #include "support/work_file_reader.h"
 
 namespace {
@@ -98,11 +97,12 @@ TEST(EmployersCsvHeadings, EachFaultOfTheHeadingsHasItsMessage) {
     }
 }
 
-class EmployersCsvImport : public AppFixture {
+// The store fixture's file holds "Inconnu" and two employers; "Olympia" (row 4) is the twin to find.
+class EmployersCsvImport : public StoreFixture {
 protected:
     void SetUp() override {
-        AppFixture::SetUp();
-        path = createWorkFile();
+        StoreFixture::SetUp();
+        path = context().db_path;
         ASSERT_TRUE(executeSql("INSERT INTO employeurs (e_raison_sociale, e_codepostal, e_commune) VALUES "
                                "('Olympia', '75009', 'Paris');"));
     }
@@ -126,7 +126,7 @@ TEST_F(EmployersCsvImport, RowsWithANameAndATownAreAddedAndTwinsListedByLine) {
     EXPECT_EQ(result.skippedLines, QList<int>({3, 5, 7}));
     EXPECT_EQ(readRows(path,
                        "SELECT e_raison_sociale, e_codepostal, e_email, e_contratmodele_id, e_conventionne "
-                       "FROM employeurs WHERE e_id > 2 ORDER BY e_id"),
+                       "FROM employeurs WHERE e_id > 4 ORDER BY e_id"),
               QList<QVariantList>(
                   {{"Bobino", "75014", "b@example.org", 0LL, 0LL}, {"Cigale", "75018", "", 0LL, 0LL}}));
 }
@@ -137,7 +137,7 @@ TEST_F(EmployersCsvImport, AWriteRefusedHalfWayLeavesNothingImported) {
     const CsvTable table = litTableCsv("A;1;Lyon\nB;2;Lyon\n", u';', CsvEncoding::Utf8, false);
     const CsvImportResult result = importeEmployeursCsv(table.rows, headings.mid(0, 3));
     EXPECT_FALSE(result.written);
-    EXPECT_EQ(readValue(path, "SELECT COUNT(*) FROM employeurs"), 2LL);
+    EXPECT_EQ(readValue(path, "SELECT COUNT(*) FROM employeurs"), 4LL);
 }
 
 } // namespace

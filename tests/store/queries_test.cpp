@@ -1,26 +1,27 @@
-#include "mainwindow/main_window.h"
 #include "platform/errors.h"
 #include "store/queries.h"
+#include "store/work_file_context.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-// A main window whose connection holds a fresh work file in a temporary folder.
+// A work file context, installed, whose connection holds a fresh file in a temporary folder.
 struct QueriesTest : ::testing::Test {
     QTemporaryDir dir;
-    TForm1 window;
+    WorkFileContext context;
+    WorkFileContext* previousContext = nullptr;
 
     void SetUp() override {
-        Form1 = &window;
+        previousContext = installWorkFileContext(&context);
         const QString path = dir.filePath("essai.vl4");
-        ASSERT_TRUE(window.DB.open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
-        window.db_path = path;
+        ASSERT_TRUE(context.DB.open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
+        context.db_path = path;
         ASSERT_TRUE(executeSql("CREATE TABLE employeurs (e_id INTEGER PRIMARY KEY, e_nom VARCHAR NOT NULL);"
                                "CREATE TABLE frais (f_id INTEGER PRIMARY KEY, f_details VARCHAR);"));
     }
-    void TearDown() override { Form1 = nullptr; }
+    void TearDown() override { installWorkFileContext(previousContext); }
 };
 
 TEST_F(QueriesTest, ExecuteSqlReportsWhetherEveryStatementRan) {
@@ -34,7 +35,7 @@ TEST_F(QueriesTest, ExecuteSqlReportsWhetherEveryStatementRan) {
     EXPECT_EQ(compteLignes("frais"), 3);
     EXPECT_FALSE(executeSql("INSERT INTO employeurs (e_nom) VALUES (NULL);"));
 
-    window.DB.close();
+    context.DB.close();
     EXPECT_FALSE(executeSql("SELECT 1;"));
 }
 
@@ -49,9 +50,9 @@ TEST_F(QueriesTest, CompteLignesIsZeroWithoutFileTableOrPlainName) {
     EXPECT_EQ(compteLignes(""), 0);
     EXPECT_EQ(compteLignes("frais"), 2);
 
-    window.db_path = ".vl4";
+    context.db_path = ".vl4";
     EXPECT_EQ(compteLignes("frais"), 0);
-    Form1 = nullptr;
+    installWorkFileContext(nullptr);
     EXPECT_EQ(compteLignes("frais"), 0);
 }
 

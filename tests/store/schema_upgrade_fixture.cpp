@@ -8,26 +8,26 @@
 
 void SchemaUpgradeTest::SetUp() {
     ASSERT_TRUE(dir.isValid());
-    Form1 = &window;
+    m_previousContext = installWorkFileContext(&context);
 }
 
 void SchemaUpgradeTest::TearDown() {
-    window.DB.close();
-    Form1 = nullptr;
+    context.DB.close();
+    installWorkFileContext(m_previousContext);
 }
 
 void SchemaUpgradeTest::openNewFile(const QString& name) {
     const QString path = dir.filePath(name);
-    ASSERT_TRUE(window.DB.open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) << path.toStdString();
+    ASSERT_TRUE(context.DB.open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) << path.toStdString();
     // These files need not survive a power cut: no disk flush at each commit keeps the many upgrades quick.
-    ASSERT_EQ(window.DB.exec("PRAGMA synchronous = OFF;"), SQLITE_OK);
-    ASSERT_EQ(runCreationScript(window.DB), SQLITE_OK);
-    window.db_path = path;
+    ASSERT_EQ(context.DB.exec("PRAGMA synchronous = OFF;"), SQLITE_OK);
+    ASSERT_EQ(runCreationScript(context.DB), SQLITE_OK);
+    context.db_path = path;
 }
 
 void SchemaUpgradeTest::run(const QString& sql) {
-    ASSERT_EQ(window.DB.exec(sql), SQLITE_OK)
-        << sql.toStdString() << ": " << window.DB.lastError().toStdString();
+    ASSERT_EQ(context.DB.exec(sql), SQLITE_OK)
+        << sql.toStdString() << ": " << context.DB.lastError().toStdString();
 }
 
 namespace {
@@ -136,7 +136,7 @@ void SchemaUpgradeTest::makeOldestLayout() {
 
 QStringList tableNames() {
     QStringList names;
-    SqlStatement rows(Form1->DB, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name;");
+    SqlStatement rows(workFileContext().DB, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name;");
     while (rows.next())
         names.append(rows.text(0));
     return names;
@@ -144,7 +144,7 @@ QStringList tableNames() {
 
 QStringList columnNames(const QString& table) {
     QStringList names;
-    SqlStatement rows(Form1->DB, QStringLiteral("PRAGMA table_info(%1);").arg(table));
+    SqlStatement rows(workFileContext().DB, QStringLiteral("PRAGMA table_info(%1);").arg(table));
     while (rows.next())
         names.append(rows.text(1));
     return names;
@@ -152,7 +152,7 @@ QStringList columnNames(const QString& table) {
 
 std::map<QString, QString> columnDeclarations(const QString& table) {
     std::map<QString, QString> declarations;
-    SqlStatement rows(Form1->DB, QStringLiteral("PRAGMA table_info(%1);").arg(table));
+    SqlStatement rows(workFileContext().DB, QStringLiteral("PRAGMA table_info(%1);").arg(table));
     while (rows.next())
         declarations[rows.text(1)] =
             QStringLiteral("type=%1 default=%2")
@@ -161,7 +161,7 @@ std::map<QString, QString> columnDeclarations(const QString& table) {
 }
 
 QString valuesOf(const QString& sql) {
-    SqlStatement rows(Form1->DB, sql);
+    SqlStatement rows(workFileContext().DB, sql);
     EXPECT_TRUE(rows.isValid()) << sql.toStdString();
     QStringList lines;
     while (rows.next()) {
@@ -185,12 +185,12 @@ std::map<QString, QString> contentOfFile(const std::map<QString, QStringList>& c
 
 std::map<QString, QString> schemaOfFile() {
     std::map<QString, QString> schema;
-    SqlStatement rows(Form1->DB, "SELECT name, sql FROM sqlite_master WHERE type = 'table';");
+    SqlStatement rows(workFileContext().DB, "SELECT name, sql FROM sqlite_master WHERE type = 'table';");
     while (rows.next())
         schema[rows.text(0)] = rows.text(1);
     return schema;
 }
 
 int resultOf(const QString& sql) {
-    return Form1->DB.exec(sql);
+    return workFileContext().DB.exec(sql);
 }

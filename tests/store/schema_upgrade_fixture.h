@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/main_window.h"
+#include "store/work_file_context.h"
 
 #include <QString>
 #include <QStringList>
@@ -9,13 +9,13 @@
 
 #include <map>
 
-// A main window (set as Form1) whose connection holds work files made in a temporary folder.
+// An installed work file context whose connection holds work files made in a temporary folder.
 class SchemaUpgradeTest : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Makes a new work file with the creation script and opens it on Form1->DB.
+    // Makes a new work file with the creation script and opens it on the context's connection.
     void openNewFile(const QString& name);
     // Runs statements on the open file; the test fails when one of them fails.
     void run(const QString& sql);
@@ -29,7 +29,10 @@ protected:
     static int releaseCount();
 
     QTemporaryDir dir;
-    TForm1 window;
+    WorkFileContext context;
+
+private:
+    WorkFileContext* m_previousContext = nullptr;
 };
 
 // Names of the tables of the open file, in alphabetical order.

@@ -1,22 +1,27 @@
-#include "mainwindow/main_window.h"
 #include "platform/settings_file.h"
 #include "platform/sqlite.h"
 #include "store/legacy_database.h"
 #include "store/settings_paths.h"
 #include "store/work_file_open.h"
-#include "support/app_fixture.h"
+#include "store_fixture.h"
 #include "support/kill_loop.h"
+#include "support/scripted_interaction.h"
 #include "support/work_file_reader.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFrame>
-#include <QLabel>
 #include <QTemporaryDir>
+#include <functional>
 
 namespace {
 
-using WorkFileOpenTest = AppFixture;
+// The store fixture's work file, open, with the scripted interaction answering the refusals.
+class WorkFileOpenTest : public StoreFixture {
+protected:
+    QString workFile() const { return dir.filePath("essai.vl4"); }
+
+    ScriptedInteraction scripted;
+};
 
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -98,10 +103,10 @@ QList<BadFile> badFiles(const QString& workFile) {
 }
 
 TEST_F(WorkFileOpenTest, AFileThatIsNoWorkFileIsRefusedAndLeftUntouched) {
-    const QString open = createWorkFile();
+    const QString open = workFile();
     for (const BadFile& bad : badFiles(open)) {
         SCOPED_TRACE(bad.name);
-        const QString folder = homePath(QString::fromLatin1(bad.name));
+        const QString folder = dir.filePath(QString::fromLatin1(bad.name));
         ASSERT_TRUE(QDir().mkpath(folder));
         const QString path = folder + "/Fichier.vl4";
         bad.make(path);
@@ -110,31 +115,30 @@ TEST_F(WorkFileOpenTest, AFileThatIsNoWorkFileIsRefusedAndLeftUntouched) {
 
         EXPECT_EQ(detecteTypeFichier(path), 0);
         scripted.expectWarning(bad.message);
-        EXPECT_FALSE(ouvreFichierTravail(path));
+        EXPECT_NE(openWorkFile(path, true), WorkFileOpening::opened);
 
         EXPECT_EQ(fileBytes(path), before);
         EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), entries);
         // The file open before stays open.
-        EXPECT_EQ(Form1->db_path, open);
-        EXPECT_EQ(Form1->OpenDialog.fileName, open);
-        EXPECT_TRUE(Form1->DB.isOpen());
-        SqlStatement profile(Form1->DB, "SELECT u_nom FROM utilisateur WHERE u_id = 1;");
+        EXPECT_EQ(context().db_path, open);
+        EXPECT_TRUE(db().isOpen());
+        SqlStatement profile(db(), "SELECT u_nom FROM utilisateur WHERE u_id = 1;");
         EXPECT_TRUE(profile.next());
-        EXPECT_EQ(profile.text(0), "Dupont");
+        EXPECT_EQ(profile.text(0), "Durand");
     }
 }
 
 TEST_F(WorkFileOpenTest, AFileLeftHalfWrittenOpensAsItWasBeforeThatWrite) {
-    const QString source = createWorkFile({.fileName = "Source.vl4"});
-    const QString folder = homePath("arret");
+    const QString source = workFile();
+    const QString folder = dir.filePath("arret");
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString path = folder + "/Travail.vl4";
     ASSERT_TRUE(copyInTheMiddleOfAWrite(source, path));
 
     EXPECT_EQ(detecteTypeFichier(path), 4);
-    ASSERT_TRUE(ouvreFichierTravail(path));
-    EXPECT_EQ(Form1->db_path, path);
-    SqlStatement notes(Form1->DB, "SELECT COUNT(*), SUM(c_note = 'perdu') FROM contrats;");
+    ASSERT_EQ(openWorkFile(path, true), WorkFileOpening::opened);
+    EXPECT_EQ(context().db_path, path);
+    SqlStatement notes(db(), "SELECT COUNT(*), SUM(c_note = 'perdu') FROM contrats;");
     ASSERT_TRUE(notes.next());
     EXPECT_EQ(notes.integer(0), 2000);
     EXPECT_EQ(notes.integer(1), 0);
@@ -143,11 +147,12 @@ TEST_F(WorkFileOpenTest, AFileLeftHalfWrittenOpensAsItWasBeforeThatWrite) {
 // A kill at any moment after the file was opened, or right after a write the store reported done,
 // keeps every remembered date reported saved. (make fuzz runs a thousand kills.)
 TEST_F(WorkFileOpenTest, AKillKeepsEveryDateReportedSaved) {
-    const QString made = createWorkFile({.fileName = "Tue.vl4"});
-    leaveNoWorkFileOpen();
+    const QString made = workFile();
+    ::closeWorkFile();
     // In memory where the system offers it: what a kill keeps does not depend on the disk, and the
     // writes take no time there.
-    QTemporaryDir memory(QDir("/dev/shm").exists() ? "/dev/shm/velmora-XXXXXX" : homePath("kills-XXXXXX"));
+    QTemporaryDir memory(QDir("/dev/shm").exists() ? "/dev/shm/velmora-XXXXXX"
+                                                   : dir.filePath("kills-XXXXXX"));
     ASSERT_TRUE(memory.isValid());
     const QString path = memory.filePath("Tue.vl4");
     ASSERT_TRUE(QFile::copy(made, path));
@@ -158,57 +163,16 @@ TEST_F(WorkFileOpenTest, AKillKeepsEveryDateReportedSaved) {
     EXPECT_EQ(outcome.losses.join('\n').toStdString(), "");
 }
 
-TEST_F(WorkFileOpenTest, ARefusedFileAfterTheConnectionWasClosedLeavesNoFileOpen) {
-    // The file closed by the caller was locked: its password panel goes with it.
-    createWorkFile({.password = "Secret"});
-    Form1->DB.close();
-    scripted.expectWarning("n'existe pas");
-
-    EXPECT_FALSE(ouvreFichierTravail(homePath("Absent.vl4")));
-
-    EXPECT_EQ(Form1->db_path, ".vl4");
-    EXPECT_TRUE(Form1->OpenDialog.fileName.isEmpty());
-    EXPECT_EQ(Form1->windowTitle(), "Velmora 4.3.1.0 - Aucun fichier ouvert...");
-    EXPECT_TRUE(Form1->pnlPassword->isHidden());
-    EXPECT_FALSE(Form1->pnlTop->isHidden());
-    EXPECT_FALSE(Form1->pnlTB->isHidden());
-    EXPECT_FALSE(QFile::exists(homePath("Absent.vl4")));
-}
-
-TEST_F(WorkFileOpenTest, OpeningNamesTheFileAndRecordsItFromTheLocalRootOnly) {
-    const QString first = createWorkFile({.fileName = "Premier.vl4"});
-    const QString second = createWorkFile({.fileName = "Second.vl4"});
-    Form1->fichierPreferences->eraseSection("Files");
-
-    const struct {
-        const char* root;
-        QString path;
-        const char* recorded;
-    } cases[] = {{"Dropbox", first, ""}, {"Disque local", second, "12/12/2026 10:00:00"}};
-    for (const auto& test : cases) {
-        SCOPED_TRACE(test.root);
-        Form1->lblFichiersRoot->setText(test.root);
-        ASSERT_TRUE(ouvreFichierTravail(test.path));
-        EXPECT_EQ(Form1->db_path, test.path);
-        EXPECT_EQ(Form1->OpenDialog.fileName, test.path);
-        EXPECT_EQ(Form1->windowTitle(), "Velmora 4.3.1.0 - " + QFileInfo(test.path).fileName());
-        EXPECT_EQ(Form1->fichierPreferences->readString("FICHIER", "Path", {}), test.path);
-        EXPECT_EQ(Form1->fichierPreferences->readString("Files", test.path, {}), test.recorded);
-        EXPECT_TRUE(Form1->pnlPassword->isHidden());
-        EXPECT_FALSE(Form1->pnlTB->isHidden());
-    }
-}
-
 class FakeLegacyProbe : public LegacyDatabaseProbe {
 public:
     int detectVersion(const QString& path) override { return path.endsWith(".bbk") ? 2 : 0; }
 };
 
 TEST_F(WorkFileOpenTest, DetectionTellsTheKindsWithoutDisturbingTheOpenFile) {
-    const QString open = createWorkFile();
-    const QString older = homePath("Ancien.vl4");
+    const QString open = workFile();
+    const QString older = dir.filePath("Ancien.vl4");
     makeSqliteFile(older, predecessorTables);
-    const QString legacy = homePath("Ancien.bbk");
+    const QString legacy = dir.filePath("Ancien.bbk");
     writeFile(legacy, "base InterBase");
     FakeLegacyProbe probe;
     installLegacyDatabaseProbe(&probe);
@@ -219,31 +183,33 @@ TEST_F(WorkFileOpenTest, DetectionTellsTheKindsWithoutDisturbingTheOpenFile) {
     installLegacyDatabaseProbe(nullptr);
     EXPECT_EQ(detecteTypeFichier(legacy), 0);
 
-    EXPECT_EQ(Form1->db_path, open);
-    EXPECT_TRUE(Form1->DB.isOpen());
+    EXPECT_EQ(context().db_path, open);
+    EXPECT_TRUE(db().isOpen());
 }
 
 TEST_F(WorkFileOpenTest, WithoutAnOpenFileThereIsNoLockAndNoPassword) {
+    sql("UPDATE file SET f_locked = 1, f_password = 'U2VjcmV0' WHERE f_id = 1;");
+    ::closeWorkFile();
     EXPECT_FALSE(fichierVerrouille());
     EXPECT_EQ(motDePasseFichier(), "");
-    EXPECT_FALSE(connexionUtilisable(Form1->DB));
+    EXPECT_FALSE(connexionUtilisable(db()));
 
-    createWorkFile({.password = "Secret"});
-    EXPECT_TRUE(connexionUtilisable(Form1->DB));
+    ASSERT_EQ(openWorkFile(workFile(), true), WorkFileOpening::opened);
+    EXPECT_TRUE(connexionUtilisable(db()));
     EXPECT_TRUE(fichierVerrouille());
     EXPECT_EQ(motDePasseFichier(), "Secret");
 }
 
 // Names Linux allows but the ini format cannot hold as they stand come back whole from the settings.
 TEST_F(WorkFileOpenTest, AnyLegalFileNameIsRecordedAmongTheKnownFiles) {
-    const QString created = createWorkFile();
+    const QString created = workFile();
     for (const char* name : {"a=b.vl4", "ligne\nsuivante.vl4", "retour\r.vl4", " blanc .vl4", "%41.vl4",
                              "[crochet].vl4", ";point-virgule.vl4"}) {
         SCOPED_TRACE(name);
-        const QString path = homePath(QString::fromUtf8(name));
+        const QString path = dir.filePath(QString::fromUtf8(name));
         ASSERT_TRUE(QFile::copy(created, path));
-        ASSERT_TRUE(ouvreFichierTravail(path));
-        const SettingsFile reread(Form1->fichierPreferences->path());
+        ASSERT_EQ(openWorkFile(path, true), WorkFileOpening::opened);
+        const SettingsFile reread(settings->path());
         EXPECT_TRUE(knownFilePaths(reread).contains(path));
         EXPECT_TRUE(isKnownFile(reread, path));
         EXPECT_EQ(lastWorkFile(reread), path);

@@ -1,11 +1,11 @@
 #include "support/app_fixture.h"
+#include "dialogs/wizard_work_files.h"
 
 #include "app/application_windows.h"
 #include "dialogs/startup_wizard.h"
 #include "mainwindow/main_window.h"
 #include "platform/program_folder.h"
 #include "platform/sqlite.h"
-#include "store/work_file_create.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -25,7 +25,7 @@ constexpr int writesAtMost = 20000;
 
 // The child: never returns.
 [[noreturn]] void writeDatesUntilKilled(const QString& path, const QList<int>& slots, int reports) {
-    if (!ouvreFichierTravail(path)) _exit(3);
+    if (openWorkFile(path, false) != WorkFileOpening::opened) _exit(3);
     for (int step = 0; step < writesAtMost; ++step) {
         if (!ecritDatePeriodePreferee(slots[step % slots.size()], firstWritten.addDays(step))) _exit(4);
         if (::write(reports, &step, sizeof step) != sizeof step) _exit(5);

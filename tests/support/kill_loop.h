@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-// The kill loop: a child process opens a work file as the program does (ouvreFichierTravail) and
+// The kill loop: a child process opens a work file as the program does (openWorkFile) and
 // writes the remembered period dates one after another (ecritDatePeriodePreferee), reporting each
 // write that returned success; the parent kills it (SIGKILL) at a random moment, or right after a
 // report, and checks that the file still holds every date reported saved (or a later one).
@@ -17,6 +17,6 @@ struct KillLoopOutcome {
     QString failure;
 };
 
-// Runs the loop `runs` times on the work file at `path`. The windows must exist (Form1) with no work
-// file open: the child is a fork of this process. `seed` makes the moments of the kills repeatable.
+// Runs the loop `runs` times on the work file at `path`. A work file context must be installed with
+// no work file open: the child is a fork of this process. `seed` makes the moments of the kills repeatable.
 KillLoopOutcome runKillLoop(const QString& path, int runs, quint64 seed);

@@ -1,11 +1,11 @@
 #include "support/user_story.h"
+#include "dialogs/wizard_work_files.h"
 
 #include "app/start_up.h"
 #include "dialogs/startup_wizard.h"
 #include "mainwindow/main_window.h"
 #include "platform/grid.h"
 #include "platform/settings_file.h"
-#include "store/demo_file.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -1,20 +1,21 @@
-#include "store/open_command.h"
+#include "mainwindow/open_command.h"
 
+#include "mainwindow/legacy_conversion_window.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/work_file_window.h"
 #include "pages/page_activation.h"
 #include "platform/settings_file.h"
 #include "platform/user_interaction.h"
-#include "store/legacy_conversion.h"
 #include "store/legacy_database.h"
 #include "store/queries.h"
 #include "store/system_helpers.h"
 #include "store/text_helpers.h"
 #include "store/variables.h"
 #include "store/work_file_open.h"
-#include <QToolButton>
 
 #include <QDir>
 #include <QFileInfo>
+#include <QToolButton>
 
 namespace {
 
