@@ -1,3 +1,4 @@
+#include "pages/rights_display.h"
 #include "rules/analysis_2003.h"
 
 #include "platform/caption_panel.h"

@@ -1,3 +1,4 @@
+#include "pages/rights_display.h"
 #include "rules/analysis_2016.h"
 
 #include "dialogs/profile_window.h"

@@ -1,3 +1,4 @@
+#include "pages/rights_display.h"
 #include "rules/protocol_choice.h"
 
 #include "platform/errors.h"

@@ -28,6 +28,8 @@ protected:
     void addSocialSecurity(const SocialSecurityRow& row) { insertSocialSecurityPeriod(db(), row); }
     // Runs SQL on the work file; the test fails when a statement does not run.
     void sql(const QString& statements);
+    // Marks the work file as closed, as the main window does (db_path back to ".vl4").
+    void closeWorkFile();
 
     // The context the rules reach while the test runs.
     virtual WorkFileContext& context() { return m_context; }

@@ -1,3 +1,4 @@
+#include "pages/rights_display.h"
 #include "rules/simulation_before_2016.h"
 
 #include "platform/caption_panel.h"

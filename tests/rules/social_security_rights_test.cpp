@@ -1,3 +1,4 @@
+#include "pages/social_security_rights.h"
 #include "rules/social_security_rights.h"
 
 #include "mainwindow/main_window.h"
