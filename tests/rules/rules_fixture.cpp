@@ -24,18 +24,6 @@ void RulesFixture::TearDown() {
     installClock(nullptr);
 }
 
-void RulesWindowFixture::SetUp() {
-    window = std::make_unique<TForm1>();
-    Form1 = window.get();
-    RulesFixture::SetUp();
-}
-
-void RulesWindowFixture::TearDown() {
-    RulesFixture::TearDown();
-    Form1 = nullptr;
-    window.reset();
-}
-
 void RulesFixture::setToday(const QDate& today) {
     clock.set(QDateTime(today, QTime(12, 0)));
 }
