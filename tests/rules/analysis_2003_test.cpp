@@ -1,12 +1,9 @@
 #include "rules/analysis_2003.h"
 
-#include "platform/caption_panel.h"
 #include "platform/french_format.h"
 #include "rules/rights_dossiers.h"
 #include "rules_fixture.h"
 #include "store/variables.h"
-
-#include <QLabel>
 
 namespace {
 

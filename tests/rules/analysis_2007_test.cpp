@@ -1,14 +1,10 @@
 #include "rules/analysis_2007.h"
 
-#include "platform/caption_panel.h"
 #include "platform/french_format.h"
 #include "rules/protocol_choice.h"
 #include "rules/rights_dossiers.h"
 #include "rules_fixture.h"
 #include "store/variables.h"
-
-#include <QCheckBox>
-#include <QLabel>
 
 namespace {
 

@@ -1,13 +1,10 @@
 #include "rules/simulation_2016.h"
 
-#include "platform/caption_panel.h"
 #include "platform/french_format.h"
 #include "rules/rights_dossiers.h"
 #include "rules/rights_queries.h"
 #include "rules_fixture.h"
 #include "store/variables.h"
-
-#include <QLabel>
 
 namespace {
 
