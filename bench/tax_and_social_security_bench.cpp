@@ -1,10 +1,10 @@
 #include "dossier.h"
 #include "mainwindow/main_window.h"
 #include "pages/social_security_list.h"
+#include "pages/tax_page_fill.h"
 #include "platform/grid.h"
 #include "platform/sqlite.h"
 #include "rules/tax_figures.h"
-#include "rules/tax_page_fill.h"
 
 #include <QCheckBox>
 #include <QComboBox>

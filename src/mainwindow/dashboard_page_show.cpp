@@ -61,6 +61,8 @@ void DashboardPage::pageTableauDeBordShow() {
     showListOrderPicture(*bttnTDBSens, order);
     afficheAlertes();
     lblTdbPeriodeAllongement->setVisible(fileOpen);
+    // A locked file shows its extension too: the fill below waits for the password.
+    if (fileOpen) ecritAllongementPeriode();
 
     grilleTDB->clearCells();
     prepareGrillesTableauDeBord();

@@ -1,6 +1,6 @@
 #include "pages/bar_series_fill.h"
 
-#include "rules/tax_page_fill.h"
+#include "pages/tax_page_fill.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "store/stored_date_text.h"
+
 #include <QString>
 
-// Cell texts shared by the page lists.
+// Cell texts shared by the page lists (stored dates shown through store/stored_date_text.h).
 
 // A picture of the shared containers (CHECKED, UNCHECKED, CHECKED_GUSO, …) centred in its cell.
 QString pictureCell(const QString& picture);
@@ -10,6 +12,3 @@ QString pictureCell(const QString& picture);
 const QString& tickCell(int flag);
 // "CHECKED_GUSO" for a Guso employer (1), "UNCHECKED" for anything else, centred.
 const QString& gusoCell(int guso);
-
-// The display form "dd/MM/yyyy" of a stored date text; a text that names no date is shown as stored.
-QString storedDateDisplayText(const QString& stored);

@@ -12,6 +12,7 @@
 #include "platform/settings_file.h"
 #include "store/profile_accessors.h"
 #include "store/queries.h"
+#include "store/rule_aggregates.h"
 #include "store/variables.h"
 
 #include <QLabel>
@@ -160,6 +161,13 @@ DashboardRowCells monthTotalsCells(const DashboardSums& sums) {
             QString()};
 }
 
+void ecritAllongementPeriode() {
+    const std::optional<PeriodeAllongee> periode = calculeFinPeriodeEnCoursAllongee();
+    if (!periode) return;
+    Form1->allongementPeriodeDeReference = periode->allongement;
+    Form1->lblTdbPeriodeAllongement->setText(libelleAllongement(*periode));
+}
+
 void rempliTableauDeBord(const QString& sens) {
     if (!workFileIsOpen()) return;
     SettingsFile& settings = *Form1->fichierPreferences;
@@ -167,6 +175,7 @@ void rempliTableauDeBord(const QString& sens) {
     if ((sens == QLatin1String("ASC") || sens == QLatin1String("DESC")) && storedListOrder(settings) != sens)
         settings.writeString(QStringLiteral("LISTE CACHETS"), QStringLiteral("Sens"), sens);
 
+    ecritAllongementPeriode();
     const DashboardDates dates = dashboardDates();
     const bool descending = sortOrderFromDirection(storedListOrder(settings)) == Qt::DescendingOrder;
     const std::vector<DashboardMonth> months = groupActivityByMonth(readDashboardActivity(dates, descending));

@@ -27,6 +27,11 @@ DashboardRowCells monthTitleCells(int year, int month);
 DashboardRowCells activityCells(const DashboardActivity& line, const DashboardColours& colours);
 DashboardRowCells monthTotalsCells(const DashboardSums& sums);
 
+// Shows the current period's extension in lblTdbPeriodeAllongement (libelleAllongement) and keeps its
+// days in Form1->allongementPeriodeDeReference; touches neither without a work file or without a
+// current period with readable bounds.
+void ecritAllongementPeriode();
+
 // Fills the dashboard for the current reference period: the activity list grilleTDB by month with the
 // monthly bars of Series13, the summary grilleTdbStats, the status line lblDossierValidable
 // (recomputed at every fill), the gauges, the extension label and the time line timeLineTDB_ARE.

@@ -73,7 +73,7 @@ void writeFranchises(int paidLeave, int salaries) {
     }
 }
 
-void writeEstimate(const DeclarationMensuelle& declaration) {
+void writeEstimate(const DeclarationMensuelle& declaration, const QDate& mois) {
     TForm1* f = Form1;
     DonneesEstimation donnees;
     donnees.debutPeriode = debutPeriodeEnCours();
@@ -82,8 +82,8 @@ void writeEstimate(const DeclarationMensuelle& declaration) {
     donnees.artiste = profilEmploi() == QStringLiteral("Artiste");
     const bool needsFranchises = donnees.debutPeriode >= QDate(2007, 4, 1) && donnees.tauxValide != 0;
     if (needsFranchises) {
-        donnees.franchiseConges = franchiseCongesPayesDuMois();
-        donnees.franchiseSalaires = franchiseSalairesDuMois();
+        donnees.franchiseConges = franchiseCongesPayesDuMois(mois);
+        donnees.franchiseSalaires = franchiseSalairesDuMois(mois);
     }
     const std::optional<double> allocation = estimeAllocation(declaration, donnees, currentDate());
     if (!allocation) {
@@ -122,7 +122,7 @@ void rempliPageActualisation() {
                            litContratsDeclares(GroupeDeclaration::Sortant, mois), microEnterprise);
     writeRows(declaration);
     writeTotals(declaration);
-    writeEstimate(declaration);
+    writeEstimate(declaration, mois);
     QListWidget* actions = f->listPETAsk->list();
     if (QListWidgetItem* item = actions->item(DeclarerRevenusNonSalaries)) item->setHidden(!microEnterprise);
     if (QListWidgetItem* item = actions->item(EnvoyerContrats))

@@ -1,33 +1,10 @@
 #pragma once
 
-#include <QColor>
-#include <QFlags>
+#include "platform/rich_text_attributes.h"
+
 #include <QList>
 #include <QString>
 #include <QTextEdit>
-
-// Character styles of a rich-text line; none is the regular style.
-enum class RichTextStyle { Bold = 0x1, Italic = 0x2, Underline = 0x4, StrikeOut = 0x8 };
-Q_DECLARE_FLAGS(RichTextStyles, RichTextStyle)
-Q_DECLARE_OPERATORS_FOR_FLAGS(RichTextStyles)
-
-// The character attributes of a line: colour, size in points and style.
-struct RichTextAttributes {
-    QColor colour = Qt::black;
-    int pointSize = 8;
-    RichTextStyles style;
-
-    bool operator==(const RichTextAttributes& other) const = default;
-};
-
-// One line as shown, with its attributes and whether it is a bulleted (numbered) paragraph.
-struct RichTextLine {
-    QString text;
-    RichTextAttributes attributes;
-    bool numbered = false;
-
-    bool operator==(const RichTextLine& other) const = default;
-};
 
 // A read-only rich-text area written line by line, as a log. Like a rich edit whose selection sits
 // at the end, it keeps "selection attributes" and a numbering state, which every line appended

@@ -207,18 +207,3 @@ ResultatAnalyse2003 calculeAnalyseDroits2003(const EntreesAnalyse& entrees, int 
     r.montants = {formatMoney(r.salairesBruts), formatMoney(r.salairesBrutsAbattus)};
     return r;
 }
-
-void afficheDroitsOuverts2003(const std::vector<EtapeTexteDroits>& texte, const QStringList& allocations) {
-    ecritTexteEtAllocations(texte, allocations);
-}
-
-void afficheHeuresManquantes2003(const std::vector<EtapeTexteDroits>& texte) {
-    ecritTexteSansAllocations(texte);
-}
-
-void analyseDroits2003() {
-    const ResultatAnalyse2003 resultat =
-        calculeAnalyseDroits2003(lisEntreesAnalyse(), plafondHeuresFormation);
-    if (resultat.issue != Issue::SansBareme) plafondHeuresEnseignement = resultat.plafondEnseignement;
-    ecritAffichageDroits(resultat, afficheDroitsOuverts2003, afficheHeuresManquantes2003);
-}

@@ -62,15 +62,6 @@ struct ResultatAnalyse2003 : AffichageDroits {
 // Runs the analysis on the open work file as of today's date, with the training cap in force.
 ResultatAnalyse2003 calculeAnalyseDroits2003(const EntreesAnalyse& entrees, int plafondFormation);
 
-// Writes the rights text of reached hours, then shows the allowance grid with `allocations`.
-void afficheDroitsOuverts2003(const std::vector<EtapeTexteDroits>& texte, const QStringList& allocations);
-// Writes the rights text of missing hours, then hides the allowance grid and its label.
-void afficheHeuresManquantes2003(const std::vector<EtapeTexteDroits>& texte);
-// The same two for a simulation under the 2003 rules.
-void afficheSimulationDroitsOuverts2003(const std::vector<EtapeTexteDroits>& texte,
-                                        const QStringList& allocations);
-void afficheSimulationHeuresManquantes2003(const std::vector<EtapeTexteDroits>& texte);
-
 // The simulation's text of reached hours: `heures` counted, re-examination on `finContrats`, the window
 // ending on `finSimulation`, the pay and days, the grouped periods and the allowance.
 struct SimulationAtteinte2003 {
@@ -89,7 +80,3 @@ std::vector<EtapeTexteDroits> texteSimulationDroitsOuverts2003(const SimulationA
 std::vector<EtapeTexteDroits> texteSimulationHeuresManquantes2003(const QDate& debut, const QDate& fin,
                                                                   int heures, int joursReference,
                                                                   int periodesGroupees, bool fondTransitoire);
-
-// The analysis as the rights command runs it: reads the social-security option and the profile
-// window's job and postcode, writes the rights text, the result grids and the teaching hours cap.
-void analyseDroits2003();

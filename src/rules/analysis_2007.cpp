@@ -85,20 +85,3 @@ std::vector<EtapeTexteDroits> texteDroitsOuverts2007(const QDate& debutPeriode, 
     ajouteEtapes(texte, finDroitsOuvertsAnalyse());
     return texte;
 }
-
-void afficheDroitsOuverts2007(const std::vector<EtapeTexteDroits>& texte, const QStringList& allocations) {
-    ecritTexteEtAllocations(texte, allocations);
-}
-
-void afficheHeuresManquantes2007(const std::vector<EtapeTexteDroits>& texte) {
-    ecritTexteSansAllocations(texte);
-}
-
-void analyseDroits2007() {
-    const ResultatAnalyse2007 resultat = calculeAnalyseDroits2007(lisEntreesAnalyse());
-    if (resultat.issue == Issue::SeuilAtteint || resultat.issue == Issue::SeuilManque) {
-        plafondHeuresEnseignement = resultat.plafondEnseignement;
-        plafondHeuresFormation = resultat.fenetre.plafondFormation;
-    }
-    ecritAffichageDroits(resultat, afficheDroitsOuverts2007, afficheHeuresManquantes2007);
-}

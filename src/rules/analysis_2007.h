@@ -88,13 +88,3 @@ std::vector<EtapeTexteDroits> texteDroitsOuverts2007(const QDate& debutPeriode, 
                                                      const QDate& debutEffectif, const QDate& fin,
                                                      double differe,
                                                      const std::vector<EtapeTexteDroits>& plafondMensuel);
-
-// Writes the rights text of a met threshold, then shows the allowance grid with `allocations`.
-void afficheDroitsOuverts2007(const std::vector<EtapeTexteDroits>& texte, const QStringList& allocations);
-// Writes the rights text of a missed threshold, then hides the allowance grid and its label.
-void afficheHeuresManquantes2007(const std::vector<EtapeTexteDroits>& texte);
-
-// The analysis as the unemployment-insurance page runs it: reads the social-security option and the
-// profile window's job and postcode, writes the rights text, the result grids, the new allowance's
-// panel and the two hour caps (plafondHeuresEnseignement, plafondHeuresFormation).
-void analyseDroits2007();

@@ -4,7 +4,6 @@
 #include "rules/rights_lines.h"
 #include "rules/rights_queries.h"
 
-#include "dialogs/profile_window.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
 #include "platform/french_format.h"
@@ -12,10 +11,6 @@
 #include "store/profile_accessors.h"
 #include "store/queries.h"
 #include "store/variables.h"
-
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLineEdit>
 
 #include <cstdlib>
 
@@ -88,14 +83,4 @@ ResultatAnalyse2016 calculeAnalyseDroits2016(const EntreesAnalyse2016& entrees) 
     }
     remplitGrilles(r, secu);
     return r;
-}
-
-void analyseDroits2016() {
-    const ResultatAnalyse2016 resultat = calculeAnalyseDroits2016(lisEntreesAnalyse());
-    if (resultat.issue == ResultatAnalyse2016::Issue::SeuilAtteint ||
-        resultat.issue == ResultatAnalyse2016::Issue::SeuilManque) {
-        plafondHeuresEnseignement = resultat.plafondEnseignement;
-        plafondHeuresFormation = resultat.plafondFormation;
-    }
-    ecritResultatAnalyse2016(resultat);
 }

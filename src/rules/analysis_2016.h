@@ -153,18 +153,3 @@ struct ResultatAnalyse2016 : AffichageDroits {
 
 // Runs the analysis on the open work file as of today's date, touching no control.
 ResultatAnalyse2016 calculeAnalyseDroits2016(const EntreesAnalyse2016& entrees);
-
-// Writes the rights text of a met threshold, then shows the allowance grid and its label with
-// `allocations` in the grid's column 1.
-void afficheDroitsOuverts2016(const std::vector<EtapeTexteDroits>& texte, const QStringList& allocations);
-// Writes the rights text of a missed threshold, then hides the allowance grid and its label.
-void afficheHeuresManquantes2016(const std::vector<EtapeTexteDroits>& texte);
-
-// Writes an analysis into the controls: the rights text, the allowance grid and its label, the new
-// allowance's panel and the period, hours and amounts grids.
-void ecritResultatAnalyse2016(const ResultatAnalyse2016& resultat);
-
-// The analysis as the unemployment-insurance page runs it: reads the social-security option and the
-// profile window's job and postcode, writes the rights text, the result grids, the new allowance's
-// panel and the two hour caps (plafondHeuresEnseignement, plafondHeuresFormation).
-void analyseDroits2016();

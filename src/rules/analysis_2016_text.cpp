@@ -1,13 +1,9 @@
 #include "rules/analysis_2016.h"
 
-#include "platform/caption_panel.h"
 #include "platform/french_format.h"
-#include "platform/grid.h"
 #include "rules/monthly_franchises.h"
 #include "rules/rights_display.h"
 #include "rules/rights_lines.h"
-
-#include <QLabel>
 
 std::vector<EtapeTexteDroits> texteDroitsOuverts2016(const QDate& debutPeriode, int heures,
                                                      const QDate& debutEffectif, const QDate& fin,
@@ -55,16 +51,4 @@ QStringList cellulesAllocations2016(const Allocation2016& allocation) {
     return cellulesAllocations(allocation.allocationBrute, allocation.retraiteComplementaire,
                                allocation.csg + allocation.crds + allocation.alsaceMoselle,
                                allocation.allocationNette);
-}
-
-void afficheDroitsOuverts2016(const std::vector<EtapeTexteDroits>& texte, const QStringList& allocations) {
-    ecritTexteEtAllocations(texte, allocations);
-}
-
-void afficheHeuresManquantes2016(const std::vector<EtapeTexteDroits>& texte) {
-    ecritTexteSansAllocations(texte);
-}
-
-void ecritResultatAnalyse2016(const ResultatAnalyse2016& resultat) {
-    ecritAffichageDroits(resultat, afficheDroitsOuverts2016, afficheHeuresManquantes2016);
 }

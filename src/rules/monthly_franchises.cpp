@@ -1,14 +1,11 @@
 #include "rules/monthly_franchises.h"
 
-#include "mainwindow/main_window.h"
 #include "platform/clock.h"
 #include "rules/indemnified_days.h"
 #include "rules/rounding.h"
 #include "store/profile_accessors.h"
 #include "store/queries.h"
 #include "store/rule_aggregates.h"
-
-#include <QComboBox>
 
 #include <algorithm>
 #include <cstdlib>
@@ -108,12 +105,4 @@ int franchiseSalairesDuMois(const QDate& reference) {
     const int congesPayes = franchiseCongesPayesDuMois(reference);
     return retenueDuMoisDeclare(total, tauxFranchiseSalaires(total), reference,
                                 [congesPayes](int jours) { return jours - congesPayes; });
-}
-
-int franchiseCongesPayesDuMois() {
-    return franchiseCongesPayesDuMois(dateReferenceActualisation(Form1->cbActualisationMois->currentIndex()));
-}
-
-int franchiseSalairesDuMois() {
-    return franchiseSalairesDuMois(dateReferenceActualisation(Form1->cbActualisationMois->currentIndex()));
 }

@@ -39,8 +39,3 @@ int franchiseCongesPayesDuMois(const QDate& reference);
 // Salary franchise days retained in the declared month of `reference`: each month's indemnifiable days
 // are first reduced by the paid-leave days retained in the declared month.
 int franchiseSalairesDuMois(const QDate& reference);
-
-// The same for the month chosen in the unemployment-insurance page's combo Form1->cbActualisationMois
-// (see dateReferenceActualisation).
-int franchiseCongesPayesDuMois();
-int franchiseSalairesDuMois();

@@ -1,21 +1,10 @@
 #include "rules/protocol_choice.h"
 
-#include "mainwindow/main_window.h"
-#include "platform/rich_text_log.h"
 #include "platform/sqlite.h"
-#include "rules/analysis_2003.h"
-#include "rules/analysis_2007.h"
-#include "rules/analysis_2016.h"
-#include "rules/rights_display.h"
-#include "rules/rights_lines.h"
 #include "rules/rights_queries.h"
-#include "rules/simulation_2016.h"
-#include "rules/simulation_before_2016.h"
 #include "store/queries.h"
 #include "store/rule_aggregates.h"
 #include "store/work_file_context.h"
-
-#include <QComboBox>
 
 namespace {
 
@@ -57,37 +46,4 @@ Protocole choixProtocoleSimulation(const QString& filtre) {
     if (!fin) return Protocole::Protocole2016;
     const Protocole protocole = protocoleDeLaFin(*fin);
     return protocole == Protocole::Protocole2003 ? Protocole::Aucun : protocole;
-}
-
-void lanceAnalyseDroits() {
-    if (!verifieFichierOuvert()) return;
-    switch (choixProtocoleAnalyse()) {
-    case Protocole::Aucun:
-        Form1->reAssedic->clearLines();
-        ecritTexteDroits(texteSansContrat());
-        break;
-    case Protocole::Protocole2003:
-        analyseDroits2003();
-        break;
-    case Protocole::Protocole2007:
-        analyseDroits2007();
-        break;
-    case Protocole::Protocole2016:
-        analyseDroits2016();
-        break;
-    }
-}
-
-void lanceSimulationDroits() {
-    if (!verifieFichierOuvert()) return;
-    switch (choixProtocoleSimulation(filtreSimulationContrats(Form1->cbSimulationContrats->currentIndex()))) {
-    case Protocole::Protocole2007:
-        simuleDroitsAvant2016();
-        break;
-    case Protocole::Protocole2016:
-        simuleDroits2016();
-        break;
-    default:
-        break;
-    }
 }

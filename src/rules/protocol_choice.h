@@ -4,7 +4,7 @@
 #include <QString>
 #include <optional>
 
-// Which rule set a rights analysis or a simulation follows, and the commands that run them.
+// Which rule set a rights analysis or a simulation follows.
 
 enum class Protocole {
     Aucun,         // nothing to analyse
@@ -26,12 +26,3 @@ Protocole choixProtocoleAnalyse();
 // period's start: 2016 without any; otherwise by the end of the one starting last, none before
 // 1 April 2007. Throws ConversionError when that end is unreadable.
 Protocole choixProtocoleSimulation(const QString& filtre);
-
-// The analysis command: without a work file, empties the rights text and tells the user to open one;
-// without hours since the period start, writes the black bold line that no contract is recorded;
-// otherwise runs the analysis of the protocol chosen.
-void lanceAnalyseDroits();
-
-// The simulation command of the unemployment-insurance page: runs the simulation of the rules chosen
-// for the page's contract choice (simuleDroitsAvant2016 or simuleDroits2016); nothing before 2007.
-void lanceSimulationDroits();

@@ -7,21 +7,16 @@
 #include <QStringList>
 #include <vector>
 
-class Grid;
-
 // What an analysis or a simulation shows on the unemployment-insurance page, computed apart from the
-// controls, and the steps that write it.
+// controls, and what it is computed from.
 
-// The controls an analysis reads.
+// What an analysis takes from the page and the profile.
 struct EntreesAnalyse {
     bool securiteSociale = false; // social-security periods count
     QString emploiProfil;         // the profile's job, used on a tie
     QString codePostal;           // the profile's postcode
 };
-// Reads them from the unemployment-insurance page and the profile window.
-EntreesAnalyse lisEntreesAnalyse();
-
-// The controls a simulation reads, and the training cap left by the last analysis.
+// What a simulation takes from the page and the profile, and the training cap left by the last analysis.
 struct EntreesSimulation {
     QDate debut;    // S: start of the window
     QDate fin;      // U: its end
@@ -32,9 +27,6 @@ struct EntreesSimulation {
     QString codePostal;
     int plafondFormation = 0;
 };
-// Reads them from the unemployment-insurance page, the profile window and plafondHeuresFormation; with
-// no contract choice, the done contracts.
-EntreesSimulation lisEntreesSimulation();
 
 struct AffichageDroits {
     std::vector<EtapeTexteDroits> texte;
@@ -66,20 +58,3 @@ EtapeTexteDroits ligneSansBareme(const QString& emploi);
 // Empties the figures of the three grids and hides the allowance grid, so that an earlier result is not
 // read as this one's.
 void videFigures(AffichageDroits& affichage);
-
-// Without a work file: empties the rights text, tells the user to open a file and gives false.
-bool verifieFichierOuvert();
-
-// Writes column 1 of a grid, row by row from row 0.
-void ecritColonneValeurs(Grid* grille, const QStringList& valeurs);
-// Writes the text, then shows the allowance grid and its label with `allocations` in its column 1.
-void ecritTexteEtAllocations(const std::vector<EtapeTexteDroits>& texte, const QStringList& allocations);
-// Writes the text, then hides the allowance grid and its label.
-void ecritTexteSansAllocations(const std::vector<EtapeTexteDroits>& texte);
-
-// Writes a result: the text through the routine given for a met threshold (when there are allowances),
-// for a missed one (when they are hidden) or as it stands, then the panel and the three grids.
-using EcritureDroitsOuverts = void (*)(const std::vector<EtapeTexteDroits>&, const QStringList&);
-using EcritureHeuresManquantes = void (*)(const std::vector<EtapeTexteDroits>&);
-void ecritAffichageDroits(const AffichageDroits& affichage, EcritureDroitsOuverts droitsOuverts,
-                          EcritureHeuresManquantes heuresManquantes);

@@ -94,12 +94,3 @@ std::vector<EtapeTexteDroits> texteSimulationHeuresManquantes2003(const QDate& d
                                                    "votre allocation ne peut être calculé.")));
     return texte;
 }
-
-void afficheSimulationDroitsOuverts2003(const std::vector<EtapeTexteDroits>& texte,
-                                        const QStringList& allocations) {
-    ecritTexteEtAllocations(texte, allocations);
-}
-
-void afficheSimulationHeuresManquantes2003(const std::vector<EtapeTexteDroits>& texte) {
-    ecritTexteSansAllocations(texte);
-}

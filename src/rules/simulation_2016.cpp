@@ -125,19 +125,3 @@ texteSimulationDroitsOuverts2016(const ResultatSimulation2016& r, const QDate& d
     ajouteEtapes(texte, finSimulationDroitsOuverts());
     return texte;
 }
-
-void afficheSimulationDroitsOuverts2016(const std::vector<EtapeTexteDroits>& texte,
-                                        const QStringList& allocations) {
-    ecritTexteEtAllocations(texte, allocations);
-}
-
-void afficheSimulationHeuresManquantes2016(const std::vector<EtapeTexteDroits>& texte) {
-    ecritTexteSansAllocations(texte);
-}
-
-void simuleDroits2016() {
-    if (!verifieFichierOuvert()) return;
-    const ResultatSimulation2016 r = calculeSimulationDroits2016(lisEntreesSimulation());
-    plafondHeuresEnseignement = r.plafondEnseignement;
-    ecritAffichageDroits(r, afficheSimulationDroitsOuverts2016, afficheSimulationHeuresManquantes2016);
-}

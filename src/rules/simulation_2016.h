@@ -52,12 +52,3 @@ int seuilSimulation2016(Protocole protocole, const std::array<int, 10>& paliers,
 std::vector<EtapeTexteDroits>
 texteSimulationDroitsOuverts2016(const ResultatSimulation2016& simulation, const QDate& debut,
                                  const QDate& fin, const std::vector<EtapeTexteDroits>& plafondMensuel);
-
-void afficheSimulationDroitsOuverts2016(const std::vector<EtapeTexteDroits>& texte,
-                                        const QStringList& allocations);
-void afficheSimulationHeuresManquantes2016(const std::vector<EtapeTexteDroits>& texte);
-
-// The simulation as the unemployment-insurance page runs it: without a work file, empties the rights
-// text and tells the user to open one; otherwise reads the page's window, contract choice and options
-// and the profile, writes the rights text, the grids, the new allowance's panel and the teaching cap.
-void simuleDroits2016();

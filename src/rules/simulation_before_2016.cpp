@@ -121,22 +121,3 @@ texteSimulationDroitsOuverts2007(const ResultatSimulationAvant2016& r, const QDa
     ajouteEtapes(texte, finSimulationDroitsOuverts());
     return texte;
 }
-
-void afficheSimulationDroitsOuverts2007(const std::vector<EtapeTexteDroits>& texte,
-                                        const QStringList& allocations) {
-    ecritTexteEtAllocations(texte, allocations);
-}
-
-void afficheSimulationHeuresManquantes2007(const std::vector<EtapeTexteDroits>& texte) {
-    ecritTexteSansAllocations(texte);
-}
-
-void simuleDroitsAvant2016() {
-    if (!verifieFichierOuvert()) return;
-    const ResultatSimulationAvant2016 r = calculeSimulationDroitsAvant2016(lisEntreesSimulation());
-    plafondHeuresEnseignement = r.plafondEnseignement;
-    if (r.protocole == Protocole::Protocole2003)
-        ecritAffichageDroits(r, afficheSimulationDroitsOuverts2003, afficheSimulationHeuresManquantes2003);
-    else
-        ecritAffichageDroits(r, afficheSimulationDroitsOuverts2007, afficheSimulationHeuresManquantes2007);
-}

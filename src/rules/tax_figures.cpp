@@ -1,6 +1,5 @@
 #include "rules/tax_figures.h"
 
-#include "pages/cell_texts.h"
 #include "platform/bounded_integer.h"
 #include "platform/french_format.h"
 #include "platform/sqlite.h"
@@ -8,6 +7,7 @@
 #include "rules/rounding.h"
 #include "store/profile_accessors.h"
 #include "store/queries.h"
+#include "store/stored_date_text.h"
 #include "store/work_file_context.h"
 
 namespace {

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <QColor>
 #include <QDate>
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <vector>
 
 // Aggregates of the open work file (workFileContext().DB) that the entitlement rules and several pages share:
 // the bounds of the current reference period, the hours per job and contract kind, the extension days
@@ -30,15 +28,13 @@ struct PeriodeAllongee {
     int allongement = 0; // the extension days summed, as read (also when 0 or negative)
 };
 
-// Reads the extended end without touching the main window; nullopt when no work file is open or the
+// Reads the extended end and its extension; nullopt when no work file is open or the
 // profile names no period with readable bounds.
 std::optional<PeriodeAllongee> calculeFinPeriodeEnCoursAllongee();
 // The dashboard's caption for the extension: "Allongement jusqu'au dd/MM/yyyy" when the extension is
 // above 0, else "Aucun allongement.".
 QString libelleAllongement(const PeriodeAllongee& periode);
-// The extended end of the current reference period; stores the extension days in
-// Form1->allongementPeriodeDeReference and shows libelleAllongement in the dashboard's
-// lblTdbPeriodeAllongement. Today, touching nothing, when calculeFinPeriodeEnCoursAllongee gives
+// The extended end of the current reference period; today when calculeFinPeriodeEnCoursAllongee gives
 // nothing.
 QDate finPeriodeEnCoursAllongee();
 
@@ -68,46 +64,3 @@ inline constexpr double plafondSalaireJournalier = 398.6;
 // above the ceiling a day adds its pay less the ceiling times its days, a group below it or without
 // days adds nothing.
 double excedentSalairesPlafondJournalier(const QString& filtre, const QDate& debut, const QDate& fin);
-
-// Hours of "Prestations" contracts (kind 1) counted in one calendar month.
-struct HeuresDuMois {
-    int annee = 0;
-    int mois = 0;
-    int heures = 0;
-    bool operator==(const HeuresDuMois&) const = default;
-};
-
-// Hours of the kind-1 contracts starting between the dates, whatever their job or done state, by month
-// in the order the entries were made: first the contracts whose start and end month numbers agree, by
-// start month; then each contract whose month numbers differ, in start order, split between its start
-// month and the next one at the first drop of its day-of-month list (c_liste_dates), at its hours per
-// day rounded half to even. A split contract without days adds nothing.
-std::vector<HeuresDuMois> heuresPrestationsParMois(const QDate& debut, const QDate& fin);
-
-// Monthly hours above which a worker or technician is warned, and the ceiling allowed by exemption.
-inline constexpr int plafondHeuresMensuelles = 208;
-inline constexpr int plafondHeuresMensuellesDerogation = 260;
-// Last day on which the monthly ceiling was checked.
-inline const QDate finPlafondHeuresMensuelles{2009, 2, 18};
-
-// One line for the rights text: written in `couleur` at the text's usual size when `directe` is false,
-// appended as it stands (keeping whatever style was set last) when it is true.
-struct LigneTexteDroits {
-    QString texte;
-    QColor couleur;
-    bool directe = false;
-    bool operator==(const LigneTexteDroits&) const = default;
-};
-
-// The warning lines of the monthly ceiling for a tally: only in the modes "analyses" and "simulation",
-// for the jobs "Ouvrier" and "Technicien" and up to finPlafondHeuresMensuelles; every month above
-// plafondHeuresMensuelles, in tally order, after "ATTENTION :", then the note on the exemption and an
-// empty line. No line otherwise.
-std::vector<LigneTexteDroits> avertissementsPlafondHeuresMensuelles(const QString& mode,
-                                                                    const std::vector<HeuresDuMois>& tally,
-                                                                    const QString& emploi,
-                                                                    const QDate& aujourdhui);
-// The monthly ceiling check of the open work file between the dates: the tally of
-// heuresPrestationsParMois read against the profile's job and today's date.
-std::vector<LigneTexteDroits> lignesPlafondHeuresMensuelles(const QString& mode, const QDate& debut,
-                                                            const QDate& fin);

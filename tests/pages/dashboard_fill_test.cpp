@@ -304,6 +304,27 @@ TEST_F(DashboardFillTest, AnEmptyPeriodLeavesOneEmptyRowAndZeroSums) {
     EXPECT_EQ(Form1->timeLineTDB_ARE->sections().size(), 2);
 }
 
+// The extension of the period shows when the dashboard fills, and when it shows a file still locked
+// by its password, whose figures wait.
+TEST_F(DashboardFillTest, TheExtensionLabelFollowsTheFillAndTheShow) {
+    Form1->lblTdbPeriodeAllongement->setText("ancien texte");
+    sql("UPDATE securitesociale SET ss_incidence_periode = 20;");
+    rempliTableauDeBord("ASC");
+    EXPECT_EQ(Form1->lblTdbPeriodeAllongement->text(), "Allongement jusqu'au 20/03/2027");
+    EXPECT_EQ(Form1->allongementPeriodeDeReference, 20);
+
+    sql("UPDATE securitesociale SET ss_incidence_periode = 0;");
+    for (const bool locked : {false, true}) {
+        SCOPED_TRACE(locked ? "locked" : "open");
+        Form1->lblTdbPeriodeAllongement->setText("ancien texte");
+        Form1->pnlPassword->setVisible(locked);
+        Form1->pageTableauDeBordShow();
+        EXPECT_EQ(Form1->lblTdbPeriodeAllongement->text(), "Aucun allongement.");
+        EXPECT_FALSE(Form1->lblTdbPeriodeAllongement->isHidden());
+        EXPECT_EQ(Form1->allongementPeriodeDeReference, 0);
+    }
+}
+
 // Counts left at the ends of the integer range by a damaged file are read within the stored limit:
 // sums stay figures, never an overflow.
 TEST_F(DashboardFillTest, ExtremeStoredCountsGiveBoundedSums) {

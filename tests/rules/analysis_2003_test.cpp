@@ -1,11 +1,9 @@
 #include "rules/analysis_2003.h"
 
-#include "platform/caption_panel.h"
 #include "platform/french_format.h"
-#include "rights_fixture.h"
+#include "rules/rights_dossiers.h"
+#include "rules_fixture.h"
 #include "store/variables.h"
-
-#include <QLabel>
 
 namespace {
 
@@ -84,122 +82,7 @@ TEST(Analysis2003Figures, CapsOnTheSumsOfTheWindow) {
 // ---------------------------------------------------------------------------------------------------
 // The analysis of a work file
 
-class Analysis2003 : public RightsFixture {
-protected:
-    void SetUp() override {
-        RightsFixture::SetUp();
-        setPeriod(QDate(2006, 3, 1), QDate(2007, 2, 28));
-        setToday(QDate(2007, 3, 15));
-        setProfileJob("Artiste");
-    }
-
-    // An artist's 2006: 450 hours of performances, 80 of teaching, 100 of training; 507 hours are reached
-    // with the contract ending on 24/11/2006. Without `dernier`, that contract is left out.
-    void dossierArtiste(bool dernier = true) {
-        add({.debut = QDate(2006, 4, 3),
-             .fin = QDate(2006, 4, 14),
-             .heures = 300,
-             .jours = 10,
-             .salaireBrut = 3000});
-        add({.debut = QDate(2006, 6, 5),
-             .fin = QDate(2006, 6, 9),
-             .type = 2,
-             .heures = 80,
-             .jours = 5,
-             .salaireBrut = 800});
-        add({.debut = QDate(2006, 9, 4),
-             .fin = QDate(2006, 9, 15),
-             .type = 3,
-             .heures = 100,
-             .jours = 10,
-             .salaireBrut = 1000});
-        if (dernier)
-            add({.debut = QDate(2006, 11, 6),
-                 .fin = QDate(2006, 11, 24),
-                 .heures = 150,
-                 .jours = 15,
-                 .salaireBrut = 3000,
-                 .abattement = 2});
-    }
-
-    const RichTextLine annexe10 =
-        ligne("Compte tenu de la répartition de vos heures, vous dépendez de l'annexe 10 "
-              "(Artistes).",
-              rightsTextTeal, 8, RichTextStyle::Bold);
-};
-
-TEST_F(Analysis2003, ReachedTextGridsAndCap) {
-    dossierArtiste();
-    window->grilleAssedicAllocations->setVisible(false);
-    window->grilleAssedicHeures->setCell(1, 5, "40 h");
-
-    analyseDroits2003();
-
-    const auto gras = [](const QString& texte) {
-        return ligne(texte, rightsTextBlack, 8, RichTextStyle::Bold);
-    };
-    const QList<RichTextLine> attendu{
-        annexe10,
-        blanche,
-        gras("Vos droits Assedic en cours démarrent le 01/03/2006."),
-        gras("Votre période de référence se termine le 13/01/2007."),
-        blanche,
-        gras("Recherche des heures effectuées sur la période du 01/03/2006 au 24/11/2006."),
-        blanche,
-        ligne("Vous avez effectué suffisamment d'heures, au cours de cette période, pour prétendre à une "
-              "réouverture de vos droits.",
-              rightsTextGreen),
-        ligne("S'ils n'ont pas déjà expiré, leur date de réexamen peut être fixée au 24/11/2006 ou à leur "
-              "expiration.",
-              rightsTextBlack),
-        blanche,
-        gras("Etat de votre situation au 24/11/2006, en application du protocole d'accord du 26/06/2003:"),
-        blanche,
-        ligne("Estimation du Salaire de Référence Journalier: 119,01 €.", rightsTextBlack),
-        blanche,
-        ligne("Contactez votre ASSEDIC au 39 49 !", rightsTextGreen, 10, RichTextStyle::Bold),
-    };
-    EXPECT_EQ(window->reAssedic->lines(), attendu);
-    EXPECT_EQ(colonne(window->grilleAssedicPeriode),
-              QStringList({"01/03/2006", "24/11/2006", "269", "40", "4"}));
-    // Social-security hours do not count here: their row shows none.
-    EXPECT_EQ(colonne(window->grilleAssedicHeures),
-              QStringList({"450 h", "100 h", "- 0 h", "80 h", "- 25 h", "0 h", "605 h"}));
-    EXPECT_EQ(colonne(window->grilleAssedicMontants), QStringList({formatMoney(7800), formatMoney(7200)}));
-    EXPECT_EQ(colonne(window->grilleAssedicAllocations),
-              QStringList({formatMoney(49.19), "- " + formatMoney(1.11), formatMoney(48.08),
-                           "- " + formatMoney(3.20), formatMoney(44.88)}));
-    EXPECT_FALSE(window->grilleAssedicAllocations->isHidden());
-    EXPECT_EQ(plafondHeuresEnseignement, 55);
-}
-
-TEST_F(Analysis2003, MissingHoursText) {
-    dossierArtiste(false);
-
-    analyseDroits2003();
-
-    const QList<RichTextLine> attendu{
-        annexe10,
-        blanche,
-        ligne("Vos droits Assedic en cours démarrent le 01/03/2006.", rightsTextBlack, 8,
-              RichTextStyle::Bold),
-        blanche,
-        ligne("Il vous manque à ce jour 52 heure(s) avant de pouvoir prétendre à une réouverture de vos "
-              "droits.",
-              rightsTextRed),
-        blanche,
-        ligne("Votre période de référence étant de 319 jours, les contrats réalisés jusqu'au 13/01/2007 "
-              "pourront "
-              "être pris en compte.",
-              rightsTextBlack),
-        blanche,
-        ligne("Actuellement, votre allocation journalière ne peut être calculée.", rightsTextRed),
-    };
-    EXPECT_EQ(window->reAssedic->lines(), attendu);
-    EXPECT_EQ(window->grilleAssedicPeriode->cell(1, 1), "13/01/2007");
-    EXPECT_TRUE(window->grilleAssedicAllocations->isHidden());
-    EXPECT_TRUE(window->lblAllocations->isHidden());
-}
+using Analysis2003 = Analysis2003Dossier<RulesFixture>;
 
 TEST_F(Analysis2003, EndOfTheWindowByTheUncappedRunningSum) {
     // 500 hours, then 20 with the contract of 01/06 to 10/06: E = 10/06; the contract starting on 05/06
@@ -232,22 +115,6 @@ TEST_F(Analysis2003, TieTakesTheProfileJobAndAgeFiftyRaisesTheTeachingCap) {
     sql("UPDATE utilisateur SET u_naissance = '1957-03-20 00:00:00.000';");
     setToday(QDate(2007, 6, 10));
     EXPECT_EQ(calculeAnalyseDroits2003({false, "Technicien", ""}, 338).plafondEnseignement, 90);
-}
-
-TEST_F(Analysis2003, JobWithoutReferencePeriodCannotBeComputed) {
-    add({.debut = QDate(2006, 4, 3), .emploi = 1, .heures = 300, .jours = 10});
-    add({.debut = QDate(2006, 5, 2), .emploi = 3, .heures = 300, .jours = 10});
-    window->grilleAssedicHeures->setCell(1, 6, "999 h");
-    setProfileJob("Régime Général");
-
-    analyseDroits2003();
-
-    EXPECT_EQ(window->reAssedic->lines().value(2).text,
-              "Aucun barème ne s'applique à l'emploi « Régime Général » : votre allocation journalière ne "
-              "peut être "
-              "calculée.");
-    EXPECT_EQ(window->grilleAssedicHeures->cell(1, 6), "");
-    EXPECT_TRUE(window->grilleAssedicAllocations->isHidden());
 }
 
 } // namespace

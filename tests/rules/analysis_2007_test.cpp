@@ -1,13 +1,10 @@
 #include "rules/analysis_2007.h"
 
-#include "platform/caption_panel.h"
 #include "platform/french_format.h"
-#include "rights_fixture.h"
 #include "rules/protocol_choice.h"
+#include "rules/rights_dossiers.h"
+#include "rules_fixture.h"
 #include "store/variables.h"
-
-#include <QCheckBox>
-#include <QLabel>
 
 namespace {
 
@@ -181,131 +178,7 @@ TEST(Analysis2007Figures, DeductionBands) {
 // ---------------------------------------------------------------------------------------------------
 // The analysis of a work file
 
-class Analysis2007 : public RightsFixture {
-protected:
-    void SetUp() override {
-        RightsFixture::SetUp();
-        setPeriod(QDate(2008, 9, 1), QDate(2009, 8, 31));
-        setToday(QDate(2009, 10, 1));
-        setProfileJob("Artiste");
-    }
-
-    // An artist's year ending on 15/07/2009: 450 hours of performances, 100 of training, 80 of
-    // teaching. Without `premier`, the oldest contract is left out.
-    void dossierArtiste(bool premier = true) {
-        if (premier)
-            add({.debut = QDate(2008, 10, 6),
-                 .fin = QDate(2008, 10, 31),
-                 .heures = 250,
-                 .jours = 25,
-                 .salaireBrut = 4000});
-        add({.debut = QDate(2009, 2, 2),
-             .fin = QDate(2009, 2, 13),
-             .type = 3,
-             .heures = 100,
-             .jours = 10,
-             .salaireBrut = 1000});
-        add({.debut = QDate(2009, 4, 6),
-             .fin = QDate(2009, 4, 10),
-             .type = 2,
-             .heures = 80,
-             .jours = 8,
-             .salaireBrut = 800});
-        add({.debut = QDate(2009, 7, 1),
-             .fin = QDate(2009, 7, 15),
-             .heures = 200,
-             .jours = 15,
-             .salaireBrut = 3000,
-             .abattement = 2});
-    }
-};
-
-TEST_F(Analysis2007, MetThresholdTextGridsPanelAndCaps) {
-    dossierArtiste();
-    // Outside: before the period, not done, general scheme.
-    add({.debut = QDate(2008, 8, 1), .heures = 500, .jours = 10, .salaireBrut = 9000});
-    add({.debut = QDate(2009, 5, 4), .heures = 500, .effectue = 0, .salaireBrut = 9000});
-    add({.debut = QDate(2009, 5, 5), .type = 4, .heures = 500, .salaireBrut = 9000});
-    window->pnlNewAllocation->setCaption("avant");
-    window->grilleAssedicAllocations->setVisible(false);
-
-    analyseDroits2007();
-
-    const QList<RichTextLine> attendu{
-        ligne("Vos droits en cours démarrent le 01/09/2008.", rightsTextBlack),
-        blanche,
-        ligne("Recherche du nombre d'heures minimum sur une période de référence de 283 jours, du 06/10/2008 "
-              "au "
-              "15/07/2009.",
-              rightsTextBlack, 8, RichTextStyle::Bold),
-        blanche,
-        ligne("Vous avez effectué suffisamment d'heures (605) au cours de cette période pour prétendre à une "
-              "réouverture de vos droits.",
-              rightsTextGreen),
-        blanche,
-        ligne("S'ils n'ont pas déjà expiré, la date de réexamen de vos droits peut être fixée au 15/07/2009 "
-              "ou à "
-              "leur expiration.",
-              rightsTextBlack),
-        blanche,
-        ligne("Votre différé d'indemnisation de 1 jour(s) sera pris en compte par l'état.", rightsTextBlack),
-        blanche,
-        ligne("Vous pouvez contacter Pôle Emploi au 39 49.", rightsTextGreen, 10, RichTextStyle::Bold),
-        blanche,
-        ligne("Vous pouvez également lancer une Simulation pour la prise en compte de plus ou moins de "
-              "contrats "
-              "afin d'augmenter ou réduire l'allocation journalière.",
-              rightsTextGreen, 10, RichTextStyle::Bold),
-    };
-    EXPECT_EQ(window->reAssedic->lines(), attendu);
-    EXPECT_EQ(colonne(window->grilleAssedicPeriode),
-              QStringList({"06/10/2008", "15/07/2009", "283", "58", "4"}));
-    EXPECT_EQ(colonne(window->grilleAssedicHeures),
-              QStringList({"450 h", "100 h", "- 0 h", "80 h", "- 25 h", "0 h", "605 h"}));
-    EXPECT_EQ(colonne(window->grilleAssedicMontants), QStringList({formatMoney(8800), formatMoney(8200)}));
-    // SMIC 8.82, A 3280, B 180.5: AJ 56.12; SJR 135.54 gives a pension of 1.26.
-    EXPECT_EQ(colonne(window->grilleAssedicAllocations),
-              QStringList({formatMoney(56.12), "- " + formatMoney(1.26), formatMoney(54.86),
-                           "- " + formatMoney(3.76), formatMoney(51.10)}));
-    EXPECT_FALSE(window->grilleAssedicAllocations->isHidden());
-    EXPECT_EQ(window->pnlNewAllocation->caption(), formatMoney(51.10));
-    EXPECT_EQ(plafondHeuresFormation, 338);
-    EXPECT_EQ(plafondHeuresEnseignement, 55);
-}
-
-TEST_F(Analysis2007, MissedThresholdTextGridsAndPanel) {
-    dossierArtiste(false);
-    window->pnlNewAllocation->setCaption("avant");
-    plafondHeuresFormation = 450;
-
-    analyseDroits2007();
-
-    const QList<RichTextLine> attendu{
-        ligne("Vos droits en cours démarrent le 01/09/2008.", rightsTextBlack),
-        blanche,
-        ligne("Malgré un allongement de la période de référence, vous ne totalisez pas un nombre d'heures "
-              "suffisant.",
-              rightsTextRed, 8, RichTextStyle::Bold),
-        blanche,
-        ligne("Recherche des heures effectuées sur la période du 01/09/2008 au 15/07/2009.", rightsTextBlack,
-              8, RichTextStyle::Bold),
-        ligne("Il vous manque à ce jour 152 heure(s) avant de pouvoir prétendre à une réouverture de vos "
-              "droits.",
-              rightsTextRed),
-        blanche,
-        ligne("Actuellement, votre allocation journalière ne peut être calculée.", rightsTextRed),
-    };
-    EXPECT_EQ(window->reAssedic->lines(), attendu);
-    EXPECT_EQ(colonne(window->grilleAssedicPeriode),
-              QStringList({"01/09/2008", "15/07/2009", "318", "33", "3"}));
-    EXPECT_EQ(colonne(window->grilleAssedicHeures),
-              QStringList({"200 h", "100 h", "- 0 h", "80 h", "- 25 h", "0 h", "355 h"}));
-    EXPECT_EQ(colonne(window->grilleAssedicMontants), QStringList({formatMoney(4800), formatMoney(4200)}));
-    EXPECT_TRUE(window->grilleAssedicAllocations->isHidden());
-    EXPECT_TRUE(window->lblAllocations->isHidden());
-    EXPECT_EQ(window->pnlNewAllocation->caption(), "avant");
-    EXPECT_EQ(plafondHeuresFormation, 338);
-}
+using Analysis2007 = Analysis2007Dossier<RulesFixture>;
 
 TEST_F(Analysis2007, ReachedAtARowAndPayAboveTheDailyCeiling) {
     // 507 hours exactly at the second row (newest first): F is its start. One month pays 500 a day,
@@ -354,54 +227,5 @@ TEST_F(Analysis2007, TieTakesTheProfileJobAndSocialSecurityExtendsTheTiers) {
 
 // ---------------------------------------------------------------------------------------------------
 // Faults mended
-
-TEST_F(Analysis2007, NoQualifyingContractWritesTheNoContractLineAndStops) {
-    // Done hours since the period start, but none that qualifies.
-    add({.debut = QDate(2009, 3, 2),
-         .fin = QDate(2009, 3, 2),
-         .type = 4,
-         .heures = 300,
-         .salaireBrut = 3000});
-    window->grilleAssedicPeriode->setCell(1, 0, "ancien");
-    plafondHeuresFormation = 450;
-
-    EXPECT_NO_THROW(lanceAnalyseDroits());
-
-    EXPECT_EQ(window->reAssedic->lines(),
-              QList<RichTextLine>({ligne("Vous n'avez pas encore enregistré de contrat...", rightsTextBlack,
-                                         8, RichTextStyle::Bold)}));
-    EXPECT_EQ(window->grilleAssedicPeriode->cell(1, 0), "ancien");
-    EXPECT_EQ(plafondHeuresFormation, 450);
-
-    // With the option on, a social-security period gives the end date and is analysed.
-    addSocialSecurity({.debut = QDate(2009, 4, 6), .incidenceHeures = 2});
-    window->cbAssedicSecuriteSociale->setChecked(true);
-    window->reAssedic->clearLines();
-    lanceAnalyseDroits();
-    EXPECT_EQ(
-        window->reAssedic->lines().value(5).text,
-        "Il vous manque à ce jour 497 heure(s) avant de pouvoir prétendre à une réouverture de vos droits.");
-    EXPECT_EQ(window->grilleAssedicHeures->cell(1, 5), "10 h");
-}
-
-TEST_F(Analysis2007, JobWithoutTierTableCannotBeComputed) {
-    add({.debut = QDate(2008, 10, 6), .emploi = 1, .heures = 300, .jours = 30, .salaireBrut = 3000});
-    add({.debut = QDate(2008, 11, 3), .emploi = 3, .heures = 300, .jours = 30, .salaireBrut = 3000});
-    window->pnlNewAllocation->setCaption("avant");
-    window->grilleAssedicHeures->setCell(1, 6, "999 h");
-    setProfileJob("Régime Général");
-
-    analyseDroits2007();
-
-    EXPECT_EQ(
-        window->reAssedic->lines(),
-        QList<RichTextLine>({ligne("Vos droits en cours démarrent le 01/09/2008.", rightsTextBlack), blanche,
-                             ligne("Aucun barème ne s'applique à l'emploi « Régime Général » : votre "
-                                   "allocation journalière ne peut être calculée.",
-                                   rightsTextRed)}));
-    EXPECT_TRUE(window->grilleAssedicAllocations->isHidden());
-    EXPECT_EQ(window->grilleAssedicHeures->cell(1, 6), "");
-    EXPECT_EQ(window->pnlNewAllocation->caption(), "avant");
-}
 
 } // namespace

@@ -1,28 +1,16 @@
 #include "rules/analysis_2016.h"
 
-#include "dialogs/profile_window.h"
-#include "platform/caption_panel.h"
 #include "platform/french_format.h"
-#include "platform/grid.h"
-#include "platform/rich_text_log.h"
+#include "rules/rights_dossiers.h"
 #include "rules_fixture.h"
 #include "store/variables.h"
 #include "support/time_zone.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
 #include <QScopeGuard>
 #include <clocale>
 #include <ostream>
 #include <string>
-
-static void PrintTo(const RichTextLine& line, std::ostream* out) {
-    *out << '"' << line.text.toStdString() << "\" " << line.attributes.colour.name().toStdString() << ' '
-         << line.attributes.pointSize << "pt style " << line.attributes.style.toInt();
-}
 
 namespace {
 
@@ -385,68 +373,7 @@ TEST(Analysis2016Figures, Franchises) {
 // ---------------------------------------------------------------------------------------------------
 // The analysis of a work file
 
-RichTextLine ligne(const QString& texte, const QColor& couleur, int taille = 8, RichTextStyles style = {}) {
-    return {texte, {couleur, taille, style}, false};
-}
-const RichTextLine blanche{};
-
-QStringList colonne(const Grid* grille) {
-    QStringList valeurs;
-    for (int row = 0; row < grille->rowCount(); ++row)
-        valeurs << grille->cell(1, row);
-    return valeurs;
-}
-
-class Analysis2016 : public RulesWindowFixture {
-protected:
-    void SetUp() override {
-        RulesWindowFixture::SetUp();
-        Form18 = profil.get();
-        profil->cbUtilisateurEmploi->addItems({"Artiste", "Ouvrier", "Technicien", "Régime Général"});
-        profil->editUtilisateurCP->setText("75011");
-        setPeriod(QDate(2016, 9, 1), QDate(2017, 8, 31));
-        setToday(QDate(2017, 10, 2));
-    }
-    void TearDown() override {
-        Form18 = nullptr;
-        plafondHeuresEnseignement = enseignementAvant;
-        plafondHeuresFormation = formationAvant;
-        RulesWindowFixture::TearDown();
-    }
-
-    // An artist's year: 450 hours of performances, 100 of training and 80 of teaching; the last
-    // contract ends on 30/06/2017. Without `premier`, the oldest contract is left out.
-    void dossierArtiste(bool premier = true) {
-        if (premier)
-            add({.debut = QDate(2016, 10, 3),
-                 .fin = QDate(2016, 10, 28),
-                 .heures = 200,
-                 .jours = 20,
-                 .salaireBrut = 3000});
-        add({.debut = QDate(2017, 1, 9),
-             .fin = QDate(2017, 1, 20),
-             .type = 3,
-             .heures = 100,
-             .jours = 10,
-             .salaireBrut = 1000});
-        add({.debut = QDate(2017, 3, 6),
-             .fin = QDate(2017, 3, 10),
-             .type = 2,
-             .heures = 80,
-             .jours = 8,
-             .salaireBrut = 800});
-        add({.debut = QDate(2017, 6, 12),
-             .fin = QDate(2017, 6, 30),
-             .heures = 250,
-             .jours = 25,
-             .salaireBrut = 4000,
-             .abattement = 2});
-    }
-
-    std::unique_ptr<TForm18> profil = std::make_unique<TForm18>();
-    const int enseignementAvant = plafondHeuresEnseignement;
-    const int formationAvant = plafondHeuresFormation;
-};
+using Analysis2016 = Analysis2016Dossier<RulesFixture>;
 
 TEST_F(Analysis2016, MetThresholdFiguresOfASmallDossier) {
     dossierArtiste();
@@ -484,105 +411,6 @@ TEST_F(Analysis2016, MetThresholdFiguresOfASmallDossier) {
     EXPECT_EQ(r.franchises.congesPayes, 7);
     EXPECT_EQ(r.franchises.salaires, 0);
     EXPECT_EQ(r.nouvelleAllocation, formatMoney(45.49));
-}
-
-TEST_F(Analysis2016, MetThresholdTextGridsAndPanel) {
-    dossierArtiste();
-    window->pnlNewAllocation->setCaption("avant");
-    window->lblAllocations->setVisible(false);
-    window->grilleAssedicAllocations->setVisible(false);
-    profil->cbUtilisateurEmploi->setCurrentText("Artiste");
-    profil->editUtilisateurCP->setText("67000");
-
-    analyseDroits2016();
-
-    const QList<RichTextLine> attendu{
-        ligne("Vos droits en cours démarrent le 01/09/2016.", rightsTextBlack),
-        blanche,
-        ligne("Recherche du nombre d'heures minimum sur une période de référence de 271 jours, du 03/10/2016 "
-              "au "
-              "30/06/2017.",
-              rightsTextBlack, 8, RichTextStyle::Bold),
-        blanche,
-        ligne("Vous avez effectué suffisamment d'heures (620) au cours de cette période pour prétendre à une "
-              "réouverture de vos droits.",
-              rightsTextGreen),
-        blanche,
-        ligne("S'ils n'ont pas déjà expiré, la date de réexamen de vos droits peut être fixée au 30/06/2017 "
-              "ou à "
-              "leur expiration.",
-              rightsTextBlack),
-        blanche,
-        ligne("Votre franchise de Congés Payés est de 7 jour(s). Elle vous sera retenue à raison de 2 jours "
-              "par "
-              "mois.",
-              rightsTextBlack),
-        blanche,
-        ligne("Votre franchise d'indemnisation est de 0 jour(s).", rightsTextBlack),
-        blanche, // no salary franchise to spread
-        blanche,
-        ligne("Votre délai d'attente sera de 7 jours au maximum.", rightsTextBlack),
-        blanche,
-        ligne("Vous pouvez contacter Pôle Emploi au 39 49.", rightsTextGreen, 10, RichTextStyle::Bold),
-        blanche,
-        ligne("Vous pouvez également lancer une Simulation pour la prise en compte de plus ou moins de "
-              "contrats "
-              "afin d'augmenter ou réduire l'allocation journalière.",
-              rightsTextGreen, 10, RichTextStyle::Bold),
-    };
-    EXPECT_EQ(window->reAssedic->lines(), attendu);
-    EXPECT_EQ(window->reAssedic->selectionAttributes(), (RichTextAttributes{rightsTextGreen, 8, {}}));
-
-    EXPECT_EQ(colonne(window->grilleAssedicPeriode),
-              QStringList({"03/10/2016", "30/06/2017", "271", "63", "0"}));
-    EXPECT_EQ(colonne(window->grilleAssedicHeures),
-              QStringList({"450 h", "100 h", "- 0 h", "80 h", "- 10 h", "0 h", "620 h"}));
-    EXPECT_EQ(colonne(window->grilleAssedicMontants), QStringList({formatMoney(8800), formatMoney(8000)}));
-    // Alsace-Moselle: 1.5 % of 49.99 is 0.75.
-    EXPECT_EQ(colonne(window->grilleAssedicAllocations),
-              QStringList({formatMoney(49.99), "- " + formatMoney(1.20), formatMoney(48.79),
-                           "- " + formatMoney(3.05 + 0.25 + 0.75), formatMoney(44.74)}));
-    EXPECT_FALSE(window->grilleAssedicAllocations->isHidden());
-    EXPECT_FALSE(window->lblAllocations->isHidden());
-    EXPECT_EQ(window->pnlNewAllocation->caption(), formatMoney(44.74));
-    EXPECT_EQ(plafondHeuresFormation, 338);
-    EXPECT_EQ(plafondHeuresEnseignement, 70);
-}
-
-TEST_F(Analysis2016, MissedThresholdTextGridsAndPanel) {
-    dossierArtiste(false);
-    window->pnlNewAllocation->setCaption("avant");
-    window->grilleAssedicPeriode->setCell(1, 0, "ancien");
-    profil->cbUtilisateurEmploi->setCurrentText("Artiste");
-    plafondHeuresFormation = 450;
-
-    analyseDroits2016();
-
-    const QList<RichTextLine> attendu{
-        ligne("Vos droits en cours démarrent le 01/09/2016.", rightsTextBlack),
-        blanche,
-        ligne("Malgré un allongement de la période de référence, vous ne totalisez pas un nombre d'heures "
-              "suffisant.",
-              rightsTextRed, 8, RichTextStyle::Bold),
-        blanche,
-        ligne("Recherche des heures effectuées sur la période du 01/09/2016 au 30/06/2017.", rightsTextBlack,
-              8, RichTextStyle::Bold),
-        ligne("Il vous manque à ce jour 87 heure(s) avant de pouvoir prétendre à une réouverture de vos "
-              "droits.",
-              rightsTextRed),
-        blanche,
-        ligne("Actuellement, votre allocation journalière ne peut être calculée.", rightsTextRed),
-    };
-    EXPECT_EQ(window->reAssedic->lines(), attendu);
-    EXPECT_EQ(colonne(window->grilleAssedicPeriode),
-              QStringList({"01/09/2016", "30/06/2017", "303", "43", "0"}));
-    EXPECT_EQ(colonne(window->grilleAssedicHeures),
-              QStringList({"250 h", "100 h", "- 0 h", "80 h", "- 10 h", "0 h", "420 h"}));
-    EXPECT_EQ(colonne(window->grilleAssedicMontants), QStringList({formatMoney(5800), formatMoney(5000)}));
-    EXPECT_TRUE(window->grilleAssedicAllocations->isHidden());
-    EXPECT_TRUE(window->lblAllocations->isHidden());
-    EXPECT_EQ(window->pnlNewAllocation->caption(), "avant");
-    EXPECT_EQ(plafondHeuresFormation, 338);
 }
 
 TEST_F(Analysis2016, LaterTiersWidenTheWindow) {
@@ -654,25 +482,6 @@ TEST_F(Analysis2016, TieTakesTheProfileJob) {
 // ---------------------------------------------------------------------------------------------------
 // Faults mended
 
-TEST_F(Analysis2016, NoQualifyingContractWritesTheNoContractLineAndStops) {
-    add({.debut = QDate(2017, 3, 1), .type = 4, .heures = 300, .salaireBrut = 3000});
-    add({.debut = QDate(2016, 8, 1), .heures = 600, .salaireBrut = 3000});
-    window->grilleAssedicPeriode->setCell(1, 0, "ancien");
-    plafondHeuresFormation = 450;
-    profil->cbUtilisateurEmploi->setCurrentText("Artiste");
-
-    EXPECT_NO_THROW(analyseDroits2016());
-
-    EXPECT_EQ(window->reAssedic->lines(),
-              QList<RichTextLine>({ligne("Vous n'avez pas encore enregistré de contrat...", rightsTextBlack,
-                                         8, RichTextStyle::Bold)}));
-    EXPECT_EQ(window->grilleAssedicPeriode->cell(1, 0), "ancien");
-    EXPECT_EQ(plafondHeuresFormation, 450);
-    // With the option on, a social-security period alone gives the end date.
-    addSocialSecurity({.debut = QDate(2017, 4, 3), .incidenceHeures = 2});
-    EXPECT_EQ(calculeAnalyseDroits2016({true, "Artiste", ""}).issue, Issue::SeuilManque);
-}
-
 TEST_F(Analysis2016, EmptyBirthDateCountsAsUnderFifty) {
     add({.debut = QDate(2017, 3, 6), .type = 2, .heures = 80, .jours = 8, .salaireBrut = 800});
     sql("UPDATE utilisateur SET u_naissance = '';");
@@ -682,29 +491,6 @@ TEST_F(Analysis2016, EmptyBirthDateCountsAsUnderFifty) {
 
     sql("UPDATE utilisateur SET u_naissance = '1966-03-20 00:00:00.000';");
     EXPECT_EQ(calculeAnalyseDroits2016({false, "Artiste", ""}).comptage.enseignementsRetenus, 80);
-}
-
-TEST_F(Analysis2016, JobWithoutTierTableCannotBeComputed) {
-    add({.debut = QDate(2017, 1, 2), .emploi = 1, .heures = 300, .jours = 30, .salaireBrut = 3000});
-    add({.debut = QDate(2017, 2, 1), .emploi = 3, .heures = 300, .jours = 30, .salaireBrut = 3000});
-    window->pnlNewAllocation->setCaption("avant");
-    window->grilleAssedicHeures->setCell(1, 6, "999 h");
-    plafondHeuresFormation = 450;
-    profil->cbUtilisateurEmploi->setCurrentText("Régime Général");
-
-    analyseDroits2016();
-
-    EXPECT_EQ(
-        window->reAssedic->lines(),
-        QList<RichTextLine>({ligne("Vos droits en cours démarrent le 01/09/2016.", rightsTextBlack), blanche,
-                             ligne("Aucun barème ne s'applique à l'emploi « Régime Général » : votre "
-                                   "allocation journalière ne peut être calculée.",
-                                   rightsTextRed)}));
-    EXPECT_TRUE(window->grilleAssedicAllocations->isHidden());
-    EXPECT_TRUE(window->lblAllocations->isHidden());
-    EXPECT_EQ(window->grilleAssedicHeures->cell(1, 6), "");
-    EXPECT_EQ(window->pnlNewAllocation->caption(), "avant");
-    EXPECT_EQ(plafondHeuresFormation, 450);
 }
 
 TEST_F(Analysis2016, ContractWithoutDaysAddsNoDaysNorMonthlyHours) {

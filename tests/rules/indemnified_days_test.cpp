@@ -2,7 +2,6 @@
 
 #include "rules_fixture.h"
 
-#include <QLabel>
 #include <vector>
 
 namespace {
@@ -23,7 +22,7 @@ TEST(IndemnifiedDays, NonIndemnifiableDaysRoundDownWholeProductsKept) {
         EXPECT_EQ(joursNonIndemnisables(c.emploi, c.heures), c.jours) << c.emploi << ' ' << c.heures;
 }
 
-class IndemnifiedDaysTest : public RulesWindowFixture {};
+class IndemnifiedDaysTest : public RulesFixture {};
 
 TEST_F(IndemnifiedDaysTest, IndemnifiableDaysOfAMonth) {
     setPeriod(QDate(2021, 1, 1), QDate(2021, 12, 31));
@@ -223,8 +222,6 @@ TEST_F(IndemnifiedDaysTest, RightsOfA2016PeriodLastToItsExtendedEnd) {
     addSocialSecurity({QDate(2016, 12, 1), 20});
     addSocialSecurity({QDate(2017, 8, 1), 50}); // after the period
     EXPECT_EQ(dateFinDeDroits(), QDate(2017, 8, 20));
-    EXPECT_EQ(window->allongementPeriodeDeReference, 20);
-    EXPECT_EQ(window->lblTdbPeriodeAllongement->text(), "Allongement jusqu'au 20/08/2017");
 }
 
 } // namespace

@@ -1,17 +1,9 @@
 #include "rules/monthly_declaration.h"
 
-#include "mainwindow/main_window.h"
-#include "pages/grid_layouts_benefits.h"
-#include "pages/monthly_declaration_fill.h"
 #include "platform/bounded_integer.h"
 #include "platform/french_format.h"
-#include "platform/grid.h"
-#include "platform/headered_list_box.h"
-#include "support/app_fixture.h"
 
-#include <QComboBox>
-#include <QLabel>
-#include <QListWidget>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -176,80 +168,6 @@ TEST(MonthlyDeclaration, TheEarlyEstimateDividesByTheStoredReferenceSalary) {
     EXPECT_EQ(estimeAllocation(d, early, QDate(2006, 7, 1)), std::nullopt);
     early.srjValide = 100;
     EXPECT_EQ(estimeAllocation(d, early, QDate(2006, 7, 1)), (30 - 2) * 40);
-}
-
-// A new work file: no contract; today is 12/12/2026 unless a test moves the clock.
-class MonthlyDeclarationPageTest : public AppFixture {
-protected:
-    void SetUp() override {
-        AppFixture::SetUp();
-        createWorkFile();
-        ASSERT_EQ(
-            Form1->DB.exec("INSERT INTO employeurs (e_id, e_raison_sociale) VALUES (50, 'Scène & Cie');"),
-            SQLITE_OK);
-    }
-
-    static void contract(const char* start, const char* end, int days) {
-        const QString sql =
-            QStringLiteral(
-                "INSERT INTO contrats (c_employeur_id, c_emploi_id, c_abattement, c_debut_contrat, "
-                "c_fin_contrat, c_nbre_jours, c_nbre_heures, c_salaire_brut, c_type, c_effectue) VALUES "
-                "(50, 1, 1, '%1 00:00:00.000', '%2 00:00:00.000', %3, %4, 100, 1, 1);")
-                .arg(QString::fromLatin1(start), QString::fromLatin1(end))
-                .arg(days)
-                .arg(days * 8);
-        ASSERT_EQ(Form1->DB.exec(sql), SQLITE_OK) << Form1->DB.lastError().toStdString();
-    }
-
-    static void fill(int monthItem) {
-        prepareGrillesPoleEmploi();
-        Form1->cbActualisationMois->setCurrentIndex(monthItem);
-        rempliPageActualisation();
-    }
-};
-
-TEST_F(MonthlyDeclarationPageTest, ListsTheMonthsContractsAndItsTotals) {
-    contract("2026-11-02", "2026-11-03", 2);
-    contract("2026-11-30", "2026-11-30", 1);
-    contract("2026-12-01", "2026-12-01", 1);
-    ASSERT_EQ(Form1->DB.exec("UPDATE utilisateur SET u_taux_valide = 0;"), SQLITE_OK);
-    fill(0);
-    const Grid& list = *Form1->grilleActualisation;
-    ASSERT_EQ(list.rowCount(), 3);
-    EXPECT_EQ(list.cell(1, 1), QStringLiteral("Scène &amp; Cie"));
-    EXPECT_EQ(list.cell(2, 2), QStringLiteral("30/11/2026"));
-    EXPECT_EQ(list.cell(6, 1), formatMoney(100));
-    EXPECT_EQ(Form1->grilleAssedicPeriode->cell(1, 0), QStringLiteral("01/11/2026"));
-    EXPECT_EQ(Form1->grilleAssedicPeriode->cell(1, 1), QStringLiteral("30/11/2026"));
-    EXPECT_EQ(Form1->grilleAssedicPeriode->cell(1, 3), QStringLiteral("3"));
-    EXPECT_EQ(Form1->grilleAssedicHeures->cell(1, 6), QStringLiteral("24 h"));
-    EXPECT_EQ(Form1->grilleAssedicMontants->cell(1, 0), formatMoney(200));
-    EXPECT_EQ(Form1->listPETAsk->headerCaption(),
-              "Pour estimer votre prochaine allocation, indiquez le taux journalier validé par Pôle Emploi.");
-    EXPECT_TRUE(Form1->listPETAsk->list()->item(1)->isHidden()) << "not more than twelve contracts";
-
-    ASSERT_EQ(Form1->DB.exec("UPDATE utilisateur SET u_taux_valide = 40;"), SQLITE_OK);
-    fill(0);
-    EXPECT_FALSE(Form1->lblPoleEmploiProchaineAllocation->text().isEmpty());
-    EXPECT_TRUE(Form1->listPETAsk->list()->item(0)->text().startsWith("Ajouter "));
-
-    for (int day = 1; day <= 12; ++day)
-        contract(QString("2026-11-%1").arg(day + 10).toLatin1().constData(),
-                 QString("2026-11-%1").arg(day + 10).toLatin1().constData(), 1);
-    fill(0);
-    EXPECT_FALSE(Form1->listPETAsk->list()->item(1)->isHidden()) << "fourteen contracts";
-}
-
-// Early on the first of a month the program's clock decides the month, whatever the database's.
-TEST_F(MonthlyDeclarationPageTest, TheDeclaredMonthFollowsTheProgramsClock) {
-    contract("2027-01-01", "2027-01-01", 1);
-    fixedClock.set(QDateTime(QDate(2027, 1, 1), QTime(0, 30)));
-    fill(1);
-    EXPECT_EQ(Form1->grilleActualisation->cell(2, 1), QStringLiteral("01/01/2027"));
-    EXPECT_EQ(Form1->grilleAssedicPeriode->cell(1, 1), QStringLiteral("31/01/2027"));
-    fill(0);
-    EXPECT_EQ(Form1->grilleAssedicPeriode->cell(1, 0), QStringLiteral("01/12/2026"));
-    EXPECT_EQ(Form1->grilleActualisation->cell(2, 1), QString());
 }
 
 } // namespace

@@ -4,7 +4,6 @@
 #include "rules_fixture.h"
 #include "support/time_zone.h"
 
-#include <QComboBox>
 #include <vector>
 
 namespace {
@@ -97,11 +96,11 @@ TEST(MonthlyFranchises, MonthsOfTheSchedule) {
             << jours;
 }
 
-class MonthlyFranchisesTest : public RulesWindowFixture {
+class MonthlyFranchisesTest : public RulesFixture {
 protected:
     // Today is well after the months asked about, so that every contract of them counts.
     void SetUp() override {
-        RulesWindowFixture::SetUp();
+        RulesFixture::SetUp();
         setToday(QDate(2018, 1, 15));
     }
 };
@@ -111,7 +110,7 @@ TEST_F(MonthlyFranchisesTest, DeclaredMonthOfTheMonthCombo) {
     EXPECT_EQ(dateReferenceActualisation(0), QDate(2024, 2, 29));
     EXPECT_EQ(dateReferenceActualisation(1), QDate(2024, 3, 31));
 
-    // The routines without a date read the page's combo: 10 days retained 2, 2, 2, 2, 2, then 0.
+    // The declared month of each combo item: 10 days retained 2, 2, 2, 2, 2, then 0.
     setPeriod(QDate(2016, 9, 1), QDate(2017, 8, 31), 10, 20);
     setToday(QDate(2017, 2, 20));
     const struct {
@@ -120,9 +119,9 @@ TEST_F(MonthlyFranchisesTest, DeclaredMonthOfTheMonthCombo) {
         int salaires;
     } cases[] = {{0, 2, 3}, {1, 0, 3}};
     for (const auto& c : cases) {
-        window->cbActualisationMois->setCurrentIndex(c.item);
-        EXPECT_EQ(franchiseCongesPayesDuMois(), c.conges) << c.item;
-        EXPECT_EQ(franchiseSalairesDuMois(), c.salaires) << c.item;
+        const QDate mois = dateReferenceActualisation(c.item);
+        EXPECT_EQ(franchiseCongesPayesDuMois(mois), c.conges) << c.item;
+        EXPECT_EQ(franchiseSalairesDuMois(mois), c.salaires) << c.item;
     }
 }
 

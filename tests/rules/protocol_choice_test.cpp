@@ -1,10 +1,11 @@
 #include "rules/protocol_choice.h"
 
 #include "platform/errors.h"
-#include "rights_fixture.h"
+#include "rules/rights_dossiers.h"
 #include "rules/rights_queries.h"
 #include "rules/simulation_2016.h"
 #include "rules/simulation_before_2016.h"
+#include "rules_fixture.h"
 #include "store/variables.h"
 #include "support/scripted_interaction.h"
 
@@ -12,10 +13,10 @@
 
 namespace {
 
-class ProtocolChoice : public RightsFixture {
+class ProtocolChoice : public RulesFixture {
 protected:
     void SetUp() override {
-        RightsFixture::SetUp();
+        RulesFixture::SetUp();
         setPeriod(QDate(2006, 9, 1), QDate(2007, 8, 31));
         setToday(QDate(2016, 12, 1));
     }
@@ -80,28 +81,6 @@ TEST_F(ProtocolChoice, AnUnreadableEndIsAnError) {
     sql("UPDATE contrats SET c_fin_contrat = 'demain';");
     EXPECT_THROW(choixProtocoleAnalyse(), ConversionError);
     EXPECT_THROW(choixProtocoleSimulation(filtreSimulationContrats(1)), ConversionError);
-}
-
-TEST_F(ProtocolChoice, WithoutAWorkFileEachCommandAsksForOne) {
-    const struct {
-        const char* commande;
-        void (*lance)();
-    } commandes[] = {
-        {"analysis", lanceAnalyseDroits},
-        {"simulation", lanceSimulationDroits},
-        {"simulation before 2016", simuleDroitsAvant2016},
-        {"simulation 2016", simuleDroits2016},
-    };
-    window->db_path = extensionFichierTravail;
-    for (const auto& c : commandes) {
-        SCOPED_TRACE(c.commande);
-        ScriptedInteraction scripted;
-        scripted.expectInformation("Ouvrez un Fichier avant toute nouvelle opération.");
-        window->reAssedic->appendLine("ancienne ligne");
-        c.lance();
-        EXPECT_TRUE(window->reAssedic->lines().isEmpty());
-        scripted.verifyAllAnswered();
-    }
 }
 
 } // namespace

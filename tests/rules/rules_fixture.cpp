@@ -3,6 +3,7 @@
 #include "platform/sqlite.h"
 #include "store/queries.h"
 #include "store/schema.h"
+#include "store/variables.h"
 
 void RulesFixture::SetUp() {
     ASSERT_TRUE(dir.isValid());
@@ -23,18 +24,6 @@ void RulesFixture::TearDown() {
     installClock(nullptr);
 }
 
-void RulesWindowFixture::SetUp() {
-    window = std::make_unique<TForm1>();
-    Form1 = window.get();
-    RulesFixture::SetUp();
-}
-
-void RulesWindowFixture::TearDown() {
-    RulesFixture::TearDown();
-    Form1 = nullptr;
-    window.reset();
-}
-
 void RulesFixture::setToday(const QDate& today) {
     clock.set(QDateTime(today, QTime(12, 0)));
 }
@@ -47,9 +36,13 @@ void RulesFixture::setJob(int emploiId) {
 
 void RulesFixture::setPeriod(const QDate& debut, const QDate& fin, int conges, int franchiseSalaires) {
     SqlStatement update(db(), QStringLiteral("UPDATE periodes SET p_date_debut = ?, p_date_fin = ?, "
-                                                   "p_conges = ?, p_franchise_salaires = ? WHERE p_id = 1;"));
+                                             "p_conges = ?, p_franchise_salaires = ? WHERE p_id = 1;"));
     update.bind(1, dateVersSql(debut)).bind(2, dateVersSql(fin)).bind(3, conges).bind(4, franchiseSalaires);
     ASSERT_TRUE(update.execute());
+}
+
+void RulesFixture::closeWorkFile() {
+    context().db_path = extensionFichierTravail;
 }
 
 void RulesFixture::sql(const QString& statements) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "mainwindow/main_window.h"
 #include "platform/clock.h"
 #include "store/work_file_context.h"
 #include "support/work_file_rows.h"
@@ -8,7 +7,6 @@
 #include <QDate>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <memory>
 
 // A work file context of its own, installed, with no window: a fresh work file in a temporary folder
 // holding the profile row and one reference period (p_id 1), current. A fixed clock shows the chosen
@@ -28,6 +26,8 @@ protected:
     void addSocialSecurity(const SocialSecurityRow& row) { insertSocialSecurityPeriod(db(), row); }
     // Runs SQL on the work file; the test fails when a statement does not run.
     void sql(const QString& statements);
+    // Marks the work file as closed, as the main window does (db_path back to ".vl4").
+    void closeWorkFile();
 
     // The context the rules reach while the test runs.
     virtual WorkFileContext& context() { return m_context; }
@@ -39,15 +39,4 @@ protected:
 private:
     WorkFileContext m_context;
     WorkFileContext* m_previousContext = nullptr;
-};
-
-// The same work file opened on a main window's context, set as Form1, for the routines that show
-// their results in the window's controls.
-class RulesWindowFixture : public RulesFixture {
-protected:
-    void SetUp() override;
-    void TearDown() override;
-    WorkFileContext& context() override { return window->workFile; }
-
-    std::unique_ptr<TForm1> window;
 };

@@ -1,4 +1,4 @@
-#include "rules/tax_page_fill.h"
+#include "pages/tax_page_fill.h"
 
 #include "mainwindow/main_window.h"
 #include "platform/bounded_integer.h"

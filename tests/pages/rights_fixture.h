@@ -1,16 +1,28 @@
 #pragma once
 
 #include "dialogs/profile_window.h"
+#include "mainwindow/main_window.h"
 #include "platform/grid.h"
 #include "platform/rich_text_log.h"
-#include "rules_fixture.h"
+#include "rules/rules_fixture.h"
 
 #include <QStringList>
 #include <memory>
 #include <ostream>
 
-// The rules fixture, on the main window, with the profile window (its job list and a Paris postcode) and the two hour caps
-// put back as they were when the test ends.
+// The rules' work file opened on a main window's context, set as Form1, for the routines that show
+// their results in the window's controls.
+class RulesWindowFixture : public RulesFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    WorkFileContext& context() override { return window->workFile; }
+
+    std::unique_ptr<TForm1> window;
+};
+
+// The rules fixture, on the main window, with the profile window (its job list and a Paris postcode) and the
+// two hour caps put back as they were when the test ends.
 class RightsFixture : public RulesWindowFixture {
 protected:
     void SetUp() override;

@@ -1,4 +1,4 @@
-#include "rules/tax_page_fill.h"
+#include "pages/tax_page_fill.h"
 
 #include "mainwindow/main_window.h"
 #include "pages/bar_series_fill.h"

@@ -1,3 +1,4 @@
+#include "pages/rights_text.h"
 #include "rules/rights_text.h"
 
 #include "mainwindow/main_window.h"

@@ -5,6 +5,18 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+void RulesWindowFixture::SetUp() {
+    window = std::make_unique<TForm1>();
+    Form1 = window.get();
+    RulesFixture::SetUp();
+}
+
+void RulesWindowFixture::TearDown() {
+    RulesFixture::TearDown();
+    Form1 = nullptr;
+    window.reset();
+}
+
 void RightsFixture::SetUp() {
     RulesWindowFixture::SetUp();
     m_enseignementAvant = plafondHeuresEnseignement;
