@@ -44,7 +44,7 @@ ResultatAnalyse2007 calculeAnalyseDroits2007(const EntreesAnalyse& entrees) {
     r.salairesBrutsAbattus = totaux.brutsAbattus;
     r.periodesGroupees = periodesGroupees(filtreContratsEffectues, true, debut, r.fin);
     const std::vector<EtapeTexteDroits> plafondMensuel =
-        etapesPlafondHeuresMensuelles(QStringLiteral("analyses"), debut, r.fin);
+        verifiePlafondHeuresMensuelles(QStringLiteral("analyses"), debut, r.fin);
 
     if (r.fenetre.comptage.debutSeuil) {
         r.issue = Issue::SeuilAtteint;

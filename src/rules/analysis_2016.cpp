@@ -63,7 +63,7 @@ ResultatAnalyse2016 calculeAnalyseDroits2016(const EntreesAnalyse2016& entrees) 
     r.salairesBruts = totaux.bruts;
     r.salairesBrutsAbattus = totaux.brutsAbattus;
     const std::vector<EtapeTexteDroits> plafondMensuel =
-        etapesPlafondHeuresMensuelles(QStringLiteral("analyses"), r.debutRetenu, r.fin);
+        verifiePlafondHeuresMensuelles(QStringLiteral("analyses"), r.debutRetenu, r.fin);
 
     if (r.comptage.debutSeuil) {
         r.issue = ResultatAnalyse2016::Issue::SeuilAtteint;

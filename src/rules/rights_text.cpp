@@ -14,8 +14,8 @@ EtapeTexteDroits attributsAssedic(const QColor& couleur, int taille, std::option
     return {EtapeTexteDroits::Genre::Attributs, QString(), couleur, taille, style};
 }
 
-std::vector<EtapeTexteDroits> etapesPlafondHeuresMensuelles(const QString& mode, const QDate& debut,
-                                                            const QDate& fin) {
+std::vector<EtapeTexteDroits> verifiePlafondHeuresMensuelles(const QString& mode, const QDate& debut,
+                                                             const QDate& fin) {
     std::vector<EtapeTexteDroits> etapes;
     for (const LigneTexteDroits& ligne : lignesPlafondHeuresMensuelles(mode, debut, fin))
         etapes.push_back(ligne.directe ? ligneDirecte(ligne.texte)

@@ -43,5 +43,5 @@ EtapeTexteDroits attributsAssedic(const QColor& couleur, int taille, std::option
 
 // The monthly hours ceiling check between the dates, as the analyses and simulations write it within
 // their texts: its warnings in the modes "analyses" and "simulation", none in any other mode.
-std::vector<EtapeTexteDroits> etapesPlafondHeuresMensuelles(const QString& mode, const QDate& debut,
-                                                            const QDate& fin);
+std::vector<EtapeTexteDroits> verifiePlafondHeuresMensuelles(const QString& mode, const QDate& debut,
+                                                             const QDate& fin);

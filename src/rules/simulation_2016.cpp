@@ -91,7 +91,7 @@ ResultatSimulation2016 calculeSimulationDroits2016(const EntreesSimulation& e) {
 
     r.texte = ligneAnnexe(r.annexe, r.emploi, true);
     const std::vector<EtapeTexteDroits> plafondMensuel =
-        etapesPlafondHeuresMensuelles(QStringLiteral("simulation"), debut, fin);
+        verifiePlafondHeuresMensuelles(QStringLiteral("simulation"), debut, fin);
     if (r.totalHeures >= r.seuil) {
         r.issue = Issue::SeuilAtteint;
         r.texte.push_back(attributsAssedic(rightsTextBlack, 8, RichTextStyles()));

@@ -75,7 +75,7 @@ ResultatSimulationAvant2016 calculeSimulationDroitsAvant2016(const EntreesSimula
 
     r.texte = ligneAnnexe(r.annexe, r.emploi, true);
     const std::vector<EtapeTexteDroits> plafondMensuel =
-        sous2007 ? etapesPlafondHeuresMensuelles(QStringLiteral("simulation"), s, u) : TexteDroits();
+        sous2007 ? verifiePlafondHeuresMensuelles(QStringLiteral("simulation"), s, u) : TexteDroits();
     if (r.totalHeures >= r.seuil) {
         r.issue = Issue::SeuilAtteint;
         ajouteEtapes(r.texte, {attributsAssedic(rightsTextBlack, 8, RichTextStyle::Bold),

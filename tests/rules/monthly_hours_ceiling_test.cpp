@@ -185,7 +185,7 @@ TEST_F(MonthlyHoursCeiling, WarningsReachTheRightsTextOnlyInTheRuleModes) {
         bool averti;
     } cases[] = {{"analyses", true}, {"simulation", true}, {"contrats", false}};
     for (const auto& c : cases)
-        EXPECT_EQ(etapesPlafondHeuresMensuelles(c.mode, QDate(2008, 1, 1), QDate(2008, 12, 31)),
+        EXPECT_EQ(verifiePlafondHeuresMensuelles(c.mode, QDate(2008, 1, 1), QDate(2008, 12, 31)),
                   c.averti ? avertissements : std::vector<EtapeTexteDroits>{})
             << c.mode;
 }
