@@ -1,7 +1,7 @@
 #include "store/settings_defaults.h"
 
-#include "mainwindow/main_window.h"
 #include "platform/settings_file.h"
+#include "store/work_file_context.h"
 #include "support/app_fixture.h"
 
 #include <QDir>
@@ -107,19 +107,19 @@ QString u8(const char* text) {
     return QString::fromUtf8(text);
 }
 
-// Runs the defaults on a settings file of the test's own, loaded from the text given, in place of
-// the one the main window opened.
-class SettingsDefaultsTest : public AppFixture {
+// Runs the defaults on a settings file of the test's own, loaded from the text given, in a temporary
+// home with no window.
+class SettingsDefaultsTest : public TemporaryHomeFixture {
 protected:
     void SetUp() override {
-        AppFixture::SetUp();
-        m_windowSettings = Form1->fichierPreferences;
+        TemporaryHomeFixture::SetUp();
+        m_previousContext = installWorkFileContext(&m_context);
     }
 
     void TearDown() override {
-        Form1->fichierPreferences = m_windowSettings;
+        installWorkFileContext(m_previousContext);
         settings.reset();
-        AppFixture::TearDown();
+        TemporaryHomeFixture::TearDown();
     }
 
     void open(const QByteArray& content = {}) {
@@ -130,7 +130,7 @@ protected:
             file.write(content);
         }
         settings = std::make_unique<SettingsFile>(iniPath);
-        Form1->fichierPreferences = settings.get();
+        m_context.fichierPreferences = settings.get();
     }
 
     QByteArray fileContent() const {
@@ -149,7 +149,8 @@ protected:
     std::unique_ptr<SettingsFile> settings;
 
 private:
-    SettingsFile* m_windowSettings = nullptr;
+    WorkFileContext m_context;
+    WorkFileContext* m_previousContext = nullptr;
 };
 
 TEST_F(SettingsDefaultsTest, AFreshFileReceivesEveryKeyWithItsDefaultAndNoOther) {

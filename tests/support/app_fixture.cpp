@@ -26,15 +26,15 @@ const char* const homeVariables[][2] = {
 
 } // namespace
 
-QDateTime AppFixture::fixedMoment() {
+QDateTime TemporaryHomeFixture::fixedMoment() {
     return QDateTime(QDate(2026, 12, 12), QTime(10, 0));
 }
 
-QString AppFixture::homePath(const QString& relative) const {
+QString TemporaryHomeFixture::homePath(const QString& relative) const {
     return relative.isEmpty() ? home.path() : QDir(home.path()).filePath(relative);
 }
 
-void AppFixture::SetUp() {
+void TemporaryHomeFixture::SetUp() {
     ASSERT_TRUE(home.isValid());
     for (const auto& [name, folder] : homeVariables) {
         m_savedEnvironment.append({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
@@ -44,7 +44,10 @@ void AppFixture::SetUp() {
     // Files an earlier release kept beside the program are looked for in the temporary home.
     m_savedProgramFolder = programFolder();
     setProgramFolder(homePath(QStringLiteral("programme")));
+}
 
+void AppFixture::SetUp() {
+    TemporaryHomeFixture::SetUp();
     createApplicationWindows();
 }
 
@@ -78,8 +81,14 @@ void AppFixture::restartProgram(const std::function<void()>& between) {
 }
 
 void AppFixture::TearDown() {
+    // Answers are checked before the windows go, as a user's session ends there.
     scripted.verifyAllAnswered();
     destroyApplicationWindows();
+    TemporaryHomeFixture::TearDown();
+}
+
+void TemporaryHomeFixture::TearDown() {
+    scripted.verifyAllAnswered();
     setProgramFolder(m_savedProgramFolder);
     installClock(nullptr);
     for (const SavedVariable& variable : std::as_const(m_savedEnvironment)) {

@@ -29,29 +29,17 @@ struct WorkFileOptions {
     bool showContracts = true;
 };
 
-// A test of the whole program: every window created through createApplicationWindows(), offscreen,
-// with a temporary home (HOME and the XDG folders point into it, so the documents folder and the
-// settings file live there; the program's own folder is its sub-folder "programme"), a fixed clock
-// and the scripted interaction. Everything is destroyed and restored after the test; a scripted
-// answer left unused fails it.
-class AppFixture : public ::testing::Test {
+// A temporary home (HOME and the XDG folders point into it, so the documents folder and the settings
+// file live there; the program's own folder is its sub-folder "programme"), a fixed clock and the
+// scripted interaction, with no window. Everything is restored after the test; a scripted answer left
+// unused fails it.
+class TemporaryHomeFixture : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
 
     // A path inside the temporary home.
     QString homePath(const QString& relative = {}) const;
-
-    // Types the answers into the wizard (Form17) and creates the work file in the temporary home through
-    // creeFichierTravail, which leaves it open. Returns its path; fails the test when it was not created.
-    // No work file is open until a test calls it, so tests of the start-up state see none.
-    QString createWorkFile(const WorkFileOptions& options = {});
-    // Runs a statement on the open work file, as a fixture's setup does; fails the test when refused.
-    static void exec(const QString& sql);
-
-    // Ends the program and starts it again on the same home, as a user does: every window is destroyed
-    // and created anew. `between` runs while no window exists.
-    static void restartProgram(const std::function<void()>& between = {});
 
     // The moment the clock shows: 12/12/2026 10:00, local time.
     static QDateTime fixedMoment();
@@ -68,4 +56,23 @@ private:
     };
     QList<SavedVariable> m_savedEnvironment;
     QString m_savedProgramFolder;
+};
+
+// A test of the whole program: the temporary home with every window created through
+// createApplicationWindows(), offscreen. Every window is destroyed after the test.
+class AppFixture : public TemporaryHomeFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Types the answers into the wizard (Form17) and creates the work file in the temporary home through
+    // creeFichierTravail, which leaves it open. Returns its path; fails the test when it was not created.
+    // No work file is open until a test calls it, so tests of the start-up state see none.
+    QString createWorkFile(const WorkFileOptions& options = {});
+    // Runs a statement on the open work file, as a fixture's setup does; fails the test when refused.
+    static void exec(const QString& sql);
+
+    // Ends the program and starts it again on the same home, as a user does: every window is destroyed
+    // and created anew. `between` runs while no window exists.
+    static void restartProgram(const std::function<void()>& between = {});
 };
