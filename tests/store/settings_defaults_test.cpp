@@ -113,6 +113,8 @@ class SettingsDefaultsTest : public TemporaryHomeFixture {
 protected:
     void SetUp() override {
         TemporaryHomeFixture::SetUp();
+        // The program makes its documents folder at start, before the defaults run.
+        ASSERT_TRUE(QDir().mkpath(documentsVelmora()));
         m_previousContext = installWorkFileContext(&m_context);
     }
 
@@ -154,7 +156,6 @@ private:
 };
 
 TEST_F(SettingsDefaultsTest, AFreshFileReceivesEveryKeyWithItsDefaultAndNoOther) {
-    ASSERT_TRUE(QFileInfo(documentsVelmora()).isDir());
     open();
     EXPECT_TRUE(preferencesParDefaut());
 
