@@ -19,7 +19,7 @@
 #include "store/reference_combo_fills.h"
 #include "store/reference_lookups.h"
 #include "store/text_helpers.h"
-#include "store/ui_helpers.h"
+#include "pages/ui_helpers.h"
 
 #include <QComboBox>
 #include <QDateEdit>

@@ -22,7 +22,7 @@
 #include "store/reference_combo_fills.h"
 #include "store/reference_lookups.h"
 #include "store/system_helpers.h"
-#include "store/ui_helpers.h"
+#include "pages/ui_helpers.h"
 #include "store/variables.h"
 
 #include <QAction>

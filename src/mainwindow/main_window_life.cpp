@@ -22,7 +22,7 @@
 #include "store/settings_paths.h"
 #include "store/system_helpers.h"
 #include "store/variables.h"
-#include "store/window_placement.h"
+#include "pages/window_placement.h"
 #include "store/work_file_open.h"
 
 #include <QApplication>

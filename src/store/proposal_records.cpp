@@ -17,7 +17,7 @@
 #include "store/queries.h"
 #include "store/reference_lookups.h"
 #include "store/text_helpers.h"
-#include "store/ui_helpers.h"
+#include "pages/ui_helpers.h"
 
 #include <QHash>
 

@@ -1,7 +1,7 @@
 #include "store/reference_combo_fills.h"
 
 #include "store/variables.h"
-#include "store_fixture.h"
+#include "support/store_window_fixture.h"
 
 #include <QComboBox>
 #include <functional>
