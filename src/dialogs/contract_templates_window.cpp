@@ -19,7 +19,7 @@
 #include "store/expense_writes.h"
 #include "store/queries.h"
 #include "store/record_deletions.h"
-#include "store/reference_combo_fills.h"
+#include "pages/reference_combo_fills.h"
 #include "store/reference_lookups.h"
 #include "store/variables.h"
 

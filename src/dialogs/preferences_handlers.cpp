@@ -10,7 +10,7 @@
 #include "platform/settings_file.h"
 #include "platform/update_check.h"
 #include "store/backup_name.h"
-#include "store/reference_combo_fills.h"
+#include "pages/reference_combo_fills.h"
 #include "store/system_helpers.h"
 #include "store/text_helpers.h"
 #include "store/variables.h"

@@ -12,7 +12,7 @@
 #include "platform/handler_guard.h"
 #include "store/edit_panel_state.h"
 #include "store/queries.h"
-#include "store/reference_combo_fills.h"
+#include "pages/reference_combo_fills.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -11,7 +11,7 @@
 #include "platform/wheel_guard.h"
 #include "store/edit_panel_state.h"
 #include "store/queries.h"
-#include "store/reference_combo_fills.h"
+#include "pages/reference_combo_fills.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

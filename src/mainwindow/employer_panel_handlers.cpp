@@ -11,7 +11,7 @@
 #include "store/edit_panel_steps.h"
 #include "store/employer_records.h"
 #include "store/queries.h"
-#include "store/reference_combo_fills.h"
+#include "pages/reference_combo_fills.h"
 #include "store/reference_lookups.h"
 #include "store/variables.h"
 

@@ -19,7 +19,7 @@
 #include "store/employer_import.h"
 #include "store/employer_records.h"
 #include "store/queries.h"
-#include "store/reference_combo_fills.h"
+#include "pages/reference_combo_fills.h"
 #include "store/reference_lookups.h"
 #include "store/system_helpers.h"
 #include "pages/ui_helpers.h"

@@ -15,7 +15,7 @@
 #include "platform/user_interaction.h"
 #include "store/proposal_records.h"
 #include "store/queries.h"
-#include "store/reference_combo_fills.h"
+#include "pages/reference_combo_fills.h"
 #include "store/reference_lookups.h"
 #include "store/variables.h"
 

@@ -24,7 +24,7 @@
 #include "store/expense_writes.h"
 #include "store/profile_accessors.h"
 #include "store/queries.h"
-#include "store/reference_combo_fills.h"
+#include "pages/reference_combo_fills.h"
 #include "store/reference_lookups.h"
 #include "store/social_security_writes.h"
 

@@ -11,7 +11,7 @@
 #include "platform/report_engine.h"
 #include "platform/user_interaction.h"
 #include "store/proposal_records.h"
-#include "store/reference_combo_fills.h"
+#include "pages/reference_combo_fills.h"
 #include "store/system_helpers.h"
 
 #include <QCheckBox>

@@ -18,7 +18,7 @@
 #include "platform/tagged_tool_button.h"
 #include "store/edit_panel_steps.h"
 #include "store/profile_accessors.h"
-#include "store/reference_combo_fills.h"
+#include "pages/reference_combo_fills.h"
 #include "store/reference_lookups.h"
 #include "store/variables.h"
 

@@ -11,7 +11,7 @@
 #include "rules/legal_rates.h"
 #include "rules/rounding.h"
 #include "store/edit_panel_state.h"
-#include "store/reference_combo_fills.h"
+#include "pages/reference_combo_fills.h"
 #include "support/work_file_reader.h"
 
 #include <QCheckBox>

@@ -17,7 +17,7 @@
 #include "platform/settings_file.h"
 #include "platform/tagged_tool_button.h"
 #include "store/queries.h"
-#include "store/reference_combo_fills.h"
+#include "pages/reference_combo_fills.h"
 #include "store/variables.h"
 #include "support/app_fixture.h"
 
