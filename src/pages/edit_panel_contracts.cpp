@@ -11,7 +11,6 @@
 #include "platform/grid.h"
 #include "platform/multi_column_combo.h"
 #include "platform/planner_calendar.h"
-#include "platform/settings_file.h"
 #include "store/edit_panel_state.h"
 #include "store/profile_accessors.h"
 #include "store/queries.h"

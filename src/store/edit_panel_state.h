@@ -5,8 +5,8 @@
 #include <QString>
 #include <vector>
 
-// What the editors propose and offer, computed from the open work file and plain values; the editors
-// themselves, which write the panels, are in pages/edit_panels.h.
+// What the editors propose and offer for a new row, computed from plain values and the open work file;
+// the steps that write the editors' controls take them from here.
 
 // The hours proposed for a contract from `start` to `end`, both days included: 8 a day from five days
 // up, otherwise `hoursPerDay` a day. An end before its start counts as one day, so the hours are never
