@@ -1,5 +1,6 @@
 #include "dossier.h"
 #include "mainwindow/main_window.h"
+#include "pages/proposal_grids.h"
 #include "platform/grid.h"
 #include "platform/sqlite.h"
 #include "store/proposal_records.h"

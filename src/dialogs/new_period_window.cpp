@@ -3,6 +3,7 @@
 #include "dialogs/profile_window.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/page_controls.h"
+#include "pages/edit_panels.h"
 #include "pages/periods_list.h"
 #include "platform/clock.h"
 #include "platform/handler_guard.h"

@@ -4,6 +4,7 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/page_controls.h"
 #include "pages/cell_texts.h"
+#include "pages/edit_panels.h"
 #include "platform/event_hook.h"
 #include "platform/french_format.h"
 #include "platform/grid.h"
@@ -11,7 +12,6 @@
 #include "platform/settings_file.h"
 #include "platform/sqlite.h"
 #include "platform/user_interaction.h"
-#include "store/edit_panel_state.h"
 #include "store/queries.h"
 #include "store/record_deletions.h"
 

@@ -7,7 +7,7 @@
 #include "platform/settings_file.h"
 #include "platform/user_input_hooks.h"
 #include "platform/wheel_guard.h"
-#include "store/ui_helpers.h"
+#include "pages/ui_helpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -9,7 +9,7 @@
 #include "store/expense_writes.h"
 #include "store/profile_record.h"
 #include "store/queries.h"
-#include "store/reference_combo_fills.h"
+#include "pages/reference_combo_fills.h"
 #include "store/reference_lookups.h"
 #include "store/rule_aggregates.h"
 #include "store/text_helpers.h"

@@ -7,12 +7,12 @@
 #include "dialogs/tax_payments_window.h"
 #include "dialogs/unemployment_payments_window.h"
 #include "mainwindow/main_window.h"
+#include "pages/edit_panels.h"
+#include "pages/reference_combo_fills.h"
 #include "platform/anchored_popup.h"
 #include "platform/grid.h"
 #include "platform/handler_guard.h"
-#include "store/edit_panel_state.h"
 #include "store/queries.h"
-#include "store/reference_combo_fills.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -15,7 +15,7 @@
 #include "store/expense_writes.h"
 #include "store/proposal_records.h"
 #include "store/queries.h"
-#include "store/reference_combo_fills.h"
+#include "pages/reference_combo_fills.h"
 #include "store/reference_lookups.h"
 #include "store/text_helpers.h"
 

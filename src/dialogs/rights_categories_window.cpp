@@ -5,7 +5,9 @@
 #include "dialogs/record_popups.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/page_controls.h"
+#include "pages/edit_panels.h"
 #include "pages/neighbouring_rights_lists.h"
+#include "pages/reference_combo_fills.h"
 #include "platform/event_hook.h"
 #include "platform/grid.h"
 #include "platform/handler_guard.h"
@@ -13,9 +15,7 @@
 #include "platform/sqlite.h"
 #include "platform/user_interaction.h"
 #include "store/category_deletions.h"
-#include "store/edit_panel_state.h"
 #include "store/queries.h"
-#include "store/reference_combo_fills.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

@@ -8,7 +8,7 @@
 #include "platform/picture_container.h"
 #include "platform/user_interaction.h"
 #include "store/queries.h"
-#include "store/reference_combo_fills.h"
+#include "pages/reference_combo_fills.h"
 #include "store/reference_lookups.h"
 #include "store/staff_records.h"
 #include "store/variables.h"

@@ -7,7 +7,7 @@
 #include "platform/multi_column_combo.h"
 #include "platform/planner_calendar.h"
 #include "store/profile_accessors.h"
-#include "store/reference_combo_fills.h"
+#include "pages/reference_combo_fills.h"
 #include "store/reference_lookups.h"
 
 #include <QCheckBox>

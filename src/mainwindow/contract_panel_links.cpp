@@ -3,6 +3,10 @@
 #include "dialogs/contract_templates_window.h"
 #include "dialogs/record_popups.h"
 #include "mainwindow/main_window.h"
+#include "pages/edit_panel_steps.h"
+#include "pages/edit_panels.h"
+#include "pages/reference_combo_fills.h"
+#include "pages/ui_helpers.h"
 #include "platform/anchored_popup.h"
 #include "platform/french_format.h"
 #include "platform/grid.h"
@@ -12,14 +16,10 @@
 #include "platform/tagged_tool_button.h"
 #include "platform/user_interaction.h"
 #include "store/contract_writes.h"
-#include "store/edit_panel_state.h"
-#include "store/edit_panel_steps.h"
 #include "store/expense_writes.h"
 #include "store/queries.h"
-#include "store/reference_combo_fills.h"
 #include "store/reference_lookups.h"
 #include "store/text_helpers.h"
-#include "store/ui_helpers.h"
 
 #include <QComboBox>
 #include <QDateEdit>

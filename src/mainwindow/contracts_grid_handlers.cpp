@@ -3,12 +3,12 @@
 #include "mainwindow/main_window.h"
 #include "pages/cell_texts.h"
 #include "pages/contracts_list.h"
+#include "pages/edit_panels.h"
 #include "platform/grid.h"
 #include "platform/settings_file.h"
 #include "platform/sqlite.h"
 #include "platform/tagged_tool_button.h"
 #include "platform/user_interaction.h"
-#include "store/edit_panel_state.h"
 #include "store/queries.h"
 
 #include <QMenu>

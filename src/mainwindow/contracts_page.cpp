@@ -4,14 +4,13 @@
 #include "mainwindow/page_controls.h"
 #include "pages/contract_template_menu.h"
 #include "pages/contracts_list.h"
+#include "pages/reference_combo_fills.h"
 #include "platform/caption_panel.h"
 #include "platform/grid.h"
 #include "platform/picture_container.h"
 #include "platform/settings_file.h"
 #include "platform/wheel_guard.h"
-#include "store/edit_panel_state.h"
 #include "store/queries.h"
-#include "store/reference_combo_fills.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -4,15 +4,15 @@
 #include "mainwindow/main_window.h"
 #include "pages/contract_template_menu.h"
 #include "pages/contracts_list.h"
+#include "pages/edit_panel_steps.h"
+#include "pages/edit_panels.h"
+#include "pages/reference_combo_fills.h"
 #include "pages/remembered_dates.h"
 #include "platform/clock.h"
 #include "platform/grid.h"
 #include "platform/settings_file.h"
-#include "store/edit_panel_state.h"
-#include "store/edit_panel_steps.h"
 #include "store/profile_accessors.h"
 #include "store/queries.h"
-#include "store/reference_combo_fills.h"
 #include "store/reference_lookups.h"
 
 #include <QButtonGroup>

@@ -19,7 +19,7 @@
 #include "platform/user_interaction.h"
 #include "store/profile_accessors.h"
 #include "store/queries.h"
-#include "store/reference_combo_fills.h"
+#include "pages/reference_combo_fills.h"
 #include "store/reference_lookups.h"
 #include "store/rule_aggregates.h"
 #include "store/variables.h"

@@ -5,6 +5,8 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/manager_page.h"
 #include "pages/cell_texts.h"
+#include "pages/proposal_grids.h"
+#include "pages/reference_combo_fills.h"
 #include "platform/grid.h"
 #include "platform/grid_cell_html.h"
 #include "platform/handler_guard.h"
@@ -15,7 +17,6 @@
 #include "platform/user_interaction.h"
 #include "store/proposal_records.h"
 #include "store/queries.h"
-#include "store/reference_combo_fills.h"
 #include "store/reference_lookups.h"
 #include "store/variables.h"
 

@@ -11,7 +11,7 @@
 #include "platform/tagged_tool_button.h"
 #include "platform/user_interaction.h"
 #include "store/queries.h"
-#include "store/reference_combo_fills.h"
+#include "pages/reference_combo_fills.h"
 
 #include <QKeyEvent>
 #include <QPushButton>

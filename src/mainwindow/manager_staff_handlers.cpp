@@ -119,7 +119,7 @@ void ManagerPage::GrilleEmployesOleDragStop(bool dropped) {
     if (dropped && dropRow > 0 && employe != 0) {
         const int structure = idStructureDepuisLibelle(structureDeLigne(*GrilleStructures, dropRow));
         if (structure != 0) {
-            if (!ajouteEmployeDragueAStructure(structure))
+            if (!ajouteEmployeDragueAStructure(employe, structure))
                 interaction().error(QStringLiteral("L'employé n'a pas pu être ajouté à la structure : ") +
                                     Form1->DB.lastError());
             rempliGrilleStructures();

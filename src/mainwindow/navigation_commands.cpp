@@ -4,6 +4,7 @@
 #include "dialogs/proposal_editor.h"
 #include "dialogs/startup_wizard.h"
 #include "mainwindow/main_window.h"
+#include "pages/edit_panels.h"
 #include "pages/navigation_highlight.h"
 #include "pages/page_activation.h"
 #include "platform/desktop_calculator.h"
@@ -11,7 +12,6 @@
 #include "platform/settings_file.h"
 #include "platform/sticky_menu.h"
 #include "platform/tagged_tool_button.h"
-#include "store/edit_panel_state.h"
 
 #include <QAction>
 #include <QFrame>

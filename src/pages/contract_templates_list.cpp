@@ -2,12 +2,12 @@
 
 #include "dialogs/contract_templates_window.h"
 #include "mainwindow/main_window.h"
+#include "pages/edit_panel_steps.h"
 #include "pages/grid_layouts_records.h"
 #include "platform/french_format.h"
 #include "platform/grid.h"
 #include "platform/grid_cell_html.h"
 #include "platform/sqlite.h"
-#include "store/edit_panel_steps.h"
 #include "store/queries.h"
 #include "store/reference_lookups.h"
 

@@ -10,7 +10,7 @@
 #include "platform/sqlite.h"
 #include "store/employer_records.h"
 #include "store/queries.h"
-#include "store/reference_combo_fills.h"
+#include "pages/reference_combo_fills.h"
 #include "store/text_helpers.h"
 #include "store/variables.h"
 

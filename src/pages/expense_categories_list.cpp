@@ -2,14 +2,14 @@
 
 #include "dialogs/expense_categories_window.h"
 #include "mainwindow/main_window.h"
+#include "pages/edit_panel_steps.h"
 #include "pages/grid_layout_steps.h"
+#include "pages/reference_combo_fills.h"
 #include "platform/grid.h"
 #include "platform/grid_cell_html.h"
 #include "platform/settings_file.h"
 #include "platform/sqlite.h"
-#include "store/edit_panel_steps.h"
 #include "store/queries.h"
-#include "store/reference_combo_fills.h"
 #include "store/reference_lookups.h"
 
 #include <QComboBox>

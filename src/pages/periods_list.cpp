@@ -9,7 +9,7 @@
 #include "platform/sqlite.h"
 #include "store/profile_accessors.h"
 #include "store/queries.h"
-#include "store/reference_combo_fills.h"
+#include "pages/reference_combo_fills.h"
 #include "store/reference_lookups.h"
 
 namespace {

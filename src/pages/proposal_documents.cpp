@@ -5,13 +5,14 @@
 #include "mainwindow/main_window.h"
 #include "pages/cell_texts.h"
 #include "pages/proposal_document_contents.h"
+#include "pages/proposal_grids.h"
+#include "pages/reference_combo_fills.h"
 #include "platform/clock.h"
 #include "platform/grid.h"
 #include "platform/grid_cell_html.h"
 #include "platform/report_engine.h"
 #include "platform/user_interaction.h"
 #include "store/proposal_records.h"
-#include "store/reference_combo_fills.h"
 #include "store/system_helpers.h"
 
 #include <QCheckBox>

@@ -1,34 +1,12 @@
 #pragma once
 
 #include <QDate>
+#include <QSet>
 #include <QString>
+#include <vector>
 
-class QObject;
-
-// The editors that change one row at a time: the side panels of the main window's record pages
-// (keys "contrats", "employeurs", "frais", "securitesociale", "droitsvoisins") and the panels and
-// popups of the secondary windows ("contratsmodeles", "periodes", "congeshistorique",
-// "fiscalitehistorique", "assedichistorique", "droitsvoisinscategoriesgestion"), each named by the
-// table it edits. Form1->etatEditionDonnees tells the save handlers whether the open editor adds a
-// row ("ajout") or changes one ("modif"); it is empty while no editor is in use.
-
-// Opens the editor of `table` for the control that asks. The key's add button gives the state
-// "ajout" and the add look of the editor, the key's list or grid gives "modif" and the modify look;
-// any other sender changes neither but the editor is still prepared. The main window's add button
-// gets the tag 1 in every case (also for an unknown key, which does nothing more) and, for the main
-// window's panels, its "Annuler" look.
-void ouvrePanneauEdition(QObject* sender, const QString& table);
-
-// Closes the editor of `table` and puts its fields back to their defaults; the state becomes empty
-// and the main window's panels give the add button back its "Nouveau" look. The add button's tag
-// becomes 0 in every case; an unknown key does nothing more.
-void reinitialisePanneauEdition(const QString& table);
-
-// Offers in the contract panel (cbContratsFraisALier, with its columns Id, Date, Catégorie and Montant,
-// and the one-line list ComboBox1) the expenses that no contract links and that are not already in
-// its linked-expenses grid, newest first; the drop-down then shows "Notes de frais". Offers nothing
-// with no work file open.
-void rempliComboFraisALier();
+// What the editors propose and offer for a new row, computed from plain values and the open work file;
+// the steps that write the editors' controls take them from here.
 
 // The hours proposed for a contract from `start` to `end`, both days included: 8 a day from five days
 // up, otherwise `hoursPerDay` a day. An end before its start counts as one day, so the hours are never
@@ -41,3 +19,19 @@ QDate newPeriodEnd(const QDate& start, const QDate& today, int jobId);
 // The end that follows a start the user changed: 364 days later from a start on 1 August 2016 or
 // after; before that, 318 days for an artist (job id 1) and 303 for any other job.
 QDate changedPeriodEnd(const QDate& start, int jobId);
+
+// The employer of a new contract: the remembered one (CONTRATS/EmployeurParDefaut) while
+// CONTRATS/MemoriserEmployeurParDefaut asks for it and that employer exists, employer 1 otherwise.
+int defaultContractEmployerId();
+
+// An expense that no contract links yet, as the contract panel offers it: its id, its date shown
+// dd/MM/yyyy (as stored when it is no date), its category and its amount with two decimals.
+struct LinkableExpense {
+    QString id;
+    QString date;
+    QString category;
+    QString amount;
+};
+// The expenses linked to no contract and whose id is not in `shown`, newest first; none with no work
+// file open.
+std::vector<LinkableExpense> linkableExpenses(const QSet<int>& shown);

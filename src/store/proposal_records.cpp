@@ -1,23 +1,11 @@
 #include "store/proposal_records.h"
 
-#include "store/proposal_documents_store.h"
-#include "store/work_file_context.h"
-
-#include "dialogs/proposal_editor.h"
-#include "mainwindow/main_window.h"
-#include "pages/cell_texts.h"
-#include "platform/french_format.h"
-#include "platform/grid.h"
-#include "platform/grid_cell_html.h"
-#include "platform/grid_sort.h"
-#include "platform/settings_file.h"
 #include "platform/sqlite.h"
-#include "platform/user_interaction.h"
 #include "store/proposal_documents_store.h"
 #include "store/queries.h"
 #include "store/reference_lookups.h"
 #include "store/text_helpers.h"
-#include "store/ui_helpers.h"
+#include "store/work_file_context.h"
 
 #include <QHash>
 
@@ -138,42 +126,6 @@ std::vector<ProposalListRow> litLignesPropositions() {
     return rows;
 }
 
-ProposalRowCells proposalRowCells(const ProposalListRow& row) {
-    return {pictureCell(proposalStatusPicture(row.status)),
-            escapeCellText(storedDateDisplayText(row.storedDate)),
-            QString::number(row.employerId),
-            escapeCellText(row.title),
-            escapeCellText(row.employerName),
-            QString::number(row.status),
-            formatMoney(row.total),
-            QString::number(row.id)};
-}
-
-void rempliGrillePropositions() {
-    Grid& grid = *Form1->grilleProposExistantesNew;
-    const std::vector<ProposalListRow> rows = litLignesPropositions();
-    {
-        const GridUpdateBatch batch(grid);
-        grid.setRowCount(2);
-        for (int col = 0; col < proposalsListColumnCount; ++col)
-            grid.setCell(col, 1, QString());
-        grid.setRowCount(std::max<int>(2, static_cast<int>(rows.size()) + 1));
-        int r = 1;
-        for (const ProposalListRow& row : rows) {
-            const ProposalRowCells cells = proposalRowCells(row);
-            for (int col = 0; col < proposalsListColumnCount; ++col)
-                grid.setCell(col, r, cells[col]);
-            ++r;
-        }
-    }
-    const SettingsFile& settings = *workFileContext().fichierPreferences;
-    grid.sortByColumn(
-        settings.readInteger(QStringLiteral("PROPOSITIONS"), QStringLiteral("Liste_Col"), 0),
-        sortOrderFromDirection(settings.readString(QStringLiteral("PROPOSITIONS"),
-                                                   QStringLiteral("Liste_Sens"), QStringLiteral("ASC"))));
-    grid.clearSelection();
-}
-
 int compteEvenementsDeProposition(int id) {
     return countOf(QStringLiteral("SELECT COUNT(*) FROM evenements WHERE e_proposition_id = ?;"), id);
 }
@@ -184,31 +136,15 @@ bool deleteProposalRows(int id) {
     return lines.bind(1, id).execute() && header.bind(1, id).execute() && detacheFacturesProposition(id);
 }
 
-int proposalIdOfListRow(const Grid& list, int row) {
-    if (row < 1 || row >= list.rowCount()) return 0;
-    return parseCellHtml(list.cell(proposalsListIdColumn, row)).plainText.toInt();
-}
-
-bool supprimePropositionSelectionnee() {
-    if (!workFileIsOpen()) return false;
-    Grid& grid = *Form1->grilleProposExistantesNew;
-    const QList<int> selected = grid.selectedRows();
-    const int row = selected.isEmpty() ? grid.currentRow() : selected.first();
-    // Titles of files written elsewhere may repeat: the row's own id says which proposal it is.
-    const int id = proposalIdOfListRow(grid, row);
-    if (id == 0) return false;
-    if (compteEvenementsDeProposition(id) > 0) {
-        interaction().information(msgPropositionLieeEvenement);
-        return false;
-    }
+ProposalDeleteResult deleteProposal(int id, QString& failure) {
+    if (compteEvenementsDeProposition(id) > 0) return ProposalDeleteResult::LinkedToEvent;
     SqlTransaction transaction(db());
     if (!transaction.isActive() || !deleteProposalRows(id) || !transaction.commit()) {
-        interaction().error(QStringLiteral("La proposition n'a pas pu être supprimée : ") + db().lastError());
-        return false;
+        // Read before the rollback replaces the work file's message.
+        failure = db().lastError();
+        return ProposalDeleteResult::Failed;
     }
-    supprimeLigneGrille(row, &grid);
-    grid.clearSelection();
-    return true;
+    return ProposalDeleteResult::Deleted;
 }
 
 ProposalSaveResult saveProposal(const ProposalHeader& header, const std::vector<ProposalLine>& lines,
@@ -265,16 +201,6 @@ ProposalSaveResult saveProposal(const ProposalHeader& header, const std::vector<
     if (!transaction.commit()) return ProposalSaveResult::Failed;
     if (newId) *newId = id;
     return ProposalSaveResult::Saved;
-}
-
-double fraisDeplacementsProposition() {
-    const Grid& grid = *Form14->grillePropos;
-    double sum = 0;
-    for (int row = 1; row < grid.rowCount() - 1; ++row) {
-        if (idPrestationDepuisLibelle(grid.cell(1, row)) != 4) continue;
-        sum += parseMoney(grid.cell(5, row)).value_or(0);
-    }
-    return sum;
 }
 
 int compteLignesPropositionDuType(int serviceId) {

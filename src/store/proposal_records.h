@@ -2,17 +2,11 @@
 
 #include <QDate>
 #include <QString>
-#include <array>
 #include <optional>
 #include <vector>
 
 // Proposals (quotes): a header row in propositionslibelles and one row per priced line in
 // propositions. The Manager page's list and the proposal editor share these reads and writes.
-
-inline constexpr int proposalsListColumnCount = 8;
-inline constexpr int proposalsListTitleColumn = 3;
-inline constexpr int proposalsListStatusColumn = 5;
-inline constexpr int proposalsListIdColumn = 7;
 
 // What a proposal's total is made of: its lines' amounts, its charges and its discount (the one of its
 // last line; every line of a proposal carries the same).
@@ -51,23 +45,10 @@ struct ProposalListRow {
     QString employerName;
     double total = 0;
 };
-using ProposalRowCells = std::array<QString, proposalsListColumnCount>;
-
-class Grid;
-// The id (pl_id) that row `row` of the proposals list carries; 0 for the header, the empty row or
-// a row out of the list.
-int proposalIdOfListRow(const Grid& list, int row);
 
 // The proposals of the open work file by title, with their totals and customers' names, read in two
 // queries whatever their number. None without a work file.
 std::vector<ProposalListRow> litLignesPropositions();
-// The eight cells of a list row: status picture, date, employer id, title, company name, status,
-// total in the money format, id; texts of the work file escaped.
-ProposalRowCells proposalRowCells(const ProposalListRow& row);
-
-// Fills the Manager page's grilleProposExistantesNew (its titles and widths set by the caller) and
-// sorts it by PROPOSITIONS/Liste_Col and Liste_Sens; its row selection is cleared.
-void rempliGrillePropositions();
 // The total of the proposal; 0 when it has no line left whole (a deleted customer, service, …).
 double montantTotalProposition(int id);
 
@@ -76,10 +57,11 @@ int compteEvenementsDeProposition(int id);
 // Deletes the proposal's lines and header within the caller's transaction. False when the work file
 // refused.
 bool deleteProposalRows(int id);
-// Deletes the proposal selected in the Manager page's list, both tables in one transaction, then
-// removes its row. Refused with a French message while an event names it; with no work file, no
-// selection or an empty title, nothing happens. True when it was deleted.
-bool supprimePropositionSelectionnee();
+enum class ProposalDeleteResult { Deleted, LinkedToEvent, Failed };
+// Deletes the proposal, both tables in one transaction (its invoices are detached). Refused while an
+// event names it (LinkedToEvent); nothing is changed unless it returns Deleted. When the work file
+// refuses (Failed), `failure` receives its message.
+ProposalDeleteResult deleteProposal(int id, QString& failure);
 
 // The header of a proposal as the editor saves it.
 struct ProposalHeader {
@@ -144,10 +126,6 @@ struct StoredProposal {
 // The proposal of that id with its lines whose service and group still exist; discount and delay are
 // those of its first line. nullopt when no header has the id.
 std::optional<StoredProposal> litProposition(int id);
-
-// The travel costs of the proposal shown in the editor: the sum of the amounts (column 5) of the lines
-// of its grid whose group of services (column 1) is the travel group, service 4.
-double fraisDeplacementsProposition();
 
 // A service of the catalogue (prestationstypes) found by its name.
 struct ServiceFigures {

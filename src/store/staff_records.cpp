@@ -1,6 +1,5 @@
 #include "store/staff_records.h"
 
-#include "mainwindow/main_window.h"
 #include "platform/errors.h"
 #include "platform/sqlite.h"
 #include "store/queries.h"
@@ -209,19 +208,18 @@ bool renommeStructure(int id, const QString& nom) {
     return write("UPDATE structures SET s_nom = ? WHERE s_id = ?;", nom, id);
 }
 
-bool ajouteStructureAEmploye(int structureId) {
-    return addToStoredList(selectEmployeeStructures, updateEmployeeStructures, Form1->employeIdDnd,
-                           structureId);
+bool ajouteStructureAEmploye(int employeId, int structureId) {
+    return addToStoredList(selectEmployeeStructures, updateEmployeeStructures, employeId, structureId);
 }
 
-bool ajouteEmployeAStructure(int structureId) {
-    return addToStoredList(selectStructureMembers, updateStructureMembers, structureId, Form1->employeIdDnd);
+bool ajouteEmployeAStructure(int employeId, int structureId) {
+    return addToStoredList(selectStructureMembers, updateStructureMembers, structureId, employeId);
 }
 
-bool ajouteEmployeDragueAStructure(int structureId) {
+bool ajouteEmployeDragueAStructure(int employeId, int structureId) {
     SqlTransaction transaction(db());
-    return transaction.isActive() && ajouteStructureAEmploye(structureId) &&
-           ajouteEmployeAStructure(structureId) && transaction.commit();
+    return transaction.isActive() && ajouteStructureAEmploye(employeId, structureId) &&
+           ajouteEmployeAStructure(employeId, structureId) && transaction.commit();
 }
 
 bool retireMembre(int employeId, int structureId) {

@@ -58,12 +58,12 @@ bool structureNomPris(const QString& nom, int saufId = 0);
 bool ajouteStructure(const QString& nom);
 bool renommeStructure(int id, const QString& nom);
 
-// Adds the structure to the list of the dragged employee (Form1->employeIdDnd) unless it is there.
-bool ajouteStructureAEmploye(int structureId);
-// Adds the dragged employee to the structure's list unless it is there.
-bool ajouteEmployeAStructure(int structureId);
-// Both sides of the dragged employee's membership, in one transaction.
-bool ajouteEmployeDragueAStructure(int structureId);
+// Adds the structure to the staff member's list unless it is there.
+bool ajouteStructureAEmploye(int employeId, int structureId);
+// Adds the staff member to the structure's list unless it is there.
+bool ajouteEmployeAStructure(int employeId, int structureId);
+// Both sides of the membership of the staff member dragged onto the structure, in one transaction.
+bool ajouteEmployeDragueAStructure(int employeId, int structureId);
 // Removes the membership on both sides, in one transaction; each side is cleaned even when the other
 // does not list it.
 bool retireMembre(int employeId, int structureId);

@@ -1,14 +1,10 @@
 #include "store/system_helpers.h"
 
-#include <QAbstractItemView>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QStyle>
-#include <algorithm>
 
 void lireVersionFichier(quint16& major, quint16& minor, quint16& release, quint16& build) {
     major = VELMORA_VERSION_MAJOR;
@@ -80,18 +76,6 @@ bool copieFichier(const QString& source, const QString& destination, bool failIf
         if (chunk.isEmpty() || output.write(chunk) != chunk.size()) return false;
     }
     return output.commit();
-}
-
-void ajusteLargeurListeCombo(QComboBox* combo) {
-    if (!combo) return;
-    const QFontMetrics metrics = combo->fontMetrics();
-    int width = 0;
-    for (int i = 0; i < combo->count(); ++i)
-        width = std::max(width, metrics.horizontalAdvance(combo->itemText(i)) + 8);
-    if (combo->width() >= width) return;
-    if (combo->count() > combo->maxVisibleItems())
-        width += combo->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, combo);
-    combo->view()->setMinimumWidth(width);
 }
 
 bool sameFile(const QString& first, const QString& second) {

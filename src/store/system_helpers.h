@@ -3,9 +3,7 @@
 #include <QString>
 #include <QtGlobal>
 
-class QComboBox;
-
-// Program version, folders, file copy and a combo-box helper.
+// Program version, folders and file copy.
 
 // The four numbers of the program's version: major, minor, release, build.
 void lireVersionFichier(quint16& major, quint16& minor, quint16& release, quint16& build);
@@ -31,6 +29,3 @@ bool sameFile(const QString& first, const QString& second);
 // is only replaced once the new copy is complete, so a failed copy never damages it.
 bool copieFichier(const QString& source, const QString& destination, bool failIfExists);
 
-// Widens the box's drop-down list to its widest item plus 8 pixels (plus a scroll bar's width when
-// the list scrolls); a box that is already that wide is left alone.
-void ajusteLargeurListeCombo(QComboBox* combo);

@@ -1,7 +1,7 @@
 #include "mainwindow/main_window.h"
 #include "platform/settings_file.h"
 #include "store/queries.h"
-#include "store/reference_combo_fills.h"
+#include "pages/reference_combo_fills.h"
 #include "support/app_fixture.h"
 
 #include <QComboBox>

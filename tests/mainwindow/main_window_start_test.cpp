@@ -5,7 +5,7 @@
 #include "platform/settings_file.h"
 #include "platform/tagged_tool_button.h"
 #include "platform/toolbar_pictures.h"
-#include "store/window_placement.h"
+#include "pages/window_placement.h"
 #include "support/app_fixture.h"
 #include "support/loopback_http_server.h"
 #include "support/navigation_states.h"

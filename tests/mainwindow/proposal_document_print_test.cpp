@@ -2,6 +2,7 @@
 #include "dialogs/proposal_editor.h"
 #include "mainwindow/main_window.h"
 #include "pages/proposal_documents.h"
+#include "pages/proposal_grids.h"
 #include "platform/grid.h"
 #include "platform/grid_cell_html.h"
 #include "platform/report_engine.h"

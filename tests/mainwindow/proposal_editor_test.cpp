@@ -3,6 +3,7 @@
 #include "dialogs/record_popups.h"
 #include "dialogs/services_window.h"
 #include "mainwindow/main_window.h"
+#include "pages/proposal_grids.h"
 #include "platform/grid.h"
 #include "platform/grid_cell_html.h"
 #include "platform/money_edit.h"

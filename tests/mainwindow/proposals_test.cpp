@@ -1,5 +1,6 @@
 #include "dialogs/proposal_editor.h"
 #include "mainwindow/main_window.h"
+#include "pages/proposal_grids.h"
 #include "pages/proposal_totals.h"
 #include "platform/french_format.h"
 #include "platform/grid.h"

@@ -2,7 +2,9 @@
 
 #include "dialogs/record_popups.h"
 #include "mainwindow/main_window.h"
+#include "pages/edit_panels.h"
 #include "pages/expenses_list.h"
+#include "pages/reference_combo_fills.h"
 #include "platform/grid.h"
 #include "platform/money_edit.h"
 #include "platform/multi_column_combo.h"
@@ -10,8 +12,6 @@
 #include "platform/tagged_tool_button.h"
 #include "rules/legal_rates.h"
 #include "rules/rounding.h"
-#include "store/edit_panel_state.h"
-#include "store/reference_combo_fills.h"
 #include "support/work_file_reader.h"
 
 #include <QCheckBox>

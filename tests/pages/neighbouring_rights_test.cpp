@@ -15,7 +15,7 @@
 #include "platform/sticky_menu.h"
 #include "platform/tagged_tool_button.h"
 #include "store/queries.h"
-#include "store/reference_combo_fills.h"
+#include "pages/reference_combo_fills.h"
 #include "support/app_fixture.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
 #include "store/employers_csv.h"
 #include "store/queries.h"
-#include "store_fixture.h"
+#include "support/store_fixture.h"
 #include "support/work_file_reader.h"
 
 namespace {

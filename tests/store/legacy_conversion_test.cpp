@@ -3,8 +3,8 @@
 #include "store/legacy_database.h"
 #include "store/legacy_dossier.h"
 #include "store/work_file_open.h"
-#include "store_fixture.h"
 #include "support/legacy_files.h"
+#include "support/store_fixture.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "platform/errors.h"
 #include "store/queries.h"
-#include "store_fixture.h"
+#include "support/store_fixture.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #include "store/reference_lookups.h"
 
 #include "store/queries.h"
-#include "store_fixture.h"
+#include "support/store_fixture.h"
 
 #include <QGuiApplication>
 #include <QPalette>

@@ -1,6 +1,6 @@
 #include "store/rule_aggregates.h"
 
-#include "store_fixture.h"
+#include "support/store_fixture.h"
 #include "support/work_file_rows.h"
 
 #include <cmath>

@@ -1,8 +1,7 @@
-#include "mainwindow/main_window.h"
+#include "platform/sqlite.h"
 #include "store/id_list.h"
 #include "store/staff_records.h"
-#include "support/app_fixture.h"
-#include "support/work_file_reader.h"
+#include "support/store_fixture.h"
 
 // A new work file holding the staff and structures each test writes.
 namespace {
@@ -50,27 +49,39 @@ TEST(EventPaymentListsTest, ThoseStillToPayFollowTheStaffOrder) {
     }
 }
 
-class StaffRecordsTest : public AppFixture {
+class StaffRecordsTest : public StoreFixture {
 protected:
     void SetUp() override {
-        AppFixture::SetUp();
-        path = createWorkFile();
+        StoreFixture::SetUp();
+        // Each test writes the staff and structures it needs.
+        sql("DELETE FROM structures;");
     }
 
-    QString text(const QString& sql) const { return readValue(path, sql).toString(); }
-    qlonglong count(const QString& sql) const { return readValue(path, sql).toLongLong(); }
+    void exec(const QString& statements) { sql(statements); }
+    QString text(const QString& query) { return value(query).toString(); }
+    qlonglong count(const QString& query) { return value(query).toLongLong(); }
+    QList<QVariantList> rows(const QString& query) {
+        SqlStatement statement(db(), query);
+        QList<QVariantList> read;
+        while (statement.next())
+            read.append({statement.text(0)});
+        return read;
+    }
 
-    QString path;
+private:
+    QVariant value(const QString& query) {
+        SqlStatement statement(db(), query);
+        return statement.next() ? QVariant(statement.text(0)) : QVariant();
+    }
 };
 
 TEST_F(StaffRecordsTest, ADraggedEmployeeJoinsAStructureOnBothSidesOnce) {
     exec("INSERT INTO structures (s_id, s_nom, s_employes) VALUES (3, 'Trois', '7'), (4, 'Quatre', '');"
          "INSERT INTO employes (e_id, e_nom, e_prenom, e_structures) VALUES (7, 'Sept', 'Anne', '3');");
-    Form1->employeIdDnd = 7;
-    ASSERT_TRUE(ajouteEmployeDragueAStructure(3));
+    ASSERT_TRUE(ajouteEmployeDragueAStructure(7, 3));
     EXPECT_EQ(text("SELECT e_structures FROM employes WHERE e_id = 7"), "3");
     EXPECT_EQ(text("SELECT s_employes FROM structures WHERE s_id = 3"), "7");
-    ASSERT_TRUE(ajouteEmployeDragueAStructure(4));
+    ASSERT_TRUE(ajouteEmployeDragueAStructure(7, 4));
     EXPECT_EQ(text("SELECT e_structures FROM employes WHERE e_id = 7"), "3,4");
     EXPECT_EQ(text("SELECT s_employes FROM structures WHERE s_id = 4"), "7");
 }
@@ -91,7 +102,7 @@ TEST_F(StaffRecordsTest, StructureOneNeitherListsNorTouchesAnEmployeeOfElevenAnd
 
     ASSERT_TRUE(supprimeStructure(1));
     EXPECT_EQ(count("SELECT COUNT(*) FROM structures WHERE s_id = 1"), 0);
-    const QList<QVariantList> lists = readRows(path, "SELECT e_structures FROM employes ORDER BY e_id");
+    const QList<QVariantList> lists = rows("SELECT e_structures FROM employes ORDER BY e_id");
     ASSERT_EQ(lists.size(), 4);
     EXPECT_EQ(lists[0][0].toString(), "");
     EXPECT_EQ(lists[1][0].toString(), "11");

@@ -1,10 +1,8 @@
 #include "store/system_helpers.h"
 
-#include <QAbstractItemView>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QStyle>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -62,24 +60,6 @@ TEST(SystemHelpers, FoldersAndVersion) {
     EXPECT_EQ(dossierSpecial(1), "");
 
     EXPECT_TRUE(QRegularExpression("^\\d+\\.\\d+\\.\\d+\\.\\d+$").match(versionLogiciel()).hasMatch());
-}
-
-TEST(SystemHelpers, DropDownWidensOnlyANarrowBox) {
-    QComboBox combo;
-    combo.addItems({"court", "un libellé nettement plus long que les autres"});
-    const int widest = combo.fontMetrics().horizontalAdvance(combo.itemText(1)) + 8;
-
-    combo.resize(widest + 20, combo.height());
-    ajusteLargeurListeCombo(&combo);
-    EXPECT_EQ(combo.view()->minimumWidth(), 0);
-
-    combo.resize(40, combo.height());
-    ajusteLargeurListeCombo(&combo);
-    EXPECT_EQ(combo.view()->minimumWidth(), widest);
-
-    combo.setMaxVisibleItems(1);
-    ajusteLargeurListeCombo(&combo);
-    EXPECT_EQ(combo.view()->minimumWidth(), widest + combo.style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 }
 
 } // namespace

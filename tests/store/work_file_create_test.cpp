@@ -1,8 +1,8 @@
 #include "platform/sqlite.h"
 #include "store/work_file_build.h"
 #include "store/work_file_create.h"
-#include "store_fixture.h"
 #include "support/scripted_interaction.h"
+#include "support/store_fixture.h"
 #include "support/work_file_reader.h"
 
 #include <QDir>

@@ -3,9 +3,9 @@
 #include "store/legacy_database.h"
 #include "store/settings_paths.h"
 #include "store/work_file_open.h"
-#include "store_fixture.h"
 #include "support/kill_loop.h"
 #include "support/scripted_interaction.h"
+#include "support/store_fixture.h"
 #include "support/work_file_reader.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "store_fixture.h"
+#include "support/store_fixture.h"
 
 #include "store/schema.h"
 #include "store/schema_upgrade.h"
@@ -94,16 +94,4 @@ void StoreFixture::sql(const QString& statements) {
 
 void StoreFixture::closeWorkFile() {
     context().db_path = QStringLiteral(".vl4");
-}
-
-void StoreWindowFixture::SetUp() {
-    window = std::make_unique<TForm1>();
-    Form1 = window.get();
-    StoreFixture::SetUp();
-}
-
-void StoreWindowFixture::TearDown() {
-    StoreFixture::TearDown();
-    Form1 = nullptr;
-    window.reset();
 }

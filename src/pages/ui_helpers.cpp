@@ -1,4 +1,4 @@
-#include "store/ui_helpers.h"
+#include "pages/ui_helpers.h"
 
 #include "mainwindow/main_window.h"
 #include "platform/grid.h"

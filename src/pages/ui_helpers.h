@@ -3,7 +3,7 @@
 class Grid;
 class QWidget;
 
-// Helpers of the store that act on windows: the settings' list of known files, grid rows and the
+// Helpers that act on windows: the settings' list of known files, grid rows and the
 // colour panels of the preferences.
 
 // Number of keys of the settings section "Files" (one per work file the program has opened).

@@ -1,25 +1,22 @@
-#include "store/edit_panel_steps.h"
+#include "pages/edit_panel_steps.h"
 
 #include "mainwindow/main_window.h"
 #include "pages/add_button_mode.h"
+#include "pages/edit_panels.h"
+#include "pages/reference_combo_fills.h"
+#include "pages/ui_helpers.h"
 #include "platform/caption_panel.h"
 #include "platform/clock.h"
-#include "platform/errors.h"
 #include "platform/french_format.h"
 #include "platform/grid.h"
 #include "platform/multi_column_combo.h"
 #include "platform/planner_calendar.h"
-#include "platform/settings_file.h"
-#include "platform/sqlite.h"
 #include "store/edit_panel_state.h"
 #include "store/profile_accessors.h"
 #include "store/queries.h"
-#include "store/reference_combo_fills.h"
 #include "store/reference_lookups.h"
 #include "store/text_helpers.h"
-#include "store/ui_helpers.h"
 #include "store/variables.h"
-#include "store/work_file_context.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,24 +42,6 @@ void fillPaymentYears(QComboBox* combo, int year) {
     for (int shown = year - 1; shown <= year + 1; ++shown)
         combo->addItem(QStringLiteral("%1").arg(shown, 4, 10, QLatin1Char('0')));
     combo->setCurrentIndex(1);
-}
-
-bool employerExists(int id) {
-    if (!workFileIsOpen()) return false;
-    SqlStatement query(workFileContext().DB, QStringLiteral("SELECT 1 FROM employeurs WHERE e_id = ?;"));
-    query.bind(1, id);
-    return query.next();
-}
-
-// The employer of a new contract: the remembered one while CONTRATS/MemoriserEmployeurParDefaut asks
-// for it and that employer exists, employer 1 otherwise. Deleted employers leave gaps in the ids, so
-// the remembered id is looked up itself rather than compared with the number of employers.
-int defaultEmployerId() {
-    const SettingsFile* settings = workFileContext().fichierPreferences;
-    const QString section = QStringLiteral("CONTRATS");
-    if (settings->readInteger(section, QStringLiteral("MemoriserEmployeurParDefaut"), 1) != 1) return 1;
-    const int id = settings->readInteger(section, QStringLiteral("EmployeurParDefaut"), 1);
-    return employerExists(id) ? id : 1;
 }
 
 // The job, the kind and the abatement of a new contract, in agreement: the job is the profile's; the
@@ -129,7 +108,7 @@ void resetContracts() {
     TForm1* f = Form1;
     f->panelContrats->hide();
     f->bttnContratsModeles->show();
-    selectComboId(f->cbContratsEmployeur, defaultEmployerId());
+    selectComboId(f->cbContratsEmployeur, defaultContractEmployerId());
     resetContractKind();
     clearLinkedExpenses(f->grilleFraisLies);
     f->cbContratsEffectue->setChecked(false);
@@ -165,46 +144,12 @@ void resetContracts() {
 
 namespace {
 
-// An expense that no contract links yet, as the contract panel offers it.
-struct LinkableExpense {
-    QString id;
-    QString date;
-    QString category;
-    QString amount;
-};
-
 // The ids in column 0 of the linked-expenses grid; a cell that holds no id excludes nothing.
 QSet<int> linkedExpenseIds(const Grid& grid) {
     QSet<int> ids;
     for (int row = 0; row < grid.rowCount(); ++row)
         if (const std::optional<int> id = parseUnsignedInteger(grid.cell(0, row).trimmed())) ids.insert(*id);
     return ids;
-}
-
-// The expenses linked to no contract and not in `shown`, newest first.
-std::vector<LinkableExpense> linkableExpenses(const QSet<int>& shown) {
-    std::vector<LinkableExpense> expenses;
-    if (!workFileIsOpen()) return expenses;
-    // The category labels come with the rows rather than one lookup per expense.
-    SqlStatement query(workFileContext().DB,
-                       QStringLiteral("SELECT f_id, ft_type, f_montant, f_date FROM frais "
-                                      "LEFT JOIN fraistypes ON ft_id = f_categorie "
-                                      "WHERE f_id NOT IN (SELECT frais_id FROM contrats_frais) "
-                                      "ORDER BY f_date DESC;"));
-    while (query.next()) {
-        if (shown.contains(query.integer(0))) continue;
-        LinkableExpense& expense = expenses.emplace_back();
-        expense.id = query.text(0);
-        // An unreadable stored date is shown as it stands rather than losing the expense.
-        try {
-            expense.date = formatDate(dateSqlVersDate(query.text(3)));
-        } catch (const ConversionError&) {
-            expense.date = query.text(3);
-        }
-        expense.category = query.text(1);
-        expense.amount = formatTwoDecimals(query.real(2));
-    }
-    return expenses;
 }
 
 } // namespace
@@ -229,9 +174,4 @@ void rempliComboFraisALier() {
     }
     dropDown->setPlaceholderText(QStringLiteral("Notes de frais"));
     dropDown->setCurrentIndex(-1);
-}
-
-int defaultContractHours(const QDate& start, const QDate& end, int hoursPerDay) {
-    const qint64 days = std::max<qint64>(start.daysTo(end) + 1, 1);
-    return static_cast<int>(days > 4 ? days * 8 : days * hoursPerDay);
 }

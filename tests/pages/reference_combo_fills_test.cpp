@@ -1,9 +1,11 @@
-#include "store/reference_combo_fills.h"
+#include "pages/reference_combo_fills.h"
 
 #include "store/variables.h"
-#include "store_fixture.h"
+#include "support/store_window_fixture.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QStyle>
 #include <functional>
 
 namespace {
@@ -228,6 +230,24 @@ TEST_F(ReferenceComboFillsTest, WithoutAWorkFileOnlyPeriodsAndUnitsChange) {
     WatchedCombo employers;
     rempliComboEmployeur(&employers.combo);
     EXPECT_EQ(employers.combo.count(), 2);
+}
+
+TEST(ComboListWidth, DropDownWidensOnlyANarrowBox) {
+    QComboBox combo;
+    combo.addItems({"court", "un libellé nettement plus long que les autres"});
+    const int widest = combo.fontMetrics().horizontalAdvance(combo.itemText(1)) + 8;
+
+    combo.resize(widest + 20, combo.height());
+    ajusteLargeurListeCombo(&combo);
+    EXPECT_EQ(combo.view()->minimumWidth(), 0);
+
+    combo.resize(40, combo.height());
+    ajusteLargeurListeCombo(&combo);
+    EXPECT_EQ(combo.view()->minimumWidth(), widest);
+
+    combo.setMaxVisibleItems(1);
+    ajusteLargeurListeCombo(&combo);
+    EXPECT_EQ(combo.view()->minimumWidth(), widest + combo.style()->pixelMetric(QStyle::PM_ScrollBarExtent));
 }
 
 } // namespace

@@ -5,10 +5,10 @@
 class QComboBox;
 
 // Fills of the combo boxes that offer reference rows by their labels. Each fill replaces the combo's
-// items with those read from the open work file (workFileContext().DB) and sets its selection as stated, with
-// the combo's signals blocked so that no handler takes it for a user's choice. With no work file open
-// a fill leaves the combo untouched (except where stated). "First item" selects index 0, or nothing
-// when the combo ends empty; "no selection" leaves the index at -1.
+// items with those the store reads from the open work file (store/reference_lists.h) and sets its
+// selection as stated, with the combo's signals blocked so that no handler takes it for a user's choice. With
+// no work file open a fill leaves the combo untouched (except where stated). "First item" selects index 0, or
+// nothing when the combo ends empty; "no selection" leaves the index at -1.
 
 // Service families (prestations), ascending; no selection.
 void rempliComboPrestation(QComboBox* combo);
@@ -70,3 +70,7 @@ void selectComboId(QComboBox* combo, int id);
 void selectFirstComboItem(QComboBox* combo);
 // The id carried by the selected item; 0 when nothing is selected.
 int comboId(const QComboBox* combo);
+
+// Widens the box's drop-down list to its widest item plus 8 pixels (plus a scroll bar's width when
+// the list scrolls); a box that is already that wide is left alone.
+void ajusteLargeurListeCombo(QComboBox* combo);

@@ -1,4 +1,4 @@
-#include "store/window_placement.h"
+#include "pages/window_placement.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "mainwindow/main_window.h"
 #include "platform/clock.h"
 #include "platform/settings_file.h"
 #include "store/work_file_context.h"
@@ -44,15 +43,4 @@ protected:
 private:
     WorkFileContext m_context;
     WorkFileContext* m_previousContext = nullptr;
-};
-
-// The same work file opened on a main window's context, set as Form1, for the routines that fill the
-// window's controls.
-class StoreWindowFixture : public StoreFixture {
-protected:
-    void SetUp() override;
-    void TearDown() override;
-    WorkFileContext& context() override { return window->workFile; }
-
-    std::unique_ptr<TForm1> window;
 };

@@ -1,7 +1,7 @@
 #include "mainwindow/main_window.h"
+#include "pages/ui_helpers.h"
 #include "platform/grid.h"
 #include "platform/settings_file.h"
-#include "store/ui_helpers.h"
 #include "support/app_fixture.h"
 
 #include <QFile>

@@ -1,3 +1,4 @@
+#include "pages/edit_panels.h"
 #include "store/edit_panel_state.h"
 
 #include "dialogs/contract_templates_window.h"
@@ -10,6 +11,7 @@
 #include "dialogs/unemployment_payments_window.h"
 #include "mainwindow/main_window.h"
 #include "pages/add_button_mode.h"
+#include "pages/reference_combo_fills.h"
 #include "platform/caption_panel.h"
 #include "platform/french_format.h"
 #include "platform/grid.h"
@@ -17,7 +19,6 @@
 #include "platform/settings_file.h"
 #include "platform/tagged_tool_button.h"
 #include "store/queries.h"
-#include "store/reference_combo_fills.h"
 #include "store/variables.h"
 #include "support/app_fixture.h"
 
@@ -616,7 +617,7 @@ TEST_F(EditPanelStateTest, ResettingTheContractPanelSetsHoursForTheJobsThatHaveT
     const struct {
         int job;
         const char* hours;
-    // A micro-enterprise job's hours come from its turnover, which a reset panel does not have.
+        // A micro-enterprise job's hours come from its turnover, which a reset panel does not have.
     } cases[] = {{1, "12"}, {2, "8"}, {3, "8"}, {4, "99"}, {5, "0"}};
     openWorkFile();
     for (const auto& c : cases) {

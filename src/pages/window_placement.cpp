@@ -1,4 +1,4 @@
-#include "store/window_placement.h"
+#include "pages/window_placement.h"
 
 #include "platform/settings_file.h"
 #include "store/work_file_context.h"

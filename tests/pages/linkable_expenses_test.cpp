@@ -1,7 +1,7 @@
 #include "mainwindow/main_window.h"
+#include "pages/edit_panels.h"
 #include "platform/grid.h"
 #include "platform/multi_column_combo.h"
-#include "store/edit_panel_state.h"
 #include "store/queries.h"
 #include "support/app_fixture.h"
 
