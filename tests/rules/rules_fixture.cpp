@@ -4,6 +4,7 @@
 #include "store/queries.h"
 #include "store/schema.h"
 #include "store/variables.h"
+#include "support/store_fixture.h"
 
 void RulesFixture::SetUp() {
     ASSERT_TRUE(dir.isValid());
@@ -19,6 +20,7 @@ void RulesFixture::SetUp() {
 }
 
 void RulesFixture::TearDown() {
+    if (&context() == &m_context) expectNoWidgetExists();
     context().DB.close();
     installWorkFileContext(m_previousContext);
     installClock(nullptr);

@@ -10,7 +10,7 @@
 
 // A work file context of its own, installed, with no window: a fresh work file in a temporary folder
 // holding the profile row and one reference period (p_id 1), current. A fixed clock shows the chosen
-// day at noon. Everything is undone when the test ends.
+// day at noon. Everything is undone when the test ends, which fails if a widget was created.
 class RulesFixture : public ::testing::Test {
 protected:
     void SetUp() override;

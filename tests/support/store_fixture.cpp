@@ -3,6 +3,9 @@
 #include "store/schema.h"
 #include "store/schema_upgrade.h"
 
+#include <QApplication>
+#include <QWidget>
+
 void PrintTo(const QString& text, std::ostream* out) {
     *out << '"' << text.toStdString() << '"';
 }
@@ -81,7 +84,15 @@ void StoreFixture::SetUp() {
                 .arg(slot));
 }
 
+void expectNoWidgetExists() {
+    QStringList widgets;
+    for (const QWidget* widget : QApplication::allWidgets())
+        widgets.append(QString::fromLatin1(widget->metaObject()->className()) + u' ' + widget->objectName());
+    EXPECT_TRUE(widgets.isEmpty()) << "widgets created: " << widgets.join(u',').toStdString();
+}
+
 void StoreFixture::TearDown() {
+    if (&context() == &m_context) expectNoWidgetExists();
     context().DB.close();
     context().fichierPreferences = nullptr;
     installWorkFileContext(m_previousContext);

@@ -16,10 +16,13 @@
 void PrintTo(const QString& text, std::ostream* out);
 void PrintTo(const QStringList& texts, std::ostream* out);
 
+// Fails the test when any widget exists: the store and the rules must compute with no window.
+void expectNoWidgetExists();
+
 // A work file context of its own, installed, with no window: its connection holds a small work file
 // in a temporary folder (the creation script brought up to date as an opening does, and a handful of
 // dossier rows listed in the .cpp) and a settings file in the same folder. A fixed clock is installed.
-// Everything is undone when the test ends.
+// Everything is undone when the test ends, which fails if a widget was created.
 class StoreFixture : public ::testing::Test {
 protected:
     // The moment the fixed clock answers.
