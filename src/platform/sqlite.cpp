@@ -2,6 +2,27 @@
 
 #include "platform/bounded_integer.h"
 
+#include <QHash>
+
+namespace {
+
+// The message of each connection's last failed statement. SQLite clears its own message whenever a
+// statement is finalized, so a failure read once its statements are gone would say "not an error".
+QHash<sqlite3*, QString>& lastFailures() {
+    static QHash<sqlite3*, QString> failures;
+    return failures;
+}
+
+void noteOutcome(sqlite3* db, int rc) {
+    if (!db) return;
+    if (rc != SQLITE_OK && rc != SQLITE_ROW && rc != SQLITE_DONE)
+        lastFailures().insert(db, QString::fromUtf8(sqlite3_errmsg(db)));
+    else if (!lastFailures().isEmpty())
+        lastFailures().remove(db);
+}
+
+} // namespace
+
 SqliteConnection::~SqliteConnection() {
     close();
 }
@@ -23,6 +44,7 @@ bool SqliteConnection::open(const QString& path, int flags) {
 
 void SqliteConnection::close() {
     if (m_db) {
+        lastFailures().remove(m_db);
         sqlite3_close_v2(m_db);
         m_db = nullptr;
     }
@@ -30,12 +52,15 @@ void SqliteConnection::close() {
 
 int SqliteConnection::exec(const QString& sql) {
     if (!m_db) return SQLITE_MISUSE;
-    return sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+    const int rc = sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+    noteOutcome(m_db, rc);
+    return rc;
 }
 
 QString SqliteConnection::lastError() const {
     if (!m_db) return m_openError;
-    return QString::fromUtf8(sqlite3_errmsg(m_db));
+    const auto failure = lastFailures().constFind(m_db);
+    return failure != lastFailures().cend() ? *failure : QString::fromUtf8(sqlite3_errmsg(m_db));
 }
 
 qint64 SqliteConnection::lastInsertRowId() const {
@@ -43,7 +68,7 @@ qint64 SqliteConnection::lastInsertRowId() const {
 }
 
 SqlStatement::SqlStatement(sqlite3* db, const QString& sql) {
-    if (db) sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &m_stmt, nullptr);
+    if (db) noteOutcome(db, sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &m_stmt, nullptr));
 }
 
 SqlStatement::~SqlStatement() {
@@ -81,6 +106,7 @@ SqlStatement& SqlStatement::bindNull(int position) {
 bool SqlStatement::next() {
     if (!m_stmt) return false;
     m_lastStep = sqlite3_step(m_stmt);
+    noteOutcome(sqlite3_db_handle(m_stmt), m_lastStep);
     return m_lastStep == SQLITE_ROW;
 }
 
@@ -89,6 +115,7 @@ bool SqlStatement::execute() {
     do {
         m_lastStep = sqlite3_step(m_stmt);
     } while (m_lastStep == SQLITE_ROW);
+    noteOutcome(sqlite3_db_handle(m_stmt), m_lastStep);
     return m_lastStep == SQLITE_DONE;
 }
 

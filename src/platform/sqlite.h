@@ -22,6 +22,7 @@ public:
 
     // Runs one or more statements without reading rows; returns SQLite's result code.
     int exec(const QString& sql);
+    // The message of the last statement that failed, until another runs well; SQLite's own otherwise.
     QString lastError() const;
     qint64 lastInsertRowId() const;
 

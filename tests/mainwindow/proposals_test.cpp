@@ -185,7 +185,7 @@ TEST_F(ProposalsTest, ARefusedDeletionKeepsBothTablesAndTheRow) {
         "CREATE TRIGGER refuse BEFORE DELETE ON propositionslibelles BEGIN SELECT RAISE(ABORT, 'non'); END;");
     showProposalsSheet();
     select("Un");
-    scripted.expectError("n'a pas pu être supprimée");
+    scripted.expectError("n'a pas pu être supprimée : non");
     EXPECT_FALSE(supprimePropositionSelectionnee());
     EXPECT_EQ(count("SELECT COUNT(*) FROM propositions WHERE p_libelle_id = 1"), 2) << "rolled back";
     EXPECT_NE(rowOf("Un"), -1);

@@ -42,6 +42,32 @@ TEST_F(SqliteTest, StatementsBindReadAndReportFailedWrites) {
     EXPECT_EQ(broken.integer(0), 0);
 }
 
+TEST_F(SqliteTest, TheLastFailureKeepsItsMessageUntilAnotherStatementRuns) {
+    SqliteConnection db;
+    ASSERT_TRUE(db.open(path("e.db"), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
+    ASSERT_EQ(db.exec("CREATE TABLE t (id INTEGER PRIMARY KEY);"
+                      "CREATE TRIGGER refuse BEFORE DELETE ON t BEGIN SELECT RAISE(ABORT, 'refusé'); END;"
+                      "INSERT INTO t VALUES (1);"),
+              SQLITE_OK);
+    {
+        // Finalizing the statement that ran well, after the one that failed, must not wipe the reason.
+        SqlStatement read(db, "SELECT id FROM t;");
+        SqlStatement remove(db, "DELETE FROM t;");
+        EXPECT_TRUE(read.next());
+        EXPECT_FALSE(remove.execute());
+    }
+    EXPECT_EQ(db.lastError(), QString::fromUtf8("refusé"));
+
+    SqlStatement preparedWrong(db, "SELECT id FROM nowhere;");
+    EXPECT_EQ(db.lastError(), "no such table: nowhere");
+    EXPECT_EQ(db.exec("DELETE FROM t;"), SQLITE_CONSTRAINT);
+    EXPECT_EQ(db.lastError(), QString::fromUtf8("refusé"));
+
+    SqlStatement read(db, "SELECT id FROM t;");
+    EXPECT_TRUE(read.next());
+    EXPECT_NE(db.lastError(), QString::fromUtf8("refusé")) << "a statement that runs well forgets the failure";
+}
+
 TEST_F(SqliteTest, TransactionRollsBackUnlessCommitted) {
     SqliteConnection db;
     ASSERT_TRUE(db.open(path("t.db"), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
