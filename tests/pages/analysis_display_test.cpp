@@ -6,8 +6,8 @@
 #include "rules/analysis_2003.h"
 #include "rules/analysis_2007.h"
 #include "rules/analysis_2016.h"
-#include "rules/rights_dossiers.h"
 #include "store/variables.h"
+#include "support/rights_dossiers.h"
 
 #include <QCheckBox>
 #include <QComboBox>

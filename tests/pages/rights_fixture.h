@@ -4,7 +4,7 @@
 #include "mainwindow/main_window.h"
 #include "platform/grid.h"
 #include "platform/rich_text_log.h"
-#include "rules/rules_fixture.h"
+#include "support/rules_fixture.h"
 
 #include <QStringList>
 #include <memory>

@@ -3,10 +3,10 @@
 #include "platform/caption_panel.h"
 #include "platform/french_format.h"
 #include "rights_fixture.h"
-#include "rules/rights_dossiers.h"
 #include "rules/simulation_2016.h"
 #include "rules/simulation_before_2016.h"
 #include "store/variables.h"
+#include "support/rights_dossiers.h"
 #include "support/scripted_interaction.h"
 
 #include <QLabel>

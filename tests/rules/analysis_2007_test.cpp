@@ -2,9 +2,9 @@
 
 #include "platform/french_format.h"
 #include "rules/protocol_choice.h"
-#include "rules/rights_dossiers.h"
-#include "rules_fixture.h"
 #include "store/variables.h"
+#include "support/rights_dossiers.h"
+#include "support/rules_fixture.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "rules/analysis_2016.h"
 
 #include "platform/french_format.h"
-#include "rules/rights_dossiers.h"
-#include "rules_fixture.h"
 #include "store/variables.h"
+#include "support/rights_dossiers.h"
+#include "support/rules_fixture.h"
 #include "support/time_zone.h"
 
 #include <QLocale>

@@ -1,6 +1,6 @@
 #include "rules/indemnified_days.h"
 
-#include "rules_fixture.h"
+#include "support/rules_fixture.h"
 
 #include <vector>
 

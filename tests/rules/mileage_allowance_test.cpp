@@ -1,6 +1,6 @@
 #include "rules/mileage_allowance.h"
 
-#include "rules_fixture.h"
+#include "support/rules_fixture.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>

@@ -1,7 +1,7 @@
 #include "rules/monthly_franchises.h"
 
 #include "rules/indemnified_days.h"
-#include "rules_fixture.h"
+#include "support/rules_fixture.h"
 #include "support/time_zone.h"
 
 #include <vector>

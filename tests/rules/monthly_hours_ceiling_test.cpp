@@ -1,7 +1,7 @@
 #include "rules/monthly_hours_ceiling.h"
 
 #include "rules/rights_text.h"
-#include "rules/rules_fixture.h"
+#include "support/rules_fixture.h"
 
 #include <ostream>
 #include <vector>

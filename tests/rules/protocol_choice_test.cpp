@@ -1,12 +1,12 @@
 #include "rules/protocol_choice.h"
 
 #include "platform/errors.h"
-#include "rules/rights_dossiers.h"
 #include "rules/rights_queries.h"
 #include "rules/simulation_2016.h"
 #include "rules/simulation_before_2016.h"
-#include "rules_fixture.h"
 #include "store/variables.h"
+#include "support/rights_dossiers.h"
+#include "support/rules_fixture.h"
 #include "support/scripted_interaction.h"
 
 #include <vector>

@@ -1,10 +1,10 @@
 #include "rules/simulation_2016.h"
 
 #include "platform/french_format.h"
-#include "rules/rights_dossiers.h"
 #include "rules/rights_queries.h"
-#include "rules_fixture.h"
 #include "store/variables.h"
+#include "support/rights_dossiers.h"
+#include "support/rules_fixture.h"
 
 namespace {
 

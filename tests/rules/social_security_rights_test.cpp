@@ -1,7 +1,7 @@
 #include "rules/social_security_rights.h"
 
-#include "rules_fixture.h"
 #include "store/variables.h"
+#include "support/rules_fixture.h"
 
 #include <gtest/gtest.h>
 

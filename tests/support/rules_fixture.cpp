@@ -1,4 +1,4 @@
-#include "rules_fixture.h"
+#include "support/rules_fixture.h"
 
 #include "platform/sqlite.h"
 #include "store/queries.h"
