@@ -33,6 +33,12 @@ bool storageRootIsLocal() {
     return Form1->lblFichiersRoot->text() == QStringLiteral("Disque local");
 }
 
+void showNavigation() {
+    Form1->pnlTop->show();
+    Form1->pnlTB->show();
+    Form1->pnlPassword->hide();
+}
+
 void showPasswordPanel(const QString& path) {
     Form1->pnlTop->hide();
     Form1->pnlTB->hide();
@@ -57,13 +63,10 @@ bool ouvreFichierTravail(const QString& path) {
     chargeFormulaireProfil();
     forgetShownPage();
     Form1->preparePasswordPanel(QFileInfo(path).fileName());
-    if (fichierVerrouille()) {
+    if (fichierVerrouille())
         showPasswordPanel(path);
-    } else {
-        Form1->pnlTop->show();
-        Form1->pnlTB->show();
-        Form1->pnlPassword->hide();
-    }
+    else
+        showNavigation();
     return true;
 }
 
@@ -72,7 +75,5 @@ void leaveNoWorkFileOpen() {
     forgetShownPage();
     Form1->OpenDialog.fileName.clear();
     Form1->setFileCaption({});
-    Form1->pnlTop->show();
-    Form1->pnlTB->show();
-    Form1->pnlPassword->hide();
+    showNavigation();
 }

@@ -1,11 +1,10 @@
 #include "store/edit_panel_state.h"
 
-#include "platform/errors.h"
 #include "platform/french_format.h"
 #include "platform/settings_file.h"
 #include "platform/sqlite.h"
 #include "store/queries.h"
-#include "store/text_helpers.h"
+#include "store/stored_date_text.h"
 #include "store/work_file_context.h"
 
 #include <algorithm>
@@ -60,11 +59,7 @@ std::vector<LinkableExpense> linkableExpenses(const QSet<int>& shown) {
         LinkableExpense& expense = expenses.emplace_back();
         expense.id = query.text(0);
         // An unreadable stored date is shown as it stands rather than losing the expense.
-        try {
-            expense.date = formatDate(dateSqlVersDate(query.text(3)));
-        } catch (const ConversionError&) {
-            expense.date = query.text(3);
-        }
+        expense.date = storedDateDisplayText(query.text(3));
         expense.category = query.text(1);
         expense.amount = formatTwoDecimals(query.real(2));
     }

@@ -22,16 +22,6 @@ namespace {
 
 using WorkFileCreateTest = AppFixture;
 
-QStringList folderEntries(const QString& folder) {
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 TEST_F(WorkFileCreateTest, ANewFileHoldsTheAnswersAndIsOpen) {
     WorkFileOptions options;
     options.civility = 2;

@@ -3,6 +3,7 @@
 #include "platform/settings_file.h"
 #include "platform/sqlite.h"
 #include "support/app_fixture.h"
+#include "support/work_file_reader.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,10 +17,7 @@ using WorkFileWindowTest = AppFixture;
 TEST_F(WorkFileWindowTest, ARefusedFileLeavesTheOpenFileNamedAndShown) {
     const QString open = createWorkFile();
     const QString text = homePath("Notes.vl4");
-    QFile file(text);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("Contrats 2026 : voir le classeur.\n");
-    file.close();
+    writeFile(text, "Contrats 2026 : voir le classeur.\n");
     scripted.expectWarning("n'est pas reconnu");
 
     EXPECT_FALSE(ouvreFichierTravail(text));

@@ -25,16 +25,6 @@ protected:
 
 const QString jobLabels[] = {"Artiste", "Ouvrier", "Technicien", "Régime Général"};
 
-QStringList folderEntries(const QString& folder) {
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 TEST_F(NewWorkFileTest, TheFirstPeriodEndsByJobAndStart) {
     // From 1 August 2016 a period runs one year, both ends included; before, 318 days for an artist and
     // 303 for a worker or technician. Any other job ends it today.

@@ -23,12 +23,6 @@ protected:
     ScriptedInteraction scripted;
 };
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 void makeSqliteFile(const QString& path, const QString& sql) {
     SqliteConnection db;
     ASSERT_TRUE(db.open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <ostream>
 
@@ -14,6 +15,10 @@ QList<QVariantList> readRows(const QString& path, const QString& sql);
 QVariant readValue(const QString& path, const QString& sql);
 // The file's bytes; empty for a missing file.
 QByteArray fileBytes(const QString& path);
+// Writes the bytes as the whole file; the running test fails when it cannot be written.
+void writeFile(const QString& path, const QByteArray& bytes);
+// The names of the files in the folder, hidden ones included, sorted by name.
+QStringList folderEntries(const QString& folder);
 // Copies the work file `source` to `copy` as a crash in the middle of a write leaves it: the file with
 // part of the new pages, and beside it the journal that holds the old ones. The write (2000
 // contracts whose note becomes "perdu") is rolled back in `source` itself. False on failure.
