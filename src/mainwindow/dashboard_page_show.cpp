@@ -61,8 +61,10 @@ void DashboardPage::pageTableauDeBordShow() {
     showListOrderPicture(*bttnTDBSens, order);
     afficheAlertes();
     lblTdbPeriodeAllongement->setVisible(fileOpen);
-    // A locked file shows its extension too: the fill below waits for the password.
-    if (fileOpen) ecritAllongementPeriode();
+    // A locked file shows nothing of its figures until its password is typed, but its extension
+    // shows; an unlocked file's fill below writes it.
+    const bool fills = fileOpen && Form1->pnlPassword->isHidden();
+    if (fileOpen && !fills) ecritAllongementPeriode();
 
     grilleTDB->clearCells();
     prepareGrillesTableauDeBord();
@@ -70,6 +72,5 @@ void DashboardPage::pageTableauDeBordShow() {
     pageTableauDeBordTabs->setCurrentWidget(tabTableauDeBord);
     evalueAnneeBlanche();
 
-    // A locked file shows nothing of its figures until its password is typed.
-    if (fileOpen && Form1->pnlPassword->isHidden()) rempliTableauDeBord(order);
+    if (fills) rempliTableauDeBord(order);
 }
