@@ -42,8 +42,14 @@ int UserInteraction::choice(const QString& text, const QStringList& buttons, con
 
 namespace {
 
+// The window a modal box or dialog is shown over. Never the start's splash: it closes and deletes
+// itself on its own timer, and would take with it a box it parents while that box still waits for
+// the user. Staying on top of every window, it would also hide the box: it steps aside at once.
 QWidget* dialogParent() {
-    return QApplication::activeWindow();
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->windowType() == Qt::SplashScreen && window->isVisible()) window->hide();
+    QWidget* active = QApplication::activeWindow();
+    return active && active->windowType() != Qt::SplashScreen ? active : nullptr;
 }
 
 QMessageBox::Icon qtIcon(MessageIcon icon) {
