@@ -93,6 +93,17 @@ QByteArray readFile(const QString& path) {
 int openedWorkFiles = 0;
 int refusedWorkFiles = 0;
 
+// What SQLite may leave beside a database: its journal, or its log and the log's index.
+const QStringList besideSuffixes = {QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")};
+
+// The files of those that stand beside `path`.
+QStringList filesBeside(const QString& path) {
+    QStringList present;
+    for (const QString& suffix : besideSuffixes)
+        if (QFileInfo::exists(path + suffix)) present.append(suffix);
+    return present;
+}
+
 enum class Outcome { fine, exception, refusedFileChanged };
 
 // Runs one input, timed by the watchdog: whether a routine let an exception out other than the
@@ -100,16 +111,22 @@ enum class Outcome { fine, exception, refusedFileChanged };
 Outcome run(FuzzTargets& targets, Kind kind, const QByteArray& input) {
     inputStartedAt = nowMs();
     Outcome outcome = Outcome::fine;
+    QStringList besideBefore;
     try {
         switch (kind) {
         case workFile:
             writeFile(targets.workFilePath(), input);
+            besideBefore = filesBeside(targets.workFilePath());
             if (targets.runWorkFile()) {
                 ++openedWorkFiles;
             } else {
                 ++refusedWorkFiles;
                 if (readFile(targets.workFilePath()) != input) {
                     std::fprintf(stderr, "\nvelmora_fuzz: a refused work file was changed\n");
+                    outcome = Outcome::refusedFileChanged;
+                }
+                if (filesBeside(targets.workFilePath()) != besideBefore) {
+                    std::fprintf(stderr, "\nvelmora_fuzz: a refused work file left or removed files beside it\n");
                     outcome = Outcome::refusedFileChanged;
                 }
             }
@@ -137,8 +154,9 @@ Outcome run(FuzzTargets& targets, Kind kind, const QByteArray& input) {
 }
 
 QByteArray nextInput(FuzzTargets& targets, Kind kind, Random& random) {
-    // The journal a refused input left beside the work file would be rolled into the next one.
-    QFile::remove(targets.workFilePath() + QStringLiteral("-journal"));
+    // What an input left beside the work file would be rolled into the next one.
+    for (const QString& suffix : besideSuffixes)
+        QFile::remove(targets.workFilePath() + suffix);
     switch (kind) {
     case workFile: {
         const QString path = targets.workFilePath();
@@ -148,7 +166,11 @@ QByteArray nextInput(FuzzTargets& targets, Kind kind, Random& random) {
         // Now and then a kill in the middle of a write: the input is the file; its hot journal stays
         // beside it while it runs (a replay runs the file alone).
         if (random() % 8 == 0) leaveInTheMiddleOfAWrite(path);
-        return readFile(path);
+        QByteArray bytes = readFile(path);
+        // Now and then a header asking for write-ahead logging, which SQLite answers by making
+        // files beside the database as soon as it reads it.
+        if (random() % 8 == 1) askForWriteAheadLog(bytes);
+        return bytes;
     }
     case settingsFile:
         if (random() % 8 == 0)

@@ -328,3 +328,9 @@ QByteArray mutateCsv(const QByteArray& text, Random& random) {
     }
     return result;
 }
+
+void askForWriteAheadLog(QByteArray& bytes) {
+    if (bytes.size() < 20) return;
+    bytes[18] = 2;
+    bytes[19] = 2;
+}

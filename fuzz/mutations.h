@@ -21,6 +21,9 @@ void mutateWorkFile(const QString& path, Random& random);
 // such write; it is then as it was.
 bool leaveInTheMiddleOfAWrite(const QString& path);
 
+// Sets the header's read and write versions of the SQLite file `bytes` to write-ahead logging.
+void askForWriteAheadLog(QByteArray& bytes);
+
 // Damage done to an ini text line by line: values set to hostile ones, lines cut, repeated or
 // removed, keys and sections garbled, an endless line appended.
 QByteArray mutateSettings(const QByteArray& text, Random& random);

@@ -3,6 +3,7 @@
 #include "platform/errors.h"
 #include "platform/french_format.h"
 #include "platform/sqlite.h"
+#include "platform/sqlite_reading.h"
 #include "store/legacy_database.h"
 #include "store/queries.h"
 
@@ -50,7 +51,7 @@ std::optional<QString> profilePreviewText(SqliteConnection& connection) {
 
 FilePreview readFilePreview(SqliteConnection& connection, const QString& path) {
     FilePreview preview;
-    if (QFileInfo(path).isFile() && connection.open(path, SQLITE_OPEN_READONLY)) {
+    if (const TracelessReading reading(connection, path); reading.isOpen()) {
         bool locked = false;
         {
             SqlStatement lock(connection, QStringLiteral("SELECT f_locked FROM file WHERE f_id = 1;"));
@@ -63,7 +64,6 @@ FilePreview readFilePreview(SqliteConnection& connection, const QString& path) {
             preview = {FilePreview::Kind::WorkFile, *text};
         }
     }
-    connection.close();
     if (preview.kind != FilePreview::Kind::Unknown) return preview;
 
     const int version = legacyDatabaseProbe().detectVersion(path);

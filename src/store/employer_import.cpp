@@ -1,6 +1,7 @@
 #include "store/employer_import.h"
 
 #include "platform/sqlite.h"
+#include "platform/sqlite_reading.h"
 #include "store/employer_records.h"
 #include "store/text_helpers.h"
 #include "store/work_file_context.h"
@@ -24,8 +25,8 @@ EmployerImportResult importeEmployeursDepuisFichier(const QString& path) {
         majusculesAscii(QStringLiteral(".") + QFileInfo(path).suffix()) == QLatin1String(".VL4");
     const QString added = laterFormat ? laterColumns : QString();
     SqliteConnection source;
-    if (!QFileInfo(path).isFile() || !source.open(path, SQLITE_OPEN_READONLY))
-        return {Outcome::NotAWorkFile, 0};
+    const TracelessReading reading(source, path);
+    if (!reading.isOpen()) return {Outcome::NotAWorkFile, 0};
     SqlStatement read(source,
                       QStringLiteral("SELECT ") + baseColumns + added + QStringLiteral(" FROM employeurs;"));
     if (!read.isValid()) return {Outcome::NotAWorkFile, 0};

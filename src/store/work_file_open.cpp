@@ -2,6 +2,7 @@
 
 #include "platform/settings_file.h"
 #include "platform/sqlite.h"
+#include "platform/sqlite_reading.h"
 #include "platform/user_interaction.h"
 #include "store/base64.h"
 #include "store/legacy_database.h"
@@ -14,7 +15,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <initializer_list>
@@ -82,32 +82,20 @@ int kindOfIntactDatabase(SqliteConnection& probe) {
     return typeFichierInconnu;
 }
 
-// The journal must be rolled back before the file can be read, which writes into the file: that is
-// done on a copy of the file and its journal, so that a file refused in the end stays as it was. A
-// work file is rolled back when it is opened.
-int kindOfRolledBackCopy(const QString& path) {
-    QTemporaryDir folder;
-    const QString copy = folder.filePath(QStringLiteral("copie.vl4"));
-    if (!folder.isValid() || !QFile::copy(path, copy)) return typeFichierInconnu;
-    for (const QString& suffix : {QStringLiteral("-journal"), QStringLiteral("-wal")}) {
-        if (!QFileInfo(path + suffix).isFile()) continue;
-        if (!QFile::copy(path + suffix, copy + suffix)) return typeFichierInconnu;
-        QFile::setPermissions(copy + suffix, QFile::ReadOwner | QFile::WriteOwner);
-    }
-    QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
-    SqliteConnection probe;
-    if (!probe.open(copy, SQLITE_OPEN_READWRITE) || !databaseIntact(probe)) return typeFichierInconnu;
-    return kindOfIntactDatabase(probe);
-}
-
-// Read-only, on a connection of its own: recognising a file never writes into it.
+// Recognising a file never writes into it nor beside it. A journal that must be rolled back before
+// the file can be read is rolled back on a copy, so that a file refused in the end stays as it was;
+// a work file is rolled back when it is opened.
 int sqliteKind(const QString& path) {
     SqliteConnection probe;
-    if (!QFileInfo(path).isFile() || !probe.open(path, SQLITE_OPEN_READONLY)) return typeFichierInconnu;
-    if (databaseIntact(probe)) return kindOfIntactDatabase(probe);
-    if (!needsRollback(probe)) return typeFichierInconnu;
-    probe.close();
-    return kindOfRolledBackCopy(path);
+    {
+        const TracelessReading reading(probe, path);
+        if (!reading.isOpen()) return typeFichierInconnu;
+        if (databaseIntact(probe)) return kindOfIntactDatabase(probe);
+        if (!needsRollback(probe)) return typeFichierInconnu;
+    }
+    const TracelessReading copy(probe, path, TracelessReading::Source::Copy);
+    if (!copy.isOpen() || !databaseIntact(probe)) return typeFichierInconnu;
+    return kindOfIntactDatabase(probe);
 }
 
 void refuseFile(const QString& text) {
@@ -154,7 +142,7 @@ void closeWorkFile() {
 
 QString workFileOwnerName(const QString& path) {
     SqliteConnection& preview = workFileContext().DB_Preview;
-    preview.open(path, SQLITE_OPEN_READONLY);
+    const TracelessReading reading(preview, path);
     SqlStatement owner(preview, QStringLiteral("SELECT u_nom, u_prenom FROM utilisateur WHERE u_id = 1;"));
     owner.next();
     const QString surname = owner.text(0);
@@ -166,7 +154,6 @@ QString workFileOwnerName(const QString& path) {
         name = firstName + surname;
     else
         name = QStringLiteral("Profil incomplet");
-    preview.close();
     return name;
 }
 

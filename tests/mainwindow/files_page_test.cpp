@@ -124,6 +124,14 @@ TEST_F(FilesPageTest, TheLocalDiskListsTheKnownFilesThatStillExist) {
 TEST_F(FilesPageTest, ThePreviewReadsWithoutWritingAndKeepsALockedFileClosed) {
     const QString locked = createWorkFile({.fileName = "Verrou.vl4", .password = "abc"});
     const QString other = createWorkFile({.fileName = "Autre.vl4", .lastName = "Martin"});
+    // A work file an outside tool put in write-ahead mode: reading it in place would leave its
+    // "-wal" and "-shm" files beside it.
+    const QString logged = createWorkFile({.fileName = "Journal.vl4", .lastName = "Leroy"});
+    {
+        SqliteConnection db;
+        ASSERT_TRUE(db.open(logged));
+        ASSERT_EQ(db.exec("PRAGMA journal_mode = WAL;"), SQLITE_OK);
+    }
     writeFile("Notes.vl4");
     settings().writeString("Files", homePath("Notes.vl4"), "01/01/2026 10:00:00");
     ASSERT_EQ(createLegacyDatabase(homePath("Ancien.bbk"), 2, {}), "");
@@ -140,6 +148,7 @@ TEST_F(FilesPageTest, ThePreviewReadsWithoutWritingAndKeepsALockedFileClosed) {
     } cases[] = {
         {locked, "Ce fichier est protégé par un mot de passe.", true, true, true},
         {other, "Camille Martin", false, false, true},
+        {logged, "Camille Leroy", false, false, true},
         {homePath("Notes.vl4"), "Ce fichier n'est pas reconnu par Velmora.", false, false, true},
         {homePath("Ancien.bbk"), "Ce fichier, issu de Brenk 2, ne peut pas être consulté rapidement.", false,
          false, true},
@@ -159,6 +168,8 @@ TEST_F(FilesPageTest, ThePreviewReadsWithoutWritingAndKeepsALockedFileClosed) {
         EXPECT_FALSE(Form1->DB_Preview.isOpen());
     }
     EXPECT_EQ(fileBytes(locked), lockedBefore);
+    EXPECT_FALSE(QFileInfo::exists(logged + "-wal"));
+    EXPECT_FALSE(QFileInfo::exists(logged + "-shm"));
 }
 
 TEST_F(FilesPageTest, CloseLeavesNoFileAndAClosedConnection) {

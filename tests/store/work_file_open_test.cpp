@@ -1,5 +1,6 @@
 #include "platform/settings_file.h"
 #include "platform/sqlite.h"
+#include "store/employer_import.h"
 #include "store/legacy_database.h"
 #include "store/settings_paths.h"
 #include "store/work_file_open.h"
@@ -29,6 +30,33 @@ void makeSqliteFile(const QString& path, const QString& sql) {
     ASSERT_EQ(db.exec(sql), SQLITE_OK);
 }
 
+// A database in write-ahead mode as another program leaves it while it runs: its "-wal" and "-shm"
+// beside it, the last rows still in the log.
+void makeDatabaseWithItsLog(const QString& path) {
+    const QString source = path + ".source";
+    SqliteConnection db;
+    ASSERT_TRUE(db.open(source, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
+    ASSERT_EQ(db.exec("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;"
+                      "CREATE TABLE recettes (id INTEGER PRIMARY KEY, titre TEXT);"
+                      "INSERT INTO recettes (titre) VALUES ('Tarte');"),
+              SQLITE_OK);
+    for (const char* suffix : {"", "-wal", "-shm"})
+        ASSERT_TRUE(QFile::copy(source + suffix, path + suffix));
+    db.close();
+    for (const char* suffix : {"", "-wal", "-shm"})
+        QFile::remove(source + suffix);
+}
+
+// A damaged copy of `workFile` whose header asks for write-ahead logging: SQLite makes "-wal" and
+// "-shm" files beside such a file as soon as it reads it.
+void makeDamagedFileAskingForALog(const QString& workFile, const QString& path) {
+    QByteArray bytes = fileBytes(workFile);
+    bytes[18] = 2;
+    bytes[19] = 2;
+    bytes.replace(4096, 4096, QByteArray(4096, '\x5A'));
+    writeFile(path, bytes);
+}
+
 // The core tables of a work file of the SQLite predecessor, with their key columns.
 const char* const predecessorTables =
     "CREATE TABLE utilisateur (u_id INTEGER PRIMARY KEY, u_nom VARCHAR, u_prenom VARCHAR);"
@@ -51,6 +79,10 @@ QList<BadFile> badFiles(const QString& workFile) {
         {"empty", [](const QString& path) { writeFile(path, {}); }, "n'est pas reconnu"},
         {"text", [](const QString& path) { writeFile(path, "Contrats 2026 : voir le classeur.\n"); },
          "n'est pas reconnu"},
+        {"damaged work file asking for a write-ahead log",
+         [workFile](const QString& path) { makeDamagedFileAskingForALog(workFile, path); },
+         "n'est pas reconnu"},
+        {"another program's database with its log beside it", makeDatabaseWithItsLog, "n'est pas reconnu"},
         {"truncated work file",
          [workFile](const QString& path) { writeFile(path, fileBytes(workFile).left(8192)); },
          "n'est pas reconnu"},
@@ -104,15 +136,22 @@ TEST_F(WorkFileOpenTest, AFileThatIsNoWorkFileIsRefusedAndLeftUntouched) {
         ASSERT_TRUE(QDir().mkpath(folder));
         const QString path = folder + "/Fichier.vl4";
         bad.make(path);
-        const QByteArray before = fileBytes(path);
         const QStringList entries = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        QList<QByteArray> before;
+        for (const QString& entry : entries)
+            before.append(fileBytes(folder + '/' + entry));
 
         EXPECT_EQ(detecteTypeFichier(path), 0);
         scripted.expectWarning(bad.message);
         EXPECT_NE(openWorkFile(path, true), WorkFileOpening::opened);
+        // The other readers of a file the user points at.
+        workFileOwnerName(path);
+        importeEmployeursDepuisFichier(path);
 
-        EXPECT_EQ(fileBytes(path), before);
+        // Nothing is written into the folder, beside the file or into it, and nothing goes.
         EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), entries);
+        for (qsizetype i = 0; i < entries.size(); ++i)
+            EXPECT_EQ(fileBytes(folder + '/' + entries[i]), before[i]) << entries[i].toStdString();
         // The file open before stays open.
         EXPECT_EQ(context().db_path, open);
         EXPECT_TRUE(db().isOpen());
