@@ -123,10 +123,10 @@ TEST_F(FilesPageTest, TheLocalDiskListsTheKnownFilesThatStillExist) {
 
 TEST_F(FilesPageTest, ThePreviewReadsWithoutWritingAndKeepsALockedFileClosed) {
     const QString locked = createWorkFile({.fileName = "Verrou.vl4", .password = "abc"});
-    const QString other = createWorkFile({.fileName = "Autre.vl4", .lastName = "Martin"});
     // A work file an outside tool put in write-ahead mode: reading it in place would leave its
     // "-wal" and "-shm" files beside it.
     const QString logged = createWorkFile({.fileName = "Journal.vl4", .lastName = "Leroy"});
+    const QString other = createWorkFile({.fileName = "Autre.vl4", .lastName = "Martin"});
     {
         SqliteConnection db;
         ASSERT_TRUE(db.open(logged));
@@ -146,9 +146,9 @@ TEST_F(FilesPageTest, ThePreviewReadsWithoutWritingAndKeepsALockedFileClosed) {
         QString text;
         bool del, remove, folder;
     } cases[] = {
+        {logged, "Camille Leroy", true, true, true},
         {locked, "Ce fichier est protégé par un mot de passe.", true, true, true},
         {other, "Camille Martin", false, false, true},
-        {logged, "Camille Leroy", false, false, true},
         {homePath("Notes.vl4"), "Ce fichier n'est pas reconnu par Velmora.", false, false, true},
         {homePath("Ancien.bbk"), "Ce fichier, issu de Brenk 2, ne peut pas être consulté rapidement.", false,
          false, true},
