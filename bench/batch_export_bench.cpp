@@ -3,11 +3,13 @@
 #include "dossier.h"
 #include "mainwindow/main_window.h"
 #include "pages/page_activation.h"
+#include "pages/report_frame.h"
 #include "platform/report_engine.h"
 #include "quiet_interaction.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 // The batch export of the ten-year dossier with every document ticked (pages brought into each
@@ -32,12 +34,16 @@ void reportMessages(benchmark::State& state, const QuietInteraction& interaction
 
 static void BM_BatchExportEveryDocument(benchmark::State& state) {
     const DossierSession session;
-    const QuietInteraction interaction;
+    QuietInteraction interaction;
+    const QTemporaryDir folder;
+    interaction.folder = folder.path();
     startOnDashboard();
     for (QCheckBox* box : Form7->documentBoxes())
         box->setChecked(true);
     for (auto _ : state)
         Form7->bttnPDFGenererClick();
+    // The closing message of each run is expected.
+    interaction.messages.removeIf([](const QString& text) { return text.contains("documents PDF ont été"); });
     reportMessages(state, interaction);
 }
 BENCHMARK(BM_BatchExportEveryDocument)->Unit(benchmark::kMillisecond)->Iterations(4);
@@ -49,16 +55,15 @@ static void BM_BatchExportReportsFromFilledPages(benchmark::State& state) {
     startOnDashboard();
     Form1->frxPDFExport.ShowDialog = false;
     Form1->frxPDFExport.ShowProgress = false;
-    const QList<BatchDocument> documents = documentsExportMultiple(2026);
+    const QTemporaryDir folder;
+    rememberExportFolder(folder.path());
+    const QList<BatchDocument> documents = documentsExportMultiple();
     for (auto _ : state) {
         for (const BatchDocument& document : documents) {
             state.PauseTiming();
             prepareBatchDocument(document);
             state.ResumeTiming();
             if (!writeBatchDocument(document)) state.SkipWithError("a report was not written");
-            state.PauseTiming();
-            finishBatchDocument(document);
-            state.ResumeTiming();
         }
     }
     reportMessages(state, interaction);

@@ -23,7 +23,10 @@ public:
     }
     bool runOpenFileDialog(FileDialogState&) override { return false; }
     bool runSaveFileDialog(FileDialogState&) override { return false; }
-    std::optional<QString> chooseFolder(const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> chooseFolder(const QString&, const QString&) override {
+        if (folder.isEmpty()) return std::nullopt;
+        return folder;
+    }
     std::optional<QColor> chooseColor(const QColor&) override { return std::nullopt; }
     bool openOnDesktop(const QString&) override { return true; }
     void setClipboardText(const QString&) override {}
@@ -31,6 +34,8 @@ public:
     void showReportPreview(const PreparedReport&) override {}
 
     QStringList messages;
+    // The folder a folder dialog answers; none (cancelled) when empty.
+    QString folder;
 
 private:
     UserInteraction* m_previous = nullptr;

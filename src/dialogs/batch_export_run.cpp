@@ -1,24 +1,26 @@
 #include "dialogs/batch_export_window.h"
 
+#include "dialogs/batch_export_restore.h"
 #include "dialogs/batch_export_steps.h"
 #include "dialogs/progress_window.h"
 #include "mainwindow/main_window.h"
-#include "pages/page_activation.h"
 #include "pages/report_frame.h"
-#include "platform/clock.h"
 #include "platform/handler_guard.h"
+#include "platform/user_interaction.h"
 #include "store/queries.h"
 #include "store/variables.h"
 
 #include <QCheckBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QTabWidget>
 #include <exception>
 
 namespace {
 
 // The main window minimised behind the busy window, the PDF filter without its dialog and progress;
-// everything back as it was when the run ends, whether it went through or stopped.
+// everything back as it was when the run ends, whether it went through or stopped: the window, the
+// filter, the pages the steps prepared and the settings their handlers stored.
 class BatchScene {
 public:
     explicit BatchScene(int steps)
@@ -36,11 +38,7 @@ public:
         Form1->setUpdatesEnabled(true);
         Form1->setWindowState(m_state & ~Qt::WindowMinimized);
         Form1->show();
-        const bool shownAlready = Form1->pageControl->currentWidget() == m_page;
-        runGuarded([this] { activeOnglet(m_page); });
-        // The contracts list the user comes back to follows their own filter again.
-        if (contractsFilterRestored && shownAlready && m_page == Form1->pageContrats)
-            runGuarded([] { Form1->cbContratsPeriodeChange(); });
+        pages.giveBack(m_page);
         PdfExport& filter = Form1->frxPDFExport;
         filter.ShowDialog = true;
         filter.ShowProgress = true;
@@ -48,17 +46,23 @@ public:
     BatchScene(const BatchScene&) = delete;
     BatchScene& operator=(const BatchScene&) = delete;
 
-    // Set once the planned contracts' step has put the user's done filter back.
-    bool contractsFilterRestored = false;
+    PagesAsLeft pages;
 
 private:
     QWidget* m_page;
     Qt::WindowStates m_state;
 };
 
-QString failureMessage(const QString& fileName) {
-    return QStringLiteral("Le document « %1 » n'a pas pu être créé : l'export des documents s'est arrêté là.")
-        .arg(fileName);
+// The document as the window names it: its group and its box ("Frais professionnels - Tous").
+QString documentLabel(const QCheckBox& box) {
+    const auto* group = qobject_cast<const QGroupBox*>(box.parentWidget());
+    return group ? group->title() + QStringLiteral(" - ") + box.text() : box.text();
+}
+
+QString writtenMessage(int written, const QString& folder) {
+    const QString shown = QDir::toNativeSeparators(folder);
+    if (written == 1) return QStringLiteral("1 document PDF a été enregistré dans « %1 ».").arg(shown);
+    return QStringLiteral("%1 documents PDF ont été enregistrés dans « %2 ».").arg(written).arg(shown);
 }
 
 } // namespace
@@ -68,51 +72,65 @@ void TForm7::bttnPDFGenererClick() {
         interaction().information(msgOuvrezUnFichier);
         return;
     }
-    const QString folder = exportFolderPath();
-    if (folder.isEmpty() || !makeExportFolderUsable(folder)) {
-        interaction().error(
-            folder.isEmpty()
-                ? QStringLiteral(
-                      "Le système n'indique aucun dossier pour le bureau : aucun document n'a été créé.")
-                : QStringLiteral(
-                      "Le dossier d'export « %1 » n'a pas pu être créé ou n'accepte pas d'écriture : "
-                      "aucun document n'a été créé.")
-                      .arg(QDir::toNativeSeparators(folder)));
+    const QList<BatchDocument> documents = documentsExportMultiple();
+    QList<QCheckBox*> ticked;
+    for (const BatchDocument& document : documents) {
+        QCheckBox* box = findChild<QCheckBox*>(document.box);
+        ticked.append(box->isChecked() ? box : nullptr);
+    }
+    if (ticked.count(nullptr) == ticked.size()) {
+        interaction().information(QStringLiteral("Cochez au moins un document à enregistrer."));
         return;
     }
 
-    const QList<BatchDocument> documents = documentsExportMultiple(currentDate().year());
-    QList<bool> ticked;
-    for (const BatchDocument& document : documents)
-        ticked.append(findChild<QCheckBox*>(document.box)->isChecked());
+    const std::optional<QString> chosen = interaction().chooseFolder(
+        QStringLiteral("Dossier où enregistrer les documents PDF"), exportFolderPath());
+    if (!chosen) return;
+    const QString folder = QDir::cleanPath(*chosen);
+    if (!makeExportFolderUsable(folder)) {
+        interaction().error(
+            QStringLiteral("Le dossier « %1 » n'a pas pu être créé ou n'accepte pas d'écriture : "
+                           "aucun document n'a été enregistré.")
+                .arg(QDir::toNativeSeparators(folder)));
+        return;
+    }
+    rememberExportFolder(folder);
     hide();
 
+    int written = 0;
     QString failed;
     std::exception_ptr error;
     {
         BatchScene scene(documents.size());
         for (int step = 0; step < documents.size() && failed.isEmpty(); ++step) {
-            const BatchDocument& document = documents[step];
-            if (ticked[step]) {
-                Form1->frxPDFExport.Title = document.title;
-                Form1->frxPDFExport.Subject = document.subject;
+            if (const QCheckBox* box = ticked[step]) {
+                const BatchDocument& document = documents[step];
                 try {
+                    scene.pages.preparing(document.step);
                     prepareBatchDocument(document);
-                    if (!writeBatchDocument(document)) failed = document.fileName;
+                    if (writeBatchDocument(document))
+                        ++written;
+                    else
+                        failed = documentLabel(*box);
                 } catch (...) {
                     error = std::current_exception();
-                    failed = document.fileName;
+                    failed = documentLabel(*box);
                 }
-                finishBatchDocument(document);
-                if (document.step == BatchStep::ContratsPlanifies) scene.contractsFilterRestored = true;
             }
             formProgression->avance(step + 1);
         }
     }
     if (failed.isEmpty()) {
-        interaction().openOnDesktop(folder);
+        if (interaction().choice(writtenMessage(written, folder),
+                                 {QStringLiteral("Ouvrir le dossier"), QStringLiteral("OK")}, {},
+                                 MessageIcon::Information) == 0)
+            interaction().openOnDesktop(folder);
         return;
     }
     if (error) reportHandlerException(error);
-    interaction().error(failureMessage(failed));
+    QString message =
+        QStringLiteral("Le document « %1 » n'a pas pu être créé : l'export des documents s'est arrêté là.")
+            .arg(failed);
+    if (written > 0) message += QLatin1Char('\n') + writtenMessage(written, folder);
+    interaction().error(message);
 }

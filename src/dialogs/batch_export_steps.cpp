@@ -11,27 +11,13 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QSignalBlocker>
-#include <optional>
 
 namespace {
-
-const QString contractsSection = QStringLiteral("CONTRATS");
-const QString doneFilterKey = QStringLiteral("EffectueOuNon");
-
-// The user's done filter while the planned contracts' document is being written.
-std::optional<int> savedDoneFilter;
 
 // Sets a page's combo as a user's choice would, before the caller runs its handler.
 void choose(QComboBox* combo, int index) {
     const QSignalBlocker blocker(combo);
     combo->setCurrentIndex(index);
-}
-
-void pressDoneFilter(int filter) {
-    if (QAbstractButton* button = Form1->doneFilterButtons->button(filter)) {
-        const QSignalBlocker blocker(Form1->doneFilterButtons);
-        button->setChecked(true);
-    }
 }
 
 // The profile window's show reloads the profile; shown off screen, nothing flashes.
@@ -57,10 +43,11 @@ template <class Handler> void showInMode(QWidget* page, QComboBox* combo, int in
 // runs, fills the list with it.
 void preparePlannedContracts() {
     TForm1& f = *Form1;
-    SettingsFile& settings = *f.fichierPreferences;
-    savedDoneFilter = settings.readInteger(contractsSection, doneFilterKey, 0);
-    settings.writeInteger(contractsSection, doneFilterKey, 2);
-    pressDoneFilter(2);
+    f.fichierPreferences->writeInteger(QStringLiteral("CONTRATS"), QStringLiteral("EffectueOuNon"), 2);
+    if (QAbstractButton* planned = f.doneFilterButtons->button(2)) {
+        const QSignalBlocker blocker(f.doneFilterButtons);
+        planned->setChecked(true);
+    }
     const bool shownBefore = f.pageControl->currentWidget() == f.pageContrats;
     activeOnglet(f.pageContrats);
     if (!shownBefore && f.cbContratsPeriode->currentIndex() == 0) return;
@@ -159,13 +146,13 @@ bool writeBatchDocument(const BatchDocument& document) {
     case BatchStep::FraisTous:
     case BatchStep::FraisPeriodeReference:
     case BatchStep::FraisAnnee:
-        return imprimeFrais(0, document.fileName);
+        return imprimeFrais(0, {});
     case BatchStep::ContratsPlanifies:
         return imprimeContrats(0);
     case BatchStep::SecuriteSocialeTous:
     case BatchStep::SecuriteSocialePeriodeReference:
     case BatchStep::SecuriteSocialeAnnee:
-        return imprimeSecuriteSociale(0, document.fileName);
+        return imprimeSecuriteSociale(0, {});
     case BatchStep::Conges:
         return imprimeConges(0);
     case BatchStep::Fiscalite:
@@ -173,14 +160,7 @@ bool writeBatchDocument(const BatchDocument& document) {
     case BatchStep::ActualisationMoisPrecedent:
     case BatchStep::ActualisationMoisEnCours:
     case BatchStep::Analyses:
-        return imprimePoleEmploi(0, document.fileName);
+        return imprimePoleEmploi(0, {});
     }
     return false;
-}
-
-void finishBatchDocument(const BatchDocument& document) noexcept {
-    if (document.step != BatchStep::ContratsPlanifies || !savedDoneFilter) return;
-    Form1->fichierPreferences->writeInteger(contractsSection, doneFilterKey, *savedDoneFilter);
-    pressDoneFilter(*savedDoneFilter);
-    savedDoneFilter.reset();
 }

@@ -2,15 +2,11 @@
 
 #include "pages/batch_documents.h"
 
-// The steps of the batch export, one document each: the page brought into the document's mode, its
-// report written into the export folder, then what the step changed for itself alone given back.
-// The PDF filter's title and subject are the caller's.
+// The steps of the batch export, one document each: the page brought into the document's mode, then
+// its report written into the export folder, named after its title and subject.
 
 // Shows the document's page and runs the handlers that put it in the document's mode (they store
 // that mode in the settings as a user's choice would). May throw as the page handlers do.
 void prepareBatchDocument(const BatchDocument& document);
 // Writes the document's report in export mode; false when it was not written (the user was told).
 bool writeBatchDocument(const BatchDocument& document);
-// Gives back what the step changed for itself alone: the user's done filter of the contracts list,
-// which the planned contracts' document sets to "Planifiés". Never throws.
-void finishBatchDocument(const BatchDocument& document) noexcept;

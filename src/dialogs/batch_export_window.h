@@ -7,7 +7,7 @@ class QCheckBox;
 class QPushButton;
 
 // The batch window: the user ticks page reports among fifteen and has them written at once as PDF
-// files into the work file's export folder on the desktop. Its ticks live as long as the program.
+// files into a folder they choose. Its ticks live as long as the program.
 class TForm7 : public QDialog {
     Q_OBJECT
 public:
@@ -41,11 +41,13 @@ public:
     // The fifteen document boxes.
     QList<QCheckBox*> documentBoxes() const;
 
-    // Writes the ticked documents: without a work file says so and stays open; else the folder is
-    // made ready, the window closes, the main window is minimised behind the busy window while each
-    // page is brought into the document's mode and its report written, then the main window comes
-    // back on its page and the folder is opened on the desktop. A step that fails stops the run,
-    // puts everything back and names the document.
+    // Writes the ticked documents: without a work file or a ticked box says so and stays open; else
+    // asks the folder (the one chosen last, else the documents folder; cancelling writes nothing and
+    // leaves the window open), closes the window and minimises the main window behind the busy
+    // window while each page is brought into the document's mode and its report written as
+    // "title - subject.pdf". Then the main window comes back with every prepared page and the
+    // settings as the user left them, and a message tells how many documents were written, offering
+    // to open the folder. A step that fails stops the run, puts everything back and names the document.
     void bttnPDFGenererClick();
     // Ticks every document box when "Tous / Aucun" is ticked, clears them all when it is not.
     void cbPdfTousAucunClick();

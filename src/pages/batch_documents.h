@@ -27,11 +27,8 @@ struct BatchDocument {
     BatchStep step;
     // The object name of the box that asks for the document.
     QString box;
-    // The PDF's title and subject, and the file written in the export folder.
-    QString title;
-    QString subject;
-    QString fileName;
 };
 
-// The fifteen documents; `year` (today's) names the documents of the current year.
-QList<BatchDocument> documentsExportMultiple(int year);
+// The fifteen documents. Each report names its PDF (title and subject) and its file itself, from
+// the page it prints.
+QList<BatchDocument> documentsExportMultiple();

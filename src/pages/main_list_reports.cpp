@@ -22,7 +22,7 @@
 
 bool imprimeEmployeurs(int mode) {
     if (!beginReport(QStringLiteral("employeurs.fr3"), QStringLiteral("employeurs"),
-                     QStringLiteral("employeurs.pdf"), mode))
+                     QStringLiteral("employeurs.pdf"), employersDocumentTitle(), mode))
         return false;
     Form1->Master = employersReportRows(rowsFrom(gridTable(*Form1->grilleEmployeurs), 1));
     showReportBands(employersReportBands(), *Form1->aspmImpressions);
@@ -33,7 +33,8 @@ bool imprimeEmployeurs(int mode) {
 
 bool imprimeTableauDeBord(int mode) {
     if (!beginReport(QStringLiteral("tdb.fr3"), QStringLiteral("tdb"),
-                     QStringLiteral("Activité dans la période de référence.pdf"), mode))
+                     QStringLiteral("Activité dans la période de référence.pdf"), dashboardDocumentTitle(),
+                     mode))
         return false;
     Form1->Master = dashboardReportRows(gridTable(*Form1->grilleTDB));
     showReportBands(dashboardReportBands(), *Form1->aspmImpressions);
@@ -52,8 +53,16 @@ bool imprimeTableauDeBord(int mode) {
 }
 
 bool imprimeContrats(int mode) {
+    SettingsFile& settings = *Form1->fichierPreferences;
+    const int doneFilter =
+        settings.readInteger(QStringLiteral("CONTRATS"), QStringLiteral("EffectueOuNon"), 0);
+    const int period = Form1->cbContratsPeriode->currentIndex();
+    const DocumentTitle document = contractsDocumentTitle(
+        doneFilter, period,
+        periodSubject(Form1->cbContratsPeriode->currentText(), period == 3,
+                      Form1->dtpContratsPeriodeDu->date(), Form1->dtpContratsPeriodeAu->date()));
     if (!beginReport(QStringLiteral("contrats.fr3"), QStringLiteral("contrats"),
-                     QStringLiteral("contrats.pdf"), mode))
+                     QStringLiteral("contrats.pdf"), document, mode))
         return false;
     Form1->Master = contractsReportRows(rowsFrom(gridTable(*Form1->grilleContrats), 1));
     showReportBands(contractsReportBands(), *Form1->aspmImpressions);
@@ -62,8 +71,7 @@ bool imprimeContrats(int mode) {
     if (Form1->cbContratsEmployeursTri->isChecked())
         inputs.employer = Form1->comboContratsEmployeursTri->currentText();
     if (Form1->cbContratsTypesTri->isChecked()) inputs.activity = Form1->comboContratsTypesTri->currentText();
-    SettingsFile& settings = *Form1->fichierPreferences;
-    inputs.doneFilter = settings.readInteger(QStringLiteral("CONTRATS"), QStringLiteral("EffectueOuNon"), 0);
+    inputs.doneFilter = doneFilter;
     inputs.doneCaptions = {Form1->bttnEffectuesTous->text(), Form1->bttnEffectuesOui->text(),
                            Form1->bttnEffectuesNon->text()};
     inputs.paidFilter = settings.readInteger(QStringLiteral("CONTRATS"), QStringLiteral("PayesOuNon"), 0);
@@ -77,7 +85,7 @@ bool imprimeContrats(int mode) {
 
 bool imprimeProfil(int mode) {
     if (!beginReport(QStringLiteral("profil.fr3"), QStringLiteral("profil"), QStringLiteral("profil.pdf"),
-                     mode))
+                     profileDocumentTitle(), mode))
         return false;
     // A missing or unreadable photo leaves the picture object as the template has it.
     const QString photo = profilPhoto();

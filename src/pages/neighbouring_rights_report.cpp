@@ -5,6 +5,9 @@
 #include "platform/report_engine.h"
 #include "platform/sticky_menu.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+
 GridTable neighbouringRightsReportRows(const GridTable& gridRows) {
     constexpr int printedColumns = 5;
     GridTable rows;
@@ -39,8 +42,10 @@ QList<ReportVariable> neighbouringRightsReportVariables(const GridTable& totals)
 }
 
 bool imprimeDroitsVoisins(int flag) {
+    const DocumentTitle document = neighbouringRightsDocumentTitle(
+        Form1->cbDVOrganismesTous->isChecked() ? Form1->cbDVOrganismesTri->currentText() : QString());
     if (!beginReport(QStringLiteral("droitsvoisins.fr3"), QStringLiteral("droitsvoisins"),
-                     QStringLiteral("droitsvoisins.pdf"), flag))
+                     QStringLiteral("droitsvoisins.pdf"), document, flag))
         return false;
     Form1->Master = neighbouringRightsReportRows(rowsFrom(gridTable(*Form1->grilleDroitsVoisins), 1));
     showReportBands(neighbouringRightsReportBands(), *Form1->aspmImpressions);

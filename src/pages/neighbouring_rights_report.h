@@ -15,7 +15,6 @@ QList<ReportBandOption> neighbouringRightsReportBands();
 QList<ReportVariable> neighbouringRightsReportVariables(const GridTable& totals);
 
 // Prints the report of the page as its grids stand: a non-zero flag shows the preview (file name
-// "droitsvoisins.pdf" on the desktop), 0 exports the PDF file into the work file's folder on the
-// desktop. True once shown or written; false when the template or folder could not be used (the user
-// was told).
+// "droitsvoisins.pdf" on the desktop), 0 exports the PDF file into the export folder. True once shown or
+// written; false when the template or folder could not be used (the user was told).
 bool imprimeDroitsVoisins(int flag);

@@ -7,6 +7,7 @@
 #include "pages/proposal_document_contents.h"
 #include "pages/proposal_grids.h"
 #include "pages/reference_combo_fills.h"
+#include "pages/report_frame.h"
 #include "platform/clock.h"
 #include "platform/grid.h"
 #include "platform/grid_cell_html.h"
@@ -103,13 +104,9 @@ void setVariables(const QList<ReportVariable>& variables) {
         Form1->frxReport1->setVariable(variable.name, variable.expression);
 }
 
-void showDocument(const QString& fileName) {
-    PdfExport& filter = Form1->frxPDFExport;
-    const QString desktop = dossierSpecial(0);
-    filter.FileName = desktop.isEmpty() ? fileName : QDir(desktop).filePath(fileName);
-    filter.Title.clear();
-    filter.Subject.clear();
-    Form1->frxReport1->showPreparedReport(filter);
+void showDocument(const QString& fileName, const DocumentTitle& document) {
+    setPreviewPdf(fileName, document);
+    Form1->frxReport1->showPreparedReport(Form1->frxPDFExport);
     Form1->Master.clear();
 }
 
@@ -150,7 +147,8 @@ bool imprimeDocumentProposition() {
     setVariables(
         proposalDocumentVariables(proposal, litPersonneDocument(), litClientDocument(proposal.customerId)));
     if (!report.prepareReport()) return false;
-    showDocument(contract ? QStringLiteral("Contrat d'engagement.pdf") : QStringLiteral("Proposition.pdf"));
+    showDocument(contract ? QStringLiteral("Contrat d'engagement.pdf") : QStringLiteral("Proposition.pdf"),
+                 proposalDocumentTitle(contract, proposal.title));
     return true;
 }
 
@@ -182,7 +180,7 @@ bool imprimeFacture() {
     // Only an invoice ready to show is marked, before the preview as the list
     // expects.
     markInvoiced(row, selectedProposalId());
-    showDocument(QStringLiteral("Facture %1.pdf").arg(number));
+    showDocument(QStringLiteral("Facture %1.pdf").arg(number), invoiceDocumentTitle(number));
     return true;
 }
 

@@ -3,10 +3,10 @@
 #include "mainwindow/main_window.h"
 #include "platform/grid.h"
 #include "platform/grid_cell_html.h"
+#include "platform/settings_file.h"
 #include "platform/sticky_menu.h"
 #include "platform/user_interaction.h"
 #include "store/system_helpers.h"
-#include "store/text_helpers.h"
 
 #include <QAction>
 #include <QDir>
@@ -71,26 +71,16 @@ bool cellMark(const QString& cell) {
     return mark;
 }
 
-QString exportFolderName(const QString& workFilePath) {
-    return extraitChamp(QStringLiteral("."), QFileInfo(workFilePath).fileName(), 0);
-}
-
-QString exportFolderPath() {
-    const QString desktop = dossierSpecial(0);
-    return desktop.isEmpty() ? QString() : QDir(desktop).filePath(exportFolderName(Form1->db_path));
-}
-
-bool makeExportFolderUsable(const QString& folder) {
-    return QDir().mkpath(folder) && QFileInfo(folder).isWritable();
-}
-
 namespace {
+
+const QString exportsSection = QStringLiteral("EXPORTS");
+const QString folderKey = QStringLiteral("Dossier");
 
 // The export folder, created when missing; empty (the user told) when it cannot be used.
 QString usableExportFolder() {
     const QString folder = exportFolderPath();
     if (folder.isEmpty()) {
-        interaction().error(QStringLiteral("Le système n'indique aucun dossier pour le bureau : "
+        interaction().error(QStringLiteral("Le système n'indique aucun dossier de documents : "
                                            "le document PDF n'a pas été exporté."));
         return {};
     }
@@ -105,20 +95,42 @@ QString usableExportFolder() {
 
 } // namespace
 
-bool beginReport(const QString& templateName, const QString& type, const QString& fileName, int mode) {
+QString exportFolderPath() {
+    const QString chosen = Form1->fichierPreferences->readString(exportsSection, folderKey, {});
+    if (!chosen.isEmpty() && QFileInfo(chosen).isDir()) return QDir::cleanPath(chosen);
+    return dossierSpecial(5);
+}
+
+void rememberExportFolder(const QString& folder) {
+    Form1->fichierPreferences->writeString(exportsSection, folderKey, QDir::toNativeSeparators(folder));
+}
+
+bool makeExportFolderUsable(const QString& folder) {
+    return QDir().mkpath(folder) && QFileInfo(folder).isWritable();
+}
+
+void setPreviewPdf(const QString& fileName, const DocumentTitle& document) {
+    PdfExport& filter = Form1->frxPDFExport;
+    const QString desktop = dossierSpecial(0);
+    filter.FileName = desktop.isEmpty() ? fileName : QDir(desktop).filePath(fileName);
+    filter.Title = document.title;
+    filter.Subject = document.subject;
+}
+
+bool beginReport(const QString& templateName, const QString& type, const QString& previewFileName,
+                 const DocumentTitle& document, int mode) {
     if (!Form1->frxReport1->loadFromFile(templateName)) return false;
     Form1->typeExport = type;
-    const QString desktop = dossierSpecial(0);
-    PdfExport& filter = Form1->frxPDFExport;
     if (mode != 0) {
-        filter.FileName = desktop.isEmpty() ? fileName : QDir(desktop).filePath(fileName);
-        filter.Title.clear();
-        filter.Subject.clear();
+        setPreviewPdf(previewFileName, document);
         return true;
     }
     const QString folder = usableExportFolder();
     if (folder.isEmpty()) return false;
-    filter.FileName = QDir(folder).filePath(fileName);
+    PdfExport& filter = Form1->frxPDFExport;
+    filter.FileName = QDir(folder).filePath(documentFileName(document));
+    filter.Title = document.title;
+    filter.Subject = document.subject;
     return true;
 }
 

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "pages/report_titles.h"
+
 class Grid;
 class QMenu;
 
@@ -47,20 +49,25 @@ bool cellMark(const QString& cell);
 // The civility as documents print it: the stored short form, "Mr" written "M." as French does.
 QString printedCivility(const QString& stored);
 
-// The export folder's name for a work file: its file name up to the first ".".
-QString exportFolderName(const QString& workFilePath);
-// The open work file's export folder: that name inside the desktop folder; empty when the system
-// names no desktop folder.
+// The folder the exports write into: the one chosen last (setting EXPORTS/Dossier) while it is a
+// folder, else the documents folder; empty when the system names none.
 QString exportFolderPath();
-// Creates the folder when it is missing. False when it cannot
-// be made or written into.
+// Remembers the folder chosen for the exports.
+void rememberExportFolder(const QString& folder);
+// Creates the folder when it is missing. False when it cannot be made or written into.
 bool makeExportFolderUsable(const QString& folder);
 
+// Sets the PDF filter for a preview: the document's title and subject, and the file the preview
+// proposes to save, `fileName` in the desktop folder.
+void setPreviewPdf(const QString& fileName, const DocumentTitle& document);
+
 // Steps 1 to 3 of the frame: loads the template, names the report in typeExport and sets the PDF
-// file: in the desktop folder for a preview (mode other than 0; title and subject are cleared), in
-// the export folder for an export (mode 0), which is created when missing. False, the user told
-// in French, when the template cannot be loaded or the folder cannot be used: nothing follows.
-bool beginReport(const QString& templateName, const QString& type, const QString& fileName, int mode);
+// filter's title and subject (`document`) and its file: `previewFileName` in the desktop folder for
+// a preview (mode other than 0), the document's own file name in the export folder for an export
+// (mode 0), the folder created when missing. False, the user told in French, when the template
+// cannot be loaded or the folder cannot be used: nothing follows.
+bool beginReport(const QString& templateName, const QString& type, const QString& previewFileName,
+                 const DocumentTitle& document, int mode);
 // Shows or hides the bands by the ticks of the print menu (or another menu).
 void showReportBands(const QList<ReportBandOption>& options, const QMenu& menu);
 void setReportVariables(const QList<ReportVariable>& variables);

@@ -2,6 +2,7 @@
 
 #include "mainwindow/main_window.h"
 #include "pages/rule_page_report_contents.h"
+#include "platform/clock.h"
 #include "platform/grid.h"
 #include "platform/headered_list_box.h"
 #include "platform/rich_text_log.h"
@@ -12,7 +13,12 @@
 #include <QDateEdit>
 
 bool imprimeFrais(int mode, const QString& fileName) {
-    if (!beginReport(QStringLiteral("frais.fr3"), QStringLiteral("frais"), fileName, mode)) return false;
+    const QComboBox& period = *Form1->cbFraisPeriode;
+    const DocumentTitle document =
+        expensesDocumentTitle(periodSubject(period.currentText(), period.currentIndex() == 3,
+                                            Form1->dtpFraisDu->date(), Form1->dtpFraisAu->date()));
+    if (!beginReport(QStringLiteral("frais.fr3"), QStringLiteral("frais"), fileName, document, mode))
+        return false;
     Form1->Master = expensesReportRows(rowsFrom(gridTable(*Form1->listeFrais), 1));
     showReportBands(expensesReportBands(), *Form1->aspmImpressions);
     std::optional<QString> category;
@@ -24,8 +30,11 @@ bool imprimeFrais(int mode, const QString& fileName) {
 }
 
 bool imprimeSecuriteSociale(int mode, const QString& fileName) {
+    const DocumentTitle document =
+        socialSecurityDocumentTitle(Form1->cbSecuriteSocialePeriode->currentIndex(), currentDate().year(),
+                                    Form1->dtpSecuriteSocialeDu->date(), Form1->dtpSecuriteSocialeAu->date());
     if (!beginReport(QStringLiteral("securitesociale.fr3"), QStringLiteral("securitesociale"), fileName,
-                     mode))
+                     document, mode))
         return false;
     Form1->Master = socialSecurityReportRows(rowsFrom(gridTable(*Form1->grilleSecuriteSociale), 1));
     showReportBands(socialSecurityReportBands(), *Form1->aspmImpressions);
@@ -36,8 +45,12 @@ bool imprimeSecuriteSociale(int mode, const QString& fileName) {
 }
 
 bool imprimeConges(int mode) {
+    const QComboBox& period = *Form1->cbCongesPeriode;
+    const DocumentTitle document =
+        paidLeaveDocumentTitle(periodSubject(period.currentText(), period.currentIndex() == 1,
+                                             Form1->dtpCongesDu->date(), Form1->dtpCongesAu->date()));
     if (!beginReport(QStringLiteral("conges.fr3"), QStringLiteral("conges"), QStringLiteral("conges.pdf"),
-                     mode))
+                     document, mode))
         return false;
     Form1->Master = summaryReportRows(rowsFrom(gridTable(*Form1->grilleConges), 1));
     showReportBands(paidLeaveReportBands(), *Form1->aspmImpressions);
@@ -46,8 +59,12 @@ bool imprimeConges(int mode) {
 }
 
 bool imprimeFiscalite(int mode) {
+    const QComboBox& period = *Form1->cbFiscalitePeriode;
+    const DocumentTitle document =
+        taxDocumentTitle(periodSubject(period.currentText(), period.currentIndex() == period.count() - 1,
+                                       Form1->dtpDeclaFiscaleDu->date(), Form1->dtpDeclaFiscaleAu->date()));
     if (!beginReport(QStringLiteral("fiscalite.fr3"), QStringLiteral("fiscalite"),
-                     QStringLiteral("fiscalite.pdf"), mode))
+                     QStringLiteral("fiscalite.pdf"), document, mode))
         return false;
     Form1->Master = summaryReportRows(rowsFrom(gridTable(*Form1->grilleFiscalite), 1));
     Form1->Master2 =
@@ -60,7 +77,9 @@ bool imprimeFiscalite(int mode) {
 bool imprimePoleEmploi(int mode, const QString& fileName) {
     const int pageMode = Form1->cbAssedic->currentIndex();
     const std::optional<UnemploymentReport> report = unemploymentReport(pageMode);
-    if (!report || !beginReport(report->templateName, report->type, fileName, mode)) return false;
+    const DocumentTitle document =
+        unemploymentDocumentTitle(pageMode, Form1->cbActualisationMois->currentText());
+    if (!report || !beginReport(report->templateName, report->type, fileName, document, mode)) return false;
     if (pageMode == 0) {
         Form1->Master = declarationReportRows(rowsFrom(gridTable(*Form1->grilleActualisation), 1));
         setReportVariables({{QStringLiteral("prochaineAllocation"),

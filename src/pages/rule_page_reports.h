@@ -2,10 +2,11 @@
 
 #include <QString>
 
-// The reports of the rule pages. Mode 0 writes the PDF file into the export folder without showing
-// anything; any other mode (the print menu passes -1) shows the preview. True once the report was
-// shown or written; false when the template or the export folder could not be used (the user was
-// told), or the export was cancelled.
+// The reports of the rule pages. Mode 0 writes the PDF file into the export folder, named after its
+// title and subject, without showing anything; any other mode (the print menu passes -1) shows the
+// preview, which proposes `fileName` on the desktop. True once the report was shown or written;
+// false when the template or the export folder could not be used (the user was told), or the
+// export was cancelled.
 bool imprimeFrais(int mode, const QString& fileName);
 bool imprimeSecuriteSociale(int mode, const QString& fileName);
 bool imprimeConges(int mode);

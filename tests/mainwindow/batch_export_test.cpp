@@ -4,11 +4,13 @@
 #include "dialogs/progress_window.h"
 #include "mainwindow/main_window.h"
 #include "pages/page_activation.h"
+#include "pages/print_menu.h"
 #include "platform/event_hook.h"
 #include "platform/grid.h"
 #include "platform/report_engine.h"
 #include "platform/settings_file.h"
 #include "platform/sqlite.h"
+#include "platform/sticky_menu.h"
 #include "support/app_fixture.h"
 
 #include <QCheckBox>
@@ -48,7 +50,15 @@ protected:
             box->setChecked(boxes.contains(box->objectName()));
     }
 
-    QStringList written() const { return QDir(homePath("Desktop/Exemple")).entryList(QDir::Files); }
+    QString folder() const { return homePath("Exports PDF"); }
+    QStringList written() const { return QDir(folder()).entryList(QDir::Files); }
+
+    // The folder dialog answered with folder(), and the closing message, when the run goes through.
+    void runInto(int documents) {
+        scripted.expectFolder(folder());
+        scripted.expectChoice(1, QStringLiteral("%1 document").arg(documents));
+        Form7->bttnPDFGenererClick();
+    }
 
     // The main window, its busy window and the PDF filter are as before a run.
     static void expectRestored(QWidget* page) {
@@ -91,53 +101,61 @@ TEST_F(BatchExportTest, WithoutAWorkFileTheWindowSaysSoAndStaysOpen) {
     Form7->hide();
 }
 
-TEST_F(BatchExportTest, AnExportFolderThatCannotBeMadeStopsTheRunBeforeItStarts) {
+TEST_F(BatchExportTest, NothingIsWrittenWithoutATickedBoxOrAUsableFolderAndTheWindowStaysOpen) {
     openDemonstrationFile();
-    QDir().mkpath(homePath("Desktop"));
-    QFile blocker(homePath("Desktop/Exemple"));
+    Form7->show();
+    tickOnly({});
+    scripted.expectInformation("Cochez au moins un document");
+    Form7->bttnPDFGenererClick();
+    EXPECT_TRUE(scripted.calls(InteractionKind::Folder).isEmpty());
+
+    tickOnly({"cbPDFEmployeurs"});
+    scripted.expectCancel(InteractionKind::Folder);
+    Form7->bttnPDFGenererClick();
+    ASSERT_EQ(scripted.calls(InteractionKind::Folder).size(), 1);
+    EXPECT_EQ(scripted.calls(InteractionKind::Folder).first().fileDialog.initialFolder, homePath("Documents"))
+        << "the documents folder while no folder was chosen";
+
+    QFile blocker(folder());
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    Form7->show();
-    scripted.expectError("Le dossier d'export");
+    scripted.expectFolder(folder());
+    scripted.expectError("« " + QDir::toNativeSeparators(folder()) + " »");
     Form7->bttnPDFGenererClick();
+
     EXPECT_TRUE(Form7->isVisible());
     EXPECT_FALSE(minimisedDuringRun.has_value());
+    EXPECT_FALSE(Form1->fichierPreferences->valueExists("EXPORTS", "Dossier"));
     Form7->hide();
-}
-
-TEST_F(BatchExportTest, NoDocumentTickedStillMinimisesRestoresAndOpensTheFolder) {
-    openDemonstrationFile();
-    activeOnglet(Form1->pageEmployeurs);
-    tickOnly({});
-    Form7->bttnPDFGenererClick();
-    EXPECT_EQ(minimisedDuringRun, std::optional<bool>(true));
-    // A window the minimised main window owned would be hidden with it.
-    EXPECT_FALSE(busyWindowOwned);
-    expectRestored(Form1->pageEmployeurs);
-    EXPECT_TRUE(written().isEmpty());
-    ASSERT_EQ(scripted.calls(InteractionKind::OpenOnDesktop).size(), 1);
-    EXPECT_EQ(scripted.calls(InteractionKind::OpenOnDesktop).first().text, homePath("Desktop/Exemple"));
 }
 
 TEST_F(BatchExportTest, AFailingStepStopsTheRunPutsEverythingBackAndNamesTheDocument) {
     openDemonstrationFile();
     activeOnglet(Form1->pageContrats);
-    // Templates without the employers' one.
+    SettingsFile& settings = *Form1->fichierPreferences;
+    settings.writeInteger("FRAIS", "DatesTri", 0);
+    // Templates without the paid leave's one.
     QTemporaryDir templates;
     for (const QFileInfo& file : QDir(VELMORA_SOURCE_DIR "/reports").entryInfoList(QDir::Files))
-        if (file.fileName() != "employeurs.fr3") {
+        if (file.fileName() != "conges.fr3") {
             ASSERT_TRUE(QFile::copy(file.filePath(), QDir(templates.path()).filePath(file.fileName())));
         }
     setReportTemplatesFolder(templates.path());
-    tickOnly({"cbPDFCachetsTDB", "cbPDFEmployeurs", "cbPDFConges"});
+    tickOnly({"cbPDFCachetsTDB", "cbPDFFraisAnnee", "cbPDFConges", "cbPDFFiscalite"});
 
-    scripted.expectError("employeurs.fr3");
-    scripted.expectError("« employeurs.pdf »");
+    scripted.expectFolder(folder());
+    scripted.expectError("conges.fr3");
+    scripted.expectError("« Congés Spectacles - Période en cours »");
     Form7->bttnPDFGenererClick();
 
     expectRestored(Form1->pageContrats);
-    EXPECT_EQ(written(), QStringList{"Activité dans la période de référence.pdf"});
+    EXPECT_EQ(written(), QStringList({"Frais professionnels - Année en cours.pdf",
+                                      "Tableau de Bord - Aperçu de situation.pdf"}));
     EXPECT_TRUE(scripted.calls(InteractionKind::OpenOnDesktop).isEmpty());
+    EXPECT_TRUE(scripted.calls(InteractionKind::Message).last().text.contains("2 documents PDF ont été"));
+    // The expenses page the run prepared is back on the user's period, in the settings too.
+    EXPECT_EQ(settings.readInteger("FRAIS", "DatesTri", -1), 0);
+    EXPECT_EQ(Form1->cbFraisPeriode->currentIndex(), 0);
 }
 
 TEST_F(BatchExportTest, ThePlannedContractsDocumentListsPlannedContractsAndKeepsTheUsersFilters) {
@@ -151,9 +169,9 @@ TEST_F(BatchExportTest, ThePlannedContractsDocumentListsPlannedContractsAndKeeps
     ASSERT_GT(planned, 0);
     tickOnly({"cbPDFCachets"});
 
-    Form7->bttnPDFGenererClick();
+    runInto(1);
 
-    EXPECT_EQ(written(), QStringList{"contrats.pdf"});
+    EXPECT_EQ(written(), QStringList{"Contrats - Liste des contrats à réaliser.pdf"});
     const PreparedDataBand* rows = Form1->frxReport1->preparedReport().band("Master");
     ASSERT_NE(rows, nullptr);
     ASSERT_EQ(rows->rowCount(), planned);
@@ -177,18 +195,66 @@ TEST_F(BatchExportTest, EachReportFollowsItsOwnPagesPrintOptionsAndPeriod) {
     settings.writeBool("SECURITE SOCIALE", "ImpressionsListePeriodes", false);
     tickOnly({"cbPDFFraisTous", "cbPDFSecuriteSocialeAnnee"});
 
-    Form7->bttnPDFGenererClick();
+    runInto(2);
 
-    EXPECT_EQ(written().size(), 2);
+    EXPECT_EQ(written(), QStringList({"Frais professionnels - Tous.pdf",
+                                      "Sécurité Sociale - Périodes durant l'année 2026.pdf"}));
     const PreparedReport& report = Form1->frxReport1->preparedReport();
     EXPECT_EQ(report.templateName, "securitesociale.fr3");
     EXPECT_FALSE(report.isShown("Liste"));
     EXPECT_TRUE(report.isShown("Droits"));
     EXPECT_TRUE(report.variables.value("periode").startsWith("Année en cours"))
         << report.variables.value("periode").toStdString();
-    // The pages stay in the batch's last modes.
-    EXPECT_EQ(Form1->cbFraisPeriode->currentIndex(), 0);
+}
+
+// Every key of every section, but the export folder the run remembers.
+QMap<QString, QString> settingsContent(const SettingsFile& settings) {
+    QMap<QString, QString> content;
+    for (const QString& section : settings.sections())
+        for (const QString& key : settings.sectionKeys(section))
+            if (section != "EXPORTS")
+                content.insert(section + "/" + key, settings.readString(section, key, {}));
+    return content;
+}
+
+TEST_F(BatchExportTest, ThePagesComeBackInTheModesPeriodsAndFiltersTheUserLeftWithTheirSettings) {
+    openDemonstrationFile();
+    SettingsFile& settings = *Form1->fichierPreferences;
+    settings.writeInteger("FRAIS", "DatesTri", 0);
+    settings.writeInteger("SECURITE SOCIALE", "DatesTri", 2);
+    settings.writeBool("POLE EMPLOI", "MemoAction", false);
+    // The user's own choices, made on each page.
+    activeOnglet(Form1->pageFrais);
+    Form1->cbFraisTous->click();
+    activeOnglet(Form1->pagePoleEmploi);
+    Form1->cbAssedic->setCurrentIndex(2);
+    Form1->cbAssedicChange();
+    activeOnglet(Form1->pageSecuriteSociale);
+    const QMap<QString, QString> before = settingsContent(settings);
+    const int expenses = Form1->listeFrais->rowCount();
+    const bool oneCategory = Form1->cbFraisTous->isChecked();
+    const QString category = Form1->cbFraisTypesTri->currentText();
+    for (QCheckBox* box : Form7->documentBoxes())
+        box->setChecked(true);
+
+    runInto(15);
+
+    EXPECT_EQ(minimisedDuringRun, std::optional<bool>(true));
+    // A window the minimised main window owned would be hidden with it.
+    EXPECT_FALSE(busyWindowOwned);
+    EXPECT_EQ(settingsContent(settings), before);
+    EXPECT_EQ(settings.readString("EXPORTS", "Dossier", {}), QDir::toNativeSeparators(folder()));
+    expectRestored(Form1->pageSecuriteSociale);
     EXPECT_EQ(Form1->cbSecuriteSocialePeriode->currentIndex(), 2);
+    EXPECT_EQ(Form1->cbFraisPeriode->currentIndex(), 0);
+    EXPECT_EQ(Form1->cbFraisTous->isChecked(), oneCategory);
+    EXPECT_EQ(Form1->cbFraisTypesTri->currentText(), category);
+    EXPECT_EQ(Form1->listeFrais->rowCount(), expenses);
+    EXPECT_EQ(Form1->cbAssedic->currentIndex(), 2) << "the simulation the user left";
+    EXPECT_EQ(Form1->cbContratsPeriode->currentIndex(), settings.readInteger("CONTRATS", "DatesTri", 0));
+    // The print menu is the page's own again, not the last prepared page's.
+    EXPECT_EQ(Form1->aspmImpressions->actions().value(2)->text(),
+              printMenuOptions(5, 0).options.value(0).caption);
 }
 
 } // namespace

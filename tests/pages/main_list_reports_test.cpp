@@ -8,14 +8,18 @@
 #include "pages/main_list_reports.h"
 #include "pages/page_activation.h"
 #include "pages/print_menu.h"
+#include "pages/report_frame.h"
 #include "platform/grid.h"
 #include "platform/report_engine.h"
+#include "platform/settings_file.h"
 #include "platform/sticky_menu.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalBlocker>
 #include <gtest/gtest.h>
 #include <podofo/podofo.h>
 
@@ -144,13 +148,21 @@ TEST(ReportVariables, TheEdgeCasesOfTheListReports) {
         std::any_of(list.begin(), list.end(), [](const ReportVariable& v) { return v.name == "effectués"; }));
 }
 
-TEST(ReportFrame, ExportFolderAndBandTicks) {
+TEST(ReportFrame, DocumentFileNamesAndBandTicks) {
     const struct {
-        QString path, folder;
-    } folders[] = {
-        {"/home/x/a.b.vl4", "a"}, {"/home/x/Mes contrats.vl4", "Mes contrats"}, {"/dos.sier/f.vl4", "f"}};
-    for (const auto& f : folders)
-        EXPECT_EQ(exportFolderName(f.path), f.folder) << f.path.toStdString();
+        DocumentTitle document;
+        QString file;
+    } names[] = {
+        {{"Facture", "Facture VM-F1"}, "Facture - Facture VM-F1.pdf"},
+        {{"Congés Spectacles", ""}, "Congés Spectacles.pdf"},
+        {{"Attestation sur l'honneur", "11 / 2026"}, "Attestation sur l'honneur - 11 - 2026.pdf"},
+        {{"Frais professionnels", "Du 01/02/2026 au 28/02/2026"},
+         "Frais professionnels - Du 01-02-2026 au 28-02-2026.pdf"},
+        {{"Proposition", "Gala: \"Été\" <live>|2*?\\"}, "Proposition - Gala- -Été- -live--2---.pdf"},
+        {{"Proposition", "Tournée... "}, "Proposition - Tournée.pdf"},
+    };
+    for (const auto& n : names)
+        EXPECT_EQ(documentFileName(n.document), n.file) << n.file.toStdString();
 
     const QList<QPair<QString, bool>> shown =
         bandVisibility(contractsReportBands(), {false, false, true, false});
@@ -166,20 +178,28 @@ protected:
         rempliStatistiquesContrats();
     }
     QString desktop() const { return homePath("Desktop"); }
+
+    // The page's choices: the planned contracts of the current year.
+    static void choosePlannedOfTheYear() {
+        Form1->fichierPreferences->writeInteger("CONTRATS", "EffectueOuNon", 2);
+        const QSignalBlocker blocker(Form1->cbContratsPeriode);
+        Form1->cbContratsPeriode->setCurrentIndex(2);
+    }
 };
 
-TEST_F(ListReportsTest, TheContractsPreviewHoldsTheGridRowsAndClearsTheBatchTitle) {
+TEST_F(ListReportsTest, TheContractsPreviewHoldsTheGridRowsAndTheTitleOfThePagesChoice) {
     activeOnglet(Form1->pageContrats);
-    Form1->frxPDFExport.Title = "Titre du lot";
-    Form1->frxPDFExport.Subject = "Sujet du lot";
+    Form1->frxPDFExport.Title = "Titre d'avant";
+    Form1->frxPDFExport.Subject = "Sujet d'avant";
+    choosePlannedOfTheYear();
     EXPECT_TRUE(imprimeContrats(-1));
 
     ASSERT_EQ(scripted.previews().size(), 1);
     const PreparedReport& report = scripted.previews().first();
     EXPECT_EQ(report.templateName, "contrats.fr3");
     EXPECT_EQ(report.fileName, QDir(desktop()).filePath("contrats.pdf"));
-    EXPECT_EQ(report.title, "");
-    EXPECT_EQ(report.subject, "");
+    EXPECT_EQ(report.title, "Contrats");
+    EXPECT_EQ(report.subject, "Liste des contrats à réaliser - Année en cours");
     const PreparedDataBand* rows = report.band("Master");
     ASSERT_NE(rows, nullptr);
     ASSERT_EQ(rows->rowCount(), Form1->grilleContrats->rowCount() - 1);
@@ -198,13 +218,18 @@ TEST_F(ListReportsTest, TheContractsPreviewHoldsTheGridRowsAndClearsTheBatchTitl
     EXPECT_TRUE(report.isShown("Liste"));
 }
 
-TEST_F(ListReportsTest, ExportsGoIntoTheWorkFilesFolderOnTheDesktopAndReplaceTheEarlierFile) {
+TEST_F(ListReportsTest, ExportsGoIntoTheExportFolderUnderTheirTitleAndReplaceTheEarlierFile) {
     activeOnglet(Form1->pageContrats);
+    choosePlannedOfTheYear();
     Form1->frxPDFExport.ShowDialog = false;
     Form1->frxPDFExport.ShowProgress = false;
-    Form1->frxPDFExport.Title = "Contrats";
-    Form1->frxPDFExport.Subject = "Export de l'année";
-    const QString path = QDir(desktop()).filePath("Travail/contrats.pdf");
+    const QString name = "Contrats - Liste des contrats à réaliser - Année en cours.pdf";
+    ASSERT_TRUE(imprimeContrats(0));
+    EXPECT_TRUE(QFile::exists(QDir(homePath("Documents")).filePath(name))) << "the documents folder at first";
+
+    ASSERT_TRUE(QDir().mkpath(homePath("Exports")));
+    rememberExportFolder(homePath("Exports"));
+    const QString path = QDir(homePath("Exports")).filePath(name);
     ASSERT_TRUE(imprimeContrats(0));
     ASSERT_TRUE(QFile::exists(path));
     QFile earlier(path);
@@ -217,17 +242,18 @@ TEST_F(ListReportsTest, ExportsGoIntoTheWorkFilesFolderOnTheDesktopAndReplaceThe
     pdf.Load(path.toLocal8Bit().constData());
     EXPECT_GE(pdf.GetPageCount(), 1);
     EXPECT_EQ(QString::fromStdString(pdf.GetInfo()->GetTitle().GetStringUtf8()), "Contrats");
-    EXPECT_EQ(QString::fromStdString(pdf.GetInfo()->GetSubject().GetStringUtf8()), "Export de l'année");
+    EXPECT_EQ(QString::fromStdString(pdf.GetInfo()->GetSubject().GetStringUtf8()),
+              "Liste des contrats à réaliser - Année en cours");
     EXPECT_TRUE(scripted.previews().isEmpty());
 }
 
 TEST_F(ListReportsTest, AnExportFolderThatCannotBeMadeIsNamedAndNothingIsWritten) {
-    ASSERT_TRUE(QDir().mkpath(desktop()));
-    QFile blocker(QDir(desktop()).filePath("Travail"));
+    ASSERT_TRUE(QDir(homePath("Documents")).removeRecursively());
+    QFile blocker(homePath("Documents"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     Form1->frxPDFExport.ShowDialog = false;
-    scripted.expectError("Travail");
+    scripted.expectError("Documents");
     EXPECT_FALSE(imprimeEmployeurs(0));
     EXPECT_TRUE(scripted.previews().isEmpty());
 }

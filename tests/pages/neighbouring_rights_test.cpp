@@ -4,6 +4,7 @@
 #include "pages/neighbouring_rights_lists.h"
 #include "pages/neighbouring_rights_report.h"
 #include "pages/page_activation.h"
+#include "pages/reference_combo_fills.h"
 #include "platform/anchored_popup.h"
 #include "platform/caption_panel.h"
 #include "platform/french_format.h"
@@ -15,7 +16,6 @@
 #include "platform/sticky_menu.h"
 #include "platform/tagged_tool_button.h"
 #include "store/queries.h"
-#include "pages/reference_combo_fills.h"
 #include "support/app_fixture.h"
 
 #include <QAction>
@@ -194,7 +194,7 @@ TEST_F(NeighbouringRightsTest, TwoPaymentsOfOneSocietyAreTwoBarsUnderTheSameLabe
     EXPECT_EQ(axis->count(), 3) << "the axis keeps one category per bar";
 }
 
-TEST_F(NeighbouringRightsTest, TheReportPreviewsOnTheDesktopAndExportsIntoTheFilesFolder) {
+TEST_F(NeighbouringRightsTest, TheReportPreviewsOnTheDesktopAndExportsIntoTheExportFolder) {
     addPayment("Adami", 150, "2026-02-01 00:00:00.000", "Tournée <été> & \"live\"");
     addPayment("Sacem", 20, "2026-02-02 00:00:00.000");
     activeOnglet(Form1->pageDroitsVoisins);
@@ -203,6 +203,8 @@ TEST_F(NeighbouringRightsTest, TheReportPreviewsOnTheDesktopAndExportsIntoTheFil
     const PreparedReport& preview = scripted.previews().last();
     EXPECT_EQ(preview.templateName, "droitsvoisins.fr3");
     EXPECT_EQ(preview.fileName, QDir(desktop()).filePath("droitsvoisins.pdf"));
+    EXPECT_EQ(preview.title, "Droits voisins");
+    EXPECT_EQ(preview.subject, "Tous les organismes");
     EXPECT_EQ(Form1->typeExport, "droitsvoisins");
     const PreparedDataBand* rows = preview.band("Master");
     ASSERT_NE(rows, nullptr);
@@ -230,7 +232,8 @@ TEST_F(NeighbouringRightsTest, TheReportPreviewsOnTheDesktopAndExportsIntoTheFil
     Form1->frxPDFExport.ShowProgress = false;
     const int previews = static_cast<int>(scripted.previews().size());
     ASSERT_TRUE(imprimeDroitsVoisins(0));
-    EXPECT_TRUE(QFile::exists(QDir(desktop()).filePath("mon/droitsvoisins.pdf")));
+    EXPECT_TRUE(
+        QFile::exists(QDir(homePath("Documents")).filePath("Droits voisins - Tous les organismes.pdf")));
     EXPECT_EQ(scripted.previews().size(), previews);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/settings_file.h"
 
 #include "platform/bounded_integer.h"
+#include "platform/settings_snapshot.h"
 
 #include <QDir>
 #include <QFile>
@@ -222,6 +223,34 @@ TEST_F(SettingsFileTest, AnExistingFileIsReadAndRewrittenWithoutLeftovers) {
         settings.writeInteger("LAUNCHES", "Counter", settings.readInteger("LAUNCHES", "Counter", 1) + 1));
     EXPECT_EQ(SettingsFile(iniPath).readInteger("LAUNCHES", "Counter", 0), 5);
     EXPECT_EQ(QDir(QFileInfo(iniPath).absolutePath()).entryList(QDir::Files), QStringList{"preferences.ini"});
+}
+
+TEST_F(SettingsFileTest, ASnapshotPutsBackChangedAddedAndRemovedValuesAndSavesThem) {
+    SettingsFile settings(iniPath);
+    settings.writeInteger("FRAIS", "DatesTri", 0);
+    settings.writeString("FRAIS", "Catégorie", "3");
+    settings.writeBool("PROFIL", "ImpressionsRIB", false);
+    const QString before = fileContent();
+    const SettingsSnapshot snapshot(settings);
+
+    settings.writeInteger("frais", "datestri", 2);
+    settings.deleteKey("FRAIS", "Catégorie");
+    settings.writeInteger("FRAIS", "Tous", 1);
+    settings.eraseSection("PROFIL");
+    settings.writeString("POLE EMPLOI", "ActionMenuIndex", "1");
+
+    ASSERT_TRUE(snapshot.restore(settings));
+    EXPECT_EQ(settings.readInteger("FRAIS", "DatesTri", -1), 0);
+    EXPECT_EQ(settings.readString("FRAIS", "Catégorie", {}), "3");
+    EXPECT_FALSE(settings.valueExists("FRAIS", "Tous"));
+    EXPECT_FALSE(settings.readBool("PROFIL", "ImpressionsRIB", true));
+    EXPECT_FALSE(settings.sectionExists("POLE EMPLOI"));
+    SettingsFile reopened(iniPath);
+    EXPECT_EQ(reopened.readInteger("FRAIS", "DatesTri", -1), 0);
+    EXPECT_FALSE(reopened.sectionExists("POLE EMPLOI"));
+    const QStringList sections = reopened.sections();
+    EXPECT_EQ(QSet<QString>(sections.begin(), sections.end()), (QSet<QString>{"FRAIS", "PROFIL"}));
+    EXPECT_EQ(fileContent().size(), before.size());
 }
 
 } // namespace

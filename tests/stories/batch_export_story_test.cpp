@@ -1,10 +1,13 @@
 #include "mainwindow/main_window.h"
 #include "platform/event_hook.h"
+#include "platform/grid.h"
+#include "platform/settings_file.h"
 #include "platform/sticky_menu.h"
 #include "support/user_story.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QTabWidget>
@@ -33,7 +36,7 @@ protected:
         triggerMenuItem(find<StickyMenu>("aspmImpressions"), "Exports multiples...");
     }
 
-    QString exportFolder() const { return homePath("Desktop/Exemple"); }
+    QString exportFolder() const { return homePath("Mes exports"); }
 };
 
 TEST_F(BatchExportStory, EveryTickedDocumentIsWrittenWithItsTitleWhileTheMainWindowWaitsMinimised) {
@@ -51,30 +54,34 @@ TEST_F(BatchExportStory, EveryTickedDocumentIsWrittenWithItsTitleWhileTheMainWin
         return false;
     });
 
+    scripted.expectFolder(exportFolder());
+    scripted.expectChoice(0, "15 documents PDF ont été enregistrés dans « " +
+                                 QDir::toNativeSeparators(exportFolder()) + " ».");
     openBatchWindow([] {
         click("cbPdfTousAucun");
         click("bttnPDFGenerer");
     });
 
     const QMap<QString, PdfInfo> expected = {
-        {"Activité dans la période de référence.pdf", {"Tableau de Bord", "Aperçu de situation"}},
-        {"profil.pdf", {"Profil", "Informations personnelles"}},
-        {"employeurs.pdf", {"Employeurs", "Liste des employeurs"}},
-        {"Liste de tous les frais professionnels.pdf", {"Frais professionnels", "Tous"}},
-        {"Liste des frais professionnels dans la période de référence.pdf",
-         {"Frais professionnels", "Période de référence"}},
-        {"Liste des frais professionnels pour l'année 2026.pdf", {"Frais professionnels", "Année en cours"}},
-        {"contrats.pdf", {"Contrats", "Liste des contrats à réaliser"}},
+        {"Tableau de Bord - Aperçu de situation.pdf", {"Tableau de Bord", "Aperçu de situation"}},
+        {"Profil - Informations personnelles.pdf", {"Profil", "Informations personnelles"}},
+        {"Employeurs - Liste des employeurs.pdf", {"Employeurs", "Liste des employeurs"}},
+        {"Frais professionnels - Tous.pdf", {"Frais professionnels", "Tous"}},
+        {"Frais professionnels - Période de référence.pdf", {"Frais professionnels", "Période de référence"}},
+        {"Frais professionnels - Année en cours.pdf", {"Frais professionnels", "Année en cours"}},
+        {"Contrats - Liste des contrats à réaliser.pdf", {"Contrats", "Liste des contrats à réaliser"}},
         {"Sécurité Sociale - Toutes les périodes.pdf", {"Sécurité Sociale", "Toutes les périodes"}},
         {"Sécurité Sociale - Périodes durant la période de référence.pdf",
          {"Sécurité Sociale", "Périodes durant la période de référence"}},
         {"Sécurité Sociale - Périodes durant l'année 2026.pdf",
          {"Sécurité Sociale", "Périodes durant l'année 2026"}},
-        {"conges.pdf", {"Congés Spectacles", ""}},
-        {"fiscalite.pdf", {"Fiscalité", "Etat fiscal"}},
-        {"Actualisation - Mois précédent.pdf", {"Pôle Emploi", "Actualisation - Mois précédent"}},
-        {"Actualisation - Mois en cours.pdf", {"Pôle Emploi", "Actualisation - Mois en cours"}},
-        {"Analyses.pdf", {"Pôle Emploi", "Analyses"}},
+        {"Congés Spectacles - Période en cours.pdf", {"Congés Spectacles", "Période en cours"}},
+        {"Fiscalité - Revenus de 2026.pdf", {"Fiscalité", "Revenus de 2026"}},
+        {"France Travail - Actualisation - Mois précédent.pdf",
+         {"France Travail", "Actualisation - Mois précédent"}},
+        {"France Travail - Actualisation - Mois en cours.pdf",
+         {"France Travail", "Actualisation - Mois en cours"}},
+        {"France Travail - Analyses.pdf", {"France Travail", "Analyses"}},
     };
     const QStringList written = QDir(exportFolder()).entryList(QDir::Files);
     EXPECT_EQ(written.size(), 15) << written.join(", ").toStdString();
@@ -90,25 +97,64 @@ TEST_F(BatchExportStory, EveryTickedDocumentIsWrittenWithItsTitleWhileTheMainWin
     EXPECT_FALSE(Form1->isMinimized());
     EXPECT_FALSE(busy->isVisible());
     EXPECT_EQ(Form1->pageControl->currentWidget(), Form1->pageContrats);
+    const QList<ScriptedInteraction::Call> closing = scripted.calls(InteractionKind::Choice);
+    ASSERT_EQ(closing.size(), 1);
+    EXPECT_EQ(closing.first().buttons, QStringList({"Ouvrir le dossier", "OK"}));
     ASSERT_EQ(scripted.calls(InteractionKind::OpenOnDesktop).size(), 1);
     EXPECT_EQ(scripted.calls(InteractionKind::OpenOnDesktop).first().text, exportFolder());
     EXPECT_TRUE(Form1->frxPDFExport.ShowDialog);
 
-    // A second run replaces the files.
-    const QString dashboard = QDir(exportFolder()).filePath("Activité dans la période de référence.pdf");
+    // A second run opens on the folder used last, replaces the files and, with "OK", opens nothing.
+    const QString dashboard = QDir(exportFolder()).filePath("Tableau de Bord - Aperçu de situation.pdf");
     QFile::resize(dashboard, 10);
+    scripted.expectFolder(exportFolder());
+    scripted.expectChoice(1, "15 documents PDF");
     openBatchWindow([] { click("bttnPDFGenerer"); });
+    EXPECT_EQ(scripted.calls(InteractionKind::Folder).last().fileDialog.initialFolder, exportFolder());
     EXPECT_GT(QFileInfo(dashboard).size(), 10);
     EXPECT_EQ(QDir(exportFolder()).entryList(QDir::Files).size(), 15);
+    EXPECT_EQ(scripted.calls(InteractionKind::OpenOnDesktop).size(), 1);
 }
 
-TEST_F(BatchExportStory, EscapeClosesTheWindowWithoutWritingAndEnterRunsIt) {
+TEST_F(BatchExportStory, AfterTheRunTheExpensesPageKeepsTheUsersPeriodAndShowsANewExpense) {
     makeDemonstrationFile();
     startProgram();
-    openBatchWindow([] { pressKey("cbPDFEmployeurs", Qt::Key_Escape); });
-    EXPECT_FALSE(QFileInfo::exists(exportFolder()));
-    EXPECT_TRUE(scripted.calls(InteractionKind::OpenOnDesktop).isEmpty());
+    showPage("tbFrais");
+    chooseItem("cbFraisPeriode", "Tous");
+    const Grid& expenses = *find<Grid>("listeFrais");
+    const int listed = expenses.rowCount();
 
+    scripted.expectFolder(exportFolder());
+    scripted.expectChoice(1, "documents PDF");
+    openBatchWindow([] { click("bttnPDFGenerer"); });
+
+    EXPECT_EQ(find<QComboBox>("cbFraisPeriode")->currentText(), "Tous");
+    EXPECT_EQ(Form1->fichierPreferences->readInteger("FRAIS", "DatesTri", -1), 0);
+    EXPECT_EQ(expenses.rowCount(), listed);
+    EXPECT_TRUE(
+        QFileInfo::exists(QDir(exportFolder()).filePath("Frais professionnels - Période de référence.pdf")));
+}
+
+TEST_F(BatchExportStory, CancellingTheFolderWritesNothingAndKeepsTheWindowOpenEscapeClosesItEnterRunsIt) {
+    makeDemonstrationFile();
+    startProgram();
+    bool openAfterCancel = false;
+    scripted.expectCancel(InteractionKind::Folder);
+    openBatchWindow([&] {
+        click("bttnPDFGenerer");
+        openAfterCancel = find<QWidget>("Form7")->isVisible();
+        pressKey("cbPDFEmployeurs", Qt::Key_Escape);
+    });
+    EXPECT_TRUE(openAfterCancel);
+    EXPECT_EQ(scripted.calls(InteractionKind::Folder).first().fileDialog.initialFolder,
+              homePath("Documents"));
+    EXPECT_FALSE(QFileInfo::exists(exportFolder()));
+    EXPECT_FALSE(Form1->fichierPreferences->valueExists("EXPORTS", "Dossier"));
+    EXPECT_TRUE(scripted.calls(InteractionKind::OpenOnDesktop).isEmpty());
+    EXPECT_FALSE(find<QWidget>("Form7")->isVisible());
+
+    scripted.expectFolder(exportFolder());
+    scripted.expectChoice(1, "1 document PDF a été enregistré");
     openBatchWindow([] {
         click("cbPdfTousAucun"); // from grey to ticked
         click("cbPdfTousAucun"); // cleared
@@ -117,7 +163,8 @@ TEST_F(BatchExportStory, EscapeClosesTheWindowWithoutWritingAndEnterRunsIt) {
         click("cbPDFEmployeurs");
         pressKey("cbPDFEmployeurs", Qt::Key_Return);
     });
-    EXPECT_EQ(QDir(exportFolder()).entryList(QDir::Files), QStringList{"employeurs.pdf"});
+    EXPECT_EQ(QDir(exportFolder()).entryList(QDir::Files),
+              QStringList{"Employeurs - Liste des employeurs.pdf"});
     EXPECT_FALSE(find<QWidget>("Form7")->isVisible());
 }
 

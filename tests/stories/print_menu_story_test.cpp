@@ -50,6 +50,44 @@ TEST_F(PrintMenuStory, ExportingTheContractsPageShowsItsReportThenSavesItAsPdf) 
     PoDoFo::PdfMemDocument pdf;
     pdf.Load(path.toLocal8Bit().constData());
     EXPECT_EQ(pdf.GetPageCount(), report.pageCount());
+    EXPECT_EQ(QString::fromStdString(pdf.GetInfo()->GetTitle().GetStringUtf8()), "Contrats");
+    EXPECT_EQ(QString::fromStdString(pdf.GetInfo()->GetSubject().GetStringUtf8()), report.subject);
+    EXPECT_TRUE(report.subject.startsWith("Liste des contrats")) << report.subject.toStdString();
+}
+
+TEST_F(PrintMenuStory, EachPagesReportIsTitledAfterThePageAndItsCurrentChoice) {
+    makeDemonstrationFile();
+    startProgram();
+    const struct {
+        const char* page;
+        QList<QPair<QString, QString>> choices;
+        QString title, subject;
+    } pages[] = {
+        {"tbTableauDeBord", {}, "Tableau de Bord", "Aperçu de situation"},
+        {"tbEmployeurs", {}, "Employeurs", "Liste des employeurs"},
+        {"tbFrais", {{"cbFraisPeriode", "Année en cours"}}, "Frais professionnels", "Année en cours"},
+        {"tbSecuriteSociale",
+         {{"cbSecuriteSocialePeriode", "Période de référence"}},
+         "Sécurité Sociale",
+         "Périodes durant la période de référence"},
+        {"tbConges", {{"cbCongesPeriode", "Période en cours"}}, "Congés Spectacles", "Période en cours"},
+        {"tbFiscalite", {{"cbFiscalitePeriode", "Revenus de 2025"}}, "Fiscalité", "Revenus de 2025"},
+        {"tbPoleEmploi",
+         {{"cbAssedic", "Actualisation mensuelle"}, {"cbActualisationMois", "Mois en cours"}},
+         "France Travail",
+         "Actualisation - Mois en cours"},
+        {"tbPoleEmploi", {{"cbAssedic", "Simulation personnalisée"}}, "France Travail", "Simulation"},
+    };
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.page + (" " + p.subject).toStdString());
+        showPage(p.page);
+        for (const auto& [combo, item] : p.choices)
+            chooseItem(combo, item);
+        triggerMenuItem(openPrintMenu(), "Exporter");
+        ASSERT_FALSE(scripted.previews().isEmpty());
+        EXPECT_EQ(scripted.previews().last().title, p.title);
+        EXPECT_EQ(scripted.previews().last().subject, p.subject);
+    }
 }
 
 TEST_F(PrintMenuStory, UntickingTheEmployersListLeavesItOutOfTheReportAndIsRemembered) {

@@ -106,10 +106,19 @@ TEST_F(ProposalDocumentsStory, AProposalIsPrintedAsAQuoteThenInvoicedWithItsNumb
     EXPECT_EQ(quote.variables.value("raisonSocialeEmployeur"), "Salle d'Or");
     EXPECT_EQ(quote.variables.value("propositionFraisDéplacements"), "200");
     EXPECT_EQ(quote.variables.value("propositionAccompte"), "645");
+    EXPECT_EQ(quote.title, "Proposition");
+    EXPECT_EQ(quote.subject, "Gala d'hiver");
+
+    clickCell("grilleProposExistantesNew", 3, listedRow("Gala d'hiver"));
+    printItem("Contrat d'engagement");
+    ASSERT_EQ(scripted.previews().size(), 2);
+    EXPECT_EQ(scripted.previews().last().templateName, "contratSimple.fr3");
+    EXPECT_EQ(scripted.previews().last().title, "Contrat d'engagement");
+    EXPECT_EQ(scripted.previews().last().subject, "Gala d'hiver");
 
     clickCell("grilleProposExistantesNew", 3, listedRow("Gala d'hiver"));
     printItem("Facture");
-    ASSERT_EQ(scripted.previews().size(), 2);
+    ASSERT_EQ(scripted.previews().size(), 3);
     const PreparedReport invoice = scripted.previews().last();
     EXPECT_EQ(invoice.templateName, "facture.fr3");
     EXPECT_EQ(invoice.band("Master")->rowCount(), 5);
@@ -117,6 +126,8 @@ TEST_F(ProposalDocumentsStory, AProposalIsPrintedAsAQuoteThenInvoicedWithItsNumb
         readValue(path, "SELECT f_number FROM factures WHERE f_proposition_id = 90").toString();
     EXPECT_FALSE(number.isEmpty());
     EXPECT_EQ(invoice.variables.value("numéro"), number);
+    EXPECT_EQ(invoice.title, "Facture");
+    EXPECT_EQ(invoice.subject, "Facture " + number);
     // The mentions a micro-entrepreneur's invoice carries: the own SIRET, the due date.
     EXPECT_EQ(invoice.variables.value("siretEmetteur"),
               readValue(path, "SELECT u_ae_siret FROM utilisateur WHERE u_id = 1").toString());

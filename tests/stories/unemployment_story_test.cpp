@@ -222,6 +222,8 @@ TEST_F(UnemploymentStory, AMicroEntrepreneurPrintsTheSwornStatementOfLastMonth) 
     ASSERT_EQ(scripted.previews().size(), 1);
     EXPECT_EQ(scripted.previews().first().variables.value("mois"), "11 / 2026");
     EXPECT_EQ(scripted.previews().first().variables.value("nom"), "L'Hôte");
+    EXPECT_EQ(scripted.previews().first().title, "Attestation sur l'honneur");
+    EXPECT_EQ(scripted.previews().first().subject, "11 / 2026");
 }
 
 } // namespace
