@@ -1,17 +1,18 @@
 #include "dialogs/profile_window.h"
 
 #include "mainwindow/main_window.h"
+#include "pages/reference_combo_fills.h"
 #include "platform/clock.h"
-#include "platform/errors.h"
 #include "platform/french_format.h"
 #include "platform/money_edit.h"
+#include "platform/optional_date_edit.h"
 #include "platform/settings_file.h"
 #include "store/expense_writes.h"
 #include "store/profile_record.h"
 #include "store/queries.h"
-#include "pages/reference_combo_fills.h"
 #include "store/reference_lookups.h"
 #include "store/rule_aggregates.h"
+#include "store/stored_date_text.h"
 #include "store/text_helpers.h"
 #include "store/variables.h"
 
@@ -110,11 +111,10 @@ void TForm18::showProfile(const ProfileRecord& p) {
     meUtilisateurSRJValide->setText(formatTwoDecimals(p.srjValide));
     meUtilisateurTauxValide->setText(formatTwoDecimals(p.tauxValide));
     editUtilisateurPAS_Taux->setText(formatTwoDecimals(p.pas));
-    // A birth date the file cannot read leaves the picker as it was: the rest still loads.
-    try {
+    {
+        // No birth date, or one the file cannot read, shows as not given: the rest still loads.
         const QSignalBlocker blocker(dtpUtilisateurDOB);
-        dtpUtilisateurDOB->setDate(dateSqlVersDate(p.naissance));
-    } catch (const ConversionError&) {
+        dtpUtilisateurDOB->setChosenDate(storedDate(p.naissance));
     }
     selectComboLabel(cbUtilisateurEmploi, labelOf(libelleEmploiDepuisId, p.emploiId));
     selectComboLabel(cbUtilisateurCivilite, labelOf(libelleCiviliteDepuisId, p.civiliteId));
@@ -201,7 +201,7 @@ std::optional<ProfileRecord> TForm18::typedProfile() const {
     p.pseudonyme = editUtilisateurPseudonyme->text();
     p.telephone = editUtilisateurTelephone->text();
     p.nir = editUtilisateurNIR->text();
-    p.naissance = dateVersSql(dtpUtilisateurDOB->date());
+    p.naissance = dateVersSql(dtpUtilisateurDOB->chosenDate().value_or(QDate()));
     p.adresse = editUtilisateurAdresse->text();
     p.codePostal = editUtilisateurCP->text();
     p.commune = editUtilisateurCommune->text();
@@ -246,8 +246,8 @@ bool TForm18::bttnSaveClick() {
         interaction().information(msgOuvrezUnFichier);
         return false;
     }
-    if (ageLimiteDepassee(dtpUtilisateurDOB->date(), currentDate(), ageLimiteDossier) &&
-        !cbVerrou60ans->isChecked()) {
+    const std::optional<QDate> birth = dtpUtilisateurDOB->chosenDate();
+    if (birth && ageLimiteDepassee(*birth, currentDate(), ageLimiteDossier) && !cbVerrou60ans->isChecked()) {
         interaction().information(
             QStringLiteral("Vous ne pouvez pas constituer de dossier car vous avez plus de 60 ans."));
         return false;

@@ -2,6 +2,7 @@
 
 #include "mainwindow/page_controls.h"
 #include "platform/handler_guard.h"
+#include "platform/optional_date_edit.h"
 #include "platform/sticky_menu.h"
 #include "platform/user_input_hooks.h"
 #include "platform/wheel_guard.h"
@@ -95,12 +96,12 @@ void TForm18::createCivilPage() {
     cbUtilisateurEmploi = newComboBox(sheet, "cbUtilisateurEmploi");
     editUtilisateurPrenom = newLineEdit(sheet, "editUtilisateurPrenom");
     editUtilisateurNom = newLineEdit(sheet, "editUtilisateurNom");
-    editUtilisateurPseudonyme = newLineEdit(sheet, "editUtilisateurPseudonyme");
-    editUtilisateurNationalite = newLineEdit(sheet, "editUtilisateurNationalite");
-    editUtilisateurAdresse = newLineEdit(sheet, "editUtilisateurAdresse");
-    editUtilisateurCP = newLineEdit(sheet, "editUtilisateurCP");
-    editUtilisateurCommune = newLineEdit(sheet, "editUtilisateurCommune");
-    editUtilisateurPays = newLineEdit(sheet, "editUtilisateurPays");
+    editUtilisateurPseudonyme = newLineEdit(sheet, "editUtilisateurPseudonyme", QStringLiteral("Anonyme"));
+    editUtilisateurNationalite = newLineEdit(sheet, "editUtilisateurNationalite", QStringLiteral("Anonyme"));
+    editUtilisateurAdresse = newLineEdit(sheet, "editUtilisateurAdresse", QStringLiteral("Aucune adresse"));
+    editUtilisateurCP = newLineEdit(sheet, "editUtilisateurCP", QStringLiteral("00000"));
+    editUtilisateurCommune = newLineEdit(sheet, "editUtilisateurCommune", QStringLiteral("Aucune commune"));
+    editUtilisateurPays = newLineEdit(sheet, "editUtilisateurPays", QStringLiteral("Aucun pays"));
     imgTronche = newLabel(sheet, "imgTronche", QString());
     imgTronche->setFixedSize(120, 150);
     imgTronche->setAlignment(Qt::AlignCenter);
@@ -138,13 +139,15 @@ void TForm18::createCivilPage() {
 
 void TForm18::createPersonalPage() {
     QWidget* sheet = page(pager, "tabInformationsPersonnelles", QStringLiteral("Informations personnelles"));
-    editUtilisateurTelephone = newLineEdit(sheet, "editUtilisateurTelephone");
-    editUtilisateurTelephoneMobile = newLineEdit(sheet, "editUtilisateurTelephoneMobile");
-    editUtilisateurEmail = newLineEdit(sheet, "editUtilisateurEmail");
-    editUtilisateurFax = newLineEdit(sheet, "editUtilisateurFax");
+    editUtilisateurTelephone = newLineEdit(sheet, "editUtilisateurTelephone", QStringLiteral("0000000000"));
+    editUtilisateurTelephoneMobile =
+        newLineEdit(sheet, "editUtilisateurTelephoneMobile", QStringLiteral("0000000000"));
+    editUtilisateurEmail = newLineEdit(sheet, "editUtilisateurEmail", QStringLiteral("Anonyme"));
+    editUtilisateurFax = newLineEdit(sheet, "editUtilisateurFax", QStringLiteral("0000000000"));
     editUtilisateurWeb = newLineEdit(sheet, "editUtilisateurWeb");
-    dtpUtilisateurDOB = newDatePicker(sheet, "dtpUtilisateurDOB");
-    editUtilisateurLieuNaissance = newLineEdit(sheet, "editUtilisateurLieuNaissance");
+    dtpUtilisateurDOB = newOptionalDatePicker(sheet, "dtpUtilisateurDOB", QStringLiteral("Non renseignée"));
+    editUtilisateurLieuNaissance =
+        newLineEdit(sheet, "editUtilisateurLieuNaissance", QStringLiteral("Aucune commune"));
     editUtilisateurEnfants = newLineEdit(sheet, "editUtilisateurEnfants");
     editUtilisateurPAS_Taux = newMoneyEdit(sheet, "editUtilisateurPAS_Taux", 10);
     cbVerrou60ans = newCheckBox(sheet, "cbVerrou60ans", QStringLiteral("Ne pas imposer la limite à 60 ans"));
@@ -173,7 +176,7 @@ void TForm18::createPersonalPage() {
 
 void TForm18::createJobCentrePage() {
     QWidget* sheet = page(pager, "tabPoleEmploi", QStringLiteral("Pôle Emploi"));
-    editUtilisateurIdentifiant = newLineEdit(sheet, "editUtilisateurIdentifiant");
+    editUtilisateurIdentifiant = newLineEdit(sheet, "editUtilisateurIdentifiant", QStringLiteral("00000000"));
     editProfilPoleEmploiPassword = newPasswordEdit(sheet, "editProfilPoleEmploiPassword");
     bttnPECheck = newPortalButton(sheet, "bttnPECheck", QStringLiteral("Accéder à mon compte Pôle Emploi"));
     lblProfilSRJ = newLabel(sheet, "lblProfilSRJ", QStringLiteral("SRJ validé:"));
@@ -198,15 +201,18 @@ void TForm18::createJobCentrePage() {
 void TForm18::createAdministrativePage() {
     QWidget* sheet =
         page(pager, "tabCoordonneesAdministratives", QStringLiteral("Coordonnées administratives"));
-    editUtilisateurCongesSpectacles = newLineEdit(sheet, "editUtilisateurCongesSpectacles");
+    editUtilisateurCongesSpectacles =
+        newLineEdit(sheet, "editUtilisateurCongesSpectacles", QStringLiteral("0000000000"));
     editProfilCongesPassword = newPasswordEdit(sheet, "editProfilCongesPassword");
     bttnCSCheck = newPortalButton(
         sheet, "bttnCSCheck", QStringLiteral("Accéder à mon compte Congés Spectacles sur le site Audiens"));
-    editUtilisateurNIR = newLineEdit(sheet, "editUtilisateurNIR");
-    editUtilisateurGuso = newLineEdit(sheet, "editUtilisateurGuso");
-    editUtilisateurAudiens = newLineEdit(sheet, "editUtilisateurAudiens");
-    editUtilisateurCarteIdentite = newLineEdit(sheet, "editUtilisateurCarteIdentite");
-    editUtilisateurPermisConduire = newLineEdit(sheet, "editUtilisateurPermisConduire");
+    editUtilisateurNIR = newLineEdit(sheet, "editUtilisateurNIR", QStringLiteral("000000000000000"));
+    editUtilisateurGuso = newLineEdit(sheet, "editUtilisateurGuso", QStringLiteral("0000000000"));
+    editUtilisateurAudiens = newLineEdit(sheet, "editUtilisateurAudiens", QStringLiteral("0000000000"));
+    editUtilisateurCarteIdentite =
+        newLineEdit(sheet, "editUtilisateurCarteIdentite", QStringLiteral("000000000000"));
+    editUtilisateurPermisConduire =
+        newLineEdit(sheet, "editUtilisateurPermisConduire", QStringLiteral("000000000000"));
     editUtilisateurSacem = newLineEdit(sheet, "editUtilisateurSacem");
     editRibEtablissement = newLineEdit(sheet, "editRibEtablissement");
     editRibGuichet = newLineEdit(sheet, "editRibGuichet");

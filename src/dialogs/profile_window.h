@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/optional_date_edit.h"
 #include "platform/user_interaction.h"
 
 #include <QDialog>
@@ -54,7 +55,7 @@ public:
     QLineEdit* editUtilisateurEmail = nullptr;
     QLineEdit* editUtilisateurFax = nullptr;
     QLineEdit* editUtilisateurWeb = nullptr;
-    QDateEdit* dtpUtilisateurDOB = nullptr;
+    OptionalDateEdit* dtpUtilisateurDOB = nullptr;
     QLineEdit* editUtilisateurLieuNaissance = nullptr;
     QLineEdit* editUtilisateurEnfants = nullptr;
     MoneyEdit* editUtilisateurPAS_Taux = nullptr;

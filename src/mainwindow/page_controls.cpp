@@ -3,6 +3,7 @@
 #include "platform/caption_panel.h"
 #include "platform/grid.h"
 #include "platform/money_edit.h"
+#include "platform/optional_date_edit.h"
 #include "platform/planner_calendar.h"
 
 #include <QAbstractBarSeries>
@@ -112,12 +113,23 @@ QComboBox* newComboBox(QWidget* parent, const char* name, const QStringList& ite
     return combo;
 }
 
-QDateEdit* newDatePicker(QWidget* parent, const char* name) {
-    auto* picker = named(new QDateEdit(parent), name);
+namespace {
+
+template <class Picker> Picker* asDatePicker(Picker* picker) {
     picker->setLocale(french());
     picker->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     picker->setCalendarPopup(true);
     return picker;
+}
+
+} // namespace
+
+QDateEdit* newDatePicker(QWidget* parent, const char* name) {
+    return asDatePicker(named(new QDateEdit(parent), name));
+}
+
+OptionalDateEdit* newOptionalDatePicker(QWidget* parent, const char* name, const QString& unsetText) {
+    return asDatePicker(named(new OptionalDateEdit(unsetText, parent), name));
 }
 
 MoneyEdit* newMoneyEdit(QWidget* parent, const char* name, int maxLength) {

@@ -9,6 +9,7 @@
 
 class CaptionPanel;
 class Grid;
+class OptionalDateEdit;
 class PlannerCalendar;
 class QAction;
 class QChartView;
@@ -42,6 +43,8 @@ QCheckBox* newCheckBox(QWidget* parent, const char* name, const QString& caption
 QComboBox* newComboBox(QWidget* parent, const char* name, const QStringList& items = {});
 // A date picker showing "dd/MM/yyyy" with a French calendar popup.
 QDateEdit* newDatePicker(QWidget* parent, const char* name);
+// The same picker for a date that may be left unset, showing `unsetText` meanwhile.
+OptionalDateEdit* newOptionalDatePicker(QWidget* parent, const char* name, const QString& unsetText);
 // An edit for an amount (right-aligned, keypad decimal key typing ","), at most `maxLength`
 // characters when it is positive.
 MoneyEdit* newMoneyEdit(QWidget* parent, const char* name, int maxLength = 0);

@@ -1,31 +1,19 @@
 #include "pages/files_preview.h"
 
-#include "platform/errors.h"
 #include "platform/french_format.h"
 #include "platform/sqlite.h"
 #include "platform/sqlite_reading.h"
 #include "store/legacy_database.h"
 #include "store/queries.h"
+#include "store/stored_date_text.h"
 
 #include <QFileInfo>
-
-namespace {
-
-QDate storedDate(const QString& text) {
-    try {
-        return dateSqlVersDate(text);
-    } catch (const ConversionError&) {
-        return {};
-    }
-}
-
-} // namespace
 
 BackupState backupState(const std::optional<QString>& lastCopyStored, int days, const QDate& today) {
     if (!lastCopyStored)
         return {QStringLiteral("Aucune copie sauvegardée."),
                 QStringLiteral("Prochaine sauvegarde le ") + formatDate(today.addDays(days)) + u'.'};
-    const QDate last = storedDate(*lastCopyStored);
+    const QDate last = storedDate(*lastCopyStored).value_or(QDate());
     BackupState state;
     state.lastCopy =
         QStringLiteral("Copie effectuée le ") + (last.isValid() ? formatDate(last) : *lastCopyStored) + u'.';
@@ -42,9 +30,10 @@ std::optional<QString> profilePreviewText(SqliteConnection& connection) {
     if (!profile.next()) return std::nullopt;
     SqlStatement contracts(connection, QStringLiteral("SELECT COUNT(*) FROM contrats;"));
     const int contractCount = contracts.next() ? contracts.integer(0) : 0;
-    const QDate birth = storedDate(profile.text(3));
+    // No birth date given leaves its line out.
+    const std::optional<QDate> birth = storedDate(profile.text(3));
     return profile.text(1) + u' ' + profile.text(0) + QStringLiteral("\n\nN° SS : ") + profile.text(2) +
-           QStringLiteral("\nNé le ") + (birth.isValid() ? formatDate(birth) : QString()) +
+           (birth ? QStringLiteral("\nNé le ") + formatDate(*birth) : QString()) +
            QStringLiteral("\n\nAdresse : \n\n") + profile.text(4) + u'\n' + profile.text(5) + u'\t' +
            profile.text(6) + QStringLiteral("\n\nContrats : ") + QString::number(contractCount);
 }

@@ -5,6 +5,7 @@
 #include "pages/main_list_report_contents.h"
 #include "platform/clock.h"
 #include "platform/grid.h"
+#include "platform/optional_date_edit.h"
 #include "platform/settings_file.h"
 #include "platform/sticky_menu.h"
 #include "platform/timeline.h"
@@ -101,6 +102,7 @@ bool imprimeProfil(int mode) {
         controls.insert(combo->objectName(), combo->currentText());
     for (const QCheckBox* box : Form18->findChildren<QCheckBox*>())
         controls.insert(box->objectName(), box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    setReportVariables(profileReportVariables(controls, Form18->dtpUtilisateurDOB->date()));
+    setReportVariables(
+        profileReportVariables(controls, Form18->dtpUtilisateurDOB->chosenDate().value_or(QDate())));
     return endReport(mode);
 }

@@ -91,15 +91,21 @@ QList<ReportVariable> proposalDocumentVariables(const ProposalDocument& proposal
     return variables;
 }
 
+QList<QPair<QString, bool>> invoiceDocumentComponents(const DocumentCustomer& customer) {
+    return {{QStringLiteral("SiretClient"), !customer.siret.trimmed().isEmpty()},
+            {QStringLiteral("LicenceClient"), !customer.showLicence.trimmed().isEmpty()}};
+}
+
 QList<ReportVariable> invoiceDocumentVariables(const ProposalDocument& proposal, const DocumentPerson& person,
                                                const DocumentCustomer& customer, const QDate& today,
                                                const QString& number) {
     QList<ReportVariable> variables{
         {QStringLiteral("date"), reportString(formatDate(today))},
-        {QStringLiteral("montant"), reportString(documentAmount(proposal.total))},
-        {QStringLiteral("charges"), reportString(documentAmount(proposal.charges))},
-        {QStringLiteral("montantRemisé"), reportString(documentAmount(proposal.discountedTotal))},
-        {QStringLiteral("remise"), discountOf(proposal)}};
+        {QStringLiteral("montant"), reportString(formatMoney(proposal.total))},
+        {QStringLiteral("charges"), reportString(formatMoney(proposal.charges))},
+        {QStringLiteral("montantRemisé"), reportString(formatMoney(proposal.discountedTotal))},
+        // The discount as chosen ("10,00 %", "50,00 €"), its unit with it.
+        {QStringLiteral("remise"), reportString(proposal.discount.value_or(formatMoney(0)))}};
     variables += personVariables(person);
     variables += customerVariables(proposal.customer, customer);
     variables.append({QStringLiteral("numéro"), reportString(number)});

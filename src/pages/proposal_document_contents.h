@@ -50,8 +50,12 @@ double depositOf(const ProposalDocument& proposal);
 QList<ReportVariable> proposalDocumentVariables(const ProposalDocument& proposal,
                                                 const DocumentPerson& person,
                                                 const DocumentCustomer& customer);
-// The invoice's variables; with the person's SIRET ("siretEmetteur") and the due date ("dateEchéance"),
-// 30 days after the invoice's date, the term French law applies when none is agreed.
+// The invoice's customer lines "N° SIRET" (SiretClient) and "Licence" (LicenceClient), shown when
+// the customer's row fills them.
+QList<QPair<QString, bool>> invoiceDocumentComponents(const DocumentCustomer& customer);
+// The invoice's variables, its amounts as money and a discount left out as "0,00 €"; with the person's SIRET
+// ("siretEmetteur") and the due date ("dateEchéance"), 30 days after the invoice's date, the term French law
+// applies when none is agreed.
 QList<ReportVariable> invoiceDocumentVariables(const ProposalDocument& proposal, const DocumentPerson& person,
                                                const DocumentCustomer& customer, const QDate& today,
                                                const QString& number);

@@ -124,6 +124,19 @@ void markInvoiced(int row, int id) {
     Form1->cbProposStatuts->setCurrentIndex(proposalItemOfStatus(3));
 }
 
+// An invoice number is given for good: a proposal not invoiced yet is invoiced only once the user
+// agreed to the number it will keep.
+bool invoiceIssueAgreed() {
+    if (recordedInvoiceNumber(selectedProposalId())) return true;
+    QString question = QStringLiteral("Émettre la facture %1 ? La proposition passera à l'état « Facturée » "
+                                      "et ce numéro lui restera attaché.")
+                           .arg(nextInvoiceNumber(preferencesDocuments().invoicePrefix));
+    if (litPersonneDocument().siret.trimmed().isEmpty())
+        question += QStringLiteral("\r\rVotre numéro SIRET n'est pas indiqué dans le profil ; il est "
+                                   "obligatoire sur une facture.");
+    return interaction().choice(question, {QStringLiteral("Émettre"), QStringLiteral("Annuler")}) == 0;
+}
+
 // The list holds a proposal and one is selected: a list left with its empty row lists none.
 bool proposalListed() {
     return Form1->grilleProposExistantesNew->rowCount() >= 2 && selectedProposalId() != 0;
@@ -167,15 +180,17 @@ QString numeroFacture() {
 bool imprimeFacture() {
     Report& report = *Form1->frxReport1;
     const int row = selectedProposalRow();
-    if (!report.isLoaded() || row < 1) return false;
+    if (!report.isLoaded() || row < 1 || !invoiceIssueAgreed()) return false;
     loadSelectedProposal();
     layBackground({QStringLiteral("Facture")});
     const QString number = numeroFacture();
     if (number.isEmpty()) return false;
     const ProposalDocument proposal = editorProposal();
     Form1->Master = invoiceDocumentRows(proposal.lines);
-    setVariables(invoiceDocumentVariables(proposal, litPersonneDocument(),
-                                          litClientDocument(proposal.customerId), currentDate(), number));
+    const DocumentCustomer customer = litClientDocument(proposal.customerId);
+    for (const auto& [component, shown] : invoiceDocumentComponents(customer))
+        report.setComponentVisible(component, shown);
+    setVariables(invoiceDocumentVariables(proposal, litPersonneDocument(), customer, currentDate(), number));
     if (!report.prepareReport()) return false;
     // Only an invoice ready to show is marked, before the preview as the list
     // expects.

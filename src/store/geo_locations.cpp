@@ -29,6 +29,8 @@ Place readPlace(const QString& sql, int id) {
 
 Location locate(const GeoServices& services, const Place& place, const QString& update, int id) {
     if (place.stored != GeoPoint{}) return {place.stored, std::nullopt};
+    // No address given: nothing to look for, the place is not found.
+    if (place.address.trimmed().isEmpty()) return {};
     const GeoResult<QList<GeoPoint>> found = services.geocode(place.address);
     if (!found.ok()) return {std::nullopt, found.error};
     if (found.value.isEmpty()) return {};

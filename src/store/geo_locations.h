@@ -7,8 +7,8 @@
 // Where the person's home (utilisateur) and an employer stand, as stored in the open work file, and
 // located through the geocoder while the stored position is 0, 0.
 
-// A position asked for: known (stored or just found and stored), not found by the geocoder (nothing
-// stored), or the service's failure (nothing stored).
+// A position asked for: known (stored or just found and stored), not found by the geocoder or with no
+// address to look for (nothing stored), or the service's failure (nothing stored).
 struct Location {
     std::optional<GeoPoint> point;
     std::optional<GeoError> error;

@@ -36,22 +36,38 @@ DocumentCustomer litClientDocument(int employerId) {
     return customer;
 }
 
-std::optional<QString> numeroFactureProposition(int proposalId, const QString& prefix, const QDate& today,
-                                                QString* error) {
-    {
-        SqlStatement recorded(workFileContext().DB,
-                              QStringLiteral("SELECT f_number FROM factures WHERE f_proposition_id = ? "
-                                             "ORDER BY f_id LIMIT 1;"));
-        if (proposalId > 0 && recorded.bind(1, proposalId).next()) return recorded.text(0);
-    }
+std::optional<QString> recordedInvoiceNumber(int proposalId) {
+    if (proposalId <= 0) return std::nullopt;
+    SqlStatement recorded(workFileContext().DB,
+                          QStringLiteral("SELECT f_number FROM factures WHERE f_proposition_id = ? "
+                                         "ORDER BY f_id LIMIT 1;"));
+    if (!recorded.bind(1, proposalId).next()) return std::nullopt;
+    return recorded.text(0);
+}
+
+namespace {
+
+qint64 lastInvoiceId() {
     SqlStatement last(workFileContext().DB,
                       QStringLiteral("SELECT f_id FROM factures ORDER BY f_id DESC LIMIT 1;"));
-    const qint64 lastId = last.next() ? last.integer64(0) : 0;
-    const QString number = prefix + QString::number(lastId + 1);
+    return last.next() ? last.integer64(0) : 0;
+}
+
+} // namespace
+
+QString nextInvoiceNumber(const QString& prefix) {
+    return prefix + QString::number(lastInvoiceId() + 1);
+}
+
+std::optional<QString> numeroFactureProposition(int proposalId, const QString& prefix, const QDate& today,
+                                                QString* error) {
+    if (const std::optional<QString> recorded = recordedInvoiceNumber(proposalId)) return recorded;
+    const qint64 id = lastInvoiceId() + 1;
+    const QString number = prefix + QString::number(id);
     SqlStatement insert(workFileContext().DB,
                         QStringLiteral("INSERT INTO factures (f_id, f_number, f_date, f_proposition_id) "
                                        "VALUES (?, ?, ?, ?);"));
-    if (!insert.bind(1, lastId + 1)
+    if (!insert.bind(1, id)
              .bind(2, number)
              .bind(3, dateTexteVersSql(formatDate(today)))
              .bind(4, proposalId)

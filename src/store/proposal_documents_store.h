@@ -30,8 +30,12 @@ struct DocumentCustomer {
 // The employer of that id; empty texts when there is none.
 DocumentCustomer litClientDocument(int employerId);
 
+// The number recorded for a proposal's invoice; nullopt while it has none (not invoiced yet).
+std::optional<QString> recordedInvoiceNumber(int proposalId);
+// The number the next invoice will take: `prefix` followed by the last invoice id + 1.
+QString nextInvoiceNumber(const QString& prefix);
 // The invoice number of a proposal: the one recorded for it when it has one (whatever the prefix
-// chosen since), else `prefix` followed by the last invoice id + 1, recorded with today's date.
+// chosen since), else nextInvoiceNumber(prefix), recorded with today's date.
 // Numbers of deleted proposals stay recorded (detached), so no number serves twice. nullopt, with
 // the reason in `error`, when the work file refused the new row: no number was given.
 std::optional<QString> numeroFactureProposition(int proposalId, const QString& prefix, const QDate& today,

@@ -39,3 +39,11 @@ QString storedDateDisplayText(const QString& stored) {
         return stored;
     }
 }
+
+std::optional<QDate> storedDate(const QString& stored) {
+    try {
+        return dateSqlVersDate(stored);
+    } catch (const ConversionError&) {
+        return std::nullopt;
+    }
+}

@@ -11,6 +11,8 @@ namespace {
 
 void writeNewFile(WorkFileWriter& file, const NewWorkFileAnswers& answers, const QDate& end,
                   const QDate& today) {
+    // What the wizard does not ask is left empty, birth date included: the profile window shows hints
+    // in the empty fields, and no made-up value reaches the documents.
     file.run(
         QStringLiteral(
             "INSERT INTO utilisateur  (u_id, u_nom, u_prenom, u_pseudonyme, u_telephone, u_nir, u_naissance, "
@@ -19,14 +21,11 @@ void writeNewFile(WorkFileWriter& file, const NewWorkFileAnswers& answers, const
             "u_nationalite, "
             "u_pays, u_fax, u_photo, u_srj_valide, u_taux_valide, u_abattement, u_periode_en_cours, "
             "u_nbre_enfants, u_carte_identite, u_permis_conduire, u_telephone_mobile, u_rib_etablissement, "
-            "u_rib_guichet, u_rib_compte, u_rib_cle, u_autoentrepreneur_flag)  VALUES (1, ?, ?, 'Anonyme', "
-            "'0000000000', '000000000000000', ?, 'Aucune adresse', '00000', 'Aucune commune', ?, '00000000', "
-            "?, '0000000000', '0000000000', ?, '0000000000', 'Anonyme', 'Aucune commune', 'Anonyme', "
-            "'Aucun pays', '0000000000', '', 0.0, ?, ?, 1, 0, '000000000000', '000000000000', '0000000000', "
+            "u_rib_guichet, u_rib_compte, u_rib_cle, u_autoentrepreneur_flag)  VALUES (1, ?, ?, '', '', '', "
+            "'', '', '', '', ?, '', ?, '', '', ?, '', '', '', '', '', '', '', 0.0, ?, ?, 1, 0, '', '', '', "
             "'', '', '', '', ?);"),
-        {answers.surname, answers.firstName, dateVersSql(today), answers.job, dateVersSql(answers.start),
-         answers.civility, answers.allowance, answers.renouncesAbatement ? 1 : 2,
-         answers.microEnterprise ? 1 : 0});
+        {answers.surname, answers.firstName, answers.job, dateVersSql(answers.start), answers.civility,
+         answers.allowance, answers.renouncesAbatement ? 1 : 2, answers.microEnterprise ? 1 : 0});
 
     file.run(
         QStringLiteral(

@@ -89,6 +89,9 @@ TEST_F(LegacyConversionTest, EachVersionIsRecognisedAndConvertedBesideTheUntouch
                            "u_emploi_id, u_date_debut_dossier, u_civilite_id, u_guso, u_email, "
                            "u_srj_valide, u_taux_valide, u_photo FROM utilisateur"),
                   QList<QVariantList>{c.profile});
+        EXPECT_EQ(readValue(converted, "SELECT u_carte_identite || '|' || u_permis_conduire || '|' || "
+                                       "u_telephone_mobile FROM utilisateur"),
+                  "||");
         EXPECT_EQ(readRows(converted, "SELECT p_date_debut, p_date_fin, p_libelle, p_notes FROM periodes "
                                       "ORDER BY p_id"),
                   c.periods);

@@ -1,6 +1,7 @@
 #include "dialogs/profile_window.h"
 #include "mainwindow/main_window.h"
 #include "platform/money_edit.h"
+#include "platform/optional_date_edit.h"
 #include "platform/settings_file.h"
 #include "support/app_fixture.h"
 #include "support/work_file_reader.h"
@@ -74,10 +75,34 @@ TEST_F(ProfileWindowTest, TheWindowShowsTheStoredProfileAndSavesItBackAsTyped) {
 }
 
 TEST_F(ProfileWindowTest, AnUnreadableStoredBirthDateDoesNotStopTheLoad) {
+    exec("UPDATE utilisateur SET u_naissance = '1980-02-29 00:00:00.000' WHERE u_id = 1");
+    showWindow();
     exec("UPDATE utilisateur SET u_naissance = 'hier', u_nom = 'Martin' WHERE u_id = 1");
     showWindow();
     EXPECT_EQ(Form18->editUtilisateurNom->text(), "Martin");
     EXPECT_EQ(Form18->cbProfilVehiculePuissance->currentText(), "5 CV");
+    // Not the date shown before: none.
+    EXPECT_EQ(Form18->dtpUtilisateurDOB->chosenDate(), std::nullopt);
+}
+
+TEST_F(ProfileWindowTest, WithoutABirthDateTheFieldSaysSoAndTheProfileSavesItEmpty) {
+    exec("UPDATE utilisateur SET u_naissance = '1950-01-01 00:00:00.000' WHERE u_id = 1");
+    showWindow();
+    exec("UPDATE utilisateur SET u_naissance = '' WHERE u_id = 1");
+    showWindow();
+    EXPECT_EQ(Form18->dtpUtilisateurDOB->text(), "Non renseignée");
+    EXPECT_EQ(Form18->dtpUtilisateurDOB->chosenDate(), std::nullopt);
+    // The 60-year limit has no date to check.
+    Form18->cbVerrou60ans->setChecked(false);
+    Form18->editUtilisateurNom->setText("Martin");
+    ASSERT_TRUE(Form18->bttnSaveClick());
+    EXPECT_EQ(stored("u_naissance").toString(), "");
+    EXPECT_EQ(stored("u_nom").toString(), "Martin");
+
+    Form18->dtpUtilisateurDOB->setChosenDate(QDate(1980, 2, 29));
+    EXPECT_NE(Form18->dtpUtilisateurDOB->text(), "Non renseignée");
+    ASSERT_TRUE(Form18->bttnSaveClick());
+    EXPECT_EQ(stored("u_naissance").toString(), "1980-02-29 00:00:00.000");
 }
 
 TEST_F(ProfileWindowTest, APersonOverSixtyIsRefusedUnlessTheLimitIsLifted) {

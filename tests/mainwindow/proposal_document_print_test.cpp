@@ -100,20 +100,40 @@ TEST_F(ProposalDocumentPrintTest, TheQuoteAndTheContractPrintTheLinesAndFiguresO
 
 TEST_F(ProposalDocumentPrintTest, TheInvoiceIsNumberedOnceAndMarksTheProposal) {
     Form19->cbPrefsFacturesPrefixe->setCurrentText("FACT");
+    // Cancelled, the question leaves the proposal as it was.
+    scripted.expectChoice(1, "Émettre la facture FACT1 ?");
+    imprimePropositionDepuisMenu(3);
+    EXPECT_TRUE(scripted.previews().isEmpty());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM factures"), 0);
+    EXPECT_EQ(count("SELECT pl_statut FROM propositionslibelles WHERE pl_id = 7"), 0);
+    const QString siretMissing = "Votre numéro SIRET n'est pas indiqué dans le profil ; il est obligatoire "
+                                 "sur une facture.";
+    const ScriptedInteraction::Call asked = scripted.calls(InteractionKind::Choice).first();
+    EXPECT_EQ(asked.buttons, (QStringList{"Émettre", "Annuler"}));
+    EXPECT_TRUE(asked.text.contains("La proposition passera à l'état « Facturée » et ce numéro lui restera "
+                                    "attaché."));
+    EXPECT_TRUE(asked.text.contains(siretMissing));
+
+    exec("UPDATE utilisateur SET u_ae_siret = '81234567800019' WHERE u_id = 1;");
+    scripted.expectChoice(0, "Émettre la facture FACT1 ?");
     imprimePropositionDepuisMenu(3);
     ASSERT_EQ(scripted.previews().size(), 1);
+    EXPECT_EQ(scripted.lastCall()->kind, InteractionKind::ReportPreview);
     const PreparedReport& invoice = lastPreview();
     EXPECT_EQ(invoice.templateName, "facture.fr3");
     EXPECT_EQ(invoice.variables.value("numéro"), "FACT1");
-    EXPECT_EQ(invoice.variables.value("montantRemisé"), "2250");
+    EXPECT_EQ(invoice.variables.value("montantRemisé"), "2\u202F250,00\u00A0€");
     EXPECT_EQ(invoice.variables.value("date"), "12/12/2026");
     ASSERT_NE(invoice.band("Master"), nullptr);
     EXPECT_EQ(invoice.band("Master")->rowCount(), 5);
     EXPECT_EQ(count("SELECT pl_statut FROM propositionslibelles WHERE pl_id = 7"), 3);
     EXPECT_EQ(Form1->grilleProposExistantesNew->cell(proposalsListStatusColumn, 1), "3");
 
+    // Invoiced, it prints again with its number and no question.
     Form19->cbPrefsFacturesPrefixe->setCurrentText("VM");
     imprimePropositionDepuisMenu(3);
+    EXPECT_FALSE(scripted.calls(InteractionKind::Choice).last().text.contains(siretMissing));
+    EXPECT_EQ(scripted.calls(InteractionKind::Choice).size(), 2);
     EXPECT_EQ(lastPreview().variables.value("numéro"), "FACT1");
     EXPECT_EQ(count("SELECT COUNT(*) FROM factures"), 1);
 

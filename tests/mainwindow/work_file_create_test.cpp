@@ -47,8 +47,15 @@ TEST_F(WorkFileCreateTest, ANewFileHoldsTheAnswersAndIsOpen) {
               "u_taux_valide, typeof(u_taux_valide), u_abattement, u_periode_en_cours, "
               "u_autoentrepreneur_flag, u_pseudonyme FROM utilisateur");
     ASSERT_EQ(profile.size(), 1);
-    EXPECT_EQ(profile[0], (QVariantList{"Dupont", "Camille", 3LL, 1LL, "2026-12-12 00:00:00.000",
-                                        "2021-09-01 00:00:00.000", 45.5, "real", 2LL, 1LL, 1LL, "Anonyme"}));
+    EXPECT_EQ(profile[0], (QVariantList{"Dupont", "Camille", 3LL, 1LL, "", "2021-09-01 00:00:00.000", 45.5,
+                                        "real", 2LL, 1LL, 1LL, ""}));
+    // Nothing the wizard does not ask is made up: no birth date, every other text empty.
+    EXPECT_EQ(readValue(path, "SELECT u_pseudonyme || u_telephone || u_nir || u_naissance || u_adresse || "
+                              "u_codepostal || u_commune || u_identifiant_assedic || u_conges_spectacles || "
+                              "u_guso || u_audiens || u_email || u_lieu_naissance || u_nationalite || u_pays "
+                              "|| u_fax || u_carte_identite || u_permis_conduire || u_telephone_mobile FROM "
+                              "utilisateur"),
+              "");
 
     EXPECT_EQ(readRows(path, "SELECT p_id, p_date_debut, p_date_fin, p_libelle, p_notes FROM periodes"),
               (QList<QVariantList>{{1LL, "2021-09-01 00:00:00.000", "2022-08-31 00:00:00.000",

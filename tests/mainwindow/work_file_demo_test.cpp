@@ -44,6 +44,11 @@ TEST_F(WorkFileDemoTest, TheArtistSampleIsDatedFromToday) {
             "u_abattement, u_periode_en_cours, u_nbre_enfants, u_commune, u_codepostal FROM utilisateur"),
         (QList<QVariantList>{{1LL, "2026-05-16 00:00:00.000", "1972-11-19 00:00:00.000", 3LL, 48.25, 2LL, 1LL,
                               2LL, "Montpellier", "34000"}}));
+    // No zero strings stand for numbers the sample person has not.
+    EXPECT_EQ(readValue(path,
+                        "SELECT u_carte_identite || '|' || u_permis_conduire || '|' || u_telephone_mobile "
+                        "FROM utilisateur"),
+              "||");
     EXPECT_EQ(readRows(path, "SELECT p_date_debut, p_date_fin, p_libelle, p_notes FROM periodes"),
               (QList<QVariantList>{{"2026-05-16 00:00:00.000", "2027-05-15 00:00:00.000",
                                     "Période du 16/05/2026 au 15/05/2027", "Période initiale"}}));

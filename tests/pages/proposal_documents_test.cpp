@@ -87,8 +87,11 @@ TEST(ProposalDocumentVariables, AmountsAreComputedFromTheValuesAndTextsPrintAsTy
         invoiceDocumentVariables(proposal, person, customer, QDate(2026, 12, 12), "FACT7");
     EXPECT_EQ(valueOf(invoice, "numéro"), "'FACT7'");
     EXPECT_EQ(valueOf(invoice, "date"), "'12/12/2026'");
-    EXPECT_EQ(valueOf(invoice, "montantRemisé"), "'1000'");
-    EXPECT_EQ(valueOf(invoice, "montant"), "'1100'");
+    // The invoice prints its amounts as money and the discount as chosen.
+    EXPECT_EQ(valueOf(invoice, "montantRemisé"), "'1\u202F000,00\u00A0€'");
+    EXPECT_EQ(valueOf(invoice, "montant"), "'1\u202F100,00\u00A0€'");
+    EXPECT_EQ(valueOf(invoice, "charges"), "'200,00\u00A0€'");
+    EXPECT_EQ(valueOf(invoice, "remise"), "'10 %'");
     EXPECT_EQ(valueOf(invoice, "qualiteEmployeur"), "<absente>");
     // The issuer's own SIRET, and payment due 30 days on, across the month's end.
     EXPECT_EQ(valueOf(invoice, "siretEmetteur"), "'812 345 678 00019'");
@@ -109,7 +112,30 @@ TEST(ProposalDocumentVariables, AmountsAreComputedFromTheValuesAndTextsPrintAsTy
         civil.civility = stored;
         EXPECT_EQ(valueOf(proposalDocumentVariables(plain, civil, {}), "civilité"), printed);
     }
-    EXPECT_EQ(valueOf(invoiceDocumentVariables(plain, {}, {}, QDate(2026, 1, 1), "1"), "remise"), "'0'");
+    EXPECT_EQ(valueOf(invoiceDocumentVariables(plain, {}, {}, QDate(2026, 1, 1), "1"), "remise"),
+              "'0,00\u00A0€'");
+}
+
+TEST(InvoiceDocumentComponents, TheCustomersSiretAndLicenceLinesPrintOnlyWhenFilled) {
+    const struct {
+        const char* siret;
+        const char* licence;
+        bool siretShown;
+        bool licenceShown;
+    } cases[] = {
+        {"123", "L-2", true, true},
+        {"", "L-2", false, true},
+        {"123", " ", true, false},
+        {"", "", false, false},
+    };
+    for (const auto& c : cases) {
+        DocumentCustomer customer;
+        customer.siret = c.siret;
+        customer.showLicence = c.licence;
+        const QList<QPair<QString, bool>> expected{{"SiretClient", c.siretShown},
+                                                   {"LicenceClient", c.licenceShown}};
+        EXPECT_EQ(invoiceDocumentComponents(customer), expected) << c.siret << " / " << c.licence;
+    }
 }
 
 TEST(ProposalDocumentVariables, AmountsPrintAsPlainNumbersAndTheDepositToTheCent) {
@@ -150,6 +176,10 @@ TEST(ProposalDocumentTemplates, EachTemplateHoldsItsPagesAndEveryVariableSet) {
         ASSERT_TRUE(report.loadFromFile(document.name)) << document.name;
         EXPECT_EQ(report.loadedTemplate()->pages(), document.pages) << document.name;
         QStringList unset = report.loadedTemplate()->variables();
+        if (QString(document.name) == "facture.fr3") {
+            for (const auto& [component, shown] : invoiceDocumentComponents({}))
+                report.setComponentVisible(component, shown);
+        }
         for (const ReportVariable& variable : document.variables) {
             report.setVariable(variable.name, variable.expression);
             unset.removeAll(variable.name);

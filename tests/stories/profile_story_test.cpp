@@ -2,10 +2,13 @@
 #include "dialogs/profile_window.h"
 #include "mainwindow/main_window.h"
 #include "platform/settings_file.h"
+#include "platform/sticky_menu.h"
 #include "support/user_story.h"
 #include "support/work_file_reader.h"
 
 #include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace {
@@ -112,6 +115,47 @@ TEST_F(ProfileStory, APersonOverSixtyIsToldSoAndNothingIsSaved) {
     click("tbProfil");
     EXPECT_EQ(Form1->fichierPreferences->readString("PROFIL", "LimiteAge", ""), "1");
     EXPECT_EQ(stored("u_nom").toString(), "Ancien");
+}
+
+// A new file holds no made-up value: its profile shows hints in the empty fields and no birth date,
+// which is saved empty, printed blank and left out of the files page until the person gives one.
+TEST_F(ProfileStory, ANewFilesProfileShowsHintsAndNoBirthDateUntilOneIsGiven) {
+    onNextModal([&](QWidget*) {
+        const auto* address = find<QLineEdit>("editUtilisateurAdresse");
+        EXPECT_EQ(address->text(), "");
+        EXPECT_EQ(address->placeholderText(), "Aucune adresse");
+        EXPECT_EQ(find<QLineEdit>("editUtilisateurPseudonyme")->placeholderText(), "Anonyme");
+        chooseTab("pager", "Informations personnelles");
+        EXPECT_EQ(find<QDateEdit>("dtpUtilisateurDOB")->text(), "Non renseignée");
+        EXPECT_EQ(find<QLineEdit>("editUtilisateurTelephone")->placeholderText(), "0000000000");
+        click("bttnProfilExport");
+        triggerMenuItem(find<StickyMenu>("popupExport"), "Exporter");
+        // No date, no 60-year question: the profile saves.
+        click("bttnSave");
+    });
+    click("tbProfil");
+    EXPECT_FALSE(Form18->isVisible());
+    EXPECT_EQ(stored("u_naissance").toString(), "");
+    EXPECT_EQ(stored("u_adresse").toString(), "");
+    ASSERT_EQ(scripted.previews().size(), 1);
+    EXPECT_EQ(scripted.previews().first().variables.value("dateNaissance"), "");
+    EXPECT_EQ(scripted.previews().first().variables.value("adresse"), "");
+    click("bttnFichiers");
+    const QString preview = find<QLabel>("lblFichiersApercu")->text();
+    EXPECT_TRUE(preview.startsWith("Camille Dupont")) << preview.toStdString();
+    EXPECT_FALSE(preview.contains("Né le")) << preview.toStdString();
+
+    onNextModal([&](QWidget*) {
+        chooseTab("pager", "Informations personnelles");
+        typeDate("dtpUtilisateurDOB", QDate(1980, 3, 15));
+        click("bttnSave");
+    });
+    click("tbProfil");
+    EXPECT_EQ(stored("u_naissance").toString(), "1980-03-15 00:00:00.000");
+    showPage("tbTableauDeBord");
+    click("bttnFichiers");
+    EXPECT_TRUE(find<QLabel>("lblFichiersApercu")->text().contains("\nNé le 15/03/1980\n"))
+        << find<QLabel>("lblFichiersApercu")->text().toStdString();
 }
 
 } // namespace

@@ -116,18 +116,41 @@ TEST_F(ProposalDocumentsStory, AProposalIsPrintedAsAQuoteThenInvoicedWithItsNumb
     EXPECT_EQ(scripted.previews().last().title, "Contrat d'engagement");
     EXPECT_EQ(scripted.previews().last().subject, "Gala d'hiver");
 
+    // The invoice's number is given for good: the user is asked first, and "Annuler" records nothing.
+    const QString question = "Émettre la facture VM-F1 ? La proposition passera à l'état « Facturée » et ce "
+                             "numéro lui restera attaché.";
     clickCell("grilleProposExistantesNew", 3, listedRow("Gala d'hiver"));
+    scripted.expectChoice(1, question);
+    printItem("Facture");
+    EXPECT_EQ(scripted.previews().size(), 2);
+    EXPECT_EQ(readValue(path, "SELECT COUNT(*) FROM factures").toInt(), 0);
+    EXPECT_EQ(readValue(path, "SELECT pl_statut FROM propositionslibelles WHERE pl_id = 90").toInt(), 0);
+    EXPECT_FALSE(
+        find<Grid>("grilleProposExistantesNew")->cell(0, listedRow("Gala d'hiver")).contains("FACTUREE"));
+
+    clickCell("grilleProposExistantesNew", 3, listedRow("Gala d'hiver"));
+    scripted.expectChoice(0, question);
     printItem("Facture");
     ASSERT_EQ(scripted.previews().size(), 3);
+    // The demonstration profile names no SIRET: the question says it is needed.
+    EXPECT_TRUE(
+        scripted.calls(InteractionKind::Choice)
+            .last()
+            .text.contains(
+                "Votre numéro SIRET n'est pas indiqué dans le profil ; il est obligatoire sur une facture."));
     const PreparedReport invoice = scripted.previews().last();
     EXPECT_EQ(invoice.templateName, "facture.fr3");
     EXPECT_EQ(invoice.band("Master")->rowCount(), 5);
-    const QString number =
-        readValue(path, "SELECT f_number FROM factures WHERE f_proposition_id = 90").toString();
-    EXPECT_FALSE(number.isEmpty());
-    EXPECT_EQ(invoice.variables.value("numéro"), number);
+    EXPECT_EQ(readValue(path, "SELECT f_number FROM factures WHERE f_proposition_id = 90").toString(),
+              "VM-F1");
+    EXPECT_EQ(invoice.variables.value("numéro"), "VM-F1");
     EXPECT_EQ(invoice.title, "Facture");
-    EXPECT_EQ(invoice.subject, "Facture " + number);
+    EXPECT_EQ(invoice.subject, "Facture VM-F1");
+    // Amounts as money; a customer with neither SIRET nor licence prints neither line.
+    EXPECT_EQ(invoice.variables.value("montantRemisé"), "2\u202F250,00\u00A0€");
+    EXPECT_EQ(invoice.variables.value("remise"), "10,00 %");
+    EXPECT_FALSE(invoice.isShown("SiretClient"));
+    EXPECT_FALSE(invoice.isShown("LicenceClient"));
     // The mentions a micro-entrepreneur's invoice carries: the own SIRET, the due date.
     EXPECT_EQ(invoice.variables.value("siretEmetteur"),
               readValue(path, "SELECT u_ae_siret FROM utilisateur WHERE u_id = 1").toString());
@@ -135,6 +158,14 @@ TEST_F(ProposalDocumentsStory, AProposalIsPrintedAsAQuoteThenInvoicedWithItsNumb
     EXPECT_EQ(readValue(path, "SELECT pl_statut FROM propositionslibelles WHERE pl_id = 90").toInt(), 3);
     const Grid& list = *find<Grid>("grilleProposExistantesNew");
     EXPECT_TRUE(list.cell(0, listedRow("Gala d'hiver")).contains("FACTUREE"));
+
+    // Invoiced, it previews again with its number and no question.
+    clickCell("grilleProposExistantesNew", 3, listedRow("Gala d'hiver"));
+    printItem("Facture");
+    ASSERT_EQ(scripted.previews().size(), 3);
+    EXPECT_EQ(scripted.previews().last().variables.value("numéro"), "VM-F1");
+    EXPECT_EQ(scripted.calls(InteractionKind::Choice).size(), 2);
+    EXPECT_EQ(readValue(path, "SELECT COUNT(*) FROM factures").toInt(), 1);
 }
 
 // With two proposals selected, the invoice, its number and the invoiced mark all go to the proposal the
@@ -167,6 +198,7 @@ TEST_F(ProposalDocumentsStory, WithTwoProposalsSelectedTheInvoiceNumberGoesToThe
     clickCell("grilleProposExistantesNew", 3, last, Qt::ControlModifier);
     ASSERT_EQ(find<Grid>("grilleProposExistantesNew")->selectedRows().size(), 2);
 
+    scripted.expectChoice(0, "Émettre la facture");
     printItem("Facture");
     ASSERT_EQ(scripted.previews().size(), 1);
     const PreparedReport invoice = scripted.previews().last();
@@ -211,6 +243,7 @@ TEST_F(ProposalDocumentsStory, OfTwoProposalsSharingTitleAndCustomerNameTheOneOp
 
     ASSERT_GT(rowWhere(2, "951"), 0);
     clickCell("grilleProposExistantesNew", 3, rowWhere(2, "951"));
+    scripted.expectChoice(0, "Émettre la facture");
     printItem("Facture");
     ASSERT_EQ(scripted.previews().size(), 1);
     const PreparedReport invoice = scripted.previews().last();
@@ -219,6 +252,8 @@ TEST_F(ProposalDocumentsStory, OfTwoProposalsSharingTitleAndCustomerNameTheOneOp
     EXPECT_EQ(invoice.variables.value("adresseEmployeur"), "9 quai Ceineray");
     EXPECT_EQ(invoice.variables.value("cpCommuneEmployeur"), "44000 Nantes");
     EXPECT_EQ(invoice.variables.value("noSiretEmployeur"), "95195195100011");
+    EXPECT_TRUE(invoice.isShown("SiretClient"));
+    EXPECT_FALSE(invoice.isShown("LicenceClient"));
 }
 
 // The status chosen and the Delete key act on the row's own proposal, not on the first of its title.
