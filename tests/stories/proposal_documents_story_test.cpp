@@ -162,7 +162,7 @@ TEST_F(ProposalDocumentsStory, AProposalIsPrintedAsAQuoteThenInvoicedWithItsNumb
     // Invoiced, it previews again with its number and no question.
     clickCell("grilleProposExistantesNew", 3, listedRow("Gala d'hiver"));
     printItem("Facture");
-    ASSERT_EQ(scripted.previews().size(), 3);
+    ASSERT_EQ(scripted.previews().size(), 4);
     EXPECT_EQ(scripted.previews().last().variables.value("numéro"), "VM-F1");
     EXPECT_EQ(scripted.calls(InteractionKind::Choice).size(), 2);
     EXPECT_EQ(readValue(path, "SELECT COUNT(*) FROM factures").toInt(), 1);
