@@ -98,7 +98,7 @@ void DashboardPage::createDashboardSheet(QWidget* sheet) {
     Sauvegardedevosdonnes1 =
         addMenuItem(popupAlertes, "Sauvegardedevosdonnes1", QStringLiteral("Sauvegarde de vos données"));
     Contratsenattentedepaiment1 = addMenuItem(popupAlertes, "Contratsenattentedepaiment1",
-                                              QStringLiteral("Contrats en attente de paiment"));
+                                              QStringLiteral("Contrats en attente de paiement"));
 
     AdvSmoothButton2 = newButton(sheet, "AdvSmoothButton2", QStringLiteral("Périodes"));
     popUpTbArchives = newMenu(sheet, "popUpTbArchives");
@@ -181,7 +181,7 @@ void DashboardPage::createFinancialReportSheet(QWidget* sheet) {
     choiceRow->addWidget(newLabel(sheet, nullptr, QStringLiteral("Revenus :")));
     choiceRow->addWidget(tdbRevenusPourCumuls);
     choiceRow->addSpacing(12);
-    choiceRow->addWidget(newLabel(sheet, nullptr, QStringLiteral("Allocations Pôle Emploi :")));
+    choiceRow->addWidget(newLabel(sheet, nullptr, QStringLiteral("Allocations France Travail :")));
     choiceRow->addWidget(tdbRevenusPEPourCumuls);
     choiceRow->addStretch(1);
     auto* layout = new QVBoxLayout(sheet);

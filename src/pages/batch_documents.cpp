@@ -4,7 +4,7 @@ QList<BatchDocument> documentsExportMultiple(int year) {
     const QString y = QString::number(year);
     const QString frais = QStringLiteral("Frais professionnels");
     const QString secu = QStringLiteral("Sécurité Sociale");
-    const QString poleEmploi = QStringLiteral("Pôle Emploi");
+    const QString poleEmploi = QStringLiteral("France Travail");
     return {
         {BatchStep::TableauDeBord, QStringLiteral("cbPDFCachetsTDB"), QStringLiteral("Tableau de Bord"),
          QStringLiteral("Aperçu de situation"), QStringLiteral("Activité dans la période de référence.pdf")},
@@ -32,7 +32,7 @@ QList<BatchDocument> documentsExportMultiple(int year) {
         {BatchStep::Conges, QStringLiteral("cbPDFConges"), QStringLiteral("Congés Spectacles"), QString(),
          QStringLiteral("conges.pdf")},
         {BatchStep::Fiscalite, QStringLiteral("cbPDFFiscalite"), QStringLiteral("Fiscalité"),
-         QStringLiteral("Etat fiscal"), QStringLiteral("fiscalite.pdf")},
+         QStringLiteral("État fiscal"), QStringLiteral("fiscalite.pdf")},
         {BatchStep::ActualisationMoisPrecedent, QStringLiteral("cbPDFActualisationMensuelleMoisPrecedent"),
          poleEmploi, QStringLiteral("Actualisation - Mois précédent"),
          QStringLiteral("Actualisation - Mois précédent.pdf")},

@@ -112,7 +112,7 @@ void prepareRapportFinancier() {
     grid.setColumnCount(columnCount);
     grid.setRowCount(2);
     static const char* const titles[columnCount] = {
-        "Mois",     "Heures Annexes", "Annexes", "Allocations Pôle Emploi", "AE - Achat Revente", "AE - BIC",
+        "Mois",     "Heures Annexes", "Annexes", "Allocations France Travail", "AE - Achat Revente", "AE - BIC",
         "AE - BNC", "AE - Charges",   "Total"};
     for (int col = 0; col < columnCount; ++col) {
         grid.setCell(col, 0, QString::fromUtf8(titles[col]));

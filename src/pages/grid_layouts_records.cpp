@@ -64,7 +64,7 @@ void prepareGrillesTableauDeBord() {
     const QStringList titles = {QStringLiteral("Jours"),       QStringLiteral("Heures"),
                                 QStringLiteral("Bruts"),       QStringLiteral("Nets Imp."),
                                 QStringLiteral("Jours SS"),    QStringLiteral("Jours suspendus"),
-                                QStringLiteral("Pôle Emploi"), QStringLiteral("Nets")};
+                                QStringLiteral("France Travail"), QStringLiteral("Nets")};
     stats.setCell(0, 0, QString());
     stats.setCell(0, 1, QStringLiteral("Ce mois-ci"));
     stats.setCell(0, 2, QStringLiteral("Période"));

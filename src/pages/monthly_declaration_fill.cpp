@@ -88,7 +88,7 @@ void writeEstimate(const DeclarationMensuelle& declaration, const QDate& mois) {
     const std::optional<double> allocation = estimeAllocation(declaration, donnees, currentDate());
     if (!allocation) {
         f->listPETAsk->setHeaderCaption(QStringLiteral(
-            "Pour estimer votre prochaine allocation, indiquez le taux journalier validé par Pôle Emploi."));
+            "Pour estimer votre prochaine allocation, indiquez le taux journalier validé par France Travail."));
         return;
     }
     if (needsFranchises) writeFranchises(donnees.franchiseConges, donnees.franchiseSalaires);

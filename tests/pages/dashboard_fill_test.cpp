@@ -203,7 +203,7 @@ TEST_F(DashboardFillTest, ListsThePeriodByMonthWithTotalsAndBars) {
                                          generalScheme,
                                          totals(4, 17, 150, 120, 110),
                                          empty,
-                                         titleFor("DECEMBRE 2026"),
+                                         titleFor("DÉCEMBRE 2026"),
                                          micro,
                                          totals(1, 5, 80, 80, 80)};
     ASSERT_EQ(Form1->grilleTDB->rowCount(), expected.size());
@@ -212,20 +212,20 @@ TEST_F(DashboardFillTest, ListsThePeriodByMonthWithTotalsAndBars) {
 
     QStringList labels;
     EXPECT_EQ(bars(&labels), (QList<double>{200, 150, 80}));
-    EXPECT_EQ(labels, (QStringList{"MARS", "MAI", "DECEMBRE"}));
+    EXPECT_EQ(labels, (QStringList{"MARS", "MAI", "DÉCEMBRE"}));
 }
 
 TEST_F(DashboardFillTest, DescendingListStartsWithTheLatestMonth) {
     rempliTableauDeBord("DESC");
     EXPECT_EQ(Form1->fichierPreferences->readString("LISTE CACHETS", "Sens", ""), "DESC");
     EXPECT_EQ(listShape(),
-              (QStringList{"DECEMBRE 2026", "05/12/2026", "Totaux", "", "MAI 2026", "02/05/2026",
+              (QStringList{"DÉCEMBRE 2026", "05/12/2026", "Totaux", "", "MAI 2026", "02/05/2026",
                            "01/05/2026", "Totaux", "", "MARS 2026", "03/03/2026", "03/03/2026", "Totaux"}));
     EXPECT_EQ(bars(), (QList<double>{80, 150, 200}));
 
     // Any other direction keeps the stored one.
     rempliTableauDeBord("");
-    EXPECT_EQ(listShape().first(), "DECEMBRE 2026");
+    EXPECT_EQ(listShape().first(), "DÉCEMBRE 2026");
 }
 
 TEST_F(DashboardFillTest, SummaryGaugesStatusAndTimeline) {
@@ -288,7 +288,7 @@ TEST_F(DashboardFillTest, TheLimitOfThePeriodDecidesTheLastDayListed) {
     ASSERT_TRUE(Form1->fichierPreferences->writeBool("TDB", "BloquePeriode", false));
     rempliTableauDeBord("ASC");
     EXPECT_EQ(listShape().mid(listShape().size() - 3),
-              (QStringList{"DECEMBRE 2026", "05/12/2026", "Totaux"}));
+              (QStringList{"DÉCEMBRE 2026", "05/12/2026", "Totaux"}));
     EXPECT_EQ(summaryRow(2).mid(0, 2), (QStringList{"5", "82"}));
 }
 

@@ -168,14 +168,14 @@ TEST_F(FinancialReportTest, TheGridShowsTitlesTwelveMonthsAndAnEmptyLastRow) {
     const Grid& grid = *Form1->tdbGrilleRapportFinancier;
     ASSERT_EQ(grid.rowCount(), 14);
     EXPECT_EQ(grid.cell(0, 0), "Mois");
-    EXPECT_EQ(grid.cell(3, 0), "Allocations Pôle Emploi");
+    EXPECT_EQ(grid.cell(3, 0), "Allocations France Travail");
     EXPECT_EQ(grid.cell(8, 0), "Total");
     EXPECT_EQ(grid.cell(0, 1), "JANVIER");
     EXPECT_EQ(grid.cell(1, 1), "17");
     EXPECT_EQ(grid.cell(2, 1), formatMoney(130));
     EXPECT_EQ(grid.cell(5, 1), formatMoney(1000));
     EXPECT_EQ(grid.cell(3, 2), formatMoney(500));
-    EXPECT_EQ(grid.cell(0, 12), "DECEMBRE");
+    EXPECT_EQ(grid.cell(0, 12), "DÉCEMBRE");
     for (int col = 0; col < 9; ++col)
         EXPECT_TRUE(grid.cell(col, 13).isEmpty()) << col;
     EXPECT_EQ(grid.currentRow(), 1);

@@ -71,10 +71,10 @@ TEST_F(BatchExportStory, EveryTickedDocumentIsWrittenWithItsTitleWhileTheMainWin
         {"Sécurité Sociale - Périodes durant l'année 2026.pdf",
          {"Sécurité Sociale", "Périodes durant l'année 2026"}},
         {"conges.pdf", {"Congés Spectacles", ""}},
-        {"fiscalite.pdf", {"Fiscalité", "Etat fiscal"}},
-        {"Actualisation - Mois précédent.pdf", {"Pôle Emploi", "Actualisation - Mois précédent"}},
-        {"Actualisation - Mois en cours.pdf", {"Pôle Emploi", "Actualisation - Mois en cours"}},
-        {"Analyses.pdf", {"Pôle Emploi", "Analyses"}},
+        {"fiscalite.pdf", {"Fiscalité", "État fiscal"}},
+        {"Actualisation - Mois précédent.pdf", {"France Travail", "Actualisation - Mois précédent"}},
+        {"Actualisation - Mois en cours.pdf", {"France Travail", "Actualisation - Mois en cours"}},
+        {"Analyses.pdf", {"France Travail", "Analyses"}},
     };
     const QStringList written = QDir(exportFolder()).entryList(QDir::Files);
     EXPECT_EQ(written.size(), 15) << written.join(", ").toStdString();

@@ -113,7 +113,7 @@ TEST_F(DashboardStory, APeriodOfAYearFromMidMonthKeepsEachMonthApart) {
     ASSERT_EQ(categories.size(), 2);
     EXPECT_NE(categories.at(0), categories.at(1));
     for (const QString& label : categories)
-        EXPECT_EQ(QString(label).remove(QChar(0x200B)), "DECEMBRE");
+        EXPECT_EQ(QString(label).remove(QChar(0x200B)), "DÉCEMBRE");
 
     // The time line is cut by month: every month it spans is named once, in order.
     const QStringList labels = find<TimelineControl>("timeLineTDB_ARE")->divisionLabels();

@@ -25,7 +25,7 @@ TEST_F(UserTextsStory, TheInformationWindowTellsWhatIsMissingAndWhereTheDataLive
         // No address of the guide is configured here.
         scripted.expectWarning("Le guide de l'utilisateur ne peut pas s'ouvrir");
         click("bttnProposPrestations");
-        chooseTab("pager", "A propos...");
+        chooseTab("pager", "À propos...");
         QStringList about;
         for (const QLabel* label : find<QWidget>("pageAPropos")->findChildren<QLabel*>())
             about << label->text();
