@@ -175,7 +175,8 @@ void TForm18::createJobCentrePage() {
     QWidget* sheet = page(pager, "tabPoleEmploi", QStringLiteral("France Travail"));
     editUtilisateurIdentifiant = newLineEdit(sheet, "editUtilisateurIdentifiant");
     editProfilPoleEmploiPassword = newPasswordEdit(sheet, "editProfilPoleEmploiPassword");
-    bttnPECheck = newPortalButton(sheet, "bttnPECheck", QStringLiteral("Accéder à mon compte France Travail"));
+    bttnPECheck =
+        newPortalButton(sheet, "bttnPECheck", QStringLiteral("Accéder à mon compte France Travail"));
     lblProfilSRJ = newLabel(sheet, "lblProfilSRJ", QStringLiteral("SRJ validé:"));
     meUtilisateurSRJValide = newMoneyEdit(sheet, "meUtilisateurSRJValide", 10);
     meUtilisateurTauxValide = newMoneyEdit(sheet, "meUtilisateurTauxValide", 10);

@@ -77,10 +77,6 @@ ContractTotals readTotals(const QString& condition) {
     return totals;
 }
 
-QString hoursText(int hours) {
-    return QString::number(hours) + QStringLiteral(" h");
-}
-
 void writeHours(const TTableauHeures& hours) {
     Grid& grid = *Form1->grilleContratsHeures;
     const GridUpdateBatch batch(grid);
@@ -89,9 +85,9 @@ void writeHours(const TTableauHeures& hours) {
         for (int kind = 0; kind < 3; ++kind) {
             const int value = hours[3 * job + kind];
             sum += value;
-            grid.setCell(job + 1, kind + 1, hoursText(value));
+            grid.setCell(job + 1, kind + 1, formatHours(value));
         }
-        grid.setCell(job + 1, 4, hoursText(sum));
+        grid.setCell(job + 1, 4, formatHours(sum));
     }
 }
 

@@ -61,9 +61,9 @@ void prepareGrillesTableauDeBord() {
     Grid& stats = *Form1->grilleTdbStats;
     const GridUpdateBatch batch(stats);
     setColumnWidthsKeeping(stats, {80, 50, 60, 70, 70, 70, 110, 70});
-    const QStringList titles = {QStringLiteral("Jours"),       QStringLiteral("Heures"),
-                                QStringLiteral("Bruts"),       QStringLiteral("Nets Imp."),
-                                QStringLiteral("Jours SS"),    QStringLiteral("Jours suspendus"),
+    const QStringList titles = {QStringLiteral("Jours"),          QStringLiteral("Heures"),
+                                QStringLiteral("Bruts"),          QStringLiteral("Nets Imp."),
+                                QStringLiteral("Jours SS"),       QStringLiteral("Jours suspendus"),
                                 QStringLiteral("France Travail"), QStringLiteral("Nets")};
     stats.setCell(0, 0, QString());
     stats.setCell(0, 1, QStringLiteral("Ce mois-ci"));

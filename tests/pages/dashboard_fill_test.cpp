@@ -261,7 +261,7 @@ TEST_F(DashboardFillTest, SummaryGaugesStatusAndTimeline) {
             {QDate(2027, 2, 28), "Fin de droits au 28/02/2027", Marker::DownTriangle, Place::Above}}));
     EXPECT_EQ(timeline.sections(),
               (QList<TimelineSection>{{QDate(2026, 3, 1), QDate(2026, 12, 12), QColor(0xFF, 0xCC, 0x66),
-                                       "287 jours", "287 jours indemnisés"},
+                                       "286 jours", "286 jours indemnisés"},
                                       {QDate(2026, 12, 12), QDate(2027, 2, 28), QColor(0x73, 0xDF, 0x87),
                                        "79 jours", "79 jours d'indemnisation restants"}}));
 

@@ -127,4 +127,22 @@ TEST_F(DashboardStory, APeriodOfAYearFromMidMonthKeepsEachMonthApart) {
     EXPECT_EQ(labels.count("12 2026"), 1);
 }
 
+TEST_F(DashboardStory, TheTimeLinesSectionsAddUpToThePeriodsDays) {
+    // Seen on 13/12/2026, a period from 17/05/2026: 210 days before today, today and 154 after it.
+    createWorkFile({.rightsStart = QDate(2026, 5, 17)});
+    Form1->fichierPreferences->writeString("CONFIGURATION", "Demarrage", "1");
+    startProgram();
+    chooseTab("pageTableauDeBordTabs", "Tableau de bord");
+
+    const QList<TimelineSection> sections = find<TimelineControl>("timeLineTDB_ARE")->sections();
+    ASSERT_EQ(sections.size(), 2);
+    EXPECT_EQ(sections[0].start, QDate(2026, 5, 17));
+    EXPECT_EQ(sections[0].end, QDate(2026, 12, 13));
+    EXPECT_EQ(sections[1].end, QDate(2027, 5, 16));
+    EXPECT_EQ(sections[0].caption, "210 jours");
+    EXPECT_EQ(sections[0].hint, "210 jours indemnisés");
+    EXPECT_EQ(sections[1].caption, "155 jours");
+    EXPECT_EQ(sections[1].hint, "155 jours d'indemnisation restants");
+}
+
 } // namespace

@@ -3,8 +3,14 @@
 #include "platform/grid.h"
 #include "support/user_story.h"
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QChart>
+#include <QChartView>
+#include <QGroupBox>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QTabWidget>
 
 namespace {
 
@@ -14,6 +20,65 @@ class UserTextsStory : public UserStory {};
 bool looksLikeDeveloperText(const QString& text) {
     static const QRegularExpression developer(QStringLiteral(R"(VELMORA_|\[[A-Z]+\]|\d+\.\d{4,})"));
     return text.contains(developer);
+}
+
+// What a user reads on the control of that name: a tab's caption, a chart's title, a label's or a
+// button's text, a menu item's text.
+QString shownCaption(const QString& name) {
+    QWidget* widget = nullptr;
+    try {
+        widget = UserStory::find<QWidget>(name);
+    } catch (const MissingWidget&) {
+        return UserStory::find<QAction>(name)->text();
+    }
+    if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();
+    if (auto* chart = qobject_cast<QChartView*>(widget)) return chart->chart()->title();
+    if (auto* group = qobject_cast<QGroupBox*>(widget)) return group->title();
+    for (QWidget* parent = widget->parentWidget(); parent; parent = parent->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(parent); tabs && tabs->indexOf(widget) >= 0)
+            return tabs->tabText(tabs->indexOf(widget));
+    return widget->windowTitle();
+}
+
+TEST_F(UserTextsStory, CaptionsNameFranceTravailAndAreSpelledInFull) {
+    makeDemonstrationFile();
+    startProgram();
+    const struct {
+        const char* control;
+        const char* caption;
+    } captions[] = {
+        {"tbPoleEmploi", "France Travail"},
+        {"pagePoleEmploi", "France Travail"},
+        {"tabPoleEmploi", "France Travail"},
+        {"bttnPECheck", "Accéder à mon compte France Travail"},
+        {"tabEtatCivil", "État civil"},
+        {"New", "Étape 1 sur 3"},
+        {"New3", "Étape 3 sur 3"},
+        {"pageAPropos", "À propos..."},
+        {"tabEvenements", "Événements et Spectacles"},
+        {"Contratsenattentedepaiment1", "Contrats en attente de paiement"},
+        {"lblHeuresCircularProgress", "Heures de la période (507 requises)"},
+        {"lblPraCircularProgress", "Jours écoulés de la période"},
+        {"chartContratsAnnexes", "Heures par Annexe"},
+        {"chartContratsEmplois", "Heures par Emploi"},
+        {"chartContratsRevenus", "Répartition des revenus"},
+    };
+    for (const auto& c : captions)
+        EXPECT_EQ(shownCaption(c.control), QString::fromUtf8(c.caption)) << c.control;
+
+    // The batch window's group of the unemployment documents, and the financial report's column.
+    EXPECT_EQ(qobject_cast<QGroupBox*>(find<QWidget>("cbPDFAnalyse")->parentWidget())->title(),
+              "France Travail");
+    chooseTab("pageTableauDeBordTabs", "Rapports financiers");
+    EXPECT_EQ(find<Grid>("tdbGrilleRapportFinancier")->cell(3, 0), "Allocations France Travail");
+
+    // Each pie shows its name above it.
+    for (const char* chart : {"chartContratsAnnexes", "chartContratsEmplois", "chartContratsRevenus"}) {
+        const QChart& shown = *find<QChartView>(chart)->chart();
+        ASSERT_EQ(shown.series().size(), 1) << chart;
+        EXPECT_EQ(shown.series().first()->name(), shown.title()) << chart;
+    }
 }
 
 TEST_F(UserTextsStory, TheInformationWindowTellsWhatIsMissingAndWhereTheDataLives) {
