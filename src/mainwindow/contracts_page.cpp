@@ -224,7 +224,7 @@ void ContractsPage::createContractsChartSheet(QWidget* sheet) {
     // Three pies side by side, each in its own chart so that its name shows above it.
     auto* layout = new QHBoxLayout(sheet);
     const auto addPie = [&](const char* chartName, const char* seriesName, const QString& title) {
-        QChartView* chart = newChartView(sheet, chartName, title, Qt::AlignBottom);
+        QChartView* chart = newChartView(sheet, chartName, title, Qt::AlignRight);
         layout->addWidget(chart);
         return addPieSeries(chart, seriesName, title);
     };

@@ -77,6 +77,14 @@ ContractTotals readTotals(const QString& condition) {
     return totals;
 }
 
+// A sum as the database writes it, its thousands grouped when it is whole ("2 496"); hours with a
+// fraction keep the database's form.
+QString groupedSum(const QString& sum) {
+    bool whole = false;
+    const qint64 value = sum.toLongLong(&whole);
+    return whole ? formatWholeNumber(value) : sum;
+}
+
 void writeHours(const TTableauHeures& hours) {
     Grid& grid = *Form1->grilleContratsHeures;
     const GridUpdateBatch batch(grid);
@@ -108,7 +116,7 @@ void writeTotals(const ContractTotals& totals) {
         const GridUpdateBatch batch(stats);
         const QString values[] = {totals.days,
                                   QString::number(totals.groupedPeriods),
-                                  totals.hours,
+                                  groupedSum(totals.hours),
                                   formatMoney(totals.gross),
                                   formatMoney(totals.net),
                                   formatMoney(totals.highest),

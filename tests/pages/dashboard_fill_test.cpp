@@ -339,12 +339,13 @@ TEST_F(DashboardFillTest, ExtremeStoredCountsGiveBoundedSums) {
         "-9223372036854775808, 1e300);");
     rempliTableauDeBord("ASC");
 
-    const QString limit = QString::number(storedIntegerLimit);
+    // Hours show their thousands grouped, days as counted.
+    const QString hoursLimit = formatWholeNumber(storedIntegerLimit);
     const QString negativeLimit = QString::number(-storedIntegerLimit);
-    EXPECT_EQ(summaryRow(1), (QStringList{negativeLimit, limit, formatMoney(0), formatMoney(0), "3",
+    EXPECT_EQ(summaryRow(1), (QStringList{negativeLimit, hoursLimit, formatMoney(0), formatMoney(0), "3",
                                           negativeLimit, formatMoney(300), formatMoney(0)}));
     EXPECT_EQ(row(Form1->grilleTDB->rowCount() - 1).mid(4, 2),
-              (QStringList{QString::number(-storedIntegerLimit + 3), limit}));
+              (QStringList{QString::number(-storedIntegerLimit + 3), hoursLimit}));
     EXPECT_EQ(Form1->lblDossierValidable->text(), "Vous pouvez prétendre à une réouverture de droits.");
 }
 

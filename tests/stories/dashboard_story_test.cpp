@@ -128,7 +128,8 @@ TEST_F(DashboardStory, APeriodOfAYearFromMidMonthKeepsEachMonthApart) {
 }
 
 TEST_F(DashboardStory, TheTimeLinesSectionsAddUpToThePeriodsDays) {
-    // Seen on 13/12/2026, a period from 17/05/2026: 210 days before today, today and 154 after it.
+    // Seen on 12/12/2026, a period from 17/05/2026 to 16/05/2027: 209 days before today, then today and
+    // the 155 days after it.
     createWorkFile({.rightsStart = QDate(2026, 5, 17)});
     Form1->fichierPreferences->writeString("CONFIGURATION", "Demarrage", "1");
     startProgram();
@@ -137,12 +138,12 @@ TEST_F(DashboardStory, TheTimeLinesSectionsAddUpToThePeriodsDays) {
     const QList<TimelineSection> sections = find<TimelineControl>("timeLineTDB_ARE")->sections();
     ASSERT_EQ(sections.size(), 2);
     EXPECT_EQ(sections[0].start, QDate(2026, 5, 17));
-    EXPECT_EQ(sections[0].end, QDate(2026, 12, 13));
+    EXPECT_EQ(sections[0].end, QDate(2026, 12, 12));
     EXPECT_EQ(sections[1].end, QDate(2027, 5, 16));
-    EXPECT_EQ(sections[0].caption, "210 jours");
-    EXPECT_EQ(sections[0].hint, "210 jours indemnisés");
-    EXPECT_EQ(sections[1].caption, "155 jours");
-    EXPECT_EQ(sections[1].hint, "155 jours d'indemnisation restants");
+    EXPECT_EQ(sections[0].caption, "209 jours");
+    EXPECT_EQ(sections[0].hint, "209 jours indemnisés");
+    EXPECT_EQ(sections[1].caption, "156 jours");
+    EXPECT_EQ(sections[1].hint, "156 jours d'indemnisation restants");
 }
 
 } // namespace

@@ -14,31 +14,33 @@
 
 namespace {
 
-class UserTextsStory : public UserStory {};
+class UserTextsStory : public UserStory {
+protected:
+    // What a user reads on the control of that name: a tab's caption, a chart's title, a label's
+    // text, a button's text (or a picture button's hint), a menu item's text.
+    static QString shownCaption(const QString& name) {
+        QWidget* widget = nullptr;
+        try {
+            widget = find<QWidget>(name);
+        } catch (const MissingWidget&) {
+            return find<QAction>(name)->text();
+        }
+        if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            return button->text().isEmpty() ? button->toolTip() : button->text();
+        if (auto* chart = qobject_cast<QChartView*>(widget)) return chart->chart()->title();
+        if (auto* group = qobject_cast<QGroupBox*>(widget)) return group->title();
+        for (QWidget* parent = widget->parentWidget(); parent; parent = parent->parentWidget())
+            if (auto* tabs = qobject_cast<QTabWidget*>(parent); tabs && tabs->indexOf(widget) >= 0)
+                return tabs->tabText(tabs->indexOf(widget));
+        return widget->windowTitle();
+    }
+};
 
 // Texts meant for developers: a settings key or an environment variable, a raw coordinate.
 bool looksLikeDeveloperText(const QString& text) {
     static const QRegularExpression developer(QStringLiteral(R"(VELMORA_|\[[A-Z]+\]|\d+\.\d{4,})"));
     return text.contains(developer);
-}
-
-// What a user reads on the control of that name: a tab's caption, a chart's title, a label's or a
-// button's text, a menu item's text.
-QString shownCaption(const QString& name) {
-    QWidget* widget = nullptr;
-    try {
-        widget = UserStory::find<QWidget>(name);
-    } catch (const MissingWidget&) {
-        return UserStory::find<QAction>(name)->text();
-    }
-    if (auto* label = qobject_cast<QLabel*>(widget)) return label->text();
-    if (auto* button = qobject_cast<QAbstractButton*>(widget)) return button->text();
-    if (auto* chart = qobject_cast<QChartView*>(widget)) return chart->chart()->title();
-    if (auto* group = qobject_cast<QGroupBox*>(widget)) return group->title();
-    for (QWidget* parent = widget->parentWidget(); parent; parent = parent->parentWidget())
-        if (auto* tabs = qobject_cast<QTabWidget*>(parent); tabs && tabs->indexOf(widget) >= 0)
-            return tabs->tabText(tabs->indexOf(widget));
-    return widget->windowTitle();
 }
 
 TEST_F(UserTextsStory, CaptionsNameFranceTravailAndAreSpelledInFull) {
@@ -53,8 +55,6 @@ TEST_F(UserTextsStory, CaptionsNameFranceTravailAndAreSpelledInFull) {
         {"tabPoleEmploi", "France Travail"},
         {"bttnPECheck", "Accéder à mon compte France Travail"},
         {"tabEtatCivil", "État civil"},
-        {"New", "Étape 1 sur 3"},
-        {"New3", "Étape 3 sur 3"},
         {"pageAPropos", "À propos..."},
         {"tabEvenements", "Événements et Spectacles"},
         {"Contratsenattentedepaiment1", "Contrats en attente de paiement"},
@@ -67,6 +67,9 @@ TEST_F(UserTextsStory, CaptionsNameFranceTravailAndAreSpelledInFull) {
     for (const auto& c : captions)
         EXPECT_EQ(shownCaption(c.control), QString::fromUtf8(c.caption)) << c.control;
 
+    // The new-file pages of the wizard are headed by their step.
+    EXPECT_EQ(find<QWidget>("New")->findChild<QLabel*>()->text(), "Étape 1 sur 3");
+    EXPECT_EQ(find<QWidget>("New3")->findChild<QLabel*>()->text(), "Étape 3 sur 3");
     // The batch window's group of the unemployment documents, and the financial report's column.
     EXPECT_EQ(qobject_cast<QGroupBox*>(find<QWidget>("cbPDFAnalyse")->parentWidget())->title(),
               "France Travail");
