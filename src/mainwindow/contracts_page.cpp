@@ -22,6 +22,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLegend>
 #include <QPieSeries>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -225,6 +226,8 @@ void ContractsPage::createContractsChartSheet(QWidget* sheet) {
     auto* layout = new QHBoxLayout(sheet);
     const auto addPie = [&](const char* chartName, const char* seriesName, const QString& title) {
         QChartView* chart = newChartView(sheet, chartName, title, Qt::AlignRight);
+        // A narrow window shortens the slices' names beside the pie: the hint gives them whole.
+        chart->chart()->legend()->setShowToolTips(true);
         layout->addWidget(chart);
         return addPieSeries(chart, seriesName, title);
     };

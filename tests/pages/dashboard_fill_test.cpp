@@ -363,7 +363,7 @@ TEST(DashboardStatus, ReopeningAtFiveHundredSevenHours) {
         {600, "Régime Général", "Vous pouvez prétendre à une réouverture de droits.", true},
         {506, "Régime Général", "", false},
         {std::numeric_limits<int>::min(), "Artiste",
-         "2147484155 heures à réaliser avant le réexamen des droits", false},
+         "2\u202F147\u202F484\u202F155 heures à réaliser avant le réexamen des droits", false},
     };
     for (const Case& c : cases) {
         const DashboardStatus status = dossierStatus(c.hours, QString::fromUtf8(c.job));
