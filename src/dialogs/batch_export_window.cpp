@@ -33,7 +33,7 @@ const QList<GroupSpec>& groups() {
          {{&TForm7::cbPDFCachetsTDB, "cbPDFCachetsTDB", "Depuis l'ouverture des droits", true},
           {&TForm7::cbPDFCachets, "cbPDFCachets", "Contrats planifiés", false},
           {&TForm7::cbPDFEmployeurs, "cbPDFEmployeurs", "Employeurs", true}}},
-        {"Pôle Emploi",
+        {"France Travail",
          {{&TForm7::cbPDFActualisationMensuelle, "cbPDFActualisationMensuelle",
            "Actualisation - Mois en cours", false},
           {&TForm7::cbPDFActualisationMensuelleMoisPrecedent, "cbPDFActualisationMensuelleMoisPrecedent",

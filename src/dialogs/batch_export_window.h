@@ -19,7 +19,7 @@ public:
     QCheckBox* cbPDFCachetsTDB = nullptr;
     QCheckBox* cbPDFCachets = nullptr;
     QCheckBox* cbPDFEmployeurs = nullptr;
-    // "Pôle Emploi".
+    // "France Travail".
     QCheckBox* cbPDFActualisationMensuelle = nullptr;
     QCheckBox* cbPDFActualisationMensuelleMoisPrecedent = nullptr;
     QCheckBox* cbPDFAnalyse = nullptr;

@@ -209,7 +209,7 @@ TForm20::TForm20(QWidget* parent) : QDialog(parent) {
     support->addLayout(social);
     support->addStretch(1);
 
-    pageAPropos = addPage(pager, "pageAPropos", QStringLiteral("A propos..."));
+    pageAPropos = addPage(pager, "pageAPropos", QStringLiteral("À propos..."));
     auto* about = new QVBoxLayout(pageAPropos);
     QLabel* name = sectionLabel(pageAPropos, about, nomLogiciel);
     QFont large = name->font();

@@ -80,7 +80,7 @@ TForm5::TForm5(QWidget* parent) : QDialog(parent) {
 
     auto* explanation =
         new QLabel(QStringLiteral("Si vous ouvrez des droits, Velmora peut actualiser votre profil avec les "
-                                  "informations fournies par Pôle Emploi :"),
+                                  "informations fournies par France Travail :"),
                    this);
     explanation->setWordWrap(true);
     auto* form = new QFormLayout(this);

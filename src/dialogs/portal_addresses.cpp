@@ -107,7 +107,7 @@ QUrl jobCentreSignInAddress(const PortalConfiguration& configuration) {
 PortalPage portalPage(const QString& destination, const PortalConfiguration& configuration) {
     if (destination == u"poleemploi") {
         const QUrl address = jobCentreSignInAddress(configuration);
-        const QString caption = QStringLiteral("Actualisation mensuelle auprès de Pôle Emploi");
+        const QString caption = QStringLiteral("Actualisation mensuelle auprès de France Travail");
         return {caption, address, address.isEmpty() ? missing(caption) : QString()};
     }
     if (destination == u"conges") {

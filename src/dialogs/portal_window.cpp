@@ -81,7 +81,7 @@ void runFormScript(PortalBrowser* browser, const QString& script, std::function<
 
 TForm16::TForm16(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form16"));
-    setWindowTitle(QStringLiteral("Actualisation Pôle Emploi"));
+    setWindowTitle(QStringLiteral("Actualisation France Travail"));
     resize(1103, 851);
 
     auto* layout = new QVBoxLayout(this);

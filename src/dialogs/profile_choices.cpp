@@ -25,7 +25,7 @@ struct ExportPart {
 };
 constexpr ExportPart exportParts[] = {
     {"Photo", "ImpressionsPhoto"},
-    {"Etat civil", "ImpressionsEtatCivil"},
+    {"État civil", "ImpressionsEtatCivil"},
     {"Informations personnelles", "ImpressionsPersonnelles"},
     {"Coordonnées administratives", "ImpressionsAdministratives"},
     {"Auto entrepreneur", "ImpressionsAE"},

@@ -91,7 +91,7 @@ void TForm18::openLargeEnoughForTabs() {
 }
 
 void TForm18::createCivilPage() {
-    QWidget* sheet = page(pager, "tabEtatCivil", QStringLiteral("Etat Civil"));
+    QWidget* sheet = page(pager, "tabEtatCivil", QStringLiteral("État civil"));
     cbUtilisateurCivilite = newComboBox(sheet, "cbUtilisateurCivilite");
     cbUtilisateurEmploi = newComboBox(sheet, "cbUtilisateurEmploi");
     editUtilisateurPrenom = newLineEdit(sheet, "editUtilisateurPrenom");
@@ -175,10 +175,11 @@ void TForm18::createPersonalPage() {
 }
 
 void TForm18::createJobCentrePage() {
-    QWidget* sheet = page(pager, "tabPoleEmploi", QStringLiteral("Pôle Emploi"));
+    QWidget* sheet = page(pager, "tabPoleEmploi", QStringLiteral("France Travail"));
     editUtilisateurIdentifiant = newLineEdit(sheet, "editUtilisateurIdentifiant", QStringLiteral("00000000"));
     editProfilPoleEmploiPassword = newPasswordEdit(sheet, "editProfilPoleEmploiPassword");
-    bttnPECheck = newPortalButton(sheet, "bttnPECheck", QStringLiteral("Accéder à mon compte Pôle Emploi"));
+    bttnPECheck =
+        newPortalButton(sheet, "bttnPECheck", QStringLiteral("Accéder à mon compte France Travail"));
     lblProfilSRJ = newLabel(sheet, "lblProfilSRJ", QStringLiteral("SRJ validé:"));
     meUtilisateurSRJValide = newMoneyEdit(sheet, "meUtilisateurSRJValide", 10);
     meUtilisateurTauxValide = newMoneyEdit(sheet, "meUtilisateurTauxValide", 10);

@@ -24,10 +24,10 @@ class TForm18 : public QDialog {
 public:
     explicit TForm18(QWidget* parent = nullptr);
 
-    // The pages, tabs on the right; the window opens on "Etat Civil".
+    // The pages, tabs on the right; the window opens on "État civil".
     QTabWidget* pager = nullptr;
 
-    // "Etat Civil".
+    // "État civil".
     QComboBox* cbUtilisateurCivilite = nullptr;
     // The profile's job ("Artiste", "Ouvrier", "Technicien" or another label): its text decides the
     // job of the rights analyses when the hours of the performing jobs tie.
@@ -63,7 +63,7 @@ public:
     QComboBox* cbProfilVehiculeType = nullptr;
     QComboBox* cbProfilVehiculePuissance = nullptr;
 
-    // "Pôle Emploi".
+    // "France Travail".
     QLineEdit* editUtilisateurIdentifiant = nullptr;
     QLineEdit* editProfilPoleEmploiPassword = nullptr;
     // The reference daily wage, shown only while the current period started before 1 April 2007.
@@ -149,7 +149,7 @@ public:
     void showRenunciation();
 
 protected:
-    // Opens on "Etat Civil", refills the lists and reloads the profile each time the window shows.
+    // Opens on "État civil", refills the lists and reloads the profile each time the window shows.
     void showEvent(QShowEvent* event) override;
 
 private:

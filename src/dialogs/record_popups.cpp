@@ -159,7 +159,7 @@ void TForm24::createPopups() {
     editEmployeursAjoutRapideFax = newLineEdit(this, "editEmployeursAjoutRapideFax");
     cbEmployeursConventionne = newCheckBox(
         this, "cbEmployeursConventionne", QStringLiteral("Conventionné"),
-        QStringLiteral("Etablissement conventionné pour la prise en compte des heures d'enseignement "
+        QStringLiteral("Établissement conventionné pour la prise en compte des heures d'enseignement "
                        "et de formation"));
     bttnEmployeursAjoutRapideAjouter = saveButton(this, "bttnEmployeursAjoutRapideAjouter");
     EmployeurPopup =

@@ -150,7 +150,7 @@ void TForm17::createSamplePage() {
 }
 
 void TForm17::createNewFilePages() {
-    New = addPage(Tabs, "New", QStringLiteral("Etape 1 sur 3"));
+    New = addPage(Tabs, "New", QStringLiteral("Étape 1 sur 3"));
     NewFileSex =
         newComboBox(New, "NewFileSex", QStringList(libellesCivilites.begin(), libellesCivilites.end()));
     NewFileJob = newComboBox(New, "NewFileJob", QStringList(libellesEmplois.begin(), libellesEmplois.end()));
@@ -173,7 +173,7 @@ void TForm17::createNewFilePages() {
     homeButtons.append(newButton(New, "homeButtonNew", QStringLiteral("Accueil")));
     addButtonRow(New, {homeButtons.last(), bttnNewEtape2});
 
-    New2 = addPage(Tabs, "New2", QStringLiteral("Etape 2 sur 3"));
+    New2 = addPage(Tabs, "New2", QStringLiteral("Étape 2 sur 3"));
     NewFileAbattement = newCheckBox(New2, "NewFileAbattement", QStringLiteral("Renoncer à l'abattement"));
     NewFileAE = newCheckBox(New2, "NewFileAE", QStringLiteral("Auto Entrepreneur"));
     auto* after = newGroupBox(New2, "groupApresCreation",
@@ -190,7 +190,7 @@ void TForm17::createNewFilePages() {
     homeButtons.append(newButton(New2, "homeButtonNew2", QStringLiteral("Accueil")));
     addButtonRow(New2, {homeButtons.last(), bttnNewEtape3});
 
-    New3 = addPage(Tabs, "New3", QStringLiteral("Etape 3 sur 3"));
+    New3 = addPage(Tabs, "New3", QStringLiteral("Étape 3 sur 3"));
     NewFilePath = newLabel(New3, "NewFilePath", QString());
     Button3 = newButton(New3, "Button3", QStringLiteral("Dossier"));
     NewFileFilename = newLineEdit(New3, "NewFileFilename", QStringLiteral("Nom du fichier"));

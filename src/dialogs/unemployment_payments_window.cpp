@@ -34,7 +34,7 @@ const PaymentHistoryKind jobCentre{
 
 TformAssedicHistorique::TformAssedicHistorique(QWidget* parent)
     : PaymentHistoryWindow(parent, jobCentre, "formAssedicHistorique",
-                           QStringLiteral("Pôle Emploi - Historique des versements"),
+                           QStringLiteral("France Travail - Historique des versements"),
                            "bttnAssedicHistoriqueNouveau", "bttnAssedicHistoriqueSupprimer",
                            "grillePEHistorique", 3) {
     bttnAssedicHistoriqueNouveau = addButton();

@@ -22,6 +22,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLegend>
 #include <QPieSeries>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -221,17 +222,16 @@ void ContractsPage::createContractsTotalsSheet(QWidget* sheet) {
 }
 
 void ContractsPage::createContractsChartSheet(QWidget* sheet) {
-    QChartView* chart = newChartView(sheet, nullptr, QString(), Qt::AlignRight);
-    Series10 = addPieSeries(chart, "Series10", QStringLiteral("Heures par Annexe"));
-    Series11 = addPieSeries(chart, "Series11", QStringLiteral("Heures par Emploi"));
-    Series12 = addPieSeries(chart, "Series12", QStringLiteral("Répartition des revenus"));
-    // Three pies side by side.
-    int position = 0;
-    for (QPieSeries* series : {Series10, Series11, Series12}) {
-        series->setHorizontalPosition((2 * position++ + 1) / 6.0);
-        series->setPieSize(0.3);
-    }
-
-    auto* layout = new QVBoxLayout(sheet);
-    layout->addWidget(chart);
+    // Three pies side by side, each in its own chart so that its name shows above it.
+    auto* layout = new QHBoxLayout(sheet);
+    const auto addPie = [&](const char* chartName, const char* seriesName, const QString& title) {
+        QChartView* chart = newChartView(sheet, chartName, title, Qt::AlignRight);
+        // A narrow window shortens the slices' names beside the pie: the hint gives them whole.
+        chart->chart()->legend()->setShowToolTips(true);
+        layout->addWidget(chart);
+        return addPieSeries(chart, seriesName, title);
+    };
+    Series10 = addPie("chartContratsAnnexes", "Series10", QStringLiteral("Heures par Annexe"));
+    Series11 = addPie("chartContratsEmplois", "Series11", QStringLiteral("Heures par Emploi"));
+    Series12 = addPie("chartContratsRevenus", "Series12", QStringLiteral("Répartition des revenus"));
 }

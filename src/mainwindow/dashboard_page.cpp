@@ -34,6 +34,18 @@ CircularGauge* newGauge(QWidget* parent, const char* name, int maximum, const QS
     return gauge;
 }
 
+// A gauge over its caption, the caption wrapped to the gauge's width.
+QVBoxLayout* captionedGauge(CircularGauge* gauge, const char* captionName, const QString& caption) {
+    QLabel* label = newLabel(gauge->parentWidget(), captionName, caption);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setMaximumWidth(gauge->sizeHint().width() * 3 / 2);
+    auto* column = new QVBoxLayout;
+    column->addWidget(gauge, 1);
+    column->addWidget(label);
+    return column;
+}
+
 } // namespace
 
 void DashboardPage::createDashboardPage(QWidget* page) {
@@ -98,7 +110,7 @@ void DashboardPage::createDashboardSheet(QWidget* sheet) {
     Sauvegardedevosdonnes1 =
         addMenuItem(popupAlertes, "Sauvegardedevosdonnes1", QStringLiteral("Sauvegarde de vos données"));
     Contratsenattentedepaiment1 = addMenuItem(popupAlertes, "Contratsenattentedepaiment1",
-                                              QStringLiteral("Contrats en attente de paiment"));
+                                              QStringLiteral("Contrats en attente de paiement"));
 
     AdvSmoothButton2 = newButton(sheet, "AdvSmoothButton2", QStringLiteral("Périodes"));
     popUpTbArchives = newMenu(sheet, "popUpTbArchives");
@@ -132,8 +144,10 @@ void DashboardPage::createDashboardSheet(QWidget* sheet) {
     buttonsColumn->addStretch(1);
 
     auto* topRow = new QHBoxLayout;
-    topRow->addWidget(heuresCircularProgress);
-    topRow->addWidget(praCircularProgress);
+    topRow->addLayout(captionedGauge(heuresCircularProgress, "lblHeuresCircularProgress",
+                                     QStringLiteral("Heures de la période (507 requises)")));
+    topRow->addLayout(captionedGauge(praCircularProgress, "lblPraCircularProgress",
+                                     QStringLiteral("Jours écoulés de la période")));
     topRow->addWidget(AdvSmoothPanel10, 1);
     topRow->addLayout(buttonsColumn);
 
@@ -181,7 +195,7 @@ void DashboardPage::createFinancialReportSheet(QWidget* sheet) {
     choiceRow->addWidget(newLabel(sheet, nullptr, QStringLiteral("Revenus :")));
     choiceRow->addWidget(tdbRevenusPourCumuls);
     choiceRow->addSpacing(12);
-    choiceRow->addWidget(newLabel(sheet, nullptr, QStringLiteral("Allocations Pôle Emploi :")));
+    choiceRow->addWidget(newLabel(sheet, nullptr, QStringLiteral("Allocations France Travail :")));
     choiceRow->addWidget(tdbRevenusPEPourCumuls);
     choiceRow->addStretch(1);
     auto* layout = new QVBoxLayout(sheet);

@@ -139,7 +139,7 @@ void MainBars::createMainBars(QMainWindow* window, QTabWidget* pageControl) {
         {&MainBars::tbEmployeurs, "tbEmployeurs", "Employeurs", "TB_Employeurs_C"},
         {&MainBars::tbContrats, "tbContrats", "Contrats", "TB_Contrats_C"},
         {&MainBars::tbFrais, "tbFrais", "Frais", "TB_Frais_C"},
-        {&MainBars::tbPoleEmploi, "tbPoleEmploi", "Pôle Emploi", "TB_PE_C"},
+        {&MainBars::tbPoleEmploi, "tbPoleEmploi", "France Travail", "TB_PE_C"},
         {&MainBars::tbConges, "tbConges", "Congés Spectacles", "TB_CS_C"},
         {&MainBars::tbFiscalite, "tbFiscalite", "Fiscalité", "TB_FISC_C"},
         {&MainBars::tbSecuriteSociale, "tbSecuriteSociale", "Sécurité Sociale", "TB_SS_C"},

@@ -56,7 +56,7 @@ void TForm1::createPages() {
         {&TForm1::pageSecuriteSociale, "pageSecuriteSociale", "Sécurité Sociale"},
         {&TForm1::pageConges, "pageConges", "Congés Spectacles"},
         {&TForm1::pageFiscalite, "pageFiscalite", "Fiscalité"},
-        {&TForm1::pagePoleEmploi, "pagePoleEmploi", "Pôle Emploi"},
+        {&TForm1::pagePoleEmploi, "pagePoleEmploi", "France Travail"},
         {&TForm1::pageManager, "pageManager", "Manager"},
         {&TForm1::pageDroitsVoisins, "pageDroitsVoisins", "Droits Voisins"},
     };

@@ -86,7 +86,7 @@ void ManagerPage::createManagerPage(QWidget* page) {
     proposalsLayout->addLayout(proposalCommands);
     proposalsLayout->addWidget(grilleProposExistantesNew, 1);
 
-    tabEvenements = addSheet(pageManagerTabs, "tabEvenements", QStringLiteral("Evénements et Spectacles"));
+    tabEvenements = addSheet(pageManagerTabs, "tabEvenements", QStringLiteral("Événements et Spectacles"));
     GrilleEvenements = newGrid(tabEvenements, "GrilleEvenements", 7, 2);
     bttnEvenementsNew =
         newButton(tabEvenements, "bttnEvenementsNew", {}, QStringLiteral("Créer un événement"));

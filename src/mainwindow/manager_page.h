@@ -33,7 +33,7 @@ struct ManagerPage {
     QPushButton* AdvSmoothButton1 = nullptr;
     QComboBox* cbProposStatuts = nullptr;
 
-    // Sheet "Evénements et Spectacles".
+    // Sheet "Événements et Spectacles".
     Grid* GrilleEvenements = nullptr;
     QPushButton* bttnEvenementsNew = nullptr;
     QPushButton* bttnEvenementsEdit = nullptr;

@@ -22,7 +22,7 @@ const char* const pagePictures[] = {"TB_TDB", "TB_Employeurs", "TB_Contrats", "T
 
 // The navigation buttons' captions while captions are shown, in bar order.
 const char* const shownCaptions[] = {
-    "Profil", "Tableau de Bord", "Employeurs",       "Contrats",       "Frais",  "Pôle Emploi",
+    "Profil", "Tableau de Bord", "Employeurs",       "Contrats",       "Frais",  "France Travail",
     "Congés", "Fiscalité",       "Sécurité Sociale", "Droits voisins", "Manager"};
 
 QIcon namedPicture(const QString& name) {

@@ -84,17 +84,17 @@ void UnemploymentPage::createUnemploymentPage(QWidget* page) {
     listPETAsk = new HeaderedListBox(AdvTabSheet17);
     listPETAsk->setObjectName(QStringLiteral("listPETAsk"));
     listPETAsk->setHeaderCaption(QStringLiteral("Prochaine allocation"));
-    listPETAsk->setItems({QStringLiteral("Ajouter xxx à l'historique des versements Pôle Emploi"),
-                          QStringLiteral("Envoyer les contrats au-delà du 12e à Pôle Emploi par e-mail"),
+    listPETAsk->setItems({QStringLiteral("Ajouter xxx à l'historique des versements France Travail"),
+                          QStringLiteral("Envoyer les contrats au-delà du 12e à France Travail par e-mail"),
                           QStringLiteral("Attestation sur l'honneur (AE)"),
                           QStringLiteral("Déclarer les revenus non salariés, même nuls")});
     pnlFranchises = newCaptionPanel(AdvTabSheet17, "pnlFranchises", QStringLiteral("Franchises appliquées"));
     bttnAssedicActualiser =
         newButton(AdvTabSheet17, "bttnAssedicActualiser", QStringLiteral("Actualisation en ligne"),
-                  QStringLiteral("Actualisation sur le site de Pôle Emploi"));
+                  QStringLiteral("Actualisation sur le site de France Travail"));
     bttnAssedicHistorique =
         newButton(AdvTabSheet17, "bttnAssedicHistorique", QStringLiteral("Historique des versements"),
-                  QStringLiteral("Versements de Pôle Emploi"));
+                  QStringLiteral("Versements de France Travail"));
     auto* side = new QVBoxLayout;
     side->addWidget(pnlNewAllocation);
     side->addWidget(listPETAsk, 1);

@@ -77,8 +77,12 @@ ContractTotals readTotals(const QString& condition) {
     return totals;
 }
 
-QString hoursText(int hours) {
-    return QString::number(hours) + QStringLiteral(" h");
+// A sum as the database writes it, its thousands grouped when it is whole ("2 496"); hours with a
+// fraction keep the database's form.
+QString groupedSum(const QString& sum) {
+    bool whole = false;
+    const qint64 value = sum.toLongLong(&whole);
+    return whole ? formatWholeNumber(value) : sum;
 }
 
 void writeHours(const TTableauHeures& hours) {
@@ -89,9 +93,9 @@ void writeHours(const TTableauHeures& hours) {
         for (int kind = 0; kind < 3; ++kind) {
             const int value = hours[3 * job + kind];
             sum += value;
-            grid.setCell(job + 1, kind + 1, hoursText(value));
+            grid.setCell(job + 1, kind + 1, formatHours(value));
         }
-        grid.setCell(job + 1, 4, hoursText(sum));
+        grid.setCell(job + 1, 4, formatHours(sum));
     }
 }
 
@@ -112,7 +116,7 @@ void writeTotals(const ContractTotals& totals) {
         const GridUpdateBatch batch(stats);
         const QString values[] = {totals.days,
                                   QString::number(totals.groupedPeriods),
-                                  totals.hours,
+                                  groupedSum(totals.hours),
                                   formatMoney(totals.gross),
                                   formatMoney(totals.net),
                                   formatMoney(totals.highest),

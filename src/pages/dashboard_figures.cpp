@@ -232,7 +232,7 @@ DashboardSummary readDashboardSummary(const DashboardDates& dates) {
 DashboardStatus dossierStatus(int periodHours, const QString& job) {
     if (periodHours >= reopeningHours) return {msgReouvertureDroits, true};
     if (!isPerformingArtsJob(job)) return {};
-    return {QString::number(qint64(reopeningHours) - periodHours) +
+    return {formatWholeNumber(qint64(reopeningHours) - periodHours) +
                 QStringLiteral(" heures à réaliser avant le réexamen des droits"),
             false};
 }
@@ -249,9 +249,10 @@ DashboardTimeline rightsTimeline(const DashboardDates& dates, int periodHours, c
         {dates.periodStart, QStringLiteral("Ouverture des droits au ") + formatDate(dates.periodStart),
          Marker::DownTriangle, Place::Above},
         {dates.today,
-         isPerformingArtsJob(job) ? QString::number(periodHours) + QStringLiteral(" heures effectuées sur ") +
-                                        QString::number(reopeningHours)
-                                  : QString(),
+         isPerformingArtsJob(job)
+             ? formatWholeNumber(periodHours) + QStringLiteral(" heures effectuées sur ") +
+                   QString::number(reopeningHours)
+             : QString(),
          Marker::Line, Place::Below},
         {dates.rightsEnd, QStringLiteral("Fin de droits au ") + formatDate(dates.rightsEnd),
          Marker::DownTriangle, Place::Above},
@@ -260,7 +261,8 @@ DashboardTimeline rightsTimeline(const DashboardDates& dates, int periodHours, c
     const QColor firstFill(0xFF, 0xCC, 0x66);
     const QColor secondFill(0x73, 0xDF, 0x87);
     if (dates.today < dates.rightsEnd) {
-        const qint64 paidDays = dates.periodStart.daysTo(dates.today) + 1;
+        // Today belongs to the days left, so that the two sections add up to the period's days.
+        const qint64 paidDays = dates.periodStart.daysTo(dates.today);
         const qint64 daysLeft = dates.today.daysTo(dates.rightsEnd) + 1;
         timeline.sections = {
             {dates.periodStart, dates.today, firstFill, QString::number(paidDays) + QStringLiteral(" jours"),

@@ -67,10 +67,11 @@ void writeActivity(const std::vector<DashboardMonth>& months, const DashboardCol
 
 void writeSummaryRow(int row, const DashboardTotals& totals) {
     Grid& grid = *Form1->grilleTdbStats;
-    const QString cells[] = {QString::number(totals.contracts.days), QString::number(totals.contracts.hours),
-                             formatMoney(totals.contracts.gross),    formatMoney(totals.contracts.net),
-                             QString::number(totals.sicknessDays),   QString::number(totals.suspendedDays),
-                             formatMoney(totals.allowance),          formatMoney(totals.contracts.netToPay)};
+    const QString cells[] = {
+        QString::number(totals.contracts.days), formatWholeNumber(totals.contracts.hours),
+        formatMoney(totals.contracts.gross),    formatMoney(totals.contracts.net),
+        QString::number(totals.sicknessDays),   QString::number(totals.suspendedDays),
+        formatMoney(totals.allowance),          formatMoney(totals.contracts.netToPay)};
     for (int col = 1; col <= int(std::size(cells)); ++col)
         grid.setCell(col, row, cells[col - 1]);
 }
@@ -153,7 +154,7 @@ DashboardRowCells monthTotalsCells(const DashboardSums& sums) {
             QStringLiteral("Totaux"),
             QString(),
             QString::number(sums.days),
-            QString::number(sums.hours),
+            formatWholeNumber(sums.hours),
             QString(),
             formatMoney(sums.gross),
             formatMoney(sums.net),

@@ -1,6 +1,7 @@
 #include "pages/financial_report.h"
 
 #include "mainwindow/main_window.h"
+#include "platform/bounded_integer.h"
 #include "platform/french_format.h"
 #include "platform/grid.h"
 #include "platform/settings_file.h"
@@ -105,15 +106,36 @@ QList<FinancialReportMonth> moisRapportFinancier(const FinancialReportChoices& c
     return months;
 }
 
+FinancialReportMonth totalRapportFinancier(const QList<FinancialReportMonth>& months) {
+    FinancialReportMonth total;
+    for (const FinancialReportMonth& month : months) {
+        total.hours = boundedSum(total.hours, month.hours);
+        total.income += month.income;
+        total.allowances += month.allowances;
+        total.sales += month.sales;
+        total.bic += month.bic;
+        total.bnc += month.bnc;
+        total.charges += month.charges;
+        total.total += month.total;
+    }
+    return total;
+}
+
 void prepareRapportFinancier() {
     Grid& grid = *Form1->tdbGrilleRapportFinancier;
     const GridUpdateBatch batch(grid);
     grid.clearCells();
     grid.setColumnCount(columnCount);
     grid.setRowCount(2);
-    static const char* const titles[columnCount] = {
-        "Mois",     "Heures Annexes", "Annexes", "Allocations Pôle Emploi", "AE - Achat Revente", "AE - BIC",
-        "AE - BNC", "AE - Charges",   "Total"};
+    static const char* const titles[columnCount] = {"Mois",
+                                                    "Heures Annexes",
+                                                    "Annexes",
+                                                    "Allocations France Travail",
+                                                    "AE - Achat Revente",
+                                                    "AE - BIC",
+                                                    "AE - BNC",
+                                                    "AE - Charges",
+                                                    "Total"};
     for (int col = 0; col < columnCount; ++col) {
         grid.setCell(col, 0, QString::fromUtf8(titles[col]));
         grid.setColumnAlignment(col, col == 0 ? Qt::AlignLeft | Qt::AlignVCenter
@@ -135,18 +157,22 @@ void rempliRapportFinancier() {
     Grid& grid = *f.tdbGrilleRapportFinancier;
     {
         const GridUpdateBatch batch(grid);
-        // The titles, one row per month and an empty last row.
+        // The titles, one row per month and the year's total.
         grid.setRowCount(2 + months.size());
-        for (int m = 0; m < months.size(); ++m) {
-            const FinancialReportMonth& month = months[m];
-            const int row = m + 1;
-            grid.setCell(0, row, moisMajuscules[m]);
-            grid.setCell(1, row, QString::number(month.hours));
+        const auto writeRow = [&grid](int row, const QString& caption, const FinancialReportMonth& month) {
+            grid.setCell(0, row, caption);
+            grid.setCell(1, row, formatWholeNumber(month.hours));
             const double amounts[] = {month.income, month.allowances, month.sales, month.bic,
                                       month.bnc,    month.charges,    month.total};
             for (int i = 0; i < int(std::size(amounts)); ++i)
                 grid.setCell(2 + i, row, formatMoney(amounts[i]));
-        }
+        };
+        for (int m = 0; m < months.size(); ++m)
+            writeRow(m + 1, moisMajuscules[m], months[m]);
+        const int totalRow = int(months.size()) + 1;
+        writeRow(totalRow, QStringLiteral("TOTAL"), totalRapportFinancier(months));
+        for (int col = 0; col < columnCount; ++col)
+            grid.setCellBold(col, totalRow, true);
     }
     grid.clearSelection();
     grid.setCurrentRow(1);

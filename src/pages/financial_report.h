@@ -39,8 +39,12 @@ int joursIndemnisablesProjection(int monthDays, qint64 previousMonthHours, bool 
 // micro-enterprise module's inputs are left set for December.
 QList<FinancialReportMonth> moisRapportFinancier(const FinancialReportChoices& choices);
 
+// The year's total of the months: each column summed, the hours kept within the stored-integer limit.
+FinancialReportMonth totalRapportFinancier(const QList<FinancialReportMonth>& months);
+
 // Empties the financial report grid to its titles (and, at the program's first run, sets its widths).
 void prepareRapportFinancier();
-// Fills the financial report grid for the year and choices of the sheet's three lists, then selects
-// the first month. The callers check that a work file is open.
+// Fills the financial report grid for the year and choices of the sheet's three lists, one row per
+// month and a last row "TOTAL" of the year, then selects the first month. The callers check that a
+// work file is open.
 void rempliRapportFinancier();

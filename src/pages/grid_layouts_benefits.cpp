@@ -81,7 +81,7 @@ void prepareGrillesFiscalite() {
     writeRowTitles(statistics,
                    {QStringLiteral("Du"), QStringLiteral("Au"), QStringLiteral("Journées"),
                     QStringLiteral("Heures"), QStringLiteral("Nets Imp."), QStringLiteral("Montant frais"),
-                    QStringLiteral("Pôle Emploi"), QStringLiteral("Congés Spectacles"),
+                    QStringLiteral("France Travail"), QStringLiteral("Congés Spectacles"),
                     QStringLiteral("IJ Sécurité Sociale"), QStringLiteral("Dist. parcourue")});
 
     Grid& rights = *Form1->grilleFiscaliteDroitsVoisins;

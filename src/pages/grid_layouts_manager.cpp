@@ -37,7 +37,7 @@ void prepareGrilleEvenements() {
                .clearFirst = true,
                .titles = {QStringLiteral("Date"), QStringLiteral("Nom"), QStringLiteral("Structure"),
                           QStringLiteral("Employeur"), QStringLiteral("e_id"),
-                          QStringLiteral("e_proposition_id"), QStringLiteral("A payer")},
+                          QStringLiteral("e_proposition_id"), QStringLiteral("À payer")},
                .firstLaunchWidths = {100, 300, 300, 300, keep, keep, 50},
                .widths = {keep, keep, keep, keep, 0, 0}});
 }

@@ -8,5 +8,5 @@
 void prepareGrilleEmployes();
 // GrilleStructures: node buttons, "Structures", "Employés" and two hidden columns.
 void prepareGrilleStructures();
-// GrilleEvenements: "Date", "Nom", "Structure", "Employeur", two hidden ids and "A payer".
+// GrilleEvenements: "Date", "Nom", "Structure", "Employeur", two hidden ids and "À payer".
 void prepareGrilleEvenements();

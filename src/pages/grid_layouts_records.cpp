@@ -61,10 +61,10 @@ void prepareGrillesTableauDeBord() {
     Grid& stats = *Form1->grilleTdbStats;
     const GridUpdateBatch batch(stats);
     setColumnWidthsKeeping(stats, {80, 50, 60, 70, 70, 70, 110, 70});
-    const QStringList titles = {QStringLiteral("Jours"),       QStringLiteral("Heures"),
-                                QStringLiteral("Bruts"),       QStringLiteral("Nets Imp."),
-                                QStringLiteral("Jours SS"),    QStringLiteral("Jours suspendus"),
-                                QStringLiteral("Pôle Emploi"), QStringLiteral("Nets")};
+    const QStringList titles = {QStringLiteral("Jours"),          QStringLiteral("Heures"),
+                                QStringLiteral("Bruts"),          QStringLiteral("Nets Imp."),
+                                QStringLiteral("Jours SS"),       QStringLiteral("Jours suspendus"),
+                                QStringLiteral("France Travail"), QStringLiteral("Nets")};
     stats.setCell(0, 0, QString());
     stats.setCell(0, 1, QStringLiteral("Ce mois-ci"));
     stats.setCell(0, 2, QStringLiteral("Période"));

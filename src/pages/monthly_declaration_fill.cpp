@@ -1,6 +1,7 @@
 #include "pages/monthly_declaration_fill.h"
 
 #include "mainwindow/main_window.h"
+#include "pages/rights_display.h"
 #include "platform/caption_panel.h"
 #include "platform/clock.h"
 #include "platform/french_format.h"
@@ -11,6 +12,7 @@
 #include "platform/user_interaction.h"
 #include "rules/monthly_declaration.h"
 #include "rules/monthly_franchises.h"
+#include "rules/rights_display.h"
 #include "store/profile_accessors.h"
 #include "store/queries.h"
 #include "store/rule_aggregates.h"
@@ -51,9 +53,14 @@ void writeTotals(const DeclarationMensuelle& declaration) {
     TForm1* f = Form1;
     f->grilleAssedicPeriode->setCell(1, 0, formatDate(declaration.premierJour));
     f->grilleAssedicPeriode->setCell(1, 1, formatDate(declaration.dernierJour));
+    f->grilleAssedicPeriode->setCell(1, 2, QString::number(declaration.premierJour.daysInMonth()));
     f->grilleAssedicPeriode->setCell(1, 3, QString::number(declaration.jours));
     f->grilleAssedicPeriode->setCell(1, 4, QString::number(declaration.periodesGroupees));
-    f->grilleAssedicHeures->setCell(1, 6, QString::number(declaration.heures) + QStringLiteral(" h"));
+    // Nothing is rejected in a month: the ceilings on training and teaching apply to a whole period.
+    const HeuresParType& heures = declaration.heuresParType;
+    ecritColonneValeurs(f->grilleAssedicHeures,
+                        cellulesHeures(heures.prestations, heures.formations, 0, heures.enseignements, 0,
+                                       heures.securiteSociale));
     f->grilleAssedicMontants->setCell(1, 0, formatMoney(declaration.bruts));
     f->grilleAssedicMontants->setCell(1, 1, formatMoney(declaration.abattus));
 }
@@ -87,8 +94,8 @@ void writeEstimate(const DeclarationMensuelle& declaration, const QDate& mois) {
     }
     const std::optional<double> allocation = estimeAllocation(declaration, donnees, currentDate());
     if (!allocation) {
-        f->listPETAsk->setHeaderCaption(QStringLiteral(
-            "Pour estimer votre prochaine allocation, indiquez le taux journalier validé par Pôle Emploi."));
+        f->listPETAsk->setHeaderCaption(QStringLiteral("Pour estimer votre prochaine allocation, indiquez le "
+                                                       "taux journalier validé par France Travail."));
         return;
     }
     if (needsFranchises) writeFranchises(donnees.franchiseConges, donnees.franchiseSalaires);

@@ -40,7 +40,7 @@ PrintMenuOptions printMenuOptions(int pageIndex, int poleEmploiMode) {
     switch (pageIndex) {
     case 1:
         return options("TDB", {option("Compte rendu", "ImpressionsCompteRendu"),
-                               option("Etat à ce jour", "ImpressionsJourJ"),
+                               option("État à ce jour", "ImpressionsJourJ"),
                                option("Liste des contrats", "ImpressionsListeContrats")});
     case 2:
         return options("EMPLOYEURS", {option("Cumuls pour la sélection", "ImpressionsCumuls", false),

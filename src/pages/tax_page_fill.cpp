@@ -138,7 +138,7 @@ void writeStatistics(const FiguresFiscalite& figures) {
         // A disabled box (a profile other than an artist's) asks for nothing, whatever it shows.
         Form1->cbFiscalitePrimeEmploi->isChecked() && Form1->cbFiscalitePrimeEmploi->isEnabled()
             ? QString()
-            : QString::number(figures.heures),
+            : formatWholeNumber(figures.heures),
         formatMoney(figures.nets),
         formatMoney(figures.frais),
         formatMoney(figures.poleEmploi),

@@ -53,18 +53,24 @@ std::optional<QDate> parseDate(const QString& text) {
 
 namespace {
 
-// A magnitude below 1E15 with two decimals and its thousands grouped by narrow no-break spaces, as
-// the French locale writes it, followed by `unit`. Written directly: long lists format thousands of
-// amounts and the locale's formatter is slow. The digits come from the same conversion as the locale's.
+// The thousands of a run of digits grouped by narrow no-break spaces, as the French locale writes them.
+// Written directly: long lists format thousands of amounts and the locale's formatter is slow.
+void appendGrouped(QString& written, QStringView digits) {
+    const qsizetype count = digits.size();
+    for (qsizetype i = 0; i < count; ++i) {
+        if (i > 0 && (count - i) % 3 == 0) written += QChar(0x202F);
+        written += digits[i];
+    }
+}
+
+// A magnitude below 1E15 with two decimals and its thousands grouped, followed by `unit`. The digits
+// come from the same conversion as the locale's.
 QString groupedTwoDecimals(double absolute, const QString& unit) {
     const QString digits = QString::number(absolute, 'f', 2);
     const qsizetype units = digits.size() - 3;
     QString written;
     written.reserve(units + units / 3 + 3 + unit.size());
-    for (qsizetype i = 0; i < units; ++i) {
-        if (i > 0 && (units - i) % 3 == 0) written += QChar(0x202F);
-        written += digits[i];
-    }
+    appendGrouped(written, QStringView(digits).left(units));
     written += u',';
     written += digits[units + 1];
     written += digits[units + 2];
@@ -142,4 +148,16 @@ QString formatKilometres(double distance) {
     if (absolute >= 1e15) return formatTwoDecimals(distance) + km;
     const QString magnitude = groupedTwoDecimals(absolute, km);
     return distance < 0 && !showsOnlyZeros(magnitude) ? u'-' + magnitude : magnitude;
+}
+
+QString formatWholeNumber(qint64 value) {
+    const quint64 magnitude = value < 0 ? quint64(0) - quint64(value) : quint64(value);
+    QString written;
+    if (value < 0) written += u'-';
+    appendGrouped(written, QString::number(magnitude));
+    return written;
+}
+
+QString formatHours(qint64 hours) {
+    return formatWholeNumber(hours) + QStringLiteral(" h");
 }

@@ -28,5 +28,9 @@ QString formatNumber(double value);
 // A number with two decimals and a decimal comma, no grouping: "10,00", "1234,50". A value that shows
 // as zero never carries a minus sign.
 QString formatTwoDecimals(double value);
+// A whole number with its thousands grouped as formatMoney groups them: "2 496", "-1 000".
+QString formatWholeNumber(qint64 value);
+// A count of hours grouped as formatWholeNumber, followed by " h": "2 496 h".
+QString formatHours(qint64 hours);
 // A distance with two decimals followed by " km": "12,50 km".
 QString formatKilometres(double distance);

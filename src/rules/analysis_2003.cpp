@@ -183,7 +183,7 @@ ResultatAnalyse2003 calculeAnalyseDroits2003(const EntreesAnalyse& entrees, int 
                 vide,
                 attributsAssedic(rightsTextBlack, 8, RichTextStyle::Bold),
                 ligneDirecte(
-                    QStringLiteral("Etat de votre situation au %1, en application du protocole d'accord "
+                    QStringLiteral("État de votre situation au %1, en application du protocole d'accord "
                                    "du 26/06/2003:")
                         .arg(finTexte)),
                 vide,

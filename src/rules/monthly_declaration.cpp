@@ -77,6 +77,14 @@ QDate outgoingStart(const ContratDeclare& contrat, const QStringList& items) {
     return start.isValid() ? start : contrat.debut;
 }
 
+void addHours(HeuresParType& heures, int type, int hours) {
+    int& row = type == 1   ? heures.prestations
+               : type == 3 ? heures.formations
+               : type == 2 ? heures.enseignements
+                           : heures.securiteSociale;
+    row = boundedSum(row, hours);
+}
+
 QString bareDate(const QDate& date) {
     return date.toString(QStringLiteral("yyyy-MM-dd"));
 }
@@ -114,6 +122,7 @@ DeclarationMensuelle calculeDeclaration(const QDate& mois, const std::vector<Con
         const int hours = boundedIntegerFromReal(roundHalfToEven(share.heures));
         declaration.jours = boundedSum(declaration.jours, share.jours);
         declaration.heures = boundedSum(declaration.heures, hours);
+        addHours(declaration.heuresParType, contrat.type, hours);
         declaration.bruts += share.bruts;
         declaration.abattus += share.abattus;
         declaration.lignes.push_back({estMicroEntreprise(contrat.type), contrat.employeur, du, au,
@@ -135,6 +144,7 @@ DeclarationMensuelle calculeDeclaration(const QDate& mois, const std::vector<Con
         ++declaration.contratsComptes;
         declaration.jours = boundedSum(declaration.jours, contrat.jours);
         declaration.heures = boundedSum(declaration.heures, wholeHours(contrat));
+        addHours(declaration.heuresParType, contrat.type, wholeHours(contrat));
         declaration.bruts += contrat.brut;
         declaration.abattus += montantAbattu(contrat.brut, contrat.type, contrat.abattement);
         const double shown = estMicroEntreprise(contrat.type)

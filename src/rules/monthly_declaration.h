@@ -35,12 +35,22 @@ struct LigneDeclaration {
     double bruts = 0;
 };
 
+// The month's hours by contract kind: performances (1), training (3), teaching (2); every other kind
+// (general regime, micro-enterprise) counts under social security. They add up to the month's hours.
+struct HeuresParType {
+    int prestations = 0;
+    int formations = 0;
+    int enseignements = 0;
+    int securiteSociale = 0;
+};
+
 struct DeclarationMensuelle {
     QDate premierJour;
     QDate dernierJour;
     std::vector<LigneDeclaration> lignes;
     int jours = 0;
     int heures = 0;
+    HeuresParType heuresParType;
     double bruts = 0;
     double abattus = 0;
     // Contracts spanning 5 days or more, in any group.

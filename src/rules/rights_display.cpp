@@ -3,7 +3,7 @@
 #include "platform/french_format.h"
 
 QString heuresTexte(int heures) {
-    return QString::number(heures) + QStringLiteral(" h");
+    return formatHours(heures);
 }
 
 QStringList cellulesHeures(int prestations, int formationsRetenues, int formationsRejetees,

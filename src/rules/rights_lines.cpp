@@ -65,7 +65,7 @@ TexteDroits finDroitsOuvertsAnalyse() {
     return {
         vide,
         grasVert10(),
-        ligneDirecte(QStringLiteral("Vous pouvez contacter Pôle Emploi au 39 49.")),
+        ligneDirecte(QStringLiteral("Vous pouvez contacter France Travail au 39 49.")),
         vide,
         grasVert10(),
         ligneDirecte(QStringLiteral("Vous pouvez également lancer une Simulation pour la prise en compte de "
@@ -166,7 +166,7 @@ TexteDroits finSimulationDroitsOuverts() {
     return {
         vide,
         grasVert10(),
-        ligneDirecte(QStringLiteral("Contactez Pôle Emploi au 39 49 !")),
+        ligneDirecte(QStringLiteral("Contactez France Travail au 39 49 !")),
         taille8Normal(),
     };
 }

@@ -28,7 +28,7 @@ std::vector<EtapeTexteDroits> texteSimulationDroitsOuverts2003(const SimulationA
                          .arg(formatDate(s.finContrats))),
         vide,
         attributsAssedic(rightsTextBlack, 8, RichTextStyle::Bold),
-        ligneDirecte(QStringLiteral("Etat de votre situation au %1, en application du protocole d'accord du "
+        ligneDirecte(QStringLiteral("État de votre situation au %1, en application du protocole d'accord du "
                                     "26/06/2003:")
                          .arg(formatDate(s.finSimulation))),
         vide,

@@ -4,10 +4,10 @@ const QString extensionFichierTravail = QStringLiteral(".vl4");
 const QString nomFichierPreferences = QStringLiteral("preferences.ini");
 
 const std::array<QString, 12> moisMajuscules{
-    QStringLiteral("JANVIER"), QStringLiteral("FEVRIER"),  QStringLiteral("MARS"),
+    QStringLiteral("JANVIER"), QStringLiteral("FÉVRIER"),  QStringLiteral("MARS"),
     QStringLiteral("AVRIL"),   QStringLiteral("MAI"),      QStringLiteral("JUIN"),
-    QStringLiteral("JUILLET"), QStringLiteral("AOUT"),     QStringLiteral("SEPTEMBRE"),
-    QStringLiteral("OCTOBRE"), QStringLiteral("NOVEMBRE"), QStringLiteral("DECEMBRE")};
+    QStringLiteral("JUILLET"), QStringLiteral("AOÛT"),     QStringLiteral("SEPTEMBRE"),
+    QStringLiteral("OCTOBRE"), QStringLiteral("NOVEMBRE"), QStringLiteral("DÉCEMBRE")};
 const std::array<QString, 12> moisMinuscules{
     QStringLiteral("janvier"), QStringLiteral("février"),  QStringLiteral("mars"),
     QStringLiteral("avril"),   QStringLiteral("mai"),      QStringLiteral("juin"),

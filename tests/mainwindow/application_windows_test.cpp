@@ -135,7 +135,7 @@ TEST_F(ApplicationWindowsTest, EveryWindowExistsOnceInTheStartUpOrder) {
         EXPECT_EQ(dialog->parentWidget(), Form1);
     }
     EXPECT_EQ(Form17->windowTitle(), "Assistant");
-    EXPECT_EQ(formAssedicHistorique->windowTitle(), "Pôle Emploi - Historique des versements");
+    EXPECT_EQ(formAssedicHistorique->windowTitle(), "France Travail - Historique des versements");
 
     createApplicationWindows();
     EXPECT_EQ(applicationWindows(), globalWindows());

@@ -45,7 +45,7 @@ TEST_F(MainBarsTest, NavigationButtonsStandInBarOrderWithTheirCaptions) {
         {"tbEmployeurs", "Employeurs"},
         {"tbContrats", "Contrats"},
         {"tbFrais", "Frais"},
-        {"tbPoleEmploi", "Pôle Emploi"},
+        {"tbPoleEmploi", "France Travail"},
         {"tbConges", "Congés Spectacles"},
         {"tbFiscalite", "Fiscalité"},
         {"tbSecuriteSociale", "Sécurité Sociale"},

@@ -96,7 +96,7 @@ TEST(PortalAddresses, OnlyTheAuthenticationHostAloneCountsAsItsAddress) {
 
 TEST(PortalAddresses, EachDestinationHasItsCaptionAndAddress) {
     const PortalConfiguration portals = configuration();
-    EXPECT_EQ(portalPage("poleemploi", portals).caption, "Actualisation mensuelle auprès de Pôle Emploi");
+    EXPECT_EQ(portalPage("poleemploi", portals).caption, "Actualisation mensuelle auprès de France Travail");
     EXPECT_EQ(portalPage("poleemploi", portals).address, jobCentreSignInAddress(portals));
     EXPECT_EQ(portalPage("conges", portals).caption, "Congés Spectacles");
     EXPECT_EQ(portalPage("conges", portals).address, QUrl("https://conges.example/"));
@@ -156,15 +156,15 @@ TEST_F(PortalWindowTest, EachShowingOpensThePortalAskedFor) {
 
 TEST_F(PortalWindowTest, AnUnconfiguredPortalSaysItCannotOpenAndAnUnknownOneChangesNothing) {
     Form16->destination = "poleemploi";
-    scripted.expectWarning("Pôle Emploi » ne peut pas s'ouvrir");
+    scripted.expectWarning("France Travail » ne peut pas s'ouvrir");
     Form16->show();
-    EXPECT_EQ(Form16->windowTitle(), "Actualisation mensuelle auprès de Pôle Emploi");
+    EXPECT_EQ(Form16->windowTitle(), "Actualisation mensuelle auprès de France Travail");
     EXPECT_TRUE(Form16->WebBrowser1->location().isEmpty());
     Form16->close();
 
     Form16->destination = "ailleurs";
     Form16->show();
-    EXPECT_EQ(Form16->windowTitle(), "Actualisation mensuelle auprès de Pôle Emploi");
+    EXPECT_EQ(Form16->windowTitle(), "Actualisation mensuelle auprès de France Travail");
     EXPECT_TRUE(Form16->WebBrowser1->location().isEmpty());
 }
 

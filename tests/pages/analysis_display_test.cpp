@@ -57,7 +57,7 @@ TEST_F(Analysis2003, ReachedTextGridsAndCap) {
               "expiration.",
               rightsTextBlack),
         blanche,
-        gras("Etat de votre situation au 24/11/2006, en application du protocole d'accord du 26/06/2003:"),
+        gras("État de votre situation au 24/11/2006, en application du protocole d'accord du 26/06/2003:"),
         blanche,
         ligne("Estimation du Salaire de Référence Journalier: 119,01 €.", rightsTextBlack),
         blanche,
@@ -165,7 +165,7 @@ TEST_F(Analysis2007, MetThresholdTextGridsPanelAndCaps) {
         blanche,
         ligne("Votre différé d'indemnisation de 1 jour(s) sera pris en compte par l'état.", rightsTextBlack),
         blanche,
-        ligne("Vous pouvez contacter Pôle Emploi au 39 49.", rightsTextGreen, 10, RichTextStyle::Bold),
+        ligne("Vous pouvez contacter France Travail au 39 49.", rightsTextGreen, 10, RichTextStyle::Bold),
         blanche,
         ligne("Vous pouvez également lancer une Simulation pour la prise en compte de plus ou moins de "
               "contrats "
@@ -315,7 +315,7 @@ TEST_F(Analysis2016, MetThresholdTextGridsAndPanel) {
         blanche,
         ligne("Votre délai d'attente sera de 7 jours au maximum.", rightsTextBlack),
         blanche,
-        ligne("Vous pouvez contacter Pôle Emploi au 39 49.", rightsTextGreen, 10, RichTextStyle::Bold),
+        ligne("Vous pouvez contacter France Travail au 39 49.", rightsTextGreen, 10, RichTextStyle::Bold),
         blanche,
         ligne("Vous pouvez également lancer une Simulation pour la prise en compte de plus ou moins de "
               "contrats "

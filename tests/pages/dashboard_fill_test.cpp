@@ -203,7 +203,7 @@ TEST_F(DashboardFillTest, ListsThePeriodByMonthWithTotalsAndBars) {
                                          generalScheme,
                                          totals(4, 17, 150, 120, 110),
                                          empty,
-                                         titleFor("DECEMBRE 2026"),
+                                         titleFor("DÉCEMBRE 2026"),
                                          micro,
                                          totals(1, 5, 80, 80, 80)};
     ASSERT_EQ(Form1->grilleTDB->rowCount(), expected.size());
@@ -212,20 +212,20 @@ TEST_F(DashboardFillTest, ListsThePeriodByMonthWithTotalsAndBars) {
 
     QStringList labels;
     EXPECT_EQ(bars(&labels), (QList<double>{200, 150, 80}));
-    EXPECT_EQ(labels, (QStringList{"MARS", "MAI", "DECEMBRE"}));
+    EXPECT_EQ(labels, (QStringList{"MARS", "MAI", "DÉCEMBRE"}));
 }
 
 TEST_F(DashboardFillTest, DescendingListStartsWithTheLatestMonth) {
     rempliTableauDeBord("DESC");
     EXPECT_EQ(Form1->fichierPreferences->readString("LISTE CACHETS", "Sens", ""), "DESC");
     EXPECT_EQ(listShape(),
-              (QStringList{"DECEMBRE 2026", "05/12/2026", "Totaux", "", "MAI 2026", "02/05/2026",
+              (QStringList{"DÉCEMBRE 2026", "05/12/2026", "Totaux", "", "MAI 2026", "02/05/2026",
                            "01/05/2026", "Totaux", "", "MARS 2026", "03/03/2026", "03/03/2026", "Totaux"}));
     EXPECT_EQ(bars(), (QList<double>{80, 150, 200}));
 
     // Any other direction keeps the stored one.
     rempliTableauDeBord("");
-    EXPECT_EQ(listShape().first(), "DECEMBRE 2026");
+    EXPECT_EQ(listShape().first(), "DÉCEMBRE 2026");
 }
 
 TEST_F(DashboardFillTest, SummaryGaugesStatusAndTimeline) {
@@ -261,7 +261,7 @@ TEST_F(DashboardFillTest, SummaryGaugesStatusAndTimeline) {
             {QDate(2027, 2, 28), "Fin de droits au 28/02/2027", Marker::DownTriangle, Place::Above}}));
     EXPECT_EQ(timeline.sections(),
               (QList<TimelineSection>{{QDate(2026, 3, 1), QDate(2026, 12, 12), QColor(0xFF, 0xCC, 0x66),
-                                       "287 jours", "287 jours indemnisés"},
+                                       "286 jours", "286 jours indemnisés"},
                                       {QDate(2026, 12, 12), QDate(2027, 2, 28), QColor(0x73, 0xDF, 0x87),
                                        "79 jours", "79 jours d'indemnisation restants"}}));
 
@@ -288,7 +288,7 @@ TEST_F(DashboardFillTest, TheLimitOfThePeriodDecidesTheLastDayListed) {
     ASSERT_TRUE(Form1->fichierPreferences->writeBool("TDB", "BloquePeriode", false));
     rempliTableauDeBord("ASC");
     EXPECT_EQ(listShape().mid(listShape().size() - 3),
-              (QStringList{"DECEMBRE 2026", "05/12/2026", "Totaux"}));
+              (QStringList{"DÉCEMBRE 2026", "05/12/2026", "Totaux"}));
     EXPECT_EQ(summaryRow(2).mid(0, 2), (QStringList{"5", "82"}));
 }
 
@@ -339,12 +339,13 @@ TEST_F(DashboardFillTest, ExtremeStoredCountsGiveBoundedSums) {
         "-9223372036854775808, 1e300);");
     rempliTableauDeBord("ASC");
 
-    const QString limit = QString::number(storedIntegerLimit);
+    // Hours show their thousands grouped, days as counted.
+    const QString hoursLimit = formatWholeNumber(storedIntegerLimit);
     const QString negativeLimit = QString::number(-storedIntegerLimit);
-    EXPECT_EQ(summaryRow(1), (QStringList{negativeLimit, limit, formatMoney(0), formatMoney(0), "3",
+    EXPECT_EQ(summaryRow(1), (QStringList{negativeLimit, hoursLimit, formatMoney(0), formatMoney(0), "3",
                                           negativeLimit, formatMoney(300), formatMoney(0)}));
     EXPECT_EQ(row(Form1->grilleTDB->rowCount() - 1).mid(4, 2),
-              (QStringList{QString::number(-storedIntegerLimit + 3), limit}));
+              (QStringList{QString::number(-storedIntegerLimit + 3), hoursLimit}));
     EXPECT_EQ(Form1->lblDossierValidable->text(), "Vous pouvez prétendre à une réouverture de droits.");
 }
 
@@ -362,7 +363,7 @@ TEST(DashboardStatus, ReopeningAtFiveHundredSevenHours) {
         {600, "Régime Général", "Vous pouvez prétendre à une réouverture de droits.", true},
         {506, "Régime Général", "", false},
         {std::numeric_limits<int>::min(), "Artiste",
-         "2147484155 heures à réaliser avant le réexamen des droits", false},
+         "2\u202F147\u202F484\u202F155 heures à réaliser avant le réexamen des droits", false},
     };
     for (const Case& c : cases) {
         const DashboardStatus status = dossierStatus(c.hours, QString::fromUtf8(c.job));

@@ -157,7 +157,7 @@ TEST_F(FinancialReportTest, TheProjectionPaysTheValidatedRateForTheDaysLeftByThe
     EXPECT_DOUBLE_EQ(moisRapportFinancier({.year = 2025, .recordedPayments = false})[7].allowances, 0);
 }
 
-TEST_F(FinancialReportTest, TheGridShowsTitlesTwelveMonthsAndAnEmptyLastRow) {
+TEST_F(FinancialReportTest, TheGridShowsTitlesTwelveMonthsAndTheYearsTotal) {
     Form1->tdbAnneePourCumuls->clear();
     Form1->tdbAnneePourCumuls->addItems({"2024", "2025", "2026"});
     Form1->tdbAnneePourCumuls->setCurrentIndex(1);
@@ -168,23 +168,32 @@ TEST_F(FinancialReportTest, TheGridShowsTitlesTwelveMonthsAndAnEmptyLastRow) {
     const Grid& grid = *Form1->tdbGrilleRapportFinancier;
     ASSERT_EQ(grid.rowCount(), 14);
     EXPECT_EQ(grid.cell(0, 0), "Mois");
-    EXPECT_EQ(grid.cell(3, 0), "Allocations Pôle Emploi");
+    EXPECT_EQ(grid.cell(3, 0), "Allocations France Travail");
     EXPECT_EQ(grid.cell(8, 0), "Total");
     EXPECT_EQ(grid.cell(0, 1), "JANVIER");
     EXPECT_EQ(grid.cell(1, 1), "17");
     EXPECT_EQ(grid.cell(2, 1), formatMoney(130));
     EXPECT_EQ(grid.cell(5, 1), formatMoney(1000));
     EXPECT_EQ(grid.cell(3, 2), formatMoney(500));
-    EXPECT_EQ(grid.cell(0, 12), "DECEMBRE");
-    for (int col = 0; col < 9; ++col)
-        EXPECT_TRUE(grid.cell(col, 13).isEmpty()) << col;
+    EXPECT_EQ(grid.cell(0, 12), "DÉCEMBRE");
+    EXPECT_EQ(grid.cell(0, 13), "TOTAL");
+    int hours = 0;
+    for (int row = 1; row <= 12; ++row)
+        hours += grid.cell(1, row).toInt();
+    EXPECT_EQ(grid.cell(1, 13), QString::number(hours));
+    for (int col = 2; col < 9; ++col) {
+        double months = 0;
+        for (int row = 1; row <= 12; ++row)
+            months += parseMoney(grid.cell(col, row)).value_or(0);
+        EXPECT_EQ(grid.cell(col, 13), formatMoney(months)) << col;
+    }
     EXPECT_EQ(grid.currentRow(), 1);
 
-    // A year without data: twelve months of zeros.
+    // A year without data: twelve months of zeros and their total.
     Form1->tdbAnneePourCumuls->setCurrentIndex(2);
     rempliRapportFinancier();
     ASSERT_EQ(grid.rowCount(), 14);
-    for (int row = 1; row <= 12; ++row) {
+    for (int row = 1; row <= 13; ++row) {
         EXPECT_EQ(grid.cell(1, row), "0");
         for (int col = 2; col < 9; ++col)
             EXPECT_EQ(grid.cell(col, row), formatMoney(0)) << col << ", " << row;

@@ -85,7 +85,7 @@ const GridLayoutCase gridCases[] = {
      [] { return Form1->grilleTdbStats; },
      prepareGrillesTableauDeBord,
      false,
-     {{"", "Jours", "Heures", "Bruts", "Nets Imp.", "Jours SS", "Jours suspendus", "Pôle Emploi", "Nets"},
+     {{"", "Jours", "Heures", "Bruts", "Nets Imp.", "Jours SS", "Jours suspendus", "France Travail", "Nets"},
       titlesThenEmpty({"Ce mois-ci"}, 9),
       titlesThenEmpty({"Période"}, 9)},
      {80, 50, 60, 70, 70, 70, 110, 70, u},

@@ -59,8 +59,9 @@ TEST_F(MonthlyDeclarationPageTest, ListsTheMonthsContractsAndItsTotals) {
     EXPECT_EQ(Form1->grilleAssedicPeriode->cell(1, 3), QStringLiteral("3"));
     EXPECT_EQ(Form1->grilleAssedicHeures->cell(1, 6), QStringLiteral("24 h"));
     EXPECT_EQ(Form1->grilleAssedicMontants->cell(1, 0), formatMoney(200));
-    EXPECT_EQ(Form1->listPETAsk->headerCaption(),
-              "Pour estimer votre prochaine allocation, indiquez le taux journalier validé par Pôle Emploi.");
+    EXPECT_EQ(
+        Form1->listPETAsk->headerCaption(),
+        "Pour estimer votre prochaine allocation, indiquez le taux journalier validé par France Travail.");
     EXPECT_TRUE(Form1->listPETAsk->list()->item(1)->isHidden()) << "not more than twelve contracts";
 
     ASSERT_EQ(Form1->DB.exec("UPDATE utilisateur SET u_taux_valide = 40;"), SQLITE_OK);

@@ -116,7 +116,7 @@ TEST_F(PageActivationTest, EachPageShowsFillsOnceAndOffersItsPrintOptions) {
     const Items unchanged{"(unchanged)"};
     const Items expectedMenus[] = {
         withFrame({}),
-        withFrame({"[x] Compte rendu", "[ ] Etat à ce jour", "[x] Liste des contrats"}),
+        withFrame({"[x] Compte rendu", "[ ] État à ce jour", "[x] Liste des contrats"}),
         withFrame({"[ ] Cumuls pour la sélection (grisé)", "[x] Liste des employeurs"}),
         withFrame({"[ ] Filtres", "[x] Compte rendu", "[x] Liste des contrats"}),
         withFrame({"[x] Filtres", "[x] Liste des frais"}),

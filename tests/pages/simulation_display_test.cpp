@@ -52,7 +52,7 @@ TEST_F(Simulation2016, MetThresholdTextGridsAndPanel) {
         blanche,
         ligne("Votre délai d'attente sera de 7 jours au maximum.", rightsTextBlack),
         blanche,
-        ligne("Contactez Pôle Emploi au 39 49 !", rightsTextGreen, 10, RichTextStyle::Bold),
+        ligne("Contactez France Travail au 39 49 !", rightsTextGreen, 10, RichTextStyle::Bold),
     };
     EXPECT_EQ(window->reAssedic->lines(), attendu);
     EXPECT_EQ(colonne(window->grilleAssedicPeriode),
@@ -155,7 +155,7 @@ TEST_F(SimulationBefore2016, MetUnderThe2007RulesTextGridsAndPanel) {
         blanche,
         ligne("Votre différé d'indemnisation est de 0 jours.", rightsTextBlack),
         blanche,
-        ligne("Contactez Pôle Emploi au 39 49 !", rightsTextGreen, 10, RichTextStyle::Bold),
+        ligne("Contactez France Travail au 39 49 !", rightsTextGreen, 10, RichTextStyle::Bold),
     };
     EXPECT_EQ(window->reAssedic->lines(), attendu);
     EXPECT_EQ(colonne(window->grilleAssedicMontants), QStringList({formatMoney(8000), formatMoney(8000)}));
@@ -237,7 +237,7 @@ TEST_F(SimulationBefore2016, The2003RulesByTheLastContractsEnd) {
               "leur expiration.",
               rightsTextBlack),
         blanche,
-        ligne("Etat de votre situation au 14/04/2007, en application du protocole d'accord du 26/06/2003:",
+        ligne("État de votre situation au 14/04/2007, en application du protocole d'accord du 26/06/2003:",
               rightsTextBlack, 8, RichTextStyle::Bold),
         blanche,
         ligne("Total des salaires bruts: 20000 €.", rightsTextBlack),
@@ -255,7 +255,7 @@ TEST_F(SimulationBefore2016, The2003RulesByTheLastContractsEnd) {
         ligne("Estimation du montant net de votre allocation journalière: 40,44 €.", rightsTextGreen, 12,
               RichTextStyle::Bold),
         blanche,
-        ligne("Contactez Pôle Emploi au 39 49 !", rightsTextGreen, 10, RichTextStyle::Bold),
+        ligne("Contactez France Travail au 39 49 !", rightsTextGreen, 10, RichTextStyle::Bold),
     };
     EXPECT_EQ(window->reAssedic->lines(), attendu);
     EXPECT_EQ(window->grilleAssedicAllocations->cell(1, 4), formatMoney(40.44));

@@ -156,7 +156,7 @@ TEST_F(TaxPageTest, ExtremeStoredCountsGiveBoundedTotals) {
     showPage();
     chooseTaxYear(0);
     EXPECT_EQ(statistics().mid(2, 2),
-              (QStringList{QString::number(storedIntegerLimit), QString::number(-storedIntegerLimit)}));
+              (QStringList{QString::number(storedIntegerLimit), formatWholeNumber(-storedIntegerLimit)}));
 }
 
 TEST_F(TaxPageTest, EachSocietysNameStandsBesideItsAmount) {

@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -97,6 +98,27 @@ TEST(FrenchFormat, KilometresHaveTwoDecimalsAndGroupedThousands) {
     EXPECT_EQ(formatKilometres(0.0), "0,00 km");
     EXPECT_EQ(formatKilometres(-0.001), "0,00 km");
     EXPECT_EQ(formatKilometres(-25.0), "-25,00 km");
+}
+
+TEST(FrenchFormat, HoursAndWholeNumbersGroupTheirThousandsAsMoneyDoes) {
+    // The separator is the one formatMoney puts between the thousands.
+    const QString separator = formatMoney(1000).mid(1, 1);
+    ASSERT_EQ(separator, QString(QChar(0x202F)));
+    const struct {
+        qint64 value;
+        const char* whole;
+    } cases[] = {
+        {0, "0"},
+        {507, "507"},
+        {2496, "2 496"},
+        {-1000, "-1 000"},
+        {100000000, "100 000 000"},
+        {std::numeric_limits<qint64>::min(), "-9 223 372 036 854 775 808"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(formatWholeNumber(c.value), QString::fromUtf8(c.whole)) << c.value;
+        EXPECT_EQ(formatHours(c.value), QString::fromUtf8(c.whole) + " h") << c.value;
+    }
 }
 
 TEST(FrenchFormat, DatesAreZeroPadded) {

@@ -115,6 +115,26 @@ TEST(MonthlyDeclaration, CountsGroupedPeriodsAndAddsTheMicroEnterpriseRow) {
     EXPECT_EQ(d.abattus, 50);
 }
 
+TEST(MonthlyDeclaration, SplitsTheMonthsHoursByKindIntoTheirTotal) {
+    // Each group counts its share: 16 of the incoming 40 hours, the inside ones whole, 8 of 16 outgoing.
+    const std::vector<ContratDeclare> incoming{
+        contract({2016, 6, 28}, {2016, 7, 2}, 5, "40", 500,
+                 "28/06/2016,29/06/2016,30/06/2016,01/07/2016,02/07/2016", 3)};
+    const std::vector<ContratDeclare> inside{contract({2016, 7, 4}, {2016, 7, 4}, 1, "12", 100, "", 1),
+                                             contract({2016, 7, 5}, {2016, 7, 5}, 1, "7", 100, "", 2),
+                                             contract({2016, 7, 6}, {2016, 7, 6}, 1, "5", 100, "", 4),
+                                             contract({2016, 7, 7}, {2016, 7, 7}, 1, "3", 100, "", 101),
+                                             contract({2016, 7, 8}, {2016, 7, 8}, 1, "10", 100, "", 1)};
+    const std::vector<ContratDeclare> outgoing{
+        contract({2016, 7, 31}, {2016, 8, 1}, 2, "16", 300, "31/07/2016,01/08/2016", 2)};
+    const DeclarationMensuelle d = calculeDeclaration({2016, 7, 1}, incoming, inside, outgoing, false);
+    EXPECT_EQ(d.heuresParType.prestations, 22);
+    EXPECT_EQ(d.heuresParType.formations, 16);
+    EXPECT_EQ(d.heuresParType.enseignements, 15);
+    EXPECT_EQ(d.heuresParType.securiteSociale, 8) << "the general regime and the micro-enterprise";
+    EXPECT_EQ(d.heures, 61);
+}
+
 // Counts a damaged file may hold: the totals stay within the stored-integer limit instead of
 // overflowing (2147483647 stored hours plus 12 more).
 TEST(MonthlyDeclaration, ExtremeStoredCountsKeepTheTotalsBounded) {

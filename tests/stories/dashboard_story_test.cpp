@@ -113,7 +113,7 @@ TEST_F(DashboardStory, APeriodOfAYearFromMidMonthKeepsEachMonthApart) {
     ASSERT_EQ(categories.size(), 2);
     EXPECT_NE(categories.at(0), categories.at(1));
     for (const QString& label : categories)
-        EXPECT_EQ(QString(label).remove(QChar(0x200B)), "DECEMBRE");
+        EXPECT_EQ(QString(label).remove(QChar(0x200B)), "DÉCEMBRE");
 
     // The time line is cut by month: every month it spans is named once, in order.
     const QStringList labels = find<TimelineControl>("timeLineTDB_ARE")->divisionLabels();
@@ -125,6 +125,25 @@ TEST_F(DashboardStory, APeriodOfAYearFromMidMonthKeepsEachMonthApart) {
     }
     EXPECT_EQ(labels.count("12 2025"), 1);
     EXPECT_EQ(labels.count("12 2026"), 1);
+}
+
+TEST_F(DashboardStory, TheTimeLinesSectionsAddUpToThePeriodsDays) {
+    // Seen on 12/12/2026, a period from 17/05/2026 to 16/05/2027: 209 days before today, then today and
+    // the 155 days after it.
+    createWorkFile({.rightsStart = QDate(2026, 5, 17)});
+    Form1->fichierPreferences->writeString("CONFIGURATION", "Demarrage", "1");
+    startProgram();
+    chooseTab("pageTableauDeBordTabs", "Tableau de bord");
+
+    const QList<TimelineSection> sections = find<TimelineControl>("timeLineTDB_ARE")->sections();
+    ASSERT_EQ(sections.size(), 2);
+    EXPECT_EQ(sections[0].start, QDate(2026, 5, 17));
+    EXPECT_EQ(sections[0].end, QDate(2026, 12, 12));
+    EXPECT_EQ(sections[1].end, QDate(2027, 5, 16));
+    EXPECT_EQ(sections[0].caption, "209 jours");
+    EXPECT_EQ(sections[0].hint, "209 jours indemnisés");
+    EXPECT_EQ(sections[1].caption, "156 jours");
+    EXPECT_EQ(sections[1].hint, "156 jours d'indemnisation restants");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "mainwindow/main_window.h"
+#include "platform/french_format.h"
 #include "platform/grid.h"
 #include "platform/sqlite.h"
 #include "store/variables.h"
@@ -43,6 +44,36 @@ TEST_F(FinancialReportStory, TheSheetShowsTwelveMonthsOfTheYearChosenInItsList) 
     }
     EXPECT_GT(hours, 0) << "the demonstration file has contracts in " << chosen.toStdString();
     EXPECT_EQ(report.currentRow(), 1);
+}
+
+TEST_F(FinancialReportStory, TheLastRowTotalsTheYear) {
+    // 208 hours a month for 1 000,50 €: 2 496 hours in the year.
+    createWorkFile();
+    for (int month = 1; month <= 12; ++month)
+        exec(QStringLiteral(
+                 "INSERT INTO contrats (c_employeur_id, c_emploi_id, c_debut_contrat, c_fin_contrat, "
+                 "c_nbre_jours, c_nbre_heures, c_salaire_brut, c_abattement, c_type, c_effectue) "
+                 "SELECT MIN(e_id), 1, '2026-%1-10 00:00:00.000', '2026-%1-10 00:00:00.000', 1, 208, "
+                 "1000.5, 1, 1, 1 FROM employeurs;")
+                 .arg(month, 2, 10, QLatin1Char('0')));
+    startProgram();
+    chooseTab("pageTableauDeBordTabs", "Rapports financiers");
+    chooseItem("tdbAnneePourCumuls", "2026");
+
+    const Grid& report = *find<Grid>("tdbGrilleRapportFinancier");
+    ASSERT_EQ(report.rowCount(), 14);
+    EXPECT_EQ(report.cell(0, 13), "TOTAL");
+    EXPECT_EQ(report.cell(1, 13), QStringLiteral("2\u202F496"));
+    EXPECT_EQ(report.cell(2, 13), formatMoney(12006));
+    // Every amount column sums its months, as money.
+    for (int col = 2; col <= 8; ++col) {
+        double months = 0;
+        for (int row = 1; row <= 12; ++row)
+            months += parseMoney(report.cell(col, row)).value_or(-1e9);
+        const std::optional<double> total = parseMoney(report.cell(col, 13));
+        ASSERT_TRUE(total) << report.cell(col, 13).toStdString();
+        EXPECT_NEAR(*total, months, 0.005) << col;
+    }
 }
 
 } // namespace

@@ -15,7 +15,7 @@ TEST_F(InformationStory, ALinkOpensItsOneAddressAndATabsCloseButtonClosesTheWind
     bool closed = false;
     onNextModal([&](QWidget* window) {
         EXPECT_EQ(window->objectName(), "Form20");
-        chooseTab("pager", "A propos...");
+        chooseTab("pager", "À propos...");
         EXPECT_EQ(find<QWidget>("lblVersion")->property("text").toString().left(8), "Version ");
         click("imgFacebook");
         chooseTab("pager", "Aide et support");

@@ -45,7 +45,7 @@ TEST_F(ProfileStory, TheProfileButtonOpensTheProfileWhoseChangesReachTheFile) {
         chooseItem("cbProfilVehiculePuissance", "4 CV");
         EXPECT_EQ(stored("u_vehicule_puissance").toInt(), 4) << "written at once";
 
-        chooseTab("pager", "Pôle Emploi");
+        chooseTab("pager", "France Travail");
         click("cbProfilAbattementRenonciation");
         EXPECT_EQ(stored("u_abattement").toInt(), 1) << "written at once";
         typeInto("meUtilisateurTauxValide", "57,40");
@@ -80,7 +80,7 @@ TEST_F(ProfileStory, TheProfileButtonOpensTheProfileWhoseChangesReachTheFile) {
 
 TEST_F(ProfileStory, ChangingTheCivilitySavesTheProfileAndClosesTheWindow) {
     onNextModal([&](QWidget*) {
-        chooseTab("pager", "Pôle Emploi");
+        chooseTab("pager", "France Travail");
         // No portal is configured here: the window says so.
         scripted.expectWarning("ne peut pas s'ouvrir");
         click("bttnPECheck");
@@ -88,7 +88,7 @@ TEST_F(ProfileStory, ChangingTheCivilitySavesTheProfileAndClosesTheWindow) {
         EXPECT_EQ(Form16->destination, "poleemploi");
         Form16->hide();
 
-        chooseTab("pager", "Etat Civil");
+        chooseTab("pager", "État civil");
         typeInto("editUtilisateurPrenom", "Claude");
         chooseItem("cbUtilisateurCivilite", "Mr");
     });

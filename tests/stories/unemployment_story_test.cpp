@@ -117,6 +117,56 @@ TEST_F(UnemploymentStory, TheMonthlyDeclarationListsTheChosenMonthsContracts) {
     EXPECT_EQ(Form1->fichierPreferences->readInteger("ACTUALISATION", "Mois", -1), 1);
 }
 
+TEST_F(UnemploymentStory, TheMonthlyDeclarationsDetailsFillEveryRowOfTheMonth) {
+    createWorkFile();
+    // December 2026, this month by the program's clock: hours of each kind, two performances.
+    const struct {
+        int day;
+        int hours;
+        int kind;
+    } contracts[] = {{2, 12, 1}, {3, 10, 1}, {4, 30, 3}, {5, 7, 2}, {7, 5, 4}, {8, 3, 100}};
+    for (const auto& c : contracts)
+        exec(QStringLiteral(
+                 "INSERT INTO contrats (c_employeur_id, c_emploi_id, c_debut_contrat, c_fin_contrat, "
+                 "c_nbre_jours, c_nbre_heures, c_salaire_brut, c_abattement, c_type, c_effectue) "
+                 "SELECT MIN(e_id), 1, '2026-12-%1 00:00:00.000', '2026-12-%1 00:00:00.000', 1, %2, "
+                 "100, 1, %3, 1 FROM employeurs;")
+                 .arg(c.day, 2, 10, QLatin1Char('0'))
+                 .arg(c.hours)
+                 .arg(c.kind));
+    startProgram();
+    showPage("tbPoleEmploi");
+    chooseItem("cbAssedic", "Actualisation mensuelle");
+    chooseItem("cbActualisationMois", "Mois en cours");
+    chooseTab("TabsPE", "Détails");
+
+    const Grid& period = *find<Grid>("grilleAssedicPeriode");
+    const Grid& hours = *find<Grid>("grilleAssedicHeures");
+    const struct {
+        const Grid* grid;
+        int row;
+        const char* title;
+        const char* value;
+    } rows[] = {
+        {&period, 0, "Depuis le", "01/12/2026"},
+        {&period, 1, "Jusqu'au", "31/12/2026"},
+        {&period, 2, "Journées analysées", "31"},
+        {&period, 3, "Journées retenues", "6"},
+        {&hours, 0, "Prestations", "22 h"},
+        {&hours, 1, "Formations", "30 h"},
+        {&hours, 2, "> rejetées", "- 0 h"},
+        {&hours, 3, "Enseignements", "7 h"},
+        {&hours, 4, "> rejetées", "- 0 h"},
+        // The general regime and the micro-enterprise.
+        {&hours, 5, "Sécurité Sociale", "8 h"},
+        {&hours, 6, "Total", "67 h"},
+    };
+    for (const auto& r : rows) {
+        EXPECT_EQ(r.grid->cell(0, r.row), QString::fromUtf8(r.title)) << r.title;
+        EXPECT_EQ(r.grid->cell(1, r.row), QString::fromUtf8(r.value)) << r.title;
+    }
+}
+
 TEST_F(UnemploymentStory, ASimulationWindowIsPresetThenTheTypedDatesAreRemembered) {
     const QString path = makeDemonstrationFile();
     {
