@@ -9,6 +9,7 @@
 #include "pages/page_activation.h"
 #include "pages/print_menu.h"
 #include "pages/remembered_dates.h"
+#include "pages/report_frame.h"
 #include "pages/rights_display.h"
 #include "pages/simulation_presets.h"
 #include "pages/sworn_statement.h"
@@ -326,6 +327,8 @@ void imprimeAttestationAE(int choixMois) {
     };
     for (const auto& [name, value] : variables)
         report.setVariable(QString::fromUtf8(name), reportString(value));
+    const auto [town, townKnown] = townComponent(identite.commune);
+    report.setComponentVisible(town, townKnown);
     report.setVariable(QStringLiteral("mois"), reportString(moisAttestation(currentDate(), choixMois)));
     report.prepareReport();
     report.showPreparedReport(Form1->frxPDFExport);

@@ -46,6 +46,9 @@ bool cellMark(const QString& cell);
 
 // The civility as documents print it: the stored short form, "Mr" written "M." as French does.
 QString printedCivility(const QString& stored);
+// The documents' component "Commune": the person's town with what ties it to the date ("Niort, le",
+// "à Niort"), shown only when the town is known so that an empty one leaves no stray comma or "à".
+QPair<QString, bool> townComponent(const QString& town);
 
 // The export folder's name for a work file: its file name up to the first ".".
 QString exportFolderName(const QString& workFilePath);
