@@ -327,6 +327,8 @@ void imprimeAttestationAE(int choixMois) {
     };
     for (const auto& [name, value] : variables)
         report.setVariable(QString::fromUtf8(name), reportString(value));
+    const auto [town, townKnown] = townComponent(identite.commune);
+    report.setComponentVisible(town, townKnown);
     const QString mois = moisAttestation(currentDate(), choixMois);
     report.setVariable(QStringLiteral("mois"), reportString(mois));
     report.prepareReport();

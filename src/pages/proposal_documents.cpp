@@ -156,9 +156,11 @@ bool imprimeDocumentProposition() {
     layBackground(contract ? QStringList{QStringLiteral("Contrat_1"), QStringLiteral("Contrat_2")}
                            : QStringList{QStringLiteral("Proposition")});
     const ProposalDocument proposal = editorProposal();
+    const DocumentPerson person = litPersonneDocument();
     Form1->Master = proposalDocumentRows(proposal.lines);
-    setVariables(
-        proposalDocumentVariables(proposal, litPersonneDocument(), litClientDocument(proposal.customerId)));
+    const auto [town, townKnown] = townComponent(person.town);
+    report.setComponentVisible(town, townKnown);
+    setVariables(proposalDocumentVariables(proposal, person, litClientDocument(proposal.customerId)));
     if (!report.prepareReport()) return false;
     showDocument(contract ? QStringLiteral("Contrat d'engagement.pdf") : QStringLiteral("Proposition.pdf"),
                  proposalDocumentTitle(contract, proposal.title));
@@ -188,9 +190,11 @@ bool imprimeFacture() {
     const ProposalDocument proposal = editorProposal();
     Form1->Master = invoiceDocumentRows(proposal.lines);
     const DocumentCustomer customer = litClientDocument(proposal.customerId);
-    for (const auto& [component, shown] : invoiceDocumentComponents(customer))
+    const DocumentPerson person = litPersonneDocument();
+    for (const auto& [component, shown] :
+         invoiceDocumentComponents(customer) + QList{townComponent(person.town)})
         report.setComponentVisible(component, shown);
-    setVariables(invoiceDocumentVariables(proposal, litPersonneDocument(), customer, currentDate(), number));
+    setVariables(invoiceDocumentVariables(proposal, person, customer, currentDate(), number));
     if (!report.prepareReport()) return false;
     // Only an invoice ready to show is marked, before the preview as the list
     // expects.

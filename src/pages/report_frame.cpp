@@ -55,6 +55,10 @@ QString printedCivility(const QString& stored) {
     return stored == u"Mr" ? QStringLiteral("M.") : stored;
 }
 
+QPair<QString, bool> townComponent(const QString& town) {
+    return {QStringLiteral("Commune"), !town.trimmed().isEmpty()};
+}
+
 QString cellPlainMarkup(const QString& cell) {
     return escapeCellText(cellPlainText(cell));
 }

@@ -48,6 +48,9 @@ bool cellMark(const QString& cell);
 
 // The civility as documents print it: the stored short form, "Mr" written "M." as French does.
 QString printedCivility(const QString& stored);
+// The documents' component "Commune": the person's town with what ties it to the date ("Niort, le",
+// "à Niort"), shown only when the town is known so that an empty one leaves no stray comma or "à".
+QPair<QString, bool> townComponent(const QString& town);
 
 // The folder the exports write into: the one chosen last (setting EXPORTS/Dossier) while it is a
 // folder, else the documents folder; empty when the system names none.

@@ -9,6 +9,7 @@
 #include "platform/sqlite.h"
 #include "store/proposal_records.h"
 #include "support/app_fixture.h"
+#include "support/printed_lines.h"
 #include "support/work_file_reader.h"
 
 #include <QCheckBox>
@@ -141,6 +142,35 @@ TEST_F(ProposalDocumentPrintTest, TheInvoiceIsNumberedOnceAndMarksTheProposal) {
     Form1->grilleProposExistantesNew->setCurrentRow(1);
     ASSERT_TRUE(supprimePropositionSelectionnee());
     EXPECT_EQ(count("SELECT COUNT(*) FROM factures WHERE f_number = 'FACT1' AND f_proposition_id = 0"), 1);
+}
+
+TEST_F(ProposalDocumentPrintTest, TheTownBeforeTheDatePrintsOnlyWhenTheProfileNamesIt) {
+    // Invoiced once, the invoice prints again without a question.
+    scripted.expectChoice(0, "Émettre la facture");
+    imprimePropositionDepuisMenu(3);
+    const struct {
+        const char* town;
+        int item;
+        const char* line;
+    } cases[] = {
+        {"Niort", 0, "Niort, le 20/11/2026"},
+        {"Niort", 1, "Fait en deux exemplaires à Niort, le 20/11/2026."},
+        {"Niort", 3, "Niort, le 12/12/2026"},
+        {"", 0, "Le 20/11/2026"},
+        {"", 1, "Fait en deux exemplaires, le 20/11/2026."},
+        {"", 3, "Le 12/12/2026"},
+        {"  ", 3, "Le 12/12/2026"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString("« %1 », item %2").arg(c.town).arg(c.item).toStdString());
+        exec(QString("UPDATE utilisateur SET u_commune = '%1' WHERE u_id = 1;").arg(c.town));
+        imprimePropositionDepuisMenu(c.item);
+        const PreparedReport& document = lastPreview();
+        EXPECT_EQ(document.isShown("Commune"), QString(c.town) == "Niort");
+        const QStringList lines = printedLines(document);
+        EXPECT_TRUE(lines.contains(c.line)) << lines.join(" | ").toStdString();
+    }
+    EXPECT_EQ(scripted.previews().size(), 8);
 }
 
 TEST_F(ProposalDocumentPrintTest, AMissingTemplatePrintsNothingAndMarksNothing) {

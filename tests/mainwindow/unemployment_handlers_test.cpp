@@ -14,6 +14,7 @@
 #include "store/queries.h"
 #include "store/work_file_open.h"
 #include "support/app_fixture.h"
+#include "support/printed_lines.h"
 #include "support/work_file_rows.h"
 
 #include <QAction>
@@ -339,15 +340,21 @@ TEST_F(UnemploymentPageTest, TheSwornStatementCarriesTheDeclaredMonthAndTheQuote
         EXPECT_EQ(statement.variables.value("nom"), "L'Hôte");
         EXPECT_EQ(statement.variables.value("commune"), "Saint-Étienne");
         EXPECT_EQ(statement.variables.value("civilité"), "Mme");
+        EXPECT_TRUE(printedLines(statement).contains("Fait à Saint-Étienne, le ____________________"));
     }
     EXPECT_EQ(moisAttestation(QDate(2024, 3, 31), 0), "2 / 2024");
+    // Without a town, it is signed without "à" nor comma.
+    sql("UPDATE utilisateur SET u_commune = '' WHERE u_id = 1;");
+    Form1->listPETAskItemClick(2);
+    EXPECT_FALSE(scripted.previews().last().isShown("Commune"));
+    EXPECT_TRUE(printedLines(scripted.previews().last()).contains("Fait le ____________________"));
 
     leaveNoWorkFileOpen();
     Form1->pagePoleEmploiShow();
     EXPECT_TRUE(followUp(2).isHidden());
     scripted.expectInformation("Ouvrez un Fichier avant toute nouvelle opération.");
     Form1->listPETAskItemClick(2);
-    EXPECT_EQ(scripted.previews().size(), 2);
+    EXPECT_EQ(scripted.previews().size(), 3);
 }
 
 TEST_F(UnemploymentPageTest, TheDetailGridsShowTheirValuesInTheSettingsColours) {

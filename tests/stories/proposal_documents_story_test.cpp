@@ -2,6 +2,7 @@
 #include "platform/grid_cell_html.h"
 #include "platform/sqlite.h"
 #include "platform/sticky_menu.h"
+#include "support/printed_lines.h"
 #include "support/user_story.h"
 #include "support/work_file_reader.h"
 
@@ -106,6 +107,7 @@ TEST_F(ProposalDocumentsStory, AProposalIsPrintedAsAQuoteThenInvoicedWithItsNumb
     EXPECT_EQ(quote.variables.value("raisonSocialeEmployeur"), "Salle d'Or");
     EXPECT_EQ(quote.variables.value("propositionFraisDéplacements"), "200");
     EXPECT_EQ(quote.variables.value("propositionAccompte"), "645");
+    EXPECT_TRUE(printedLines(quote).contains("Montpellier, le 20/11/2026"));
     EXPECT_EQ(quote.title, "Proposition");
     EXPECT_EQ(quote.subject, "Gala d'hiver");
 
@@ -166,6 +168,40 @@ TEST_F(ProposalDocumentsStory, AProposalIsPrintedAsAQuoteThenInvoicedWithItsNumb
     EXPECT_EQ(scripted.previews().last().variables.value("numéro"), "VM-F1");
     EXPECT_EQ(scripted.calls(InteractionKind::Choice).size(), 2);
     EXPECT_EQ(readValue(path, "SELECT COUNT(*) FROM factures").toInt(), 1);
+}
+
+// A profile without a town, as a new work file holds it, dates the documents without a stray comma or "à".
+TEST_F(ProposalDocumentsStory, WithoutATownInTheProfileTheDocumentsAreDatedWithoutIt) {
+    const QString path = makeDemonstrationFile();
+    addProposal(path);
+    {
+        SqliteConnection file;
+        ASSERT_TRUE(file.open(path));
+        ASSERT_EQ(file.exec("UPDATE utilisateur SET u_commune = '' WHERE u_id = 1;"), SQLITE_OK);
+    }
+    startProgram();
+    showPage("tbPropositions");
+    chooseTab("pageManagerTabs", "Propositions");
+    const struct {
+        const char* item;
+        const char* line;
+    } documents[] = {
+        {"Proposition", "Le 20/11/2026"},
+        {"Contrat d'engagement", "Fait en deux exemplaires, le 20/11/2026."},
+        {"Facture", "Le 12/12/2026"},
+    };
+    for (const auto& document : documents) {
+        SCOPED_TRACE(document.item);
+        clickCell("grilleProposExistantesNew", 3, listedRow("Gala d'hiver"));
+        if (QString(document.item) == "Facture") scripted.expectChoice(0, "Émettre la facture");
+        const qsizetype before = scripted.previews().size();
+        printItem(document.item);
+        ASSERT_EQ(scripted.previews().size(), before + 1);
+        const PreparedReport printed = scripted.previews().last();
+        EXPECT_FALSE(printed.isShown("Commune"));
+        const QStringList lines = printedLines(printed);
+        EXPECT_TRUE(lines.contains(document.line)) << lines.join(" | ").toStdString();
+    }
 }
 
 // With two proposals selected, the invoice, its number and the invoiced mark all go to the proposal the
