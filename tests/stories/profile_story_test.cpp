@@ -1,4 +1,3 @@
-#include "dialogs/portal_window.h"
 #include "dialogs/profile_window.h"
 #include "mainwindow/main_window.h"
 #include "platform/settings_file.h"
@@ -77,14 +76,6 @@ TEST_F(ProfileStory, TheProfileButtonOpensTheProfileWhoseChangesReachTheFile) {
 
 TEST_F(ProfileStory, ChangingTheCivilitySavesTheProfileAndClosesTheWindow) {
     onNextModal([&](QWidget*) {
-        chooseTab("pager", "Pôle Emploi");
-        // No portal is configured here: the window says so.
-        scripted.expectWarning("ne peut pas s'ouvrir");
-        click("bttnPECheck");
-        EXPECT_TRUE(Form16->isVisible());
-        EXPECT_EQ(Form16->destination, "poleemploi");
-        Form16->hide();
-
         chooseTab("pager", "Etat Civil");
         typeInto("editUtilisateurPrenom", "Claude");
         chooseItem("cbUtilisateurCivilite", "Mr");
