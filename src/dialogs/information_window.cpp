@@ -285,8 +285,8 @@ void TForm20::showConfiguredLinks() {
         }
         return any;
     };
-    lblGuide->setVisible(show({{bttnProposPrestations, SupportLink::GuidePdf},
-                               {AdvGlowButton3, SupportLink::GuideBookStore}}));
+    lblGuide->setVisible(show(
+        {{bttnProposPrestations, SupportLink::GuidePdf}, {AdvGlowButton3, SupportLink::GuideBookStore}}));
     lblAide->setVisible(show({{AdvGlowButton1, SupportLink::OnlineSupport}}));
     lblSiteInternet->setVisible(show({{AdvGlowButton2, SupportLink::WebSite},
                                       {AdvOfficeImage1, SupportLink::Facebook},

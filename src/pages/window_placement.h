@@ -26,8 +26,8 @@ QRect fitIntoArea(const QRect& wanted, const QRect& available, const QSize& mini
 // Where a secondary window of `size` opens: centred on its owner's rectangle (frame included) and
 // fitted wholly into the available area (see fitIntoArea), its desktop frame `frame` counted with it.
 // The result is the window's own rectangle, without the frame.
-QRect centredOnOwner(const QSize& size, const QRect& owner, const QRect& available, const QSize& minimum = QSize(),
-                     const QMargins& frame = QMargins());
+QRect centredOnOwner(const QSize& size, const QRect& owner, const QRect& available,
+                     const QSize& minimum = QSize(), const QMargins& frame = QMargins());
 
 // Places `window`, about to be shown, centred on `owner` wherever it is (on its normal place while it
 // is minimised, on its screen while it is not shown) and wholly in the available area of the owner's

@@ -147,7 +147,8 @@ TEST_F(ApplicationWindowsTest, EverySecondaryWindowFitsOnASmallScreen) {
     const QSize smallScreen(1024, 800 - 40);
     for (QDialog* dialog : secondaryWindows()) {
         SCOPED_TRACE(dialog->objectName().toStdString());
-        const QSize least = dialog->minimumSize().isEmpty() ? dialog->minimumSizeHint() : dialog->minimumSize();
+        const QSize least =
+            dialog->minimumSize().isEmpty() ? dialog->minimumSizeHint() : dialog->minimumSize();
         EXPECT_LE(least.width(), smallScreen.width());
         EXPECT_LE(least.height(), smallScreen.height());
     }

@@ -99,8 +99,9 @@ TEST_F(OutsideAddressesStory, WithoutAnyAddressNoCommandLeadsOutside) {
 TEST_F(OutsideAddressesStory, EachConfiguredAddressShowsItsCommandsAndTheirPortalOpens) {
     startProgram();
     configurePortals();
-    EXPECT_EQ(shownCommands(), (QStringList{"bttnAssedicActualiser", "bttnCongesDeclarer", "AdvGlassButton7",
-                                            "AdvSmoothButton1", "bttnPECheck", "bttnCSCheck", "bttnAECheck"}));
+    EXPECT_EQ(shownCommands(),
+              (QStringList{"bttnAssedicActualiser", "bttnCongesDeclarer", "AdvGlassButton7",
+                           "AdvSmoothButton1", "bttnPECheck", "bttnCSCheck", "bttnAECheck"}));
 
     showPage("tbConges");
     click("bttnCongesDeclarer");
@@ -121,8 +122,9 @@ TEST_F(OutsideAddressesStory, TheInformationWindowShowsTheConfiguredLinksInTheir
     Form1->fichierPreferences->writeString("LIENS", "Site", "https://aide.example/velmora/");
     InformationSeen seen = seenInInformationWindow();
     EXPECT_EQ(seen.tabs, (QStringList{"pageSupport", "pageAPropos"}));
-    EXPECT_EQ(seen.controls, (QStringList{"lblGuide", "bttnProposPrestations", "lblAide", "AdvGlowButton1",
-                                          "lblSiteInternet", "AdvGlowButton2", "lblNomLogiciel", "lblVersion"}));
+    EXPECT_EQ(seen.controls,
+              (QStringList{"lblGuide", "bttnProposPrestations", "lblAide", "AdvGlowButton1",
+                           "lblSiteInternet", "AdvGlowButton2", "lblNomLogiciel", "lblVersion"}));
 
     // A network page and the companion in one store: the guide's and the help's sections go.
     Form1->fichierPreferences->writeString("LIENS", "Site", "");
@@ -130,8 +132,8 @@ TEST_F(OutsideAddressesStory, TheInformationWindowShowsTheConfiguredLinksInTheir
     Form1->fichierPreferences->writeString("LIENS", "AppleStore", "https://pomme.example/app/velmora-live");
     seen = seenInInformationWindow();
     EXPECT_EQ(seen.tabs, (QStringList{"pageSupport", "pageAPropos", "pageLive"}));
-    EXPECT_EQ(seen.controls, (QStringList{"lblSiteInternet", "AdvOfficeImage3", "lblNomLogiciel", "lblVersion",
-                                          "Image1", "Image2"}));
+    EXPECT_EQ(seen.controls, (QStringList{"lblSiteInternet", "AdvOfficeImage3", "lblNomLogiciel",
+                                          "lblVersion", "Image1", "Image2"}));
 }
 
 } // namespace
