@@ -25,6 +25,7 @@
 #include "dialogs/unemployment_payments_window.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/map_window.h"
+#include "pages/window_placement.h"
 
 #include <QList>
 #include <functional>
@@ -49,6 +50,7 @@ template <class Window, class Parent = std::nullptr_t> void create(Window*& glob
 void createApplicationWindows() {
     if (windowsExist) return;
     create(Form1);
+    placeSecondaryWindowsOver(Form1);
     create(DataModule1);
     create(Form5, Form1);
     create(Form7, Form1);

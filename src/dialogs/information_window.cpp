@@ -95,8 +95,9 @@ QToolButton* pictureLink(QWidget* page, QLayout* layout, const char* name, const
     return picture;
 }
 
-QLabel* sectionLabel(QWidget* page, QVBoxLayout* layout, const QString& caption) {
+QLabel* sectionLabel(QWidget* page, QVBoxLayout* layout, const char* name, const QString& caption) {
     auto* label = new QLabel(caption, page);
+    label->setObjectName(QString::fromLatin1(name));
     QFont bold = label->font();
     bold.setBold(true);
     label->setFont(bold);
@@ -190,16 +191,16 @@ TForm20::TForm20(QWidget* parent) : QDialog(parent) {
 
     pageSupport = addPage(pager, "pageSupport", QStringLiteral("Aide et support"));
     auto* support = new QVBoxLayout(pageSupport);
-    sectionLabel(pageSupport, support, QStringLiteral("Guide de l'utilisateur"));
+    lblGuide = sectionLabel(pageSupport, support, "lblGuide", QStringLiteral("Guide de l'utilisateur"));
     const QString guideHint = QStringLiteral("Consulter le Guide de l'utilisateur");
     bttnProposPrestations =
         linkButton(pageSupport, support, "bttnProposPrestations", QStringLiteral("Format PDF"), guideHint);
     AdvGlowButton3 =
         linkButton(pageSupport, support, "AdvGlowButton3", QStringLiteral("Format iBooks"), guideHint);
-    sectionLabel(pageSupport, support, QStringLiteral("Aide"));
+    lblAide = sectionLabel(pageSupport, support, "lblAide", QStringLiteral("Aide"));
     AdvGlowButton1 = linkButton(pageSupport, support, "AdvGlowButton1", QStringLiteral("Support en ligne"),
                                 QStringLiteral("Accéder au Support en ligne"));
-    sectionLabel(pageSupport, support, QStringLiteral("Site internet"));
+    lblSiteInternet = sectionLabel(pageSupport, support, "lblSiteInternet", QStringLiteral("Site internet"));
     AdvGlowButton2 = linkButton(pageSupport, support, "AdvGlowButton2", QStringLiteral("Site de Velmora"),
                                 QStringLiteral("Ouvrir le site internet"));
     auto* social = new QHBoxLayout;
@@ -211,7 +212,7 @@ TForm20::TForm20(QWidget* parent) : QDialog(parent) {
 
     pageAPropos = addPage(pager, "pageAPropos", QStringLiteral("À propos..."));
     auto* about = new QVBoxLayout(pageAPropos);
-    QLabel* name = sectionLabel(pageAPropos, about, nomLogiciel);
+    QLabel* name = sectionLabel(pageAPropos, about, "lblNomLogiciel", nomLogiciel);
     QFont large = name->font();
     large.setPointSizeF(large.pointSizeF() * 1.6);
     name->setFont(large);
@@ -268,7 +269,36 @@ TForm20::TForm20(QWidget* parent) : QDialog(parent) {
 
 void TForm20::showEvent(QShowEvent* event) {
     lblEmplacements->setText(dataLocationsText());
+    showConfiguredLinks();
     QDialog::showEvent(event);
+}
+
+void TForm20::showConfiguredLinks() {
+    const SettingsFile* settings = Form1 ? Form1->fichierPreferences : nullptr;
+    // Shows the controls whose link is configured; whether any of them is shown.
+    const auto show = [settings](std::initializer_list<std::pair<QWidget*, SupportLink>> controls) {
+        bool any = false;
+        for (const auto& [control, link] : controls) {
+            const bool configured = !supportLinkAddress(link, settings).isEmpty();
+            control->setVisible(configured);
+            any = any || configured;
+        }
+        return any;
+    };
+    lblGuide->setVisible(show(
+        {{bttnProposPrestations, SupportLink::GuidePdf}, {AdvGlowButton3, SupportLink::GuideBookStore}}));
+    lblAide->setVisible(show({{AdvGlowButton1, SupportLink::OnlineSupport}}));
+    lblSiteInternet->setVisible(show({{AdvGlowButton2, SupportLink::WebSite},
+                                      {AdvOfficeImage1, SupportLink::Facebook},
+                                      {AdvOfficeImage3, SupportLink::Twitter},
+                                      {AdvOfficeImage4, SupportLink::Pinterest}}));
+    show({{imgFacebook, SupportLink::Facebook}});
+    const bool companion = show({{Image1, SupportLink::CompanionAppleStore},
+                                 {Image2, SupportLink::CompanionAppleStore},
+                                 {Image4, SupportLink::CompanionGoogleStore}});
+    pager->setTabVisible(pager->indexOf(pageSupport),
+                         !lblGuide->isHidden() || !lblAide->isHidden() || !lblSiteInternet->isHidden());
+    pager->setTabVisible(pager->indexOf(pageLive), companion);
 }
 
 void TForm20::connectLink(QAbstractButton* control, SupportLink link) {

@@ -50,6 +50,10 @@ public:
     QWidget* pageAPropos = nullptr;
     QWidget* pageLive = nullptr;
 
+    // The support page's section captions, each hidden with the last link of its section.
+    QLabel* lblGuide = nullptr;
+    QLabel* lblAide = nullptr;
+    QLabel* lblSiteInternet = nullptr;
     QPushButton* bttnProposPrestations = nullptr;
     QPushButton* AdvGlowButton3 = nullptr;
     QPushButton* AdvGlowButton1 = nullptr;
@@ -69,13 +73,16 @@ public:
 
     // Opens the link's address on the desktop; a missing configuration gets a message.
     void openLink(SupportLink link);
+    // Shows only the links whose address is configured: a section, or a page, left without any is
+    // hidden too.
+    void showConfiguredLinks();
     // Runs the main window's update check, which offers a newer version in its update window.
     void bttnUpdateClick();
     // A tab's close button: the window closes, the page stays.
     void pagerClosePage(int index);
 
 protected:
-    // Brings the data locations up to date.
+    // Brings the data locations and the links up to date.
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -123,6 +123,10 @@ PortalPage portalPage(const QString& destination, const PortalConfiguration& con
     return {};
 }
 
+bool portalConfigured(const QString& destination, const SettingsFile* settings) {
+    return !portalPage(destination, configuredPortals(settings)).address.isEmpty();
+}
+
 bool isBareAuthenticationHost(const QUrl& location, const QUrl& authenticationHost) {
     if (authenticationHost.isEmpty() || !location.isValid()) return false;
     const QString path = location.path();

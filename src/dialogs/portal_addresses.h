@@ -37,6 +37,10 @@ struct PortalPage {
 };
 PortalPage portalPage(const QString& destination, const PortalConfiguration& configuration);
 
+// Whether the destination's portal can open: its address is configured. The commands that open a
+// portal are shown only then.
+bool portalConfigured(const QString& destination, const SettingsFile* settings);
+
 // The job centre's sign-in page through its single sign-on: "/connexion/XUI/" on the authentication
 // host, fragment "login/" then realm "%2Findividu" and goto, the percent-encoded authorisation address
 // on the same host (port 443 unless the configuration names one). Empty when something is missing.

@@ -124,6 +124,15 @@ void TForm16::showEvent(QShowEvent* event) {
 }
 
 void TForm16::setVisible(bool visible) {
+    if (visible) {
+        // The window opens only on a portal whose address is configured.
+        const PortalPage page =
+            portalPage(destination, configuredPortals(Form1 ? Form1->fichierPreferences : nullptr));
+        if (page.address.isEmpty()) {
+            if (!page.missingConfiguration.isEmpty()) interaction().warning(page.missingConfiguration);
+            return;
+        }
+    }
     const bool alreadyShown = visible && isVisible();
     // Opened from a modal window (the profile), the portal stands over that window and takes input.
     if (visible) {
@@ -141,13 +150,9 @@ void TForm16::FormShow() {
     ensureBrowser();
     const PortalPage page =
         portalPage(destination, configuredPortals(Form1 ? Form1->fichierPreferences : nullptr));
-    if (page.caption.isEmpty()) return;
+    if (page.address.isEmpty()) return;
     setWindowTitle(page.caption);
     m_openedDestination = destination;
-    if (page.address.isEmpty()) {
-        interaction().warning(page.missingConfiguration);
-        return;
-    }
     WebBrowser1->navigate(page.address);
 }
 

@@ -25,8 +25,8 @@ public:
     // Made at the first showing; null before.
     PortalBrowser* WebBrowser1 = nullptr;
 
-    // Sets the caption and opens the destination's portal; an unknown destination changes nothing, a
-    // portal whose address is not configured gets a message.
+    // Sets the caption and opens the destination's portal; an unknown or unconfigured destination
+    // changes nothing.
     void FormShow();
     // A page finished loading: fills the destination's sign-in fields from the profile. The job
     // centre's identifier goes only into a page of the authentication host alone.
@@ -44,6 +44,7 @@ public:
     static QString formScript(const QString& name, const QString* value);
 
     // Showing the window while it is open brings it to the front and, for another portal, opens it.
+    // A destination whose address is not configured gets a message and leaves the window as it was.
     void setVisible(bool visible) override;
 
 protected:

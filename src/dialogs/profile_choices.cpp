@@ -1,3 +1,4 @@
+#include "dialogs/portal_addresses.h"
 #include "dialogs/portal_window.h"
 #include "dialogs/profile_window.h"
 
@@ -155,4 +156,11 @@ void TForm18::bttnCSCheckClick() {
 
 void TForm18::bttnAECheckClick() {
     showPortal("autoentrepreneur");
+}
+
+void TForm18::showConfiguredPortalButtons() {
+    const std::pair<QToolButton*, const char*> buttons[] = {
+        {bttnPECheck, "poleemploi"}, {bttnCSCheck, "conges"}, {bttnAECheck, "autoentrepreneur"}};
+    for (const auto& [button, destination] : buttons)
+        button->setVisible(portalConfigured(QString::fromLatin1(destination), &settings()));
 }

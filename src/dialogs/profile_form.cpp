@@ -68,6 +68,7 @@ void TForm18::showEvent(QShowEvent* event) {
     rempliComboAbattement(cbUtilisateurAbattement);
     rempliComboAutoEntrepreneurActivite(cbProfilAEActivite);
     chargeFormulaireProfil();
+    showConfiguredPortalButtons();
     QDialog::showEvent(event);
 }
 

@@ -140,6 +140,8 @@ public:
     void bttnPECheckClick();
     void bttnCSCheckClick();
     void bttnAECheckClick();
+    // Shows the account buttons whose portal address is configured, hides the others.
+    void showConfiguredPortalButtons();
 
     // Writes a loaded profile row into the controls (steps of chargeFormulaireProfil).
     void showProfile(const ProfileRecord& profil);

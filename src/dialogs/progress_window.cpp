@@ -1,6 +1,5 @@
 #include "dialogs/progress_window.h"
 
-#include "mainwindow/main_window.h"
 #include "platform/caption_panel.h"
 #include "platform/circular_gauge.h"
 
@@ -40,9 +39,6 @@ void TformProgression::demarre(const QString& caption, int maximum) {
     pnlProgression->setCaption(caption);
     pbProgression->setRange(0, maximum);
     pbProgression->setValue(0);
-    // Centred on the main window's place on the screen, even while it is minimised.
-    const QRect owner = Form1->normalGeometry().isValid() ? Form1->normalGeometry() : Form1->geometry();
-    move(owner.center() - rect().center());
     // Shown apart from the main window: desktops hide a window with the one it belongs to.
     create();
     windowHandle()->setTransientParent(nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 
 class Grid;
+class QUrl;
 class QComboBox;
 class QPushButton;
 class QTabWidget;
@@ -101,6 +102,9 @@ struct ManagerPage {
     void bttnEvenementsPaiementsClick();
     // Opens the GUSO's contribution simulator in the browser; says so when no site is configured.
     void AdvSmoothButton1Click();
+    // The simulator's address on the GUSO's configured site (VELMORA_GUSO_URL, GUSO/Site); empty while
+    // none is configured, and then the button is hidden.
+    static QUrl gusoSimulatorAddress();
     // Drag state of the staff grid: the grid a drag started from and its row.
     Grid* dragsource = nullptr;
     int dragRow = 0;

@@ -25,6 +25,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableView>
+#include <QUrl>
 
 namespace {
 
@@ -66,6 +67,7 @@ void ManagerPage::tabPropositionsShow() {
             grid.setCell(col, 1, QString());
     bttnPropositionsDel->hide();
     bttnProposEdit->hide();
+    AdvSmoothButton1->setVisible(!gusoSimulatorAddress().isEmpty());
     // "Nouvelle" opens a new proposal on this sheet only.
     Form1->bttnAddEverything->setText(QStringLiteral("Nouvelle"));
     Form1->bttnAddEverything->show();

@@ -20,18 +20,12 @@
 #include <QTableView>
 #include <QTimer>
 #include <QToolButton>
+#include <QUrl>
 
 namespace {
 
 // The simulator's page on the GUSO's site, whose address is configured, never built in.
 constexpr const char* gusoSimulatorPath = "/webguso/accueil.layout.header.liensimulercotisations";
-
-QString gusoSite() {
-    if (qEnvironmentVariableIsSet("VELMORA_GUSO_URL"))
-        return qEnvironmentVariable("VELMORA_GUSO_URL").trimmed();
-    return Form1->fichierPreferences->readString(QStringLiteral("GUSO"), QStringLiteral("Site"), QString())
-        .trimmed();
-}
 
 void fillSheetMenu(const QStringList& captions) {
     StickyMenu* menu = Form1->aspmImpressions;
@@ -84,15 +78,23 @@ void ManagerPage::tabEvenementsShow() {
         button->hide();
 }
 
+QUrl ManagerPage::gusoSimulatorAddress() {
+    const QUrl site = configuredWebAddress("VELMORA_GUSO_URL", Form1->fichierPreferences,
+                                           QStringLiteral("GUSO"), QStringLiteral("Site"));
+    if (site.isEmpty()) return {};
+    QString root = site.toString(QUrl::FullyEncoded);
+    while (root.endsWith(QLatin1Char('/')))
+        root.chop(1);
+    return QUrl(root + QLatin1String(gusoSimulatorPath));
+}
+
 void ManagerPage::AdvSmoothButton1Click() {
-    QString site = gusoSite();
-    if (site.isEmpty()) {
+    const QUrl address = gusoSimulatorAddress();
+    if (address.isEmpty()) {
         interaction().information(missingAddressMessage(QStringLiteral("Le simulateur du GUSO")));
         return;
     }
-    while (site.endsWith(QLatin1Char('/')))
-        site.chop(1);
-    interaction().openOnDesktop(site + QLatin1String(gusoSimulatorPath));
+    interaction().openOnDesktop(address.toString(QUrl::FullyEncoded));
 }
 
 void ManagerPage::connectStaffAndEvents() {

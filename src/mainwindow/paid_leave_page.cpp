@@ -1,6 +1,7 @@
 #include "mainwindow/paid_leave_page.h"
 
 #include "dialogs/paid_leave_payments_window.h"
+#include "dialogs/portal_addresses.h"
 #include "dialogs/portal_window.h"
 #include "mainwindow/grid_display.h"
 #include "mainwindow/main_window.h"
@@ -88,6 +89,7 @@ void setDate(QDateEdit* picker, const QDate& date) {
 
 void PaidLeavePage::pageCongesShow() {
     prepareGrillesConges();
+    bttnCongesDeclarer->setVisible(portalConfigured(QStringLiteral("conges"), Form1->fichierPreferences));
     {
         const QSignalBlocker blocker(cbCongesPeriode);
         cbCongesPeriode->setCurrentIndex(

@@ -1,5 +1,6 @@
 #include "mainwindow/tax_page.h"
 
+#include "dialogs/portal_addresses.h"
 #include "dialogs/portal_window.h"
 #include "dialogs/tax_payments_window.h"
 #include "mainwindow/grid_display.h"
@@ -207,6 +208,7 @@ void reloadChosenDates(TaxPage& page) {
 void TaxPage::pageFiscaliteShow() {
     prepareGrillesFiscalite();
     const SettingsFile& settings = *Form1->fichierPreferences;
+    AdvGlassButton7->setVisible(portalConfigured(QStringLiteral("autoentrepreneur"), &settings));
     {
         const QSignalBlocker periodBlocker(cbFiscalitePeriode);
         const QSignalBlocker limitBlocker(cbFiscaliteAEPeriode);

@@ -1,3 +1,4 @@
+#include "dialogs/portal_addresses.h"
 #include "dialogs/portal_window.h"
 #include "dialogs/unemployment_payments_window.h"
 #include "mainwindow/grid_display.h"
@@ -137,7 +138,6 @@ void UnemploymentPage::pagePoleEmploiShow() {
     cbAssedicSecuriteSociale->setChecked(
         settings.readBool(sectionPoleEmploi, QStringLiteral("SecuriteSociale"), true));
     cbPEMemoAction->setChecked(settings.readBool(sectionPoleEmploi, QStringLiteral("MemoAction"), true));
-    bttnAssedicActualiser->show();
 
     const int mode = cbPEMemoAction->isChecked()
                          ? indexMemorise(*cbAssedic, settings.readInteger(sectionPoleEmploi, cleMode, 0), 0)
@@ -186,7 +186,8 @@ void UnemploymentPage::disposePagePoleEmploi(int mode) {
     if (mode >= 0 && mode < 3) pnlAssedic->setCaption(legendes[mode]);
     pnlPEOptions->setVisible(mode != 1);
     cbActualisationMois->setVisible(declaration);
-    bttnAssedicActualiser->setVisible(declaration);
+    bttnAssedicActualiser->setVisible(
+        declaration && portalConfigured(QStringLiteral("poleemploi"), Form1->fichierPreferences));
     bttnAssedicGo->setVisible(!declaration);
     pnlAssedicTexte->setVisible(!declaration);
     Form1->reAssedic->setVisible(!declaration);

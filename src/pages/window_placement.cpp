@@ -3,9 +3,14 @@
 #include "platform/settings_file.h"
 #include "store/work_file_context.h"
 
+#include <QCoreApplication>
+#include <QDialog>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
+#include <QShowEvent>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -23,6 +28,30 @@ QString windowState(const QWidget* window) {
 const QScreen* screenOf(const QWidget* window) {
     return window->screen() ? window->screen() : QGuiApplication::primaryScreen();
 }
+
+// The owner's rectangle on the desktop, frame included.
+QRect ownerRectangle(const QWidget* owner) {
+    if (owner->isMinimized() && owner->normalGeometry().isValid()) return owner->normalGeometry();
+    return owner->frameGeometry();
+}
+
+// Places every dialog over the main window as it is about to be shown.
+class SecondaryWindowPlacer : public QObject {
+public:
+    explicit SecondaryWindowPlacer(QWidget* mainWindow) : QObject(mainWindow), m_mainWindow(mainWindow) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // A show the desktop sends (a window given back after minimising) leaves the window where it is.
+        if (event->type() != QEvent::Show || event->spontaneous()) return false;
+        auto* window = qobject_cast<QDialog*>(watched);
+        if (window && window->isWindow() && m_mainWindow && window != m_mainWindow)
+            centreOnOwner(window, m_mainWindow);
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_mainWindow;
+};
 
 } // namespace
 
@@ -74,4 +103,34 @@ QRect fitIntoArea(const QRect& wanted, const QRect& available, const QSize& mini
         std::max(available.left(), std::min(wanted.left(), available.right() - size.width() + 1));
     const int top = std::max(available.top(), std::min(wanted.top(), available.bottom() - size.height() + 1));
     return QRect(QPoint(left, top), size);
+}
+
+QRect centredOnOwner(const QSize& size, const QRect& owner, const QRect& available, const QSize& minimum,
+                     const QMargins& frame) {
+    const QSize framed = size.grownBy(frame);
+    const QRect wanted(owner.left() + (owner.width() - framed.width()) / 2,
+                       owner.top() + (owner.height() - framed.height()) / 2, framed.width(), framed.height());
+    const QSize framedMinimum = minimum.isEmpty() ? QSize() : minimum.grownBy(frame);
+    return fitIntoArea(wanted, available, framedMinimum).marginsRemoved(frame);
+}
+
+void centreOnOwner(QWidget* window, const QWidget* owner) {
+    const QScreen* display = nullptr;
+    QRect ownerPlace;
+    if (owner && owner->isVisible()) {
+        ownerPlace = ownerRectangle(owner);
+        display = QGuiApplication::screenAt(ownerPlace.center());
+    }
+    if (!display) display = owner && owner->screen() ? owner->screen() : QGuiApplication::primaryScreen();
+    if (!display) return;
+    const QRect available = display->availableGeometry();
+    if (ownerPlace.isNull()) ownerPlace = available;
+    // The desktop's frame is known once a window has been shown; the owner's stands in for a new one.
+    QMargins frame = window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
+    if (frame.isNull() && owner && owner->windowHandle()) frame = owner->windowHandle()->frameMargins();
+    window->setGeometry(centredOnOwner(window->size(), ownerPlace, available, window->minimumSize(), frame));
+}
+
+void placeSecondaryWindowsOver(QWidget* mainWindow) {
+    QCoreApplication::instance()->installEventFilter(new SecondaryWindowPlacer(mainWindow));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QRect>
 
 class QWidget;
@@ -21,3 +22,18 @@ void restaurePositionFenetre(QWidget* fenetre);
 // default size on a small one leaves as little as possible out of reach. An empty area leaves the
 // rectangle as it is.
 QRect fitIntoArea(const QRect& wanted, const QRect& available, const QSize& minimum = QSize());
+
+// Where a secondary window of `size` opens: centred on its owner's rectangle (frame included) and
+// fitted wholly into the available area (see fitIntoArea), its desktop frame `frame` counted with it.
+// The result is the window's own rectangle, without the frame.
+QRect centredOnOwner(const QSize& size, const QRect& owner, const QRect& available,
+                     const QSize& minimum = QSize(), const QMargins& frame = QMargins());
+
+// Places `window`, about to be shown, centred on `owner` wherever it is (on its normal place while it
+// is minimised, on its screen while it is not shown) and wholly in the available area of the owner's
+// screen, no larger than that area.
+void centreOnOwner(QWidget* window, const QWidget* owner);
+
+// From now on every secondary window (each dialog of the program and each standard dialog) opens
+// placed over `mainWindow` by centreOnOwner; the rule ends with the main window.
+void placeSecondaryWindowsOver(QWidget* mainWindow);

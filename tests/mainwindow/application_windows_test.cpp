@@ -141,6 +141,19 @@ TEST_F(ApplicationWindowsTest, EveryWindowExistsOnceInTheStartUpOrder) {
     EXPECT_EQ(applicationWindows(), globalWindows());
 }
 
+// A small screen (1024 x 800, less a title bar) holds every secondary window: none needs more room
+// than that, its content scrolling where it must.
+TEST_F(ApplicationWindowsTest, EverySecondaryWindowFitsOnASmallScreen) {
+    const QSize smallScreen(1024, 800 - 40);
+    for (QDialog* dialog : secondaryWindows()) {
+        SCOPED_TRACE(dialog->objectName().toStdString());
+        const QSize least =
+            dialog->minimumSize().isEmpty() ? dialog->minimumSizeHint() : dialog->minimumSize();
+        EXPECT_LE(least.width(), smallScreen.width());
+        EXPECT_LE(least.height(), smallScreen.height());
+    }
+}
+
 TEST_F(ApplicationWindowsTest, ThePageControlHoldsElevenPagesWithHiddenTabs) {
     QTabWidget* pages = Form1->pageControl;
     ASSERT_NE(pages, nullptr);

@@ -92,6 +92,7 @@ TEST_F(InformationWindowTest, AnUnconfiguredLinkSaysInTheUsersWordsWhatCannotOpe
 }
 
 TEST_F(InformationWindowTest, ATabsCloseButtonClosesTheWindowAndKeepsEveryPage) {
+    configureLinks();
     Form20->show();
     Form20->pager->setCurrentWidget(Form20->pageAPropos);
     QWidget* close = Form20->findChild<QWidget*>("pageLiveClose");

@@ -156,16 +156,24 @@ TEST_F(PortalWindowTest, EachShowingOpensThePortalAskedFor) {
 
 TEST_F(PortalWindowTest, AnUnconfiguredPortalSaysItCannotOpenAndAnUnknownOneChangesNothing) {
     Form16->destination = "poleemploi";
-    scripted.expectWarning("France Travail » ne peut pas s'ouvrir");
+    scripted.expectWarning("ne peut pas s'ouvrir");
     Form16->show();
-    EXPECT_EQ(Form16->windowTitle(), "Actualisation mensuelle auprès de France Travail");
-    EXPECT_TRUE(Form16->WebBrowser1->location().isEmpty());
-    Form16->close();
+    EXPECT_FALSE(Form16->isVisible());
 
     Form16->destination = "ailleurs";
     Form16->show();
-    EXPECT_EQ(Form16->windowTitle(), "Actualisation mensuelle auprès de France Travail");
-    EXPECT_TRUE(Form16->WebBrowser1->location().isEmpty());
+    EXPECT_FALSE(Form16->isVisible());
+
+    // Open on a configured portal, the window stays on it when asked for one that is not.
+    configure();
+    Form16->destination = "conges";
+    Form16->show();
+    Form16->destination = "poleemploi";
+    scripted.expectWarning("ne peut pas s'ouvrir");
+    Form16->show();
+    EXPECT_TRUE(Form16->isVisible());
+    EXPECT_EQ(Form16->windowTitle(), "Congés Spectacles");
+    EXPECT_EQ(Form16->WebBrowser1->location(), QUrl("https://conges.example/"));
 }
 
 } // namespace

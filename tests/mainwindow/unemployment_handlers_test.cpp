@@ -69,6 +69,12 @@ protected:
 };
 
 TEST_F(UnemploymentPageTest, EachModeLaysThePageOutAndIsStored) {
+    // The job centre's portal is configured: its command shows with the declaration.
+    for (const auto& [key, value] :
+         {std::pair("Authentification", "http://127.0.0.1:9"),
+          std::pair("EspaceCandidat", "http://127.0.0.1:9"), std::pair("ClientId", "candidat"),
+          std::pair("State", "Abcdefgh12345678"), std::pair("Nonce", "Zyxwvuts87654321")})
+        Form1->fichierPreferences->writeString("PORTAILS", key, value);
     const struct {
         int mode;
         const char* caption;

@@ -1,4 +1,3 @@
-#include "dialogs/portal_window.h"
 #include "platform/french_format.h"
 #include "platform/grid.h"
 #include "platform/settings_file.h"
@@ -41,11 +40,8 @@ TEST_F(PaidLeaveStory, ChosenDatesListTheirLeaveContractsWithTheirIndemnity) {
     EXPECT_EQ(totals.cell(1, 4), "1");
     EXPECT_EQ(totals.cell(1, 5), formatMoney(100));
 
-    // No portal is configured here: the window says so.
-    scripted.expectWarning("ne peut pas s'ouvrir");
-    click("bttnCongesDeclarer");
-    EXPECT_TRUE(Form16->isVisible());
-    EXPECT_EQ(Form16->destination, "conges");
+    // No portal is configured here: the page offers none.
+    EXPECT_FALSE(find<QWidget>("bttnCongesDeclarer")->isVisible());
 }
 
 } // namespace

@@ -1,4 +1,3 @@
-#include "dialogs/portal_window.h"
 #include "dialogs/profile_window.h"
 #include "mainwindow/main_window.h"
 #include "platform/settings_file.h"
@@ -80,14 +79,6 @@ TEST_F(ProfileStory, TheProfileButtonOpensTheProfileWhoseChangesReachTheFile) {
 
 TEST_F(ProfileStory, ChangingTheCivilitySavesTheProfileAndClosesTheWindow) {
     onNextModal([&](QWidget*) {
-        chooseTab("pager", "France Travail");
-        // No portal is configured here: the window says so.
-        scripted.expectWarning("ne peut pas s'ouvrir");
-        click("bttnPECheck");
-        EXPECT_TRUE(Form16->isVisible());
-        EXPECT_EQ(Form16->destination, "poleemploi");
-        Form16->hide();
-
         chooseTab("pager", "État civil");
         typeInto("editUtilisateurPrenom", "Claude");
         chooseItem("cbUtilisateurCivilite", "Mr");

@@ -2,6 +2,7 @@
 #include "dialogs/portal_window.h"
 #include "dialogs/startup_wizard.h"
 #include "mainwindow/main_window.h"
+#include "pages/window_placement.h"
 #include "platform/grid.h"
 #include "platform/grid_cell_html.h"
 #include "platform/settings_file.h"
@@ -9,6 +10,7 @@
 #include "support/user_story.h"
 
 #include <QCollator>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -109,6 +111,38 @@ TEST_F(SecondaryWindowsStory, TheMainWindowAndTheProfileOpenLargeEnoughForTheirC
     });
     click("tbProfil");
     EXPECT_TRUE(shown);
+}
+
+TEST_F(SecondaryWindowsStory, SecondaryWindowsOpenCentredOnTheMainWindowWhereverItIsAndWhollyOnScreen) {
+    makeDemonstrationFile();
+    startProgram();
+    Form1->fichierPreferences->writeString("PORTAILS", "CongesSpectacles", "http://127.0.0.1:9/membres");
+    const QRect available = Form1->screen()->availableGeometry();
+    showPage("tbConges");
+
+    for (const QPoint place : {QPoint(0, 0), QPoint(-300, -250), QPoint(available.right() - 200, 100)}) {
+        SCOPED_TRACE(place.x());
+        Form1->move(place);
+        QRect opened;
+        onNextModal([&](QWidget* window) {
+            opened = window->frameGeometry();
+            window->close();
+        });
+        click("bttnCongesHistorique");
+        EXPECT_TRUE(available.contains(opened));
+        // As near the main window's centre as lying on the screen allows (give or take the test
+        // desktop's frame, which it shifts a window by).
+        const QRect centred = centredOnOwner(opened.size(), Form1->frameGeometry(), available);
+        EXPECT_LE((opened.topLeft() - centred.topLeft()).manhattanLength(), 4)
+            << opened.x() << "," << opened.y() << " for " << centred.x() << "," << centred.y();
+
+        // The portal, larger than this screen, opens at the screen's size, wholly on it.
+        click("bttnCongesDeclarer");
+        ASSERT_TRUE(Form16->isVisible());
+        EXPECT_TRUE(available.contains(Form16->frameGeometry()));
+        EXPECT_EQ(Form16->frameGeometry().size(), QSize(1103, 851).boundedTo(available.size()));
+        Form16->hide();
+    }
 }
 
 TEST_F(SecondaryWindowsStory, EnterInAFieldOfTheProposalEditorPressesNoButton) {

@@ -1,4 +1,3 @@
-#include "dialogs/portal_window.h"
 #include "mainwindow/main_window.h"
 #include "platform/grid.h"
 #include "platform/grid_cell_html.h"
@@ -217,13 +216,9 @@ TEST_F(UnemploymentStory, TheMonthlyUpdateAlertOpensThePageOnTheDeclaration) {
     EXPECT_TRUE(find<QWidget>("bttnAssedicGo")->isHidden());
     EXPECT_EQ(Form1->fichierPreferences->readInteger("POLE EMPLOI", "ActionMenuIndex", -1), 0);
 
-    // The declaration's two buttons: the portal without waiting (no portal configured here: the
-    // window says so), the payment history modally.
-    scripted.expectWarning("ne peut pas s'ouvrir");
-    click("bttnAssedicActualiser");
-    EXPECT_TRUE(Form16->isVisible());
-    EXPECT_EQ(Form16->destination, "poleemploi");
-    Form16->hide();
+    // The declaration's payment history opens modally; no portal is configured here, so the page
+    // offers none.
+    EXPECT_FALSE(find<QWidget>("bttnAssedicActualiser")->isVisible());
     QString opened;
     onNextModal([&opened](QWidget* dialog) {
         opened = dialog->objectName();

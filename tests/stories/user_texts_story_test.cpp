@@ -90,9 +90,8 @@ TEST_F(UserTextsStory, TheInformationWindowTellsWhatIsMissingAndWhereTheDataLive
 
     bool shown = false;
     onNextModal([&](QWidget* window) {
-        // No address of the guide is configured here.
-        scripted.expectWarning("Le guide de l'utilisateur ne peut pas s'ouvrir");
-        click("bttnProposPrestations");
+        // No address of the guide is configured here: the window does not offer it.
+        EXPECT_TRUE(find<QWidget>("lblGuide")->isHidden());
         chooseTab("pager", "À propos...");
         QStringList about;
         for (const QLabel* label : find<QWidget>("pageAPropos")->findChildren<QLabel*>())
