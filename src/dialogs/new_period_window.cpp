@@ -111,7 +111,7 @@ void TForm5::showEvent(QShowEvent* event) {
     {
         const QSignalBlocker start(dtpPeriodesNouvelleDebut), end(dtpPeriodesNouvelleFin);
         dtpPeriodesNouvelleDebut->setDate(today);
-        dtpPeriodesNouvelleFin->setDate(newPeriodEnd(today, today, profilEmploiId()));
+        dtpPeriodesNouvelleFin->setDate(changedPeriodEnd(today, profilEmploiId()));
     }
     editArchivageTaux->setText(QStringLiteral("0"));
     editArchivageSRJ->setText(QStringLiteral("0"));

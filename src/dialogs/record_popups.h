@@ -190,7 +190,7 @@ public:
     // renames one from the categories window, by the state of etatEditionDonnees.
     void AdvMetroButton16Click();
     // A new period's start presets its end: + 318 days for an artist, + 303 otherwise before 1 August
-    // 2016, + 364 from then on.
+    // 2016, twelve months from then on.
     void dtpPeriodesGestionDebutChange();
     // Saves the reference period in the state its opener set; day counts must be whole numbers, the
     // end not before the start, and a new period not the same as an existing one.

@@ -204,7 +204,7 @@ void resetContractTemplates() {
 void openPeriods(EditMode mode, QObject*) {
     if (mode != EditMode::Add) return;
     Form24->dtpPeriodesGestionFin->setDate(
-        newPeriodEnd(Form24->dtpPeriodesGestionDebut->date(), currentDate(), profilEmploiId()));
+        changedPeriodEnd(Form24->dtpPeriodesGestionDebut->date(), profilEmploiId()));
 }
 
 void resetPeriods() {

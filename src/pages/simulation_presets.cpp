@@ -2,6 +2,7 @@
 
 #include "mainwindow/main_window.h"
 #include "platform/sqlite.h"
+#include "store/edit_panel_state.h"
 #include "store/queries.h"
 
 namespace {
@@ -13,9 +14,9 @@ constexpr int joursFenetreAnnuelle = 364;
 } // namespace
 
 std::optional<QDate> finFenetreSimulation(const QDate& debut, const QString& emploi) {
-    if (emploi == QLatin1String("Artiste")) return debut.addDays(318);
+    if (emploi == QLatin1String("Artiste")) return changedPeriodEnd(debut, 1);
     if (emploi == QLatin1String("Ouvrier") || emploi == QLatin1String("Technicien"))
-        return debut.addDays(303);
+        return changedPeriodEnd(debut, 3);
     return std::nullopt;
 }
 

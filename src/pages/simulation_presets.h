@@ -6,8 +6,9 @@
 
 // The simulation window that the unemployment-insurance page presets, computed apart from its controls.
 
-// End of the reference window that starts on `debut` for the profile's job: 318 days later for an
-// "Artiste", 303 for an "Ouvrier" or a "Technicien"; nothing for any other job.
+// End of the reference window that starts on `debut` for the profile's job: for an "Artiste", an
+// "Ouvrier" or a "Technicien" the end of a rights period of that start (changedPeriodEnd); nothing for
+// any other job.
 std::optional<QDate> finFenetreSimulation(const QDate& debut, const QString& emploi);
 
 // The transitional-fund box is offered only before 1 January 2008.

@@ -36,7 +36,8 @@ ResultatAnalyse2007 calculeAnalyseDroits2007(const EntreesAnalyse& entrees) {
     }
 
     r.plafondEnseignement = plafondEnseignement(plafondsEnseignement2007, dateNaissanceProfil(), aujourdhui);
-    r.fenetre = compteFenetreDroits(r.debutPeriode, r.fin, emploi->paliers, secu, r.plafondEnseignement);
+    r.fenetre = compteFenetreDroits(r.debutPeriode, r.fin, emploi->paliers, secu, r.plafondEnseignement,
+                                    EtendueComptage::JusquAuSeuil);
     const QDate& debut = r.fenetre.debutRetenu;
     const TotauxSalaires totaux = totauxSalaires(filtreContratsEffectues, true, debut, r.fin, secu);
     r.joursTravailles = totaux.jours;

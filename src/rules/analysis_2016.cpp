@@ -17,8 +17,8 @@
 namespace {
 
 void remplitGrilles(ResultatAnalyse2016& r, bool securiteSociale) {
-    r.periode = {formatDate(r.debutRetenu), formatDate(r.fin),
-                 QString::number(r.debutRetenu.daysTo(r.fin) + 1), QString::number(r.joursTravailles),
+    r.periode = {formatDate(r.debutFenetre), formatDate(r.fin),
+                 QString::number(r.debutFenetre.daysTo(r.fin) + 1), QString::number(r.joursTravailles),
                  QStringLiteral("0")};
     const ComptageHeures2016& c = r.comptage;
     r.heures =
@@ -48,8 +48,10 @@ ResultatAnalyse2016 calculeAnalyseDroits2016(const EntreesAnalyse2016& entrees) 
     }
 
     r.plafondEnseignement = plafondEnseignement2016(dateNaissanceProfil(), aujourdhui);
-    const FenetreDroits fenetre =
-        compteFenetreDroits(r.debutPeriode, r.fin, emploi->paliers, secu, r.plafondEnseignement);
+    // The allowance is that of the whole reference period, not of its last contracts up to the
+    // threshold: the upper bands of the formula only make sense for a whole period.
+    const FenetreDroits fenetre = compteFenetreDroits(r.debutPeriode, r.fin, emploi->paliers, secu,
+                                                      r.plafondEnseignement, EtendueComptage::FenetreEntiere);
     r.allongement = fenetre.allongement;
     r.joursEcoules = fenetre.joursEcoules;
     r.palier = fenetre.palier;
@@ -57,13 +59,12 @@ ResultatAnalyse2016 calculeAnalyseDroits2016(const EntreesAnalyse2016& entrees) 
     r.debutFenetre = fenetre.debutFenetre;
     r.heuresSecuriteSocialeFenetre = fenetre.heuresSecuriteSocialeFenetre;
     r.comptage = fenetre.comptage;
-    r.debutRetenu = fenetre.debutRetenu;
-    const TotauxSalaires totaux = totauxSalaires(filtreContratsEffectues, true, r.debutRetenu, r.fin, secu);
+    const TotauxSalaires totaux = totauxSalaires(filtreContratsEffectues, true, r.debutFenetre, r.fin, secu);
     r.joursTravailles = totaux.jours;
     r.salairesBruts = totaux.bruts;
     r.salairesBrutsAbattus = totaux.brutsAbattus;
     const std::vector<EtapeTexteDroits> plafondMensuel =
-        verifiePlafondHeuresMensuelles(QStringLiteral("analyses"), r.debutRetenu, r.fin);
+        verifiePlafondHeuresMensuelles(QStringLiteral("analyses"), r.debutFenetre, r.fin);
 
     if (r.comptage.debutSeuil) {
         r.issue = ResultatAnalyse2016::Issue::SeuilAtteint;
@@ -71,8 +72,8 @@ ResultatAnalyse2016 calculeAnalyseDroits2016(const EntreesAnalyse2016& entrees) 
             calculeAllocation2016(*emploi, {r.salairesBruts, r.salairesBrutsAbattus, r.comptage.total,
                                             r.comptage.securiteSociale, r.fin, entrees.codePostal});
         r.franchises = franchises2016(r.joursTravailles, r.allocation, r.fin);
-        r.texte = texteDroitsOuverts2016(r.debutPeriode, r.comptage.total, r.debutRetenu, r.fin, r.franchises,
-                                         plafondMensuel);
+        r.texte = texteDroitsOuverts2016(r.debutPeriode, r.comptage.total, r.debutFenetre, r.fin,
+                                         r.franchises, plafondMensuel);
         r.allocations = cellulesAllocations2016(r.allocation);
         r.nouvelleAllocation = formatMoney(r.allocation.allocationNette);
     } else {

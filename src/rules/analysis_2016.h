@@ -47,9 +47,10 @@ inline int plafondEnseignement2016(const std::optional<QDate>& naissance, const 
 inline QDate debutFenetre2016(const QDate& debutPeriode, const QDate& fin, int joursPalier) {
     return debutFenetrePalier(debutPeriode, fin, joursPalier);
 }
+// Every row of the reference period counts, the threshold noted at the row that meets it.
 inline ComptageHeures2016 compteHeures2016(const std::vector<LigneHeures2016>& lignes, int seuil,
                                            int plafondEnseignement, int plafondFormation) {
-    return compteHeures(lignes, seuil, plafondEnseignement, plafondFormation);
+    return compteHeuresFenetre(lignes, seuil, plafondEnseignement, plafondFormation);
 }
 
 // What the allowance is computed from.
@@ -138,13 +139,12 @@ struct ResultatAnalyse2016 : AffichageDroits {
     int allongement = 0;  // extension days (social-security option only)
     int joursEcoules = 0; // D
     Palier2016 palier;
-    QDate debutFenetre; // W
+    QDate debutFenetre; // W: the reference period searched, counted and summed is W to E
     int plafondEnseignement = 0;
     int plafondFormation = 0;
-    ComptageHeures2016 comptage;
+    ComptageHeures2016 comptage;          // every row of the window
     int heuresSecuriteSocialeFenetre = 0; // hours of the social-security periods of the window
-    QDate debutRetenu;                    // F when the threshold is met, else W
-    int joursTravailles = 0;              // J, from debutRetenu to E
+    int joursTravailles = 0;              // J, from W to E
     double salairesBruts = 0;
     double salairesBrutsAbattus = 0;
     Allocation2016 allocation; // threshold met only

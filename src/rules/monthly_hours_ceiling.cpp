@@ -42,6 +42,12 @@ std::pair<int, int> joursAvantEtApresChute(const QString& liste) {
     return {avant, int(jours.size()) - avant};
 }
 
+bool plafondMensuelVerifie(const QString& mode, const QString& emploi, const QDate& aujourdhui) {
+    return (mode == QLatin1String("analyses") || mode == QLatin1String("simulation")) &&
+           (emploi == libellesEmplois[1] || emploi == libellesEmplois[2]) &&
+           aujourdhui <= finPlafondHeuresMensuelles;
+}
+
 } // namespace
 
 std::vector<HeuresDuMois> heuresPrestationsParMois(const QDate& debut, const QDate& fin) {
@@ -90,9 +96,7 @@ std::vector<LigneTexteDroits> avertissementsPlafondHeuresMensuelles(const QStrin
                                                                     const QString& emploi,
                                                                     const QDate& aujourdhui) {
     std::vector<LigneTexteDroits> lignes;
-    if (mode != QLatin1String("analyses") && mode != QLatin1String("simulation")) return lignes;
-    if (emploi != libellesEmplois[1] && emploi != libellesEmplois[2]) return lignes;
-    if (aujourdhui > finPlafondHeuresMensuelles) return lignes;
+    if (!plafondMensuelVerifie(mode, emploi, aujourdhui)) return lignes;
 
     const QColor bleu(0, 0, 255);
     for (const HeuresDuMois& entree : tally) {
@@ -119,6 +123,9 @@ std::vector<LigneTexteDroits> avertissementsPlafondHeuresMensuelles(const QStrin
 std::vector<LigneTexteDroits> lignesPlafondHeuresMensuelles(const QString& mode, const QDate& debut,
                                                             const QDate& fin) {
     if (!workFileIsOpen()) return {};
-    return avertissementsPlafondHeuresMensuelles(mode, heuresPrestationsParMois(debut, fin), profilEmploi(),
-                                                 currentDate());
+    const QString emploi = profilEmploi();
+    const QDate aujourdhui = currentDate();
+    // The month-by-month tally of a whole reference period is not read where no warning can come of it.
+    if (!plafondMensuelVerifie(mode, emploi, aujourdhui)) return {};
+    return avertissementsPlafondHeuresMensuelles(mode, heuresPrestationsParMois(debut, fin), emploi, aujourdhui);
 }

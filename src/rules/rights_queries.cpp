@@ -149,7 +149,7 @@ DebutAnalyse debutAnalyse(bool securiteSociale, const QString& emploiProfil) {
 
 FenetreDroits compteFenetreDroits(const QDate& debutPeriode, const QDate& fin,
                                   const std::array<int, 10>& paliers, bool securiteSociale,
-                                  int plafondEnseignement) {
+                                  int plafondEnseignement, EtendueComptage etendue) {
     FenetreDroits f;
     if (securiteSociale) f.allongement = calculeAllongementEnJours(debutPeriode, fin);
     f.joursEcoules = std::abs(int(debutPeriode.daysTo(fin)));
@@ -158,8 +158,13 @@ FenetreDroits compteFenetreDroits(const QDate& debutPeriode, const QDate& fin,
     f.debutFenetre = debutFenetrePalier(debutPeriode, fin, f.palier.jours);
     f.heuresSecuriteSocialeFenetre =
         heuresParEmploiEtType(QStringLiteral("analyses"), filtreContratsEffectues, f.debutFenetre, fin)[9];
-    f.comptage = compteHeures(lignesHeuresQualifiantes(f.debutFenetre, fin, securiteSociale), f.palier.heures,
-                              plafondEnseignement, f.plafondFormation);
-    f.debutRetenu = f.comptage.debutSeuil.value_or(f.debutFenetre);
+    const std::vector<LigneHeures> lignes = lignesHeuresQualifiantes(f.debutFenetre, fin, securiteSociale);
+    if (etendue == EtendueComptage::FenetreEntiere) {
+        f.comptage = compteHeuresFenetre(lignes, f.palier.heures, plafondEnseignement, f.plafondFormation);
+        f.debutRetenu = f.debutFenetre;
+    } else {
+        f.comptage = compteHeures(lignes, f.palier.heures, plafondEnseignement, f.plafondFormation);
+        f.debutRetenu = f.comptage.debutSeuil.value_or(f.debutFenetre);
+    }
     return f;
 }

@@ -69,10 +69,13 @@ struct FenetreDroits {
     int plafondFormation = 0;
     int heuresSecuriteSocialeFenetre = 0; // hours of the social-security periods of the window
     ComptageHeures comptage;
-    QDate debutRetenu; // the row at which the threshold is met, else W
+    QDate debutRetenu; // start of the hours counted: the row at which they stop, else W
 };
-// Chooses the tier of the window from the period start to `fin` (extended with the option on), counts
-// the qualifying rows of the window newest first until the tier's hours are reached.
+// How far the qualifying rows of the window are counted: up to the row that reaches the tier's hours
+// (the hours and pay then run from that row's start), or the whole window.
+enum class EtendueComptage { JusquAuSeuil, FenetreEntiere };
+// Chooses the tier of the window from the period start to `fin` (extended with the option on) and
+// counts the qualifying rows of the window newest first, as far as `etendue` says.
 FenetreDroits compteFenetreDroits(const QDate& debutPeriode, const QDate& fin,
                                   const std::array<int, 10>& paliers, bool securiteSociale,
-                                  int plafondEnseignement);
+                                  int plafondEnseignement, EtendueComptage etendue);

@@ -70,8 +70,10 @@ int plafondEnseignement(const PlafondsEnseignement& plafonds, const std::optiona
     return aCinquanteAns(naissance, aujourdhui) ? plafonds.depuis50 : plafonds.avant50;
 }
 
-ComptageHeures compteHeures(const std::vector<LigneHeures>& lignes, int seuil, int plafondEnseignement,
-                            int plafondFormation) {
+namespace {
+
+ComptageHeures compte(const std::vector<LigneHeures>& lignes, int seuil, int plafondEnseignement,
+                      int plafondFormation, bool arretAuSeuil) {
     ComptageHeures c;
     for (const LigneHeures& ligne : lignes) {
         if (ligne.securiteSociale) {
@@ -99,12 +101,24 @@ ComptageHeures compteHeures(const std::vector<LigneHeures>& lignes, int seuil, i
             }
         }
         c.total = c.prestations + c.enseignementsRetenus + c.formationsRetenues + c.securiteSociale;
-        if (c.total >= seuil) {
+        if (!c.debutSeuil && c.total >= seuil) {
             c.debutSeuil = ligne.debut;
-            break;
+            if (arretAuSeuil) break;
         }
     }
     return c;
+}
+
+} // namespace
+
+ComptageHeures compteHeures(const std::vector<LigneHeures>& lignes, int seuil, int plafondEnseignement,
+                            int plafondFormation) {
+    return compte(lignes, seuil, plafondEnseignement, plafondFormation, true);
+}
+
+ComptageHeures compteHeuresFenetre(const std::vector<LigneHeures>& lignes, int seuil, int plafondEnseignement,
+                                   int plafondFormation) {
+    return compte(lignes, seuil, plafondEnseignement, plafondFormation, false);
 }
 
 HeuresPlafonnees plafonneHeures(int prestations, int enseignements, int formations, int plafondEnseignement,

@@ -71,7 +71,7 @@ struct ComptageHeures {
     int securiteSociale = 0;
     // prestations + teaching kept + training kept + social-security hours.
     int total = 0;
-    // Start of the row at which the threshold was met; nullopt when the rows ran out first.
+    // Start of the row at which the threshold was first met; nullopt when it never was.
     std::optional<QDate> debutSeuil{};
     bool operator==(const ComptageHeures&) const = default;
 };
@@ -80,6 +80,10 @@ struct ComptageHeures {
 // when a training row comes), are rejected.
 ComptageHeures compteHeures(const std::vector<LigneHeures>& lignes, int seuil, int plafondEnseignement,
                             int plafondFormation);
+// Counts every row of the window (newest first) with the same caps, the threshold's row noted as it is
+// met: the hours of a whole reference period.
+ComptageHeures compteHeuresFenetre(const std::vector<LigneHeures>& lignes, int seuil, int plafondEnseignement,
+                                   int plafondFormation);
 
 // Hours of a whole window with the caps applied to the sums.
 struct HeuresPlafonnees {

@@ -25,14 +25,12 @@ int defaultContractHours(const QDate& start, const QDate& end, int hoursPerDay) 
     return static_cast<int>(days > 4 ? days * 8 : days * hoursPerDay);
 }
 
-QDate newPeriodEnd(const QDate& start, const QDate& today, int jobId) {
-    if (today >= QDate(2016, 8, 1)) return start.addDays(365);
-    return start.addDays(jobId == 1 ? 318 : 303);
-}
-
 QDate changedPeriodEnd(const QDate& start, int jobId) {
-    if (start >= QDate(2016, 8, 1)) return start.addDays(364);
-    return start.addDays(jobId == 1 ? 318 : 303);
+    if (start < QDate(2016, 8, 1)) return start.addDays(jobId == 1 ? 318 : 303);
+    // Twelve months: the day before the anniversary, which for 29 February falls on 1 March.
+    QDate anniversary(start.year() + 1, start.month(), start.day());
+    if (!anniversary.isValid()) anniversary = QDate(start.year() + 1, 3, 1);
+    return anniversary.addDays(-1);
 }
 
 // Deleted employers leave gaps in the ids, so the remembered id is looked up itself rather than

@@ -13,11 +13,9 @@
 // negative.
 int defaultContractHours(const QDate& start, const QDate& end, int hoursPerDay);
 
-// The end proposed for a new reference period that starts on `start`: 365 days later when `today` is
-// 1 August 2016 or after; before that, 318 days for an artist (job id 1) and 303 for any other job.
-QDate newPeriodEnd(const QDate& start, const QDate& today, int jobId);
-// The end that follows a start the user changed: 364 days later from a start on 1 August 2016 or
-// after; before that, 318 days for an artist (job id 1) and 303 for any other job.
+// The end of a rights period that starts on `start`, proposed wherever a period or a window of rights
+// is preset: from a start on 1 August 2016 or after, twelve months (the day before the start's
+// anniversary); before that, 318 days later for an artist (job id 1) and 303 for any other job.
 QDate changedPeriodEnd(const QDate& start, int jobId);
 
 // The employer of a new contract: the remembered one (CONTRATS/EmployeurParDefaut) while

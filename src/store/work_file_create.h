@@ -6,9 +6,8 @@
 // Creating a new work file from the answers of the start-up wizard's new-file pages.
 
 // The end of the first reference period for a job label: for "Artiste", "Ouvrier" and "Technicien"
-// the end that follows a start in the new-period window (one year, both ends included, from a start
-// on 1 August 2016 or after; 318 days for an artist and 303 for the others before), `today` for any
-// other job.
+// the end of a rights period of that start (changedPeriodEnd: twelve months from a start on 1 August
+// 2016 or after; 318 days for an artist and 303 for the others before), `today` for any other job.
 QDate finPremierePeriode(const QString& emploi, const QDate& debut, const QDate& today);
 
 // The answers of a new work file.

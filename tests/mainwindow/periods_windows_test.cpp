@@ -56,16 +56,16 @@ protected:
 };
 
 TEST_F(PeriodsWindowsTest, TheAssistantProposesTheEndOfTheReferencePeriod) {
-    fixedClock.set(QDateTime(QDate(2023, 5, 10), QTime(10, 0)));
     Form5->show();
-    EXPECT_EQ(Form5->dtpPeriodesNouvelleDebut->date(), QDate(2023, 5, 10));
-    EXPECT_EQ(Form5->dtpPeriodesNouvelleFin->date(), QDate(2024, 5, 9)) << "365 days on show";
+    EXPECT_EQ(Form5->dtpPeriodesNouvelleDebut->date(), QDate(2026, 12, 12));
+    EXPECT_EQ(Form5->dtpPeriodesNouvelleFin->date(), QDate(2027, 12, 11)) << "twelve months on show";
     EXPECT_EQ(Form5->editArchivageAttente->text(), "7");
     EXPECT_FALSE(Form5->editArchivageSRJ->isVisible());
     const struct {
         int job;
         QDate start, end;
-    } cases[] = {{1, {2023, 5, 11}, {2024, 5, 9}},
+    } cases[] = {{1, {2023, 5, 11}, {2024, 5, 10}},
+                 {1, {2027, 3, 1}, {2028, 2, 29}},
                  {1, {2016, 3, 1}, {2017, 1, 13}},
                  {2, {2016, 3, 1}, {2016, 12, 29}}};
     for (const auto& c : cases) {

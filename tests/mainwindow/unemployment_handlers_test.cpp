@@ -122,10 +122,11 @@ TEST_F(UnemploymentPageTest, ModeTwoPresetsTheWindowFromThePeriodStartAndTheJob)
         int extensionDays;
         QDate end;
     } cases[] = {
-        {"Artiste", 0, QDate(2024, 11, 14)},
-        {"Ouvrier", 0, QDate(2024, 10, 30)},
-        {"Technicien", 0, QDate(2024, 10, 30)},
-        {"Artiste", 10, QDate(2024, 11, 24)},
+        // The end of the rights period that starts on 01/01/2024: twelve months.
+        {"Artiste", 0, QDate(2024, 12, 31)},
+        {"Ouvrier", 0, QDate(2024, 12, 31)},
+        {"Technicien", 0, QDate(2024, 12, 31)},
+        {"Artiste", 10, QDate(2025, 1, 10)},
         // Any other job keeps the end shown, with the extension added.
         {"Régime Général", 10, QDate(2024, 6, 10)},
     };

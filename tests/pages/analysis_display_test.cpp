@@ -291,9 +291,8 @@ TEST_F(Analysis2016, MetThresholdTextGridsAndPanel) {
     const QList<RichTextLine> attendu{
         ligne("Vos droits en cours démarrent le 01/09/2016.", rightsTextBlack),
         blanche,
-        ligne("Recherche du nombre d'heures minimum sur une période de référence de 271 jours, du 03/10/2016 "
-              "au "
-              "30/06/2017.",
+        ligne("Recherche du nombre d'heures minimum sur une période de référence de 303 jours, du 01/09/2016 "
+              "au 30/06/2017.",
               rightsTextBlack, 8, RichTextStyle::Bold),
         blanche,
         ligne("Vous avez effectué suffisamment d'heures (620) au cours de cette période pour prétendre à une "
@@ -326,7 +325,7 @@ TEST_F(Analysis2016, MetThresholdTextGridsAndPanel) {
     EXPECT_EQ(window->reAssedic->selectionAttributes(), (RichTextAttributes{rightsTextGreen, 8, {}}));
 
     EXPECT_EQ(colonne(window->grilleAssedicPeriode),
-              QStringList({"03/10/2016", "30/06/2017", "271", "63", "0"}));
+              QStringList({"01/09/2016", "30/06/2017", "303", "63", "0"}));
     EXPECT_EQ(colonne(window->grilleAssedicHeures),
               QStringList({"450 h", "100 h", "- 0 h", "80 h", "- 10 h", "0 h", "620 h"}));
     EXPECT_EQ(colonne(window->grilleAssedicMontants), QStringList({formatMoney(8800), formatMoney(8000)}));

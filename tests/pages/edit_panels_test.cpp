@@ -291,8 +291,9 @@ TEST_F(EditPanelStateTest, OpeningTheContractPanelProposesHoursFromItsDates) {
 
 // ---- The end proposed for a new reference period ----
 
-TEST_F(EditPanelStateTest, ANewPeriodEndsAYearOrUnderTheOlderRulesAFixedNumberOfDaysAfterItsStart) {
+TEST_F(EditPanelStateTest, ANewPeriodEndsTwelveMonthsOrUnderTheOlderRulesAFixedNumberOfDaysAfterItsStart) {
     openWorkFile();
+    // The start's date chooses the rule, whatever today's date.
     const struct {
         QDate today;
         int job;
@@ -300,20 +301,22 @@ TEST_F(EditPanelStateTest, ANewPeriodEndsAYearOrUnderTheOlderRulesAFixedNumberOf
         QDate end;
     } cases[] = {
         {{2026, 12, 12}, 1, {2024, 1, 10}, {2025, 1, 9}},
-        {{2026, 12, 12}, 3, {2024, 1, 10}, {2025, 1, 9}},
-        {{2016, 8, 1}, 1, {2016, 3, 1}, {2017, 3, 1}},
-        {{2016, 7, 31}, 1, {2016, 3, 1}, {2017, 1, 13}}, // 318 days for an artist
+        {{2026, 12, 12}, 3, {2026, 12, 13}, {2027, 12, 12}}, // twelve months, not 365 days
+        {{2026, 12, 12}, 1, {2027, 3, 1}, {2028, 2, 29}},
+        {{2026, 12, 12}, 1, {2028, 2, 29}, {2029, 2, 28}},
+        {{2016, 7, 31}, 1, {2016, 8, 1}, {2017, 7, 31}},
+        {{2016, 8, 1}, 1, {2016, 3, 1}, {2017, 1, 13}}, // 318 days for an artist
         {{2015, 6, 1}, 2, {2015, 2, 1}, {2015, 12, 1}},  // 303 days for another job
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(formatDate(c.today).toStdString());
+        SCOPED_TRACE(formatDate(c.start).toStdString());
         fixedClock.set(QDateTime(c.today, QTime(10, 0)));
         setProfileJob(c.job);
         Form24->dtpPeriodesGestionDebut->setDate(c.start);
         Form24->dtpPeriodesGestionFin->setDate(QDate(2000, 1, 1));
         ouvrePanneauEdition(Form10->bttnPeriodesGestionNouveau, QStringLiteral("periodes"));
         EXPECT_EQ(Form24->dtpPeriodesGestionFin->date(), c.end);
-        EXPECT_EQ(newPeriodEnd(c.start, c.today, c.job), c.end);
+        EXPECT_EQ(changedPeriodEnd(c.start, c.job), c.end);
     }
 
     // Changing a period keeps its end.

@@ -99,10 +99,10 @@ TEST(Analysis2016Figures, HoursCountedNewestFirstWithTheCaps) {
          {contrat(1, 500, 20), contrat(1, 7, 10)},
          70,
          {.prestations = 507, .total = 507, .debutSeuil = QDate(2017, 1, 10)}},
-        {"counting stops at the row that meets it",
+        {"every row counts, the threshold noted at the row that meets it",
          {contrat(1, 400, 20), contrat(1, 200, 15), contrat(1, 100, 10)},
          70,
-         {.prestations = 600, .total = 600, .debutSeuil = QDate(2017, 1, 15)}},
+         {.prestations = 700, .total = 700, .debutSeuil = QDate(2017, 1, 15)}},
         {"80 teaching hours under 50",
          {contrat(2, 80, 10)},
          70,
@@ -136,6 +136,18 @@ TEST(Analysis2016Figures, HoursCountedNewestFirstWithTheCaps) {
          {{QDate(2017, 1, 20), 50, 1, true}, contrat(1, 460, 10)},
          70,
          {.prestations = 460, .securiteSociale = 50, .total = 510, .debutSeuil = QDate(2017, 1, 10)}},
+        {"the caps go on after the threshold",
+         {contrat(1, 500, 25), contrat(3, 300, 20), contrat(2, 80, 15), contrat(3, 50, 10)},
+         70,
+         {.prestations = 500,
+          .enseignementsVus = 80,
+          .enseignementsRetenus = 70,
+          .enseignementsRejetes = 10,
+          .formationsVues = 350,
+          .formationsRetenues = 268,
+          .formationsRejetees = 82,
+          .total = 838,
+          .debutSeuil = QDate(2017, 1, 20)}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(compteHeures2016(c.lignes, 507, c.plafondEnseignement, 338), c.attendu) << c.cas;
@@ -401,7 +413,6 @@ TEST_F(Analysis2016, MetThresholdFiguresOfASmallDossier) {
                                               .formationsRetenues = 100,
                                               .total = 620,
                                               .debutSeuil = QDate(2016, 10, 3)}));
-    EXPECT_EQ(r.debutRetenu, QDate(2016, 10, 3));
     EXPECT_EQ(r.joursTravailles, 63);
     EXPECT_DOUBLE_EQ(r.salairesBruts, 8800);
     EXPECT_DOUBLE_EQ(r.salairesBrutsAbattus, 8000);
@@ -411,6 +422,64 @@ TEST_F(Analysis2016, MetThresholdFiguresOfASmallDossier) {
     EXPECT_EQ(r.franchises.congesPayes, 7);
     EXPECT_EQ(r.franchises.salaires, 0);
     EXPECT_EQ(r.nouvelleAllocation, formatMoney(45.49));
+}
+
+// Work between the window's start and the contract that reaches the threshold counts too, and
+// carries the salary and the hours into the formula's upper bands.
+TEST_F(Analysis2016, TheAllowanceIsThatOfTheWholeReferencePeriod) {
+    setPeriod(QDate(2025, 9, 1), QDate(2026, 8, 31));
+    setToday(QDate(2026, 7, 15));
+    const struct {
+        QDate debut, fin;
+        int heures;
+        double salaireBrut;
+    } contrats[] = {
+        {{2025, 10, 6}, {2025, 10, 17}, 120, 4000}, {{2025, 12, 1}, {2025, 12, 12}, 180, 3000},
+        {{2026, 3, 2}, {2026, 3, 13}, 200, 3000},   {{2026, 5, 4}, {2026, 5, 15}, 200, 2000},
+        {{2026, 6, 1}, {2026, 6, 12}, 200, 2000},
+    };
+    for (const auto& c : contrats)
+        add({.debut = c.debut, .fin = c.fin, .heures = c.heures, .jours = 10, .salaireBrut = c.salaireBrut});
+
+    const ResultatAnalyse2016 r = calculeAnalyseDroits2016({false, "Artiste", "75011"});
+    ASSERT_EQ(r.issue, Issue::SeuilAtteint);
+    EXPECT_EQ(r.fin, QDate(2026, 6, 12));
+    EXPECT_EQ(r.joursEcoules, 284);
+    EXPECT_EQ(r.palier, (Palier2016{1, 365, 507}));
+    EXPECT_EQ(r.debutFenetre, QDate(2025, 9, 1));
+    EXPECT_EQ(r.comptage.total, 900);
+    EXPECT_EQ(r.comptage.debutSeuil, QDate(2026, 3, 2)) << "the threshold is met where it was";
+    EXPECT_EQ(r.joursTravailles, 50);
+    EXPECT_DOUBLE_EQ(r.salairesBruts, 14000);
+
+    const Allocation2016& a = r.allocation;
+    EXPECT_DOUBLE_EQ(a.salaireReference, 14000);
+    EXPECT_NEAR(a.partieA, 31.36 * (0.36 * 13700 + 0.05 * 300) / 5000, 1e-12);
+    EXPECT_NEAR(a.partieA, 31.0276, 1e-4);
+    EXPECT_NEAR(a.partieB, 31.36 * (0.26 * 690 + 0.08 * 210) / 507, 1e-12);
+    EXPECT_NEAR(a.partieB, 12.1358, 1e-4);
+    EXPECT_DOUBLE_EQ(a.partieC, 21.952);
+    EXPECT_DOUBLE_EQ(a.allocationBrute, 65.12);
+    EXPECT_DOUBLE_EQ(a.salaireJournalierReference, 155.56);
+    EXPECT_DOUBLE_EQ(a.retraiteComplementaire, 1.45);
+    EXPECT_DOUBLE_EQ(a.csg, 3.97);
+    EXPECT_DOUBLE_EQ(a.crds, 0.32);
+    EXPECT_DOUBLE_EQ(a.alsaceMoselle, 0);
+    EXPECT_NEAR(a.allocationNette, 59.38, 1e-9);
+    EXPECT_EQ(r.franchises.congesPayes, 6);
+    EXPECT_EQ(r.franchises.salaires, 0);
+
+    EXPECT_EQ(r.periode, QStringList({"01/09/2025", "12/06/2026", "285", "50", "0"}));
+    EXPECT_EQ(r.heures.value(0), "900 h");
+    EXPECT_EQ(r.heures.value(6), "900 h");
+    EXPECT_EQ(r.montants, QStringList({formatMoney(14000), formatMoney(14000)}));
+    EXPECT_EQ(r.nouvelleAllocation, formatMoney(59.38));
+    const auto recherche = std::find_if(r.texte.begin(), r.texte.end(), [](const EtapeTexteDroits& e) {
+        return e.texte.startsWith("Recherche");
+    });
+    ASSERT_NE(recherche, r.texte.end());
+    EXPECT_EQ(recherche->texte, "Recherche du nombre d'heures minimum sur une période de référence de 285 "
+                                "jours, du 01/09/2025 au 12/06/2026.");
 }
 
 TEST_F(Analysis2016, LaterTiersWidenTheWindow) {
@@ -428,7 +497,7 @@ TEST_F(Analysis2016, LaterTiersWidenTheWindow) {
     EXPECT_EQ(r.plafondFormation, 450);
     EXPECT_EQ(r.debutFenetre, fin.addDays(-484));
     EXPECT_EQ(r.comptage.total, 700);
-    EXPECT_EQ(r.debutRetenu, fin.addDays(-484));
+    EXPECT_EQ(r.periode.value(0), formatDate(fin.addDays(-484)));
     EXPECT_EQ(r.joursTravailles, 70);
     EXPECT_DOUBLE_EQ(r.salairesBruts, 9000); // from 1 July 2017 the plain gross
     EXPECT_DOUBLE_EQ(r.allocation.salaireReference, 9000);
@@ -541,7 +610,7 @@ TEST_F(Analysis2016, FiguresDoNotDependOnTheTimeZoneOrTheLocale) {
     clock.set(QDateTime(QDate(2017, 10, 2), QTime(0, 30)));
     const ResultatAnalyse2016 r = calculeAnalyseDroits2016({true, "Artiste", "67000"});
     EXPECT_EQ(r.fin, QDate(2017, 6, 30));
-    EXPECT_EQ(r.debutRetenu, QDate(2016, 10, 3));
+    EXPECT_EQ(r.debutFenetre, QDate(2016, 9, 1));
     EXPECT_EQ(r.comptage, ici.comptage);
     EXPECT_DOUBLE_EQ(r.allocation.allocationNette, ici.allocation.allocationNette);
     EXPECT_NEAR(r.allocation.allocationNette, 44.74, 1e-9);

@@ -36,7 +36,7 @@ TEST_F(PeriodsStory, ThePeriodsWindowAddsAPeriodThroughItsPopupAndDeletesOne) {
 
         click("bttnPeriodesGestionNouveau");
         typeDate("dtpPeriodesGestionDebut", QDate(2024, 1, 8));
-        EXPECT_EQ(find<QDateEdit>("dtpPeriodesGestionFin")->date(), QDate(2025, 1, 6));
+        EXPECT_EQ(find<QDateEdit>("dtpPeriodesGestionFin")->date(), QDate(2025, 1, 7));
         typeInto("editPeriodesGestionNotes", "Tournée \"Été\" <2024>");
         typeInto("dtpPeriodesGestionConges", "5");
         click("AdvMetroButton4");
@@ -61,7 +61,7 @@ TEST_F(PeriodsStory, ThePeriodsWindowAddsAPeriodThroughItsPopupAndDeletesOne) {
 TEST_F(PeriodsStory, TheAssistantRecordsANewRightAndUpdatesTheProfile) {
     onNextModal([&](QWidget*) {
         typeDate("dtpPeriodesNouvelleDebut", QDate(2027, 3, 1));
-        EXPECT_EQ(find<QDateEdit>("dtpPeriodesNouvelleFin")->date(), QDate(2028, 2, 28));
+        EXPECT_EQ(find<QDateEdit>("dtpPeriodesNouvelleFin")->date(), QDate(2028, 2, 29));
         typeInto("editArchivageTaux", "63,10");
         typeInto("editArchivageConges", "3");
         click("cbArchivesMAJ");
@@ -71,7 +71,7 @@ TEST_F(PeriodsStory, TheAssistantRecordsANewRightAndUpdatesTheProfile) {
 
     EXPECT_EQ(readRows(path, "SELECT p_libelle, p_conges, p_attente FROM periodes WHERE p_date_debut = "
                              "'2027-03-01 00:00:00.000'"),
-              (QList<QVariantList>{{"Période du 01/03/2027 au 28/02/2028", 3LL, 7LL}}));
+              (QList<QVariantList>{{"Période du 01/03/2027 au 29/02/2028", 3LL, 7LL}}));
     EXPECT_EQ(readRows(path, "SELECT u_date_debut_dossier, u_taux_valide FROM utilisateur"),
               (QList<QVariantList>{{"2027-03-01 00:00:00.000", 63.1}}));
     EXPECT_EQ(find<QComboBox>("cbArchivesLibelle")->count(), 2);

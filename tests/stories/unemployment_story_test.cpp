@@ -182,7 +182,8 @@ TEST_F(UnemploymentStory, ASimulationWindowIsPresetThenTheTypedDatesAreRemembere
 
     const QDate start = periodStart(path);
     EXPECT_EQ(find<QDateEdit>("dtpSimulationDateDebut")->date(), start);
-    EXPECT_EQ(find<QDateEdit>("dtpSimulationDateFin")->date(), start.addDays(318));
+    ASSERT_EQ(start, QDate(2026, 5, 16));
+    EXPECT_EQ(find<QDateEdit>("dtpSimulationDateFin")->date(), QDate(2027, 5, 15)) << "the rights period's end";
     EXPECT_FALSE(find<QWidget>("bttnAssedicGo")->isHidden());
     EXPECT_TRUE(find<QWidget>("cbActualisationMois")->isHidden());
 
