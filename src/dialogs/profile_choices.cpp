@@ -9,6 +9,7 @@
 #include "platform/sticky_menu.h"
 #include "store/profile_record.h"
 #include "store/queries.h"
+#include "store/reference_lookups.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -95,6 +96,9 @@ void TForm18::cbProfilAbattementRenonciationClick() {
     writeAtOnce("u_abattement", renounced ? 1 : 2);
     const QSignalBlocker blocker(cbUtilisateurAbattement);
     cbUtilisateurAbattement->setCurrentIndex(renounced ? 0 : 1);
+    // Written at once, the abatement this box chose is no unsaved change.
+    if (loadedProfile)
+        loadedProfile->abattement = idAbattementDepuisPourcentage(cbUtilisateurAbattement->currentText());
 }
 
 void TForm18::cbVerrou60ansClick() {

@@ -50,10 +50,11 @@ constexpr int powerOfIndex(int index) {
     return 7 - index;
 }
 
-// An amount typed in a field; a message naming the field and nothing when it is not a number.
-std::optional<double> typedAmount(const QLineEdit* edit, const QString& field) {
+// An amount typed in a field; nothing when it is not a number, after a message naming the field when
+// `tell`.
+std::optional<double> typedAmount(const QLineEdit* edit, const QString& field, bool tell) {
     const std::optional<double> amount = montantSaisi(edit->text());
-    if (!amount)
+    if (!amount && tell)
         interaction().information(
             QStringLiteral("%1 : « %2 » n'est pas un nombre.").arg(field, edit->text()));
     return amount;
@@ -169,27 +170,30 @@ void chargeFormulaireProfil() {
         w.lblProfilSRJ->setVisible(before2007);
         w.meUtilisateurSRJValide->setVisible(before2007);
     }
+    w.rememberLoadedProfile();
 }
 
 void TForm18::showRenunciation() {
     setChecked(cbProfilAbattementRenonciation, cbUtilisateurAbattement->currentText() == u"0");
 }
 
-std::optional<ProfileRecord> TForm18::typedProfile() const {
+std::optional<ProfileRecord> TForm18::typedProfile(bool tellWhatIsWrong) const {
     ProfileRecord p;
-    const std::optional<double> srj = typedAmount(meUtilisateurSRJValide, QStringLiteral("SRJ validé"));
+    const std::optional<double> srj =
+        typedAmount(meUtilisateurSRJValide, QStringLiteral("SRJ validé"), tellWhatIsWrong);
     if (!srj) return std::nullopt;
     const std::optional<double> taux =
-        typedAmount(meUtilisateurTauxValide, QStringLiteral("Alloc. journalière"));
+        typedAmount(meUtilisateurTauxValide, QStringLiteral("Alloc. journalière"), tellWhatIsWrong);
     if (!taux) return std::nullopt;
-    const std::optional<double> pas =
-        typedAmount(editUtilisateurPAS_Taux, QStringLiteral("Taux du prélèvement à la source"));
+    const std::optional<double> pas = typedAmount(
+        editUtilisateurPAS_Taux, QStringLiteral("Taux du prélèvement à la source"), tellWhatIsWrong);
     if (!pas) return std::nullopt;
     const QString children = editUtilisateurEnfants->text().trimmed();
     const std::optional<int> enfants = children.isEmpty() ? 0 : parseUnsignedInteger(children);
     if (!enfants) {
-        interaction().information(QStringLiteral("Enfants à charge : « %1 » n'est pas un nombre entier.")
-                                      .arg(editUtilisateurEnfants->text()));
+        if (tellWhatIsWrong)
+            interaction().information(QStringLiteral("Enfants à charge : « %1 » n'est pas un nombre entier.")
+                                          .arg(editUtilisateurEnfants->text()));
         return std::nullopt;
     }
     p.srjValide = *srj;

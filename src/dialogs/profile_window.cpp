@@ -54,17 +54,24 @@ TForm18::TForm18(QWidget* parent) : QDialog(parent) {
     createJobCentrePage();
     createAdministrativePage();
     createBusinessPage();
+    // The pager's own close button, above the side tabs: a close button on each tab would lengthen
+    // the tabs beyond the height of a small screen.
+    pagerClose =
+        newPictureButton(this, "pagerClose", QStyle::SP_TitleBarCloseButton, QStringLiteral("Fermer"));
 
     bttnProfilExport =
         newPictureButton(this, "bttnProfilExport", QStyle::SP_DialogSaveButton, QStringLiteral("Exporter"));
     bttnSave =
         newButton(this, "bttnSave", QStringLiteral("Enregistrer"), QStringLiteral("Enregistrer le profil"));
     bttnSave->setToolTip(QStringLiteral("Enregistrer le profil"));
+    bttnFermer = newButton(this, "bttnFermer", QStringLiteral("Fermer"));
     auto* commands = new QHBoxLayout;
     commands->addWidget(bttnProfilExport);
     commands->addStretch(1);
     commands->addWidget(bttnSave);
+    commands->addWidget(bttnFermer);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(pagerClose, 0, Qt::AlignRight);
     layout->addWidget(pager, 1);
     layout->addLayout(commands);
 
@@ -279,6 +286,8 @@ void TForm18::connectHandlers() {
         connect(combo, &QComboBox::activated, this, guarded([this, handler] { (this->*handler)(); }));
     };
     connect(bttnSave, &QPushButton::clicked, this, guarded([this] { bttnSaveClick(); }));
+    connect(bttnFermer, &QPushButton::clicked, this, guarded([this] { close(); }));
+    onClick(pagerClose, &TForm18::pagerClosePage);
     onChoice(cbUtilisateurCivilite, &TForm18::cbUtilisateurCiviliteChange);
     onLeftClick(imgTronche, [this] { imgTroncheClick(); });
     onClick(bttnProfilPhotoAjouter, &TForm18::imgTroncheClick);

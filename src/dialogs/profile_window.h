@@ -2,8 +2,10 @@
 
 #include "platform/optional_date_edit.h"
 #include "platform/user_interaction.h"
+#include "store/profile_record.h"
 
 #include <QDialog>
+#include <optional>
 
 class MoneyEdit;
 class QCheckBox;
@@ -15,7 +17,6 @@ class QPushButton;
 class QTabWidget;
 class QToolButton;
 class StickyMenu;
-struct ProfileRecord;
 
 // The profile window: the single profile row of the open work file. Its controls are the profile
 // the rest of the program reads (the rights analyses, the profile report, the map window).
@@ -102,6 +103,10 @@ public:
 
     // Below the pages.
     QPushButton* bttnSave = nullptr;
+    // Closes the window, asking first about unsaved typing; so do Escape, the title bar and the
+    // pager's own close button pagerClose.
+    QPushButton* bttnFermer = nullptr;
+    QToolButton* pagerClose = nullptr;
     // The export menu, opened by bttnProfilExport: "Exporter", a separator, then the parts of the
     // profile report as check items, ticked from PROFIL/Impressions* (default ticked) as it opens.
     QToolButton* bttnProfilExport = nullptr;
@@ -136,6 +141,14 @@ public:
     void popupExportItemClick(int index);
     // Ticks the export menu's items 2 to 8 as PROFIL/Impressions* hold them (ticked by default).
     void chargeCochesExport();
+    // The pager's close button: closes the window (asking as any closing does); the pages stay.
+    void pagerClosePage();
+    // Closing by any way: when a field "Enregistrer" writes differs from the row as last loaded, asks
+    // whether to save it ("Enregistrer" saves with its checks and closes only when saved, "Ne pas
+    // enregistrer" reloads the file's row and closes, "Annuler" keeps the window open).
+    void reject() override;
+    // Remembers the profile as the controls show it just after loading, for the question above.
+    void rememberLoadedProfile();
     // Show the portal window on its page.
     void bttnPECheckClick();
     void bttnCSCheckClick();
@@ -164,9 +177,16 @@ private:
     void createBusinessPage();
     void createExportMenu();
     void connectHandlers();
-    // The profile row as the controls hold it; nullopt after a message naming a field that holds no
-    // number.
-    std::optional<ProfileRecord> typedProfile() const;
+    // The profile row as the controls hold it; nullopt when a field holds no number, after a message
+    // naming it when `tellWhatIsWrong`.
+    std::optional<ProfileRecord> typedProfile(bool tellWhatIsWrong = true) const;
+    // True when a field "Enregistrer" writes, other than the choices written at once, no longer shows
+    // what was loaded.
+    bool hasUnsavedChanges() const;
+
+    // The profile as shown after the last loading (none without a work file); the choices written at
+    // once keep it up to date.
+    std::optional<ProfileRecord> loadedProfile;
 };
 
 extern TForm18* Form18;

@@ -38,7 +38,9 @@ void printActivePageReport() {
     case 8: {
         static const char* const names[] = {"Actualisation.pdf", "Analyses.pdf", "Simulation.pdf"};
         const int mode = Form1->cbAssedic->currentIndex();
-        if (mode >= 0 && mode <= 2) imprimePoleEmploi(preview, QString::fromLatin1(names[mode]));
+        if (mode < 0 || mode > 2) break;
+        Form1->calculeAvantImpression();
+        imprimePoleEmploi(preview, QString::fromLatin1(names[mode]));
         break;
     }
     case 10:

@@ -17,6 +17,7 @@
 #include "platform/caption_panel.h"
 #include "platform/clock.h"
 #include "platform/errors.h"
+#include "platform/french_format.h"
 #include "platform/grid.h"
 #include "platform/handler_guard.h"
 #include "platform/headered_list_box.h"
@@ -41,6 +42,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QToolButton>
+#include <cmath>
 
 namespace {
 
@@ -53,7 +55,7 @@ const QString cleMode = QStringLiteral("ActionMenuIndex");
 constexpr int dateSimulationDebut = 9;
 constexpr int dateSimulationFin = 10;
 
-enum ActionSuivi { AjouterVersement = 0, AttestationAE = 2 };
+enum ActionSuivi { AttestationAE = 1 };
 
 SettingsFile& preferences() {
     return *Form1->fichierPreferences;
@@ -72,14 +74,6 @@ void choisitSansSignal(QComboBox& combo, int index) {
 void dateSansSignal(QDateEdit& picker, const QDate& date) {
     const QSignalBlocker blocker(&picker);
     picker.setDate(date);
-}
-
-QListWidgetItem& actionSuivi(const HeaderedListBox& list, int index) {
-    return *list.list()->item(index);
-}
-
-void rendActionActive(QListWidgetItem& item, bool enabled) {
-    item.setFlags(enabled ? item.flags() | Qt::ItemIsEnabled : item.flags() & ~Qt::ItemIsEnabled);
 }
 
 // The detail grids: labels left, values right, the values of the rows given in a colour of the settings.
@@ -109,7 +103,7 @@ void UnemploymentPage::connectUnemploymentHandlers() {
 
     QObject::connect(bttnAssedicGo, &QPushButton::clicked, bttnAssedicGo,
                      guarded([this] { bttnAssedicGoClick(); }));
-    QObject::connect(cbAssedic, &QComboBox::activated, cbAssedic, guarded([this] { cbAssedicChange(); }));
+    QObject::connect(cbAssedic, &QComboBox::activated, cbAssedic, guarded([this] { cbAssedicActivated(); }));
     QObject::connect(cbActualisationMois, &QComboBox::activated, cbActualisationMois,
                      guarded([this] { cbActualisationMoisChange(); }));
     QObject::connect(cbSimulationContrats, &QComboBox::activated, cbSimulationContrats,
@@ -127,6 +121,8 @@ void UnemploymentPage::connectUnemploymentHandlers() {
                      guarded([this] { cbSimulationFondTransitoireClick(); }));
     QObject::connect(listPETAsk, &HeaderedListBox::itemClicked, listPETAsk,
                      guarded([this](int index) { listPETAskItemClick(index); }));
+    QObject::connect(bttnAssedicAjouterVersement, &QPushButton::clicked, bttnAssedicAjouterVersement,
+                     guarded([this] { bttnAssedicAjouterVersementClick(); }));
     QObject::connect(bttnAssedicActualiser, &QPushButton::clicked, bttnAssedicActualiser,
                      guarded([this] { bttnAssedicActualiserClick(); }));
     QObject::connect(bttnAssedicHistorique, &QPushButton::clicked, bttnAssedicHistorique,
@@ -151,7 +147,7 @@ void UnemploymentPage::pagePoleEmploiShow() {
                                     0));
     prepareGrillesPoleEmploi();
     listPETAsk->list()->item(AttestationAE)->setHidden(!profilAutoEntrepreneur());
-    listPETAsk->list()->item(AjouterVersement)->setHidden(true);
+    bttnAssedicAjouterVersement->hide();
 
     if (!workFileIsOpen()) return;
     dateSansSignal(*dtpSimulationDateDebut, litDatePeriodePreferee(dateSimulationDebut).date());
@@ -166,11 +162,16 @@ void UnemploymentPage::cbAssedicChange() {
     if (mode == 0 && workFileIsOpen()) cbActualisationMoisChange();
 }
 
+void UnemploymentPage::cbAssedicActivated() {
+    if (cbAssedic->currentIndex() != modeDispose) cbAssedicChange();
+}
+
 void UnemploymentPage::disposePagePoleEmploi(int mode) {
+    modeDispose = mode;
     buildPrintMenu(poleEmploiPageIndex);
     Form1->reAssedic->clearLines();
     prepareGrillesPoleEmploi();
-    actionSuivi(*listPETAsk, AjouterVersement).setHidden(true);
+    bttnAssedicAjouterVersement->hide();
 
     const bool declaration = mode == 0;
     const bool simulation = mode == 2;
@@ -259,8 +260,6 @@ void UnemploymentPage::cbActualisationMoisChange() {
     prepareGrillesPoleEmploi();
     listPETAsk->setHeaderCaption({});
     listPETAsk->show();
-    // A new declaration may be recorded again once its estimate shows.
-    rendActionActive(actionSuivi(*listPETAsk, AjouterVersement), true);
     preferences().writeInteger(sectionActualisation, QStringLiteral("Mois"),
                                cbActualisationMois->currentIndex());
     // Laid out without a file, the page waits for one rather than saying it lacks it.
@@ -341,29 +340,46 @@ void imprimeAttestationAE(int choixMois) {
 } // namespace
 
 void UnemploymentPage::listPETAskItemClick(int index) {
-    if (index != AjouterVersement && index != AttestationAE) return;
+    if (index != AttestationAE) return;
     if (!workFileIsOpen()) {
         interaction().information(msgOuvrezUnFichier);
         return;
     }
-    if (index == AttestationAE) {
-        imprimeAttestationAE(cbActualisationMois->currentIndex());
+    imprimeAttestationAE(cbActualisationMois->currentIndex());
+}
+
+void UnemploymentPage::bttnAssedicAjouterVersementClick() {
+    if (!workFileIsOpen()) {
+        interaction().information(msgOuvrezUnFichier);
         return;
     }
     const QString estimation = lblPoleEmploiProchaineAllocation->text();
     if (estimation.trimmed().isEmpty())
         throw ConversionError(QStringLiteral("Aucune allocation estimée à ajouter à l'historique."));
-    const double montant = texteVersReel(estimation);
+    // The payment recorded is the amount the question names, to the cent.
+    const double montant = std::round(texteVersReel(estimation) * 100) / 100;
+    const QDate aujourdhui = currentDate();
+    enum { Ajouter, Annuler };
+    const int reponse = interaction().choice(
+        QStringLiteral("Ajouter un versement de %1 daté du %2 à l'historique des versements ?")
+            .arg(formatMoney(montant), formatDate(aujourdhui)),
+        {QStringLiteral("Ajouter"), QStringLiteral("Annuler")});
+    if (reponse != Ajouter) return;
     SqlStatement insertion(
         Form1->DB, QStringLiteral("INSERT INTO assedichistorique (ah_date, ah_montant) VALUES (?, ?);"));
-    insertion.bind(1, dateVersSql(currentDate())).bind(2, montant);
+    insertion.bind(1, dateVersSql(aujourdhui)).bind(2, montant);
     if (!insertion.execute()) {
         interaction().error(QStringLiteral("Le versement n'a pas pu être ajouté à l'historique : ") +
                             Form1->DB.lastError());
         return;
     }
-    rendActionActive(actionSuivi(*listPETAsk, AjouterVersement), false);
+    bttnAssedicAjouterVersement->setEnabled(false);
     interaction().information(QStringLiteral("Le versement a bien été ajouté à l'historique."));
+}
+
+void UnemploymentPage::calculeAvantImpression() {
+    const int mode = cbAssedic->currentIndex();
+    if ((mode == 1 || mode == 2) && Form1->reAssedic->lines().isEmpty()) bttnAssedicGoClick();
 }
 
 void UnemploymentPage::bttnAssedicActualiserClick() {

@@ -84,8 +84,7 @@ void UnemploymentPage::createUnemploymentPage(QWidget* page) {
     listPETAsk = new HeaderedListBox(AdvTabSheet17);
     listPETAsk->setObjectName(QStringLiteral("listPETAsk"));
     listPETAsk->setHeaderCaption(QStringLiteral("Prochaine allocation"));
-    listPETAsk->setItems({QStringLiteral("Ajouter xxx à l'historique des versements France Travail"),
-                          QStringLiteral("Envoyer les contrats au-delà du 12e à France Travail par e-mail"),
+    listPETAsk->setItems({QStringLiteral("Envoyer les contrats au-delà du 12e à France Travail par e-mail"),
                           QStringLiteral("Attestation sur l'honneur (AE)"),
                           QStringLiteral("Déclarer les revenus non salariés, même nuls")});
     pnlFranchises = newCaptionPanel(AdvTabSheet17, "pnlFranchises", QStringLiteral("Franchises appliquées"));
@@ -98,6 +97,9 @@ void UnemploymentPage::createUnemploymentPage(QWidget* page) {
     auto* side = new QVBoxLayout;
     side->addWidget(pnlNewAllocation);
     side->addWidget(listPETAsk, 1);
+    bttnAssedicAjouterVersement = newButton(AdvTabSheet17, "bttnAssedicAjouterVersement", {});
+    bttnAssedicAjouterVersement->hide();
+    side->addWidget(bttnAssedicAjouterVersement);
     side->addWidget(pnlFranchises);
     side->addWidget(bttnAssedicActualiser);
     side->addWidget(bttnAssedicHistorique);

@@ -48,6 +48,9 @@ struct UnemploymentPage {
     Grid* grilleActualisation = nullptr;
     CaptionPanel* pnlNewAllocation = nullptr;
     HeaderedListBox* listPETAsk = nullptr;
+    // Below the follow-up actions, shown once an estimate of the next allowance shows: records it as
+    // a payment after a question.
+    QPushButton* bttnAssedicAjouterVersement = nullptr;
     CaptionPanel* pnlFranchises = nullptr;
     QPushButton* bttnAssedicActualiser = nullptr;
     QPushButton* bttnAssedicHistorique = nullptr;
@@ -80,6 +83,12 @@ struct UnemploymentPage {
     void cbSimulationFondTransitoireClick();
     // The follow-up actions of the monthly declaration, by item index.
     void listPETAskItemClick(int index);
+    // Asks, then adds the estimated allowance, dated today, to the payment history; the button is then
+    // disabled until the declaration is filled again.
+    void bttnAssedicAjouterVersementClick();
+    // Before the page's report: modes 1 and 2 with no result on screen run their computation as the
+    // check button does, so that the report prints figures rather than bare labels.
+    void calculeAvantImpression();
     void bttnAssedicActualiserClick();
     void bttnAssedicHistoriqueClick();
     // The commands that open the page in mode 0, 1 or 2.
@@ -103,6 +112,10 @@ struct UnemploymentPage {
 
 private:
     void connectUnemploymentHandlers();
+    // A choice in the mode list; the mode already laid out keeps the page as it is.
+    void cbAssedicActivated();
+    // The mode the page is laid out for (-1 before the first layout).
+    int modeDispose = -1;
     // Lays the page out for a mode (print menu, visible controls, captions, mode-2 presets).
     void disposePagePoleEmploi(int mode);
     void presetSimulation();

@@ -20,10 +20,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 
 namespace {
 
-enum ActionSuivi { AjouterVersement = 0, EnvoyerContrats = 1, DeclarerRevenusNonSalaries = 3 };
+enum ActionSuivi { EnvoyerContrats = 0, DeclarerRevenusNonSalaries = 2 };
 
 QString markCell(bool microEnterprise) {
     return QStringLiteral("<P align=\"center\"><IMG src=\"idx:%1\"></P>").arg(microEnterprise ? 14 : -1);
@@ -104,11 +105,10 @@ void writeEstimate(const DeclarationMensuelle& declaration, const QDate& mois) {
     f->listPETAsk->setHeaderCaption(
         QStringLiteral("<P align=\"center\">Prochaine allocation mensuelle :<BR>") + amount +
         QStringLiteral(" €</P>"));
-    if (QListWidgetItem* item = f->listPETAsk->list()->item(AjouterVersement)) {
-        item->setText(QStringLiteral("Ajouter ") + amount +
-                      QStringLiteral(" € à l'historique des versements"));
-        item->setHidden(false);
-    }
+    f->bttnAssedicAjouterVersement->setText(QStringLiteral("Ajouter ") + formatMoney(*allocation) +
+                                            QStringLiteral(" à l'historique des versements"));
+    f->bttnAssedicAjouterVersement->setEnabled(true);
+    f->bttnAssedicAjouterVersement->show();
     f->pnlNewAllocation->setHtmlText(formatMoney(*allocation));
 }
 
@@ -121,6 +121,8 @@ void rempliPageActualisation() {
     }
     TForm1* f = Form1;
     f->lblPoleEmploiProchaineAllocation->clear();
+    // Only an estimate of this declaration may be recorded.
+    f->bttnAssedicAjouterVersement->hide();
     const QDate mois = dateReferenceActualisation(f->cbActualisationMois->currentIndex());
     const bool microEnterprise = profilAutoEntrepreneur();
     const DeclarationMensuelle declaration =

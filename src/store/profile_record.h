@@ -30,6 +30,8 @@ struct ProfileRecord {
     int aeActivite = 1;
     QString ribIban;
     double pas = 0;
+
+    bool operator==(const ProfileRecord&) const = default;
 };
 
 // The profile row of the open work file; nullopt with no work file or no such row.

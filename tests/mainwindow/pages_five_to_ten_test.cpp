@@ -193,8 +193,7 @@ TEST_F(PagesFiveToTenTest, ListsHoldTheItemsTheHandlersChooseBy) {
     QStringList items;
     for (int i = 0; i < actions->list()->count(); ++i)
         items.append(actions->list()->item(i)->text());
-    EXPECT_EQ(items, (QStringList{"Ajouter xxx à l'historique des versements France Travail",
-                                  "Envoyer les contrats au-delà du 12e à France Travail par e-mail",
+    EXPECT_EQ(items, (QStringList{"Envoyer les contrats au-delà du 12e à France Travail par e-mail",
                                   "Attestation sur l'honneur (AE)",
                                   "Déclarer les revenus non salariés, même nuls"}));
 }

@@ -4,6 +4,7 @@
 #include "pages/simulation_presets.h"
 #include "pages/sworn_statement.h"
 #include "platform/caption_panel.h"
+#include "platform/french_format.h"
 #include "platform/grid.h"
 #include "platform/headered_list_box.h"
 #include "platform/prepared_report.h"
@@ -111,7 +112,7 @@ TEST_F(UnemploymentPageTest, EachModeLaysThePageOutAndIsStored) {
         EXPECT_TRUE(Form1->cbSimulationFondTransitoire->isHidden());
         // The declaration offers to record its estimate once it shows one.
         if (!declaration) {
-            EXPECT_TRUE(followUp(0).isHidden());
+            EXPECT_TRUE(Form1->bttnAssedicAjouterVersement->isHidden());
         }
     }
 }
@@ -294,43 +295,56 @@ TEST_F(UnemploymentPageTest, TheTransitionalFundBoxBefore2008) {
     EXPECT_EQ(Form1->dtpSimulationDateFin->date(), QDate(2007, 7, 16));
 }
 
-TEST_F(UnemploymentPageTest, RecordingTheEstimateAddsOnePaymentOnce) {
+TEST_F(UnemploymentPageTest, RecordingTheEstimateAsksThenAddsOnePaymentOnce) {
     fixedClock.set(QDateTime(QDate(2024, 3, 10), QTime(10, 0)));
-    Form1->lblPoleEmploiProchaineAllocation->setText("1234,56");
-    followUp(0).setHidden(false);
+    Form1->lblPoleEmploiProchaineAllocation->setText("1234,5649");
+    Form1->bttnAssedicAjouterVersement->show();
+    scripted.expectChoice(1, "Ajouter un versement de " + formatMoney(1234.56) +
+                                 " daté du 10/03/2024 à l'historique des versements ?");
+    Form1->bttnAssedicAjouterVersementClick();
+    EXPECT_EQ(compteLignes("assedichistorique"), 0) << "« Annuler » writes nothing";
+    EXPECT_EQ(scripted.lastCall()->buttons, (QStringList{"Ajouter", "Annuler"}));
+
+    scripted.expectChoice(0);
     scripted.expectInformation("Le versement a bien été ajouté à l'historique.");
-    Form1->listPETAskItemClick(0);
+    Form1->bttnAssedicAjouterVersementClick();
     SqlStatement rows(Form1->DB, "SELECT ah_date, ah_montant FROM assedichistorique;");
     ASSERT_TRUE(rows.next());
     EXPECT_EQ(rows.text(0), "2024-03-10 00:00:00.000");
-    EXPECT_DOUBLE_EQ(rows.real(0 + 1), 1234.56);
+    EXPECT_DOUBLE_EQ(rows.real(1), 1234.56) << "the amount the question named";
     EXPECT_FALSE(rows.next());
-    EXPECT_FALSE(followUp(0).flags() & Qt::ItemIsEnabled);
+    EXPECT_FALSE(Form1->bttnAssedicAjouterVersement->isEnabled());
 
-    // Until the declaration is filled again.
+    // Until the declaration shows an estimate again; one without an estimate offers none.
+    sql("UPDATE utilisateur SET u_taux_valide = 40;");
     Form1->cbActualisationMoisChange();
-    EXPECT_TRUE(followUp(0).flags() & Qt::ItemIsEnabled);
+    EXPECT_FALSE(Form1->bttnAssedicAjouterVersement->isHidden());
+    EXPECT_TRUE(Form1->bttnAssedicAjouterVersement->isEnabled());
+    sql("UPDATE utilisateur SET u_taux_valide = 0;");
+    Form1->cbActualisationMoisChange();
+    EXPECT_TRUE(Form1->bttnAssedicAjouterVersement->isHidden());
 }
 
-TEST_F(UnemploymentPageTest, AnEstimateThatCannotBeRecordedSaysSoAndKeepsTheItem) {
+TEST_F(UnemploymentPageTest, AnEstimateThatCannotBeRecordedSaysSoAndKeepsTheButton) {
     const auto payments = [] { return compteLignes("assedichistorique"); };
     Form1->lblPoleEmploiProchaineAllocation->setText("douze");
     scripted.expectError();
-    EXPECT_NO_FATAL_FAILURE(Form1->listPETAsk->itemClicked(0));
+    EXPECT_NO_FATAL_FAILURE(Form1->bttnAssedicAjouterVersement->click());
     EXPECT_EQ(payments(), 0);
 
     Form1->lblPoleEmploiProchaineAllocation->setText("12,50");
     sql("DROP TABLE assedichistorique;");
+    scripted.expectChoice(0);
     scripted.expectError("n'a pas pu être ajouté");
-    Form1->listPETAskItemClick(0);
-    EXPECT_TRUE(followUp(0).flags() & Qt::ItemIsEnabled);
+    Form1->bttnAssedicAjouterVersementClick();
+    EXPECT_TRUE(Form1->bttnAssedicAjouterVersement->isEnabled());
 }
 
 TEST_F(UnemploymentPageTest, TheSwornStatementCarriesTheDeclaredMonthAndTheQuotedIdentity) {
     sql("UPDATE utilisateur SET u_nom = 'L''Hôte', u_commune = 'Saint-Étienne', u_autoentrepreneur_flag = "
         "1;");
     Form1->pagePoleEmploiShow();
-    EXPECT_FALSE(followUp(2).isHidden());
+    EXPECT_FALSE(followUp(1).isHidden());
     fixedClock.set(QDateTime(QDate(2024, 1, 15), QTime(10, 0)));
     const struct {
         int month;
@@ -339,7 +353,7 @@ TEST_F(UnemploymentPageTest, TheSwornStatementCarriesTheDeclaredMonthAndTheQuote
     for (const auto& c : cases) {
         SCOPED_TRACE(c.declared);
         Form1->cbActualisationMois->setCurrentIndex(c.month);
-        Form1->listPETAskItemClick(2);
+        Form1->listPETAskItemClick(1);
         ASSERT_FALSE(scripted.previews().isEmpty());
         const PreparedReport& statement = scripted.previews().last();
         EXPECT_EQ(statement.templateName, "attestationAE.fr3");
@@ -358,9 +372,9 @@ TEST_F(UnemploymentPageTest, TheSwornStatementCarriesTheDeclaredMonthAndTheQuote
 
     leaveNoWorkFileOpen();
     Form1->pagePoleEmploiShow();
-    EXPECT_TRUE(followUp(2).isHidden());
+    EXPECT_TRUE(followUp(1).isHidden());
     scripted.expectInformation("Ouvrez un Fichier avant toute nouvelle opération.");
-    Form1->listPETAskItemClick(2);
+    Form1->listPETAskItemClick(1);
     EXPECT_EQ(scripted.previews().size(), 3);
 }
 

@@ -5,11 +5,13 @@
 #include "platform/french_format.h"
 #include "platform/grid.h"
 #include "platform/headered_list_box.h"
+#include "store/text_helpers.h"
 #include "support/app_fixture.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
 
 namespace {
 
@@ -59,21 +61,22 @@ TEST_F(MonthlyDeclarationPageTest, ListsTheMonthsContractsAndItsTotals) {
     EXPECT_EQ(Form1->grilleAssedicPeriode->cell(1, 3), QStringLiteral("3"));
     EXPECT_EQ(Form1->grilleAssedicHeures->cell(1, 6), QStringLiteral("24 h"));
     EXPECT_EQ(Form1->grilleAssedicMontants->cell(1, 0), formatMoney(200));
-    EXPECT_EQ(
-        Form1->listPETAsk->headerCaption(),
-        "Pour estimer votre prochaine allocation, indiquez le taux journalier validé par France Travail.");
-    EXPECT_TRUE(Form1->listPETAsk->list()->item(1)->isHidden()) << "not more than twelve contracts";
+    EXPECT_EQ(Form1->listPETAsk->headerCaption(),
+              "Pour estimer votre prochaine allocation, indiquez le taux journalier validé par France Travail.");
+    EXPECT_TRUE(Form1->listPETAsk->list()->item(0)->isHidden()) << "not more than twelve contracts";
 
     ASSERT_EQ(Form1->DB.exec("UPDATE utilisateur SET u_taux_valide = 40;"), SQLITE_OK);
     fill(0);
-    EXPECT_FALSE(Form1->lblPoleEmploiProchaineAllocation->text().isEmpty());
-    EXPECT_TRUE(Form1->listPETAsk->list()->item(0)->text().startsWith("Ajouter "));
+    const QString estimate = Form1->lblPoleEmploiProchaineAllocation->text();
+    ASSERT_FALSE(estimate.isEmpty());
+    EXPECT_EQ(Form1->bttnAssedicAjouterVersement->text(),
+              "Ajouter " + formatMoney(texteVersReel(estimate)) + " à l'historique des versements");
 
     for (int day = 1; day <= 12; ++day)
         contract(QString("2026-11-%1").arg(day + 10).toLatin1().constData(),
                  QString("2026-11-%1").arg(day + 10).toLatin1().constData(), 1);
     fill(0);
-    EXPECT_FALSE(Form1->listPETAsk->list()->item(1)->isHidden()) << "fourteen contracts";
+    EXPECT_FALSE(Form1->listPETAsk->list()->item(0)->isHidden()) << "fourteen contracts";
 }
 
 // Early on the first of a month the program's clock decides the month, whatever the database's.

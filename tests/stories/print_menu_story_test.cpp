@@ -131,6 +131,8 @@ TEST_F(PrintMenuStory, TheProfileWindowExportsItsReport) {
         click("bttnProfilExport");
         triggerMenuItem(find<StickyMenu>("popupExport"), "RIB");
         triggerMenuItem(find<StickyMenu>("popupExport"), "Exporter");
+        // The report printed what was typed; the typing itself is not kept.
+        scripted.expectChoice(1, "Enregistrer les modifications du profil ?");
         profile->close();
     });
     click("tbProfil");

@@ -9,6 +9,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <functional>
 
 namespace {
 
@@ -25,6 +26,15 @@ protected:
     QVariant stored(const char* column) const {
         return readValue(path, QStringLiteral("SELECT %1 FROM utilisateur WHERE u_id = 1").arg(column));
     }
+    // A window a story expected to close and that stayed open fails the story and is hidden, so that
+    // the story ends.
+    static void failIfStillOpen(QWidget* profile) {
+        if (!profile->isVisible()) return;
+        ADD_FAILURE() << "the profile window stayed open";
+        profile->hide();
+    }
+
+    static constexpr const char* saveQuestion = "Enregistrer les modifications du profil ?";
 
     QString path;
 };
@@ -147,6 +157,88 @@ TEST_F(ProfileStory, ANewFilesProfileShowsHintsAndNoBirthDateUntilOneIsGiven) {
     click("bttnFichiers");
     EXPECT_TRUE(find<QLabel>("lblFichiersApercu")->text().contains("\nNé le 15/03/1980\n"))
         << find<QLabel>("lblFichiersApercu")->text().toStdString();
+}
+
+// Escape, the title bar, "Fermer" and the pager's close button each ask about unsaved typing:
+// "Annuler" keeps the window and the typing, "Ne pas enregistrer" closes it and the fields read by
+// the analyses show the file's row again.
+TEST_F(ProfileStory, EachWayOfClosingAsksAboutUnsavedTyping) {
+    const struct {
+        const char* way;
+        std::function<void(QWidget*)> close;
+    } ways[] = {
+        {"Escape", [](QWidget*) { pressKey("editUtilisateurCP", Qt::Key_Escape); }},
+        {"title bar", [](QWidget* profile) { profile->close(); }},
+        {"Fermer", [](QWidget*) { click("bttnFermer"); }},
+        {"pager", [](QWidget*) { click("pagerClose"); }},
+    };
+    const QString postcode = stored("u_codepostal").toString();
+    ASSERT_NE(postcode, "67000");
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        onNextModal([&](QWidget* profile) {
+            typeInto("editUtilisateurCP", "67000");
+            scripted.expectChoice(2, saveQuestion);
+            way.close(profile);
+            EXPECT_TRUE(profile->isVisible()) << "« Annuler » keeps the window";
+            EXPECT_EQ(find<QLineEdit>("editUtilisateurCP")->text(), "67000");
+            EXPECT_EQ(scripted.lastCall()->buttons,
+                      (QStringList{"Enregistrer", "Ne pas enregistrer", "Annuler"}));
+
+            scripted.expectChoice(1, saveQuestion);
+            way.close(profile);
+            failIfStillOpen(profile);
+        });
+        click("tbProfil");
+        EXPECT_EQ(stored("u_codepostal").toString(), postcode);
+        EXPECT_EQ(find<QLineEdit>("editUtilisateurCP")->text(), postcode);
+    }
+}
+
+TEST_F(ProfileStory, SavingFromTheQuestionRunsTheSaveWithItsChecks) {
+    onNextModal([&](QWidget* profile) {
+        typeInto("editUtilisateurNom", "Ancien");
+        chooseTab("pager", "Informations personnelles");
+        typeDate("dtpUtilisateurDOB", QDate(1950, 1, 1));
+        scripted.expectChoice(0, saveQuestion);
+        scripted.expectInformation("Vous ne pouvez pas constituer de dossier car vous avez plus de 60 ans.");
+        pressKey("editUtilisateurLieuNaissance", Qt::Key_Escape);
+        EXPECT_TRUE(profile->isVisible()) << "a refused save keeps the window open";
+        EXPECT_EQ(stored("u_nom").toString(), "Dupont");
+
+        typeDate("dtpUtilisateurDOB", QDate(1980, 1, 1));
+        scripted.expectChoice(0, saveQuestion);
+        click("bttnFermer");
+        failIfStillOpen(profile);
+    });
+    click("tbProfil");
+    EXPECT_EQ(stored("u_nom").toString(), "Ancien");
+    EXPECT_EQ(stored("u_naissance").toString(), "1980-01-01 00:00:00.000");
+}
+
+// Only a field "Enregistrer" writes counts: the choices written at once, and a field typed back to
+// what the file holds, close without a question (the scripted interaction fails on one).
+TEST_F(ProfileStory, ChoicesWrittenAtOnceAndUndoneTypingCloseWithoutAQuestion) {
+    const QString postcode = stored("u_codepostal").toString();
+    onNextModal([&](QWidget* profile) {
+        typeInto("editUtilisateurCP", "67000");
+        typeInto("editUtilisateurCP", postcode);
+        chooseTab("pager", "Informations personnelles");
+        chooseItem("cbProfilVehiculePuissance", "4 CV");
+        chooseTab("pager", "France Travail");
+        click("cbProfilAbattementRenonciation");
+        chooseTab("pager", "Auto-entrepreneur");
+        click("cbProfilAutoEntrepreneur");
+        chooseItem("cbProfilAEPeriode", "Déclaration mensuelle");
+        click("bttnFermer");
+        failIfStillOpen(profile);
+    });
+    click("tbProfil");
+    EXPECT_TRUE(scripted.calls(InteractionKind::Choice).isEmpty());
+    EXPECT_EQ(stored("u_vehicule_puissance").toInt(), 4);
+    EXPECT_EQ(stored("u_abattement").toInt(), 1);
+    EXPECT_EQ(stored("u_autoentrepreneur_flag").toInt(), 1);
+    EXPECT_EQ(stored("u_autoentrepreneur_periode").toInt(), 1);
 }
 
 } // namespace

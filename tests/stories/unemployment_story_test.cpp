@@ -1,4 +1,6 @@
 #include "mainwindow/main_window.h"
+#include "platform/caption_panel.h"
+#include "platform/french_format.h"
 #include "platform/grid.h"
 #include "platform/grid_cell_html.h"
 #include "platform/headered_list_box.h"
@@ -19,6 +21,7 @@
 #include <QDialog>
 #include <QListWidget>
 #include <QMenu>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -35,6 +38,11 @@ protected:
                                 target->mapToGlobal(target->rect().center()));
         QApplication::sendEvent(target, &event);
         settle();
+    }
+    PreparedReport exportPage() {
+        click("bttnImpressions");
+        triggerMenuItem(find<StickyMenu>("aspmImpressions"), "Exporter");
+        return scripted.previews().last();
     }
     static QDate periodStart(const QString& path) {
         return dateSqlVersDate(readValue(path, "SELECT p_date_debut FROM periodes WHERE p_id = (SELECT "
@@ -270,6 +278,70 @@ TEST_F(UnemploymentStory, AMicroEntrepreneurPrintsTheSwornStatementOfLastMonth) 
     EXPECT_EQ(scripted.previews().first().variables.value("nom"), "L'Hôte");
     EXPECT_EQ(scripted.previews().first().title, "Attestation sur l'honneur");
     EXPECT_EQ(scripted.previews().first().subject, "11 / 2026");
+}
+
+// "Exporter" before "Vérifier" computes what "Vérifier" would, then prints those figures; choosing
+// again the mode on screen keeps its result.
+TEST_F(UnemploymentStory, ExportingBeforeCheckingPrintsTheComputedFigures) {
+    makeDemonstrationFile();
+    startProgram();
+    showPage("tbPoleEmploi");
+    const Grid& amounts = *find<Grid>("grilleAssedicMontants");
+    const auto shown = [&amounts](int row) { return parseCellHtml(amounts.cell(1, row)).plainText; };
+    for (const char* mode : {"Analyses, bilans et taux", "Simulation personnalisée"}) {
+        SCOPED_TRACE(mode);
+        chooseItem("cbAssedic", mode);
+        ASSERT_TRUE(rightsTextLines().isEmpty());
+        ASSERT_TRUE(shown(0).isEmpty());
+
+        const PreparedReport report = exportPage();
+        const QStringList lines = rightsTextLines();
+        ASSERT_FALSE(lines.isEmpty()) << "the mode's computation ran";
+        ASSERT_FALSE(shown(0).isEmpty());
+        EXPECT_EQ(report.variables.value("bruts"), shown(0));
+        EXPECT_EQ(report.variables.value("brutsAbattus"), shown(1));
+        EXPECT_EQ(report.variables.value("Rapport"), lines.join('\n'));
+
+        chooseItem("cbAssedic", mode);
+        EXPECT_EQ(rightsTextLines(), lines) << "the mode on screen keeps its result";
+        EXPECT_EQ(exportPage().variables.value("Rapport"), lines.join('\n'));
+    }
+}
+
+TEST_F(UnemploymentStory, TheEstimatedAllowanceIsAddedToThePaymentsAfterAQuestion) {
+    const QString path = makeDemonstrationFile();
+    startProgram();
+    showPage("tbPoleEmploi");
+    chooseItem("cbAssedic", "Actualisation mensuelle");
+    chooseItem("cbActualisationMois", "Mois en cours");
+    const auto payments = [&path] {
+        return readValue(path, "SELECT COUNT(*) FROM assedichistorique").toInt();
+    };
+    const int paymentsBefore = payments();
+
+    const QString amount = find<CaptionPanel>("pnlNewAllocation")->htmlText();
+    ASSERT_TRUE(parseMoney(amount)) << amount.toStdString();
+    auto* add = find<QPushButton>("bttnAssedicAjouterVersement");
+    ASSERT_TRUE(add->isVisible());
+    EXPECT_EQ(add->text(), "Ajouter " + amount + " à l'historique des versements");
+    const QString question =
+        "Ajouter un versement de " + amount + " daté du 12/12/2026 à l'historique des versements ?";
+
+    scripted.expectChoice(1, question);
+    click("bttnAssedicAjouterVersement");
+    EXPECT_EQ(scripted.lastCall()->buttons, (QStringList{"Ajouter", "Annuler"}));
+    EXPECT_EQ(payments(), paymentsBefore) << "« Annuler » writes nothing";
+
+    scripted.expectChoice(0, question);
+    scripted.expectInformation("Le versement a bien été ajouté à l'historique.");
+    click("bttnAssedicAjouterVersement");
+    EXPECT_EQ(payments(), paymentsBefore + 1);
+    EXPECT_EQ(readValue(path, "SELECT ah_date FROM assedichistorique ORDER BY ah_id DESC LIMIT 1").toString(),
+              "2026-12-12 00:00:00.000");
+    EXPECT_DOUBLE_EQ(
+        readValue(path, "SELECT ah_montant FROM assedichistorique ORDER BY ah_id DESC LIMIT 1").toDouble(),
+        *parseMoney(amount));
+    EXPECT_FALSE(add->isEnabled()) << "recorded once";
 }
 
 } // namespace
