@@ -167,11 +167,14 @@ void rempliComboFraisALier() {
 
     const QSet<int> shown = linkedExpenseIds(*f->grilleFraisLies);
     f->grilleFraisLies->setColumnWidths({0, 170, 75});
+    QList<QStringList> rows;
+    QStringList lines;
     for (const LinkableExpense& expense : linkableExpenses(shown)) {
-        dropDown->addRow({expense.id, expense.date, expense.category, expense.amount});
-        f->ComboBox1->addItem(QStringList{expense.id, expense.date, expense.category, expense.amount}.join(
-            QStringLiteral(" | ")));
+        rows.append({expense.id, expense.date, expense.category, expense.amount});
+        lines.append(rows.last().join(QStringLiteral(" | ")));
     }
+    dropDown->addRows(rows);
+    f->ComboBox1->addItems(lines);
     dropDown->setPlaceholderText(QStringLiteral("Notes de frais"));
     dropDown->setCurrentIndex(-1);
 }

@@ -14,7 +14,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int defaultRowHeight = 22;
 constexpr int defaultColumnWidth = 64;
 constexpr int largestSavedWidth = 10000;
 
@@ -246,7 +245,9 @@ void Grid::setColumnWidth(int col, int width) {
     }
     m_view->setColumnHidden(col, false);
     rememberAskedWidth(col, width);
-    raiseFloor(col, contentWidth(col));
+    RowLooks looks;
+    CharAdvances advances(m_view->font());
+    raiseFloor(col, contentWidth(col, looks, advances));
     spreadSpareWidth();
 }
 
@@ -446,68 +447,4 @@ int Grid::sortIndicatorRoom() const {
     option.sortIndicator = QStyleOptionHeader::SortDown;
     return option.rect.width() -
            m_header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, m_header).width();
-}
-
-int Grid::cellContentWidth(int col, int row) {
-    const QString text = m_model->cell(col, row);
-    if (text.isEmpty()) return 0;
-    const bool title = row < m_model->headerRows();
-    bool bold = m_model->cellBold(col, row);
-    if (!title && m_rowLook && row >= fixedRows() && col >= fixedColumns()) {
-        const std::optional<RowLook> look = m_rowLook(row);
-        if (look && (look->columns.isEmpty() || look->columns.contains(col))) bold = look->bold;
-    }
-    QFont font = title ? m_header->font() : m_view->font();
-    font.setBold(bold);
-    // The view draws its grid line inside the column.
-    constexpr int gridLine = 1;
-    if (title) {
-        const bool sortable =
-            m_sortOnHeaderClick && (m_sortableColumns.isEmpty() || m_sortableColumns.contains(col));
-        const int room = sortable || col == m_sortColumn ? sortIndicatorRoom() : 0;
-        return cellHtmlWidth(m_htmlCache.parsed(text), font, m_pictures, defaultRowHeight) + room + gridLine;
-    }
-    // Cell texts recur down a long list: each is measured once.
-    QHash<QString, int>& known = m_cellTextWidths[bold ? 1 : 0];
-    if (const auto found = known.constFind(text); found != known.constEnd()) return *found;
-    const int width = cellHtmlWidth(m_htmlCache.parsed(text), font, m_pictures, defaultRowHeight) + gridLine;
-    if (known.size() > 50000) known.clear();
-    known.insert(text, width);
-    return width;
-}
-
-int Grid::contentWidth(int col) {
-    int widest = 0;
-    for (int row = 0; row < rowCount(); ++row)
-        widest = std::max(widest, cellContentWidth(col, row));
-    return widest;
-}
-
-void Grid::widenColumn(int col, int width) {
-    if (col >= m_header->count() || m_view->isColumnHidden(col) || floorWidth(col) >= width) return;
-    raiseFloor(col, width);
-    spreadSpareWidth();
-}
-
-void Grid::fitColumnToCell(int col, int row) {
-    if (col < 0 || col >= columnCount() || row < 0 || row >= rowCount()) return;
-    if (m_model->isUpdating()) {
-        if (m_columnsToFit.size() < columnCount()) m_columnsToFit.resize(columnCount(), false);
-        m_columnsToFit[col] = true;
-        return;
-    }
-    widenColumn(col, cellContentWidth(col, row));
-}
-
-void Grid::fitColumnsToContent(bool allColumns) {
-    if (allColumns) {
-        // Fonts or pictures changed: every cell is measured again.
-        m_cellTextWidths[0].clear();
-        m_cellTextWidths[1].clear();
-        m_columnsToFit = QList<bool>(columnCount(), true);
-    }
-    if (m_model->isUpdating()) return;
-    for (int col = 0; col < std::min(columnCount(), static_cast<int>(m_columnsToFit.size())); ++col)
-        if (m_columnsToFit[col]) widenColumn(col, contentWidth(col));
-    m_columnsToFit.clear();
 }

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 class QTableView;
 class ImageList;
@@ -210,9 +211,21 @@ private:
     void spreadSpareWidth();
     int floorWidth(int col) const;
     void raiseFloor(int col, int width);
-    // Column floors: the width a cell needs to show whole, and the widest of a column's cells.
+    // Column floors (grid_column_floor.cpp). The row looks of a measuring pass, each asked of the
+    // rule once, when a cell of the row is measured.
+    struct RowLooks {
+        std::vector<std::optional<RowLook>> looks;
+        std::vector<bool> asked;
+    };
+    const std::optional<RowLook>& rowLookOf(RowLooks& looks, int row) const;
+    // Whether a data cell shows in bold, by its own setting or its row's look.
+    bool dataCellBold(int col, int row, RowLooks& looks) const;
+    // The width a cell needs to show whole; data cells in the given boldness.
+    int titleCellWidth(int col, int row);
+    int dataCellWidth(const QString& text, bool bold);
     int cellContentWidth(int col, int row);
-    int contentWidth(int col);
+    // The widest of a column's cells.
+    int contentWidth(int col, RowLooks& looks, CharAdvances& advances);
     // Widens a shown column to `width` when it is narrower; hidden columns stay hidden.
     void widenColumn(int col, int width);
     // Widens the column for one written cell, or marks it for the end of the running batch.
@@ -220,6 +233,8 @@ private:
     void fitColumnsToContent(bool allColumns);
     // Room the header's sort indicator takes from a title.
     int sortIndicatorRoom() const;
+
+    static constexpr int defaultRowHeight = 22;
 
     GridModel* m_model;
     QTableView* m_view;

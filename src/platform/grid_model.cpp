@@ -3,16 +3,12 @@
 #include "platform/grid_sort.h"
 
 #include <algorithm>
+#include <iterator>
 
 GridModel::GridModel(QObject* parent) : QAbstractTableModel(parent) {
     m_columnAlignments.resize(m_columnCount);
-    m_rows.resize(2, emptyRow());
-}
-
-GridModel::Row GridModel::emptyRow() const {
-    Row row;
-    row.cells.resize(m_columnCount);
-    return row;
+    m_rows.resize(2);
+    m_texts.resize(2 * m_columnCount);
 }
 
 bool GridModel::contains(int col, int row) const {
@@ -45,11 +41,13 @@ void GridModel::setGridRowCount(int rows) {
     const bool signal = signalsChange();
     if (rows > old) {
         if (signal) beginInsertRows({}, modelRow(old), modelRow(rows) - 1);
-        m_rows.resize(rows, emptyRow());
+        m_rows.resize(rows);
+        m_texts.resize(textIndex(0, rows));
         if (signal) endInsertRows();
     } else {
         if (signal) beginRemoveRows({}, modelRow(rows), modelRow(old) - 1);
         m_rows.resize(rows);
+        m_texts.resize(textIndex(0, rows));
         if (signal) endRemoveRows();
     }
 }
@@ -65,10 +63,16 @@ void GridModel::setGridColumnCount(int columns) {
         else
             beginRemoveColumns({}, columns, old - 1);
     }
+    std::vector<QString> texts(qsizetype(gridRowCount()) * columns);
+    const int kept = std::min(old, columns);
+    for (int row = 0; row < gridRowCount(); ++row)
+        std::move(m_texts.begin() + textIndex(0, row), m_texts.begin() + textIndex(kept, row),
+                  texts.begin() + qsizetype(row) * columns);
+    m_texts = std::move(texts);
     m_columnCount = columns;
     m_columnAlignments.resize(columns);
     for (Row& row : m_rows)
-        row.cells.resize(columns);
+        if (row.looks) row.looks->resize(columns);
     if (signal) {
         if (columns > old)
             endInsertColumns();
@@ -95,20 +99,38 @@ void GridModel::setFixedColumns(int columns) {
 }
 
 QString GridModel::cell(int col, int row) const {
-    return contains(col, row) ? m_rows[row].cells[col].text : QString();
+    return cellText(col, row);
+}
+
+const QString& GridModel::cellText(int col, int row) const {
+    static const QString none;
+    return contains(col, row) ? m_texts[textIndex(col, row)] : none;
+}
+
+const GridModel::CellLook& GridModel::look(int col, int row) const {
+    static const CellLook plain;
+    if (!contains(col, row) || !m_rows[row].looks) return plain;
+    return (*m_rows[row].looks)[col];
+}
+
+GridModel::CellLook& GridModel::lookToChange(int col, int row) {
+    std::unique_ptr<std::vector<CellLook>>& looks = m_rows[row].looks;
+    if (!looks) looks = std::make_unique<std::vector<CellLook>>(m_columnCount);
+    return (*looks)[col];
 }
 
 void GridModel::setCell(int col, int row, const QString& text) {
     if (!contains(col, row)) return;
-    QString& current = m_rows[row].cells[col].text;
+    QString& current = m_texts[textIndex(col, row)];
     if (current == text) return;
     current = text;
     cellChanged(col, row);
 }
 
 void GridModel::clearCells() {
+    std::fill(m_texts.begin(), m_texts.end(), QString());
     for (Row& row : m_rows)
-        row = emptyRow();
+        row = Row();
     if (!signalsChange()) return;
     Q_EMIT headerDataChanged(Qt::Horizontal, 0, m_columnCount - 1);
     if (rowCount() > 0) Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, m_columnCount - 1));
@@ -117,7 +139,8 @@ void GridModel::clearCells() {
 void GridModel::removeGridRow(int row) {
     if (row < 0 || row >= gridRowCount()) return;
     if (gridRowCount() == 1) {
-        m_rows[0] = emptyRow();
+        m_rows[0] = Row();
+        std::fill(m_texts.begin(), m_texts.end(), QString());
         if (!signalsChange()) return;
         Q_EMIT headerDataChanged(Qt::Horizontal, 0, m_columnCount - 1);
         if (rowCount() > 0) Q_EMIT dataChanged(index(0, 0), index(0, m_columnCount - 1));
@@ -128,6 +151,7 @@ void GridModel::removeGridRow(int row) {
     const bool signal = signalsChange();
     if (signal) beginRemoveRows({}, removedModelRow, removedModelRow);
     m_rows.erase(m_rows.begin() + row);
+    m_texts.erase(m_texts.begin() + textIndex(0, row), m_texts.begin() + textIndex(0, row + 1));
     if (signal) {
         endRemoveRows();
         if (row < headerRows()) Q_EMIT headerDataChanged(Qt::Horizontal, 0, m_columnCount - 1);
@@ -140,7 +164,8 @@ void GridModel::insertGridRow(int row) {
     const int insertedModelRow = std::max(modelRow(row), 0);
     const bool signal = signalsChange();
     if (signal) beginInsertRows({}, insertedModelRow, insertedModelRow);
-    m_rows.insert(m_rows.begin() + row, emptyRow());
+    m_rows.insert(m_rows.begin() + row, Row());
+    m_texts.insert(m_texts.begin() + textIndex(0, row), m_columnCount, QString());
     if (signal) {
         endInsertRows();
         if (row < headerRows()) Q_EMIT headerDataChanged(Qt::Horizontal, 0, m_columnCount - 1);
@@ -148,33 +173,33 @@ void GridModel::insertGridRow(int row) {
 }
 
 bool GridModel::cellBold(int col, int row) const {
-    return contains(col, row) && m_rows[row].cells[col].bold;
+    return look(col, row).bold;
 }
 
 void GridModel::setCellBold(int col, int row, bool bold) {
-    if (!contains(col, row) || m_rows[row].cells[col].bold == bold) return;
-    m_rows[row].cells[col].bold = bold;
+    if (!contains(col, row) || look(col, row).bold == bold) return;
+    lookToChange(col, row).bold = bold;
     cellChanged(col, row);
 }
 
 QColor GridModel::cellBackground(int col, int row) const {
-    return contains(col, row) ? m_rows[row].cells[col].background : QColor();
+    return look(col, row).background;
 }
 
 void GridModel::setCellBackground(int col, int row, const QColor& color) {
-    if (!contains(col, row) || m_rows[row].cells[col].background == color) return;
-    m_rows[row].cells[col].background = color;
+    if (!contains(col, row) || look(col, row).background == color) return;
+    lookToChange(col, row).background = color;
     cellChanged(col, row);
 }
 
 Qt::Alignment GridModel::cellAlignment(int col, int row) const {
-    return contains(col, row) ? m_rows[row].cells[col].alignment : Qt::Alignment();
+    return look(col, row).alignment;
 }
 
 void GridModel::setCellAlignment(int col, int row, Qt::Alignment alignment) {
     alignment &= Qt::AlignHorizontal_Mask;
-    if (!contains(col, row) || m_rows[row].cells[col].alignment == alignment) return;
-    m_rows[row].cells[col].alignment = alignment;
+    if (!contains(col, row) || look(col, row).alignment == alignment) return;
+    lookToChange(col, row).alignment = alignment;
     cellChanged(col, row);
 }
 
@@ -244,21 +269,27 @@ void GridModel::sortRows(int col, Qt::SortOrder order) {
     QList<QString> values;
     values.reserve(gridRowCount() - first);
     for (int row = first; row < gridRowCount(); ++row)
-        values.append(gridSortText(m_rows[row].cells[col].text));
+        values.append(gridSortText(m_texts[textIndex(col, row)]));
     const QList<int> permutation = gridSortOrder(values, order);
 
     const bool signal = signalsChange();
     if (signal) Q_EMIT layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     std::vector<Row> sorted;
     sorted.reserve(permutation.size());
+    std::vector<QString> sortedTexts;
+    sortedTexts.reserve(m_texts.size() - textIndex(0, first));
     std::vector<int> newGridRow(gridRowCount());
     for (int row = 0; row < first; ++row)
         newGridRow[row] = row;
     for (int position = 0; position < permutation.size(); ++position) {
-        sorted.push_back(std::move(m_rows[first + permutation[position]]));
-        newGridRow[first + permutation[position]] = first + position;
+        const int from = first + permutation[position];
+        sorted.push_back(std::move(m_rows[from]));
+        std::move(m_texts.begin() + textIndex(0, from), m_texts.begin() + textIndex(0, from + 1),
+                  std::back_inserter(sortedTexts));
+        newGridRow[from] = first + position;
     }
     std::move(sorted.begin(), sorted.end(), m_rows.begin() + first);
+    std::move(sortedTexts.begin(), sortedTexts.end(), m_texts.begin() + textIndex(0, first));
     if (!signal) return;
     const QModelIndexList before = persistentIndexList();
     QModelIndexList after;

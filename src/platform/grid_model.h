@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QList>
 #include <QString>
+#include <memory>
 #include <vector>
 
 // The cells of a grid, addressed column first, then row, as the program addresses them. Grid row 0 is
@@ -37,6 +38,8 @@ public:
     int modelRow(int gridRow) const { return gridRow - headerRows(); }
 
     QString cell(int col, int row) const;
+    // The same text without a copy, for reading whole columns; valid until the cells change.
+    const QString& cellText(int col, int row) const;
     void setCell(int col, int row, const QString& text);
     // Empties every cell, the header row included, with its look and node level; keeps the sizes.
     void clearCells();
@@ -90,25 +93,31 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
 private:
-    struct Cell {
-        QString text;
+    // How a cell looks beyond its text; most cells keep these defaults.
+    struct CellLook {
         QColor background;
         Qt::Alignment alignment;
         bool bold = false;
     };
     struct Row {
-        std::vector<Cell> cells;
         int nodeLevel = -1;
         int nodeSpan = 0;
         bool collapsed = false;
+        // The looks of the row's cells, made once one of them is set.
+        std::unique_ptr<std::vector<CellLook>> looks;
     };
 
     bool contains(int col, int row) const;
-    Row emptyRow() const;
+    qsizetype textIndex(int col, int row) const { return qsizetype(row) * m_columnCount + col; }
+    const CellLook& look(int col, int row) const;
+    // The look of a cell to change; `col` and `row` must be in range.
+    CellLook& lookToChange(int col, int row);
     // Opens the pending reset inside a batch; true when the caller must signal the change itself.
     bool signalsChange();
     void cellChanged(int col, int row);
 
+    // The texts row after row in one block: a long fill allocates no row of its own.
+    std::vector<QString> m_texts;
     std::vector<Row> m_rows;
     std::vector<Qt::Alignment> m_columnAlignments;
     int m_columnCount = 5;

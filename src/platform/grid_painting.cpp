@@ -169,6 +169,47 @@ int cellHtmlWidth(const CellHtml& cell, const QFont& font, const GridPictures& p
     return width > 0 ? width + 2 * cellInsetX : 0;
 }
 
+CharAdvances::CharAdvances(const QFont& font)
+    : m_metrics{QFontMetrics(font), QFontMetrics([&font] {
+                    QFont bold = font;
+                    bold.setBold(true);
+                    return bold;
+                }())} {
+    for (auto& table : m_latin)
+        table.fill(-1);
+}
+
+int CharAdvances::of(QChar character, bool bold) {
+    const char16_t code = character.unicode();
+    const int font = bold ? 1 : 0;
+    if (code < m_latin[font].size()) {
+        int& advance = m_latin[font][code];
+        if (advance < 0) advance = m_metrics[font].horizontalAdvance(character);
+        return advance;
+    }
+    auto known = m_others[font].constFind(code);
+    if (known == m_others[font].constEnd())
+        known = m_others[font].insert(code, m_metrics[font].horizontalAdvance(character));
+    return *known;
+}
+
+std::optional<int> plainCellWidth(const QString& text, bool bold, CharAdvances& advances) {
+    int widest = 0;
+    int line = 0;
+    for (const QChar c : text) {
+        if (c == u'<' || c == u'&' || c.isSurrogate()) return std::nullopt;
+        if (c == u'\r') continue;
+        if (c == u'\n') {
+            widest = std::max(widest, line);
+            line = 0;
+            continue;
+        }
+        line += advances.of(c, bold);
+    }
+    widest = std::max(widest, line);
+    return widest > 0 ? widest + 2 * cellInsetX : 0;
+}
+
 CellHtml CellHtmlCache::parsed(const QString& text) {
     if (const CellHtml* known = m_cache.object(text)) return *known;
     const CellHtml cell = parseCellHtml(text);

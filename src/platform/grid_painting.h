@@ -4,10 +4,13 @@
 
 #include <QCache>
 #include <QFont>
+#include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QImage>
 #include <QList>
 #include <QStyledItemDelegate>
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -53,6 +56,24 @@ void paintCellHtml(QPainter& painter, const QRect& rect, const CellHtml& cell, c
 // The width a cell needs to show whole when painted in `font` in a cell of that height, its insets
 // included; 0 for a cell that shows nothing.
 int cellHtmlWidth(const CellHtml& cell, const QFont& font, const GridPictures& pictures, int cellHeight);
+
+// Advances of single characters in a font and in its bold form, each asked of the font once.
+class CharAdvances {
+public:
+    explicit CharAdvances(const QFont& font);
+    int of(QChar character, bool bold);
+
+private:
+    std::array<QFontMetrics, 2> m_metrics;
+    std::array<std::array<int, 0x250>, 2> m_latin; // -1 until asked
+    std::array<QHash<char16_t, int>, 2> m_others;
+};
+
+// A quick width for a cell of plain text (no markup, no entity), to pick the widest cells of a long
+// column before measuring those whole: its widest line's character advances, with the insets
+// cellHtmlWidth adds. Close to cellHtmlWidth, kerning aside. Nothing for a text with markup or an
+// entity: only cellHtmlWidth measures those.
+std::optional<int> plainCellWidth(const QString& text, bool bold, CharAdvances& advances);
 
 // The fold button of a node row in its first cell: "+" when folded, "-" when open.
 void paintNodeButton(QPainter& painter, const QRect& cellRect, bool collapsed, const QColor& color);

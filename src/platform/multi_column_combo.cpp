@@ -1,11 +1,71 @@
 #include "platform/multi_column_combo.h"
 
+#include <QAbstractTableModel>
 #include <QHeaderView>
-#include <QStandardItemModel>
 #include <QTreeView>
 
+// The items' texts by row and column, with the columns' headers and alignments: a plain table, where
+// one item object per cell made long lists slow to fill.
+class MultiColumnComboModel : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void setColumns(const QStringList& headers) {
+        beginResetModel();
+        m_headers = headers;
+        m_alignments = QList<Qt::Alignment>(headers.size(), Qt::AlignLeft);
+        m_rows.clear();
+        endResetModel();
+    }
+    const QStringList& headers() const { return m_headers; }
+
+    Qt::Alignment alignment(int column) const { return m_alignments.value(column, Qt::AlignLeft); }
+    void setAlignment(int column, Qt::Alignment alignment) {
+        if (column < 0 || column >= m_alignments.size()) return;
+        m_alignments[column] = alignment;
+        Q_EMIT headerDataChanged(Qt::Horizontal, column, column);
+        if (!m_rows.isEmpty()) Q_EMIT dataChanged(index(0, column), index(rowCount() - 1, column));
+    }
+
+    void addRows(const QList<QStringList>& rows) {
+        if (rows.isEmpty()) return;
+        beginInsertRows({}, rowCount(), rowCount() + int(rows.size()) - 1);
+        for (const QStringList& texts : rows)
+            m_rows.append(texts.mid(0, m_headers.size()));
+        endInsertRows();
+    }
+    QString text(int row, int column) const { return m_rows.value(row).value(column); }
+
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : int(m_rows.size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() ? 0 : int(m_headers.size());
+    }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (!index.isValid()) return {};
+        if (role == Qt::DisplayRole || role == Qt::EditRole) return text(index.row(), index.column());
+        if (role == Qt::TextAlignmentRole) return int(alignment(index.column()));
+        return {};
+    }
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (orientation != Qt::Horizontal || section < 0 || section >= m_headers.size()) return {};
+        if (role == Qt::DisplayRole) return m_headers[section];
+        if (role == Qt::TextAlignmentRole) return int(alignment(section));
+        return {};
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    }
+
+private:
+    QStringList m_headers;
+    QList<Qt::Alignment> m_alignments;
+    QList<QStringList> m_rows;
+};
+
 MultiColumnComboBox::MultiColumnComboBox(QWidget* parent)
-    : QComboBox(parent), m_model(new QStandardItemModel(this)), m_view(new QTreeView(this)) {
+    : QComboBox(parent), m_model(new MultiColumnComboModel(this)), m_view(new QTreeView(this)) {
     m_view->setRootIsDecorated(false);
     m_view->setItemsExpandable(false);
     m_view->setAllColumnsShowFocus(true);
@@ -16,16 +76,12 @@ MultiColumnComboBox::MultiColumnComboBox(QWidget* parent)
 }
 
 void MultiColumnComboBox::setColumns(const QStringList& headers) {
-    m_model->clear();
-    m_model->setHorizontalHeaderLabels(headers);
+    m_model->setColumns(headers);
     setModelColumn(0);
 }
 
 QStringList MultiColumnComboBox::columnHeaders() const {
-    QStringList headers;
-    for (int column = 0; column < m_model->columnCount(); ++column)
-        headers.append(m_model->headerData(column, Qt::Horizontal).toString());
-    return headers;
+    return m_model->headers();
 }
 
 void MultiColumnComboBox::setColumnWidth(int column, int width) {
@@ -38,28 +94,17 @@ bool MultiColumnComboBox::isColumnHidden(int column) const {
 }
 
 void MultiColumnComboBox::setColumnAlignment(int column, Qt::Alignment alignment) {
-    m_model->setHeaderData(column, Qt::Horizontal, static_cast<int>(alignment), Qt::TextAlignmentRole);
-    for (int row = 0; row < m_model->rowCount(); ++row)
-        if (QStandardItem* item = m_model->item(row, column)) item->setTextAlignment(alignment);
+    m_model->setAlignment(column, alignment);
 }
 
 Qt::Alignment MultiColumnComboBox::columnAlignment(int column) const {
-    const QVariant alignment = m_model->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole);
-    return alignment.isValid() ? Qt::Alignment(alignment.toInt()) : Qt::Alignment(Qt::AlignLeft);
+    return m_model->alignment(column);
 }
 
-void MultiColumnComboBox::addRow(const QStringList& texts) {
-    QList<QStandardItem*> row;
-    for (int column = 0; column < m_model->columnCount(); ++column) {
-        auto* item = new QStandardItem(texts.value(column));
-        item->setEditable(false);
-        item->setTextAlignment(columnAlignment(column));
-        row.append(item);
-    }
-    m_model->appendRow(row);
+void MultiColumnComboBox::addRows(const QList<QStringList>& rows) {
+    m_model->addRows(rows);
 }
 
 QString MultiColumnComboBox::cellText(int row, int column) const {
-    const QStandardItem* item = m_model->item(row, column);
-    return item ? item->text() : QString();
+    return m_model->text(row, column);
 }

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-class QStandardItemModel;
+class MultiColumnComboModel;
 class QTreeView;
 
 // A drop-down list whose items have several columns, shown under a header row in the open list. The
@@ -23,12 +23,13 @@ public:
     void setColumnAlignment(int column, Qt::Alignment alignment);
     Qt::Alignment columnAlignment(int column) const;
 
-    // Adds an item made of one text per column (missing texts are empty, extra ones dropped).
-    void addRow(const QStringList& texts);
+    // Adds items at the end, each made of one text per column (missing texts are empty, extra ones
+    // dropped). A long list is added in one go: the box and its list update once.
+    void addRows(const QList<QStringList>& rows);
     // The text of a column of item `row`; empty outside the items.
     QString cellText(int row, int column) const;
 
 private:
-    QStandardItemModel* m_model;
+    MultiColumnComboModel* m_model;
     QTreeView* m_view;
 };

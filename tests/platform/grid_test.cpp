@@ -450,6 +450,53 @@ TEST(GridColumnFloor, AShownColumnIsNeverNarrowerThanItsWidestCell) {
     EXPECT_EQ(settings.readString("GridCols", "TDB", ""), "64,20,64") << "the floor is no user's width";
 }
 
+// A long column's floor measures only its widest-looking cells: the widest one must be among them
+// though longer texts, of narrower letters or of the same length, fill the column around it.
+TEST(GridColumnFloor, ALongColumnFitsItsWidestCellNotItsLongestText) {
+    constexpr int rows = 400;
+    constexpr int widestRow = 233;
+    const struct {
+        const char* how;
+        QString common;
+        QString widest;
+        bool boldByRowLook = false;
+    } cases[] = {
+        {"wide letters among longer texts", QString(24, u'i'), "WWWWWWWWWW"},
+        {"a row made bold among texts of the same length", "01/02/2026", "01/02/2026", true},
+        {"a text with markup", QString(24, u'i'), "WWWW &amp; <B>WWWW</B>"},
+        {"a text of several lines", QString(24, u'i'), "iii\nWWWWWWWWWW\niii"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        Grid grid;
+        grid.setColumnCount(2);
+        if (c.boldByRowLook)
+            grid.setRowLook([](int row) -> std::optional<RowLook> {
+                if (row != widestRow) return std::nullopt;
+                RowLook look;
+                look.bold = true;
+                return look;
+            });
+        {
+            const GridUpdateBatch batch(grid);
+            grid.setRowCount(rows + 1);
+            for (int row = 1; row <= rows; ++row)
+                grid.setCell(1, row, row == widestRow ? c.widest : c.common);
+        }
+        QFont font = grid.view()->font();
+        font.setBold(c.boldByRowLook);
+        const int widestWidth = c.boldByRowLook ? neededWidth(font, c.widest) : [&] {
+            Grid alone;
+            alone.setColumnCount(2);
+            alone.setColumnWidth(1, 1);
+            alone.setCell(1, 1, c.widest);
+            return alone.columnWidth(1);
+        }();
+        EXPECT_GT(widestWidth, neededWidth(grid.view()->font(), c.common)) << "the case shows the fault";
+        EXPECT_GE(grid.columnWidth(1), widestWidth);
+    }
+}
+
 TEST(GridColumnFloor, HiddenColumnsStayHiddenAndAUsersNarrowerWidthLastsUntilTheNextFill) {
     const QString figure = "10 030,00 €";
     Grid grid;
