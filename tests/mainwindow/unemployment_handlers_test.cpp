@@ -366,7 +366,7 @@ TEST_F(UnemploymentPageTest, TheSwornStatementCarriesTheDeclaredMonthAndTheQuote
     EXPECT_EQ(moisAttestation(QDate(2024, 3, 31), 0), "2 / 2024");
     // Without a town, it is signed without "à" nor comma.
     sql("UPDATE utilisateur SET u_commune = '' WHERE u_id = 1;");
-    Form1->listPETAskItemClick(2);
+    Form1->listPETAskItemClick(1);
     EXPECT_FALSE(scripted.previews().last().isShown("Commune"));
     EXPECT_TRUE(printedLines(scripted.previews().last()).contains("Fait le ____________________"));
 
