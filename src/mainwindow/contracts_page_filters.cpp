@@ -73,6 +73,8 @@ void setDate(QDateEdit* picker, const QDate& date) {
 
 void ContractsPage::pageContratsShow() {
     TForm1* f = Form1;
+    // The show writes several settings: the file is saved once, at its end.
+    const SettingsBatch batch(*f->fichierPreferences);
     const SettingsFile& settings = *f->fichierPreferences;
     // The cell lines follow the setting of vertical lines, the only lines the list draws.
     grilleContrats->view()->setShowGrid(

@@ -234,24 +234,32 @@ void rempliCumulsFrais(const QString& cle) {
                                    ? QStringLiteral("Kilomètres")
                                    : QStringLiteral("<P align=\"right\"><B>Euros</B></P>"));
 
-    f->Series5->clear();
-    writeTotals(*f->advSGFraisCumuls, cumuls.categories, [f](int row, const CumulCategorie& total) {
+    // Each slice appended alone would lay the legend out again: the pies take theirs in one go.
+    // Two pies share the chart and its colours: each slice carries its own name.
+    const auto namedSlice = [](const QString& name, double amount) {
+        auto* slice = new QPieSlice(name, amount);
+        slice->setLabelVisible(true);
+        return slice;
+    };
+    QList<QPieSlice*> categorySlices;
+    writeTotals(*f->advSGFraisCumuls, cumuls.categories, [&](int row, const CumulCategorie& total) {
         f->advSGFraisCumuls->setCell(0, row, escapeCellText(total.libelle));
         f->advSGFraisCumuls->setCell(1, row, texteMontantFrais(total.categorie, total.montant));
         // Kilometres are no euros: the pie shares out the money only.
-        if (total.categorie != categorieKilometrage) f->Series5->append(total.libelle, total.montant);
+        if (total.categorie != categorieKilometrage)
+            categorySlices.append(namedSlice(total.libelle, total.montant));
     });
-    f->Series6->clear();
-    writeTotals(*f->advSGFraisCumulsEmployeurs, cumuls.employeurs, [f](int row, const CumulEmployeur& total) {
+    QList<QPieSlice*> employerSlices;
+    writeTotals(*f->advSGFraisCumulsEmployeurs, cumuls.employeurs, [&](int row, const CumulEmployeur& total) {
         f->advSGFraisCumulsEmployeurs->setCell(0, row, escapeCellText(total.raisonSociale));
         f->advSGFraisCumulsEmployeurs->setCell(1, row, formatKilometres(total.kilometres));
         f->advSGFraisCumulsEmployeurs->setCell(2, row, formatMoney(total.depenses));
-        f->Series6->append(total.raisonSociale, total.depenses);
+        employerSlices.append(namedSlice(total.raisonSociale, total.depenses));
     });
-    // Two pies share the chart and its colours: each slice carries its own name.
-    for (QPieSeries* pie : {f->Series5, f->Series6})
-        for (QPieSlice* slice : pie->slices())
-            slice->setLabelVisible(true);
+    f->Series5->clear();
+    f->Series5->append(categorySlices);
+    f->Series6->clear();
+    f->Series6->append(employerSlices);
     std::vector<CumulCategorie> kilometres;
     if (cumuls.kilometres) kilometres.push_back(*cumuls.kilometres);
     writeTotals(*f->advSGKmCumuls, kilometres, [f](int row, const CumulCategorie& total) {

@@ -26,6 +26,10 @@ enum class ColumnKind { Date, Number, Text };
 } // namespace
 
 QString gridSortText(const QString& cellText) {
+    // Without markup, entities or carriage returns the parse would give the text back unchanged.
+    const bool plain = std::none_of(cellText.begin(), cellText.end(),
+                                    [](QChar c) { return c == u'<' || c == u'&' || c == u'\r'; });
+    if (plain) return cellText.trimmed().isEmpty() ? QString() : cellText;
     const CellHtml cell = parseCellHtml(cellText);
     if (!cell.plainText.trimmed().isEmpty()) return cell.plainText;
     if (!cell.pictureName.isEmpty()) return cell.pictureName;

@@ -49,6 +49,11 @@ TEST(GridSort, SortsCellsByTheirVisibleText) {
     EXPECT_EQ(gridSortText("<P align=\"center\"><IMG src=\"UNCHECKED\"></P>"), "UNCHECKED");
     EXPECT_EQ(gridSortText("<P align=\"center\"><IMG src=\"idx:14\"></P>"), "14");
     EXPECT_EQ(gridSortText(""), "");
+    // Plain texts skip the parse: they must sort by the same text the parse gives.
+    EXPECT_EQ(gridSortText("Salle Pleyel"), "Salle Pleyel");
+    EXPECT_EQ(gridSortText("  \t"), "");
+    EXPECT_EQ(gridSortText("Acte I\r\nActe II"), "Acte I\nActe II");
+    EXPECT_EQ(gridSortText("Dupont &amp; fils"), "Dupont & fils");
 }
 
 TEST(GridSort, SortDirectionsAreStoredAsAscOrDesc) {
