@@ -23,6 +23,21 @@ std::optional<qint64> parseGridDate(const QString& text) {
 
 enum class ColumnKind { Date, Number, Text };
 
+// A centred picture alone, as the picture columns write it: its key is the picture's name, which the
+// full parse would give too, so long status columns skip that parse.
+std::optional<QString> centredPictureName(const QString& cellText) {
+    static const QLatin1String head("<P align=\"center\"><IMG src=\"");
+    static const QLatin1String tail("\"></P>");
+    if (cellText.size() <= head.size() + tail.size() || !cellText.startsWith(head) || !cellText.endsWith(tail))
+        return std::nullopt;
+    const QString name = cellText.mid(head.size(), cellText.size() - head.size() - tail.size());
+    const bool simple = std::none_of(name.begin(), name.end(), [](QChar c) {
+        return c == u'"' || c == u'<' || c == u'>' || c == u'&' || c == u'\r';
+    });
+    if (!simple || name.startsWith(QLatin1String("idx:"), Qt::CaseInsensitive)) return std::nullopt;
+    return name;
+}
+
 } // namespace
 
 QString gridSortText(const QString& cellText) {
@@ -30,6 +45,7 @@ QString gridSortText(const QString& cellText) {
     const bool plain = std::none_of(cellText.begin(), cellText.end(),
                                     [](QChar c) { return c == u'<' || c == u'&' || c == u'\r'; });
     if (plain) return cellText.trimmed().isEmpty() ? QString() : cellText;
+    if (std::optional<QString> picture = centredPictureName(cellText)) return *picture;
     const CellHtml cell = parseCellHtml(cellText);
     if (!cell.plainText.trimmed().isEmpty()) return cell.plainText;
     if (!cell.pictureName.isEmpty()) return cell.pictureName;

@@ -1,5 +1,7 @@
 #include "platform/grid_sort.h"
 
+#include "platform/grid_cell_html.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -54,6 +56,22 @@ TEST(GridSort, SortsCellsByTheirVisibleText) {
     EXPECT_EQ(gridSortText("  \t"), "");
     EXPECT_EQ(gridSortText("Acte I\r\nActe II"), "Acte I\nActe II");
     EXPECT_EQ(gridSortText("Dupont &amp; fils"), "Dupont & fils");
+}
+
+// Lone centred pictures skip the parse too: their key must stay the one the parse gives.
+TEST(GridSort, PictureCellsSortByTheNameTheParseGives) {
+    const auto parsedKey = [](const QString& text) {
+        const CellHtml cell = parseCellHtml(text);
+        if (!cell.plainText.trimmed().isEmpty()) return cell.plainText;
+        if (!cell.pictureName.isEmpty()) return cell.pictureName;
+        return cell.iconIndex >= 0 ? QString::number(cell.iconIndex) : QString();
+    };
+    const QString pictures[] = {"UNCHECKED", "CHECKED_GUSO", "idx:14", "IDX: 3", "", "A &amp; B",
+                                "PROPOSITION 2", "x\"y"};
+    for (const QString& picture : pictures) {
+        const QString cell = "<P align=\"center\"><IMG src=\"" + picture + "\"></P>";
+        EXPECT_EQ(gridSortText(cell), parsedKey(cell)) << cell.toStdString();
+    }
 }
 
 TEST(GridSort, SortDirectionsAreStoredAsAscOrDesc) {
