@@ -97,9 +97,13 @@ void bindRanges(SqlStatement& query, const QList<StartRange>& ranges) {
 } // namespace
 
 DashboardDates dashboardDates() {
+    return dashboardDates(calculeFinPeriodeEnCoursAllongee());
+}
+
+DashboardDates dashboardDates(const std::optional<PeriodeAllongee>& periode) {
     DashboardDates dates;
     dates.today = currentDate();
-    dates.periodEnd = finPeriodeEnCoursAllongee();
+    dates.periodEnd = periode ? periode->fin : currentDate();
     dates.periodStart = debutPeriodeEnCours();
     const bool limited =
         Form1->fichierPreferences->readBool(QStringLiteral("TDB"), QStringLiteral("BloquePeriode"), true);

@@ -5,7 +5,10 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <optional>
 #include <vector>
+
+struct PeriodeAllongee;
 
 // The figures of the dashboard for the current reference period, read apart from its controls.
 
@@ -67,6 +70,8 @@ struct DashboardDates {
 
 // The dates of the open work file: TDB/BloquePeriode (default true) limits the list to the period.
 DashboardDates dashboardDates();
+// The same from the current period's extension already computed (none: no current period).
+DashboardDates dashboardDates(const std::optional<PeriodeAllongee>& periode);
 
 // The query of the activity list, by start date in the direction asked; its two parameters are the
 // stored texts of the first day listed and of the day after the last one.

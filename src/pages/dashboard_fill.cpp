@@ -162,11 +162,18 @@ DashboardRowCells monthTotalsCells(const DashboardSums& sums) {
             QString()};
 }
 
-void ecritAllongementPeriode() {
-    const std::optional<PeriodeAllongee> periode = calculeFinPeriodeEnCoursAllongee();
+namespace {
+
+void ecritAllongement(const std::optional<PeriodeAllongee>& periode) {
     if (!periode) return;
     Form1->allongementPeriodeDeReference = periode->allongement;
     Form1->lblTdbPeriodeAllongement->setText(libelleAllongement(*periode));
+}
+
+} // namespace
+
+void ecritAllongementPeriode() {
+    ecritAllongement(calculeFinPeriodeEnCoursAllongee());
 }
 
 void rempliTableauDeBord(const QString& sens) {
@@ -176,8 +183,10 @@ void rempliTableauDeBord(const QString& sens) {
     if ((sens == QLatin1String("ASC") || sens == QLatin1String("DESC")) && storedListOrder(settings) != sens)
         settings.writeString(QStringLiteral("LISTE CACHETS"), QStringLiteral("Sens"), sens);
 
-    ecritAllongementPeriode();
-    const DashboardDates dates = dashboardDates();
+    // The extension is computed once: the label and the dates both take it.
+    const std::optional<PeriodeAllongee> periode = calculeFinPeriodeEnCoursAllongee();
+    ecritAllongement(periode);
+    const DashboardDates dates = dashboardDates(periode);
     const bool descending = sortOrderFromDirection(storedListOrder(settings)) == Qt::DescendingOrder;
     const std::vector<DashboardMonth> months = groupActivityByMonth(readDashboardActivity(dates, descending));
     const DashboardSummary summary = readDashboardSummary(dates);
