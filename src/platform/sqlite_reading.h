@@ -30,11 +30,8 @@ public:
     bool isOpen() const { return m_connection.isOpen(); }
 
 private:
-    bool openCopy(const QString& path);
+    void openCopy(const QString& path);
 
     SqliteConnection& m_connection;
     std::unique_ptr<QTemporaryDir> m_copyFolder;
 };
-
-// Whether the header of the SQLite file at `path` asks for write-ahead logging.
-bool asksForWriteAheadLog(const QString& path);
