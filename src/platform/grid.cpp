@@ -247,7 +247,7 @@ void Grid::setColumnWidth(int col, int width) {
     rememberAskedWidth(col, width);
     RowLooks looks;
     CharAdvances advances(m_view->font());
-    raiseFloor(col, contentWidth(col, looks, advances));
+    raiseFloor(col, contentWidths({col}, looks, advances).front());
     spreadSpareWidth();
 }
 

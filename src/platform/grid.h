@@ -224,8 +224,8 @@ private:
     int titleCellWidth(int col, int row);
     int dataCellWidth(const QString& text, bool bold);
     int cellContentWidth(int col, int row);
-    // The widest of a column's cells.
-    int contentWidth(int col, RowLooks& looks, CharAdvances& advances);
+    // The widest of each column's cells, the columns measured together in one pass down the rows.
+    std::vector<int> contentWidths(const std::vector<int>& columns, RowLooks& looks, CharAdvances& advances);
     // Widens a shown column to `width` when it is narrower; hidden columns stay hidden.
     void widenColumn(int col, int width);
     // Widens the column for one written cell, or marks it for the end of the running batch.
@@ -257,6 +257,9 @@ private:
     QList<bool> m_columnsToFit;
     // Widths of data cell texts already measured, in the normal and the bold font.
     QHash<QString, int> m_cellTextWidths[2];
+    // Widths of title texts already laid out in the header's font, normal and bold, before the sort
+    // indicator's room.
+    QHash<QString, int> m_titleTextWidths[2];
     // Selection kept across the reset that ends a batch.
     QList<int> m_rowsBeforeReset;
     int m_currentBeforeReset = -1;

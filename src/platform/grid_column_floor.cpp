@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QTableView>
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <queue>
 
@@ -41,12 +42,19 @@ bool Grid::dataCellBold(int col, int row, RowLooks& looks) const {
 int Grid::titleCellWidth(int col, int row) {
     const QString& text = m_model->cellText(col, row);
     if (text.isEmpty()) return 0;
-    QFont font = m_header->font();
-    font.setBold(m_model->cellBold(col, row));
+    const bool bold = m_model->cellBold(col, row);
+    // Each fill writes the same titles again: each is laid out once.
+    QHash<QString, int>& known = m_titleTextWidths[bold ? 1 : 0];
+    auto found = known.constFind(text);
+    if (found == known.constEnd()) {
+        QFont font = m_header->font();
+        font.setBold(bold);
+        found = known.insert(text, cellHtmlWidth(m_htmlCache.parsed(text), font, m_pictures, defaultRowHeight));
+    }
     const bool sortable =
         m_sortOnHeaderClick && (m_sortableColumns.isEmpty() || m_sortableColumns.contains(col));
     const int room = sortable || col == m_sortColumn ? sortIndicatorRoom() : 0;
-    return cellHtmlWidth(m_htmlCache.parsed(text), font, m_pictures, defaultRowHeight) + room + gridLine;
+    return *found + room + gridLine;
 }
 
 int Grid::dataCellWidth(const QString& text, bool bold) {
@@ -70,14 +78,52 @@ int Grid::cellContentWidth(int col, int row) {
     return dataCellWidth(text, dataCellBold(col, row, looks));
 }
 
-int Grid::contentWidth(int col, RowLooks& looks, CharAdvances& advances) {
-    int widest = 0;
-    const int firstDataRow = std::min(m_model->headerRows(), rowCount());
-    for (int row = 0; row < firstDataRow; ++row)
-        widest = std::max(widest, titleCellWidth(col, row));
+namespace {
+
+// What one column's measuring pass has seen so far.
+class ColumnMeasure {
+public:
     // Cells with markup are measured whole (their texts recur: a picture, an employer's colour);
     // of the plain ones, only the widest by their quick width, in each font: a bold font the
     // platform makes up may be wider than its advances say.
+    template <typename MeasureWhole>
+    void see(const QString& text, int row, bool bold, CharAdvances& advances, MeasureWhole&& measureWhole) {
+        const std::optional<int> quick = plainCellWidth(text, bold, advances);
+        if (!quick) {
+            widest = std::max(widest, markupWidth(text, bold, measureWhole));
+            return;
+        }
+        WidestFirst& candidates = widestPlain[bold ? 1 : 0];
+        if (int(candidates.size()) == measuredPlainCells && candidates.top().quickWidth >= *quick) return;
+        candidates.push({*quick, row});
+        if (int(candidates.size()) > measuredPlainCells) candidates.pop();
+    }
+
+    // The widest width seen, once the plain candidates are measured whole.
+    template <typename MeasureRow>
+    int finish(MeasureRow&& measureRow) {
+        for (const bool bold : {false, true}) {
+            for (WidestFirst& candidates = widestPlain[bold ? 1 : 0]; !candidates.empty(); candidates.pop())
+                widest = std::max(widest, measureRow(candidates.top().row, bold));
+        }
+        return widest;
+    }
+
+    int widest = 0;
+
+private:
+    // Markup cells of a column mostly share a few texts (a tick, an employer): those are known by
+    // their address, without hashing them, while the grid's texts stay as they are.
+    template <typename MeasureWhole>
+    int markupWidth(const QString& text, bool bold, MeasureWhole&& measureWhole) {
+        for (const SharedText& shared : m_sharedTexts)
+            if (shared.data == text.constData() && shared.size == text.size() && shared.bold == bold)
+                return shared.width;
+        const int width = measureWhole(text, bold);
+        m_sharedTexts[m_nextShared++ % m_sharedTexts.size()] = {text.constData(), text.size(), bold, width};
+        return width;
+    }
+
     struct Candidate {
         int quickWidth;
         int row;
@@ -85,25 +131,39 @@ int Grid::contentWidth(int col, RowLooks& looks, CharAdvances& advances) {
     };
     using WidestFirst = std::priority_queue<Candidate, std::vector<Candidate>, std::greater<>>;
     WidestFirst widestPlain[2];
+    struct SharedText {
+        const QChar* data = nullptr;
+        qsizetype size = 0;
+        bool bold = false;
+        int width = 0;
+    };
+    std::array<SharedText, 8> m_sharedTexts;
+    std::size_t m_nextShared = 0;
+};
+
+} // namespace
+
+std::vector<int> Grid::contentWidths(const std::vector<int>& columns, RowLooks& looks, CharAdvances& advances) {
+    std::vector<ColumnMeasure> measures(columns.size());
+    const int firstDataRow = std::min(m_model->headerRows(), rowCount());
+    for (int row = 0; row < firstDataRow; ++row)
+        for (std::size_t index = 0; index < columns.size(); ++index)
+            measures[index].widest = std::max(measures[index].widest, titleCellWidth(columns[index], row));
+    const auto measureWhole = [this](const QString& text, bool bold) { return dataCellWidth(text, bold); };
+    // Row after row: the texts of a row were made together and lie close together in memory.
     for (int row = firstDataRow; row < rowCount(); ++row) {
-        const QString& text = m_model->cellText(col, row);
-        if (text.isEmpty()) continue;
-        const bool bold = dataCellBold(col, row, looks);
-        const std::optional<int> quick = plainCellWidth(text, bold, advances);
-        if (!quick) {
-            widest = std::max(widest, dataCellWidth(text, bold));
-            continue;
+        for (std::size_t index = 0; index < columns.size(); ++index) {
+            const QString& text = m_model->cellText(columns[index], row);
+            if (text.isEmpty()) continue;
+            measures[index].see(text, row, dataCellBold(columns[index], row, looks), advances, measureWhole);
         }
-        WidestFirst& candidates = widestPlain[bold ? 1 : 0];
-        if (int(candidates.size()) == measuredPlainCells && candidates.top().quickWidth >= *quick) continue;
-        candidates.push({*quick, row});
-        if (int(candidates.size()) > measuredPlainCells) candidates.pop();
     }
-    for (const bool bold : {false, true}) {
-        for (WidestFirst& candidates = widestPlain[bold ? 1 : 0]; !candidates.empty(); candidates.pop())
-            widest = std::max(widest, dataCellWidth(m_model->cellText(col, candidates.top().row), bold));
-    }
-    return widest;
+    std::vector<int> widths;
+    widths.reserve(columns.size());
+    for (std::size_t index = 0; index < columns.size(); ++index)
+        widths.push_back(measures[index].finish(
+            [&](int row, bool bold) { return dataCellWidth(m_model->cellText(columns[index], row), bold); }));
+    return widths;
 }
 
 void Grid::widenColumn(int col, int width) {
@@ -127,17 +187,21 @@ void Grid::fitColumnsToContent(bool allColumns) {
         // Fonts or pictures changed: every cell is measured again.
         m_cellTextWidths[0].clear();
         m_cellTextWidths[1].clear();
+        m_titleTextWidths[0].clear();
+        m_titleTextWidths[1].clear();
         m_columnsToFit = QList<bool>(columnCount(), true);
     }
     if (m_model->isUpdating()) return;
     // Hidden columns are measured when they are shown (setColumnWidth).
     const int columns = std::min({columnCount(), int(m_columnsToFit.size()), int(m_header->count())});
-    RowLooks looks;
-    std::optional<CharAdvances> advances;
-    for (int col = 0; col < columns; ++col) {
-        if (!m_columnsToFit[col] || m_view->isColumnHidden(col)) continue;
-        if (!advances) advances.emplace(m_view->font());
-        widenColumn(col, contentWidth(col, looks, *advances));
-    }
+    std::vector<int> measured;
+    for (int col = 0; col < columns; ++col)
+        if (m_columnsToFit[col] && !m_view->isColumnHidden(col)) measured.push_back(col);
     m_columnsToFit.clear();
+    if (measured.empty()) return;
+    RowLooks looks;
+    CharAdvances advances(m_view->font());
+    const std::vector<int> widths = contentWidths(measured, looks, advances);
+    for (std::size_t index = 0; index < measured.size(); ++index)
+        widenColumn(measured[index], widths[index]);
 }

@@ -193,13 +193,45 @@ int CharAdvances::of(QChar character, bool bold) {
     return *known;
 }
 
+namespace {
+
+// The character an escaped text's entity stands for ("&amp;" for "&", as escapeCellText writes
+// them), read as parseCellHtml reads it; nothing for any other entity or a lone '&'.
+std::optional<QChar> escapedCharacter(QStringView name) {
+    static constexpr struct {
+        QLatin1StringView name;
+        char16_t character;
+    } entities[] = {{QLatin1StringView("amp"), u'&'},
+                    {QLatin1StringView("lt"), u'<'},
+                    {QLatin1StringView("gt"), u'>'},
+                    {QLatin1StringView("quot"), u'"'},
+                    {QLatin1StringView("apos"), u'\''}};
+    for (const auto& entity : entities)
+        if (name.compare(entity.name, Qt::CaseInsensitive) == 0) return QChar(entity.character);
+    return std::nullopt;
+}
+
+} // namespace
+
 std::optional<int> plainCellWidth(const QString& text, bool bold, CharAdvances& advances) {
     int widest = 0;
     int line = 0;
-    for (const QChar c : text) {
-        if (c == u'<' || c == u'&' || c.isSurrogate()) return std::nullopt;
-        if (c == u'\r') continue;
-        if (c == u'\n') {
+    const qsizetype size = text.size();
+    const QChar* const characters = text.constData();
+    for (qsizetype pos = 0; pos < size; ++pos) {
+        QChar c = characters[pos];
+        if (c == u'<' || c.isSurrogate()) return std::nullopt;
+        if (c == u'&') {
+            // Only the entities of escaped texts have a quick width; the parse bounds a name so.
+            const qsizetype end = text.indexOf(u';', pos + 1);
+            if (end <= pos + 1 || end - pos > 10) return std::nullopt;
+            const std::optional<QChar> escaped = escapedCharacter(QStringView(text).sliced(pos + 1, end - pos - 1));
+            if (!escaped) return std::nullopt;
+            c = *escaped;
+            pos = end;
+        } else if (c == u'\r') {
+            continue;
+        } else if (c == u'\n') {
             widest = std::max(widest, line);
             line = 0;
             continue;

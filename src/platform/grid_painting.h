@@ -69,10 +69,10 @@ private:
     std::array<QHash<char16_t, int>, 2> m_others;
 };
 
-// A quick width for a cell of plain text (no markup, no entity), to pick the widest cells of a long
-// column before measuring those whole: its widest line's character advances, with the insets
-// cellHtmlWidth adds. Close to cellHtmlWidth, kerning aside. Nothing for a text with markup or an
-// entity: only cellHtmlWidth measures those.
+// A quick width for a cell of plain text (no markup; entities only as escapeCellText writes them), to
+// pick the widest cells of a long column before measuring those whole: its widest line's character
+// advances, with the insets cellHtmlWidth adds. Close to cellHtmlWidth, kerning aside. Nothing for a
+// text with markup or another entity: only cellHtmlWidth measures those.
 std::optional<int> plainCellWidth(const QString& text, bool bold, CharAdvances& advances);
 
 // The fold button of a node row in its first cell: "+" when folded, "-" when open.

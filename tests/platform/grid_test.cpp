@@ -464,6 +464,8 @@ TEST(GridColumnFloor, ALongColumnFitsItsWidestCellNotItsLongestText) {
         {"wide letters among longer texts", QString(24, u'i'), "WWWWWWWWWW"},
         {"a row made bold among texts of the same length", "01/02/2026", "01/02/2026", true},
         {"a text with markup", QString(24, u'i'), "WWWW &amp; <B>WWWW</B>"},
+        {"escaped texts, each entity one character", QStringLiteral("&amp;&lt;&gt;&quot;").repeated(3),
+         "WWWWWWWWWWWWWW"},
         {"a text of several lines", QString(24, u'i'), "iii\nWWWWWWWWWW\niii"},
     };
     for (const auto& c : cases) {
@@ -483,16 +485,17 @@ TEST(GridColumnFloor, ALongColumnFitsItsWidestCellNotItsLongestText) {
             for (int row = 1; row <= rows; ++row)
                 grid.setCell(1, row, row == widestRow ? c.widest : c.common);
         }
-        QFont font = grid.view()->font();
-        font.setBold(c.boldByRowLook);
-        const int widestWidth = c.boldByRowLook ? neededWidth(font, c.widest) : [&] {
+        const auto widthAlone = [](const QString& text) {
             Grid alone;
             alone.setColumnCount(2);
             alone.setColumnWidth(1, 1);
-            alone.setCell(1, 1, c.widest);
+            alone.setCell(1, 1, text);
             return alone.columnWidth(1);
-        }();
-        EXPECT_GT(widestWidth, neededWidth(grid.view()->font(), c.common)) << "the case shows the fault";
+        };
+        QFont font = grid.view()->font();
+        font.setBold(c.boldByRowLook);
+        const int widestWidth = c.boldByRowLook ? neededWidth(font, c.widest) : widthAlone(c.widest);
+        EXPECT_GT(widestWidth, widthAlone(c.common)) << "the case shows the fault";
         EXPECT_GE(grid.columnWidth(1), widestWidth);
     }
 }
