@@ -21,6 +21,8 @@
 
 #include <QHash>
 #include <QStringBuilder>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -77,6 +79,62 @@ private:
     QHash<int, QString> m_jobs;
 };
 
+// The cell texts that recur down a long list, made once per fill and shared by its rows: the kind
+// column's cells and the small counts.
+class RecurringCellTexts {
+public:
+    explicit RecurringCellTexts(const ContractKindColours& colours) : m_colours(colours) {}
+
+    const QString& kindCell(const ContractListRow& contract) {
+        const std::pair<QString, int> key(contractKindColour(contract, m_colours), contractKindIcon(contract.kind));
+        auto known = m_kindCells.constFind(key);
+        if (known == m_kindCells.constEnd())
+            known = m_kindCells.insert(key, QStringLiteral("<P align=\"center\" bgcolor=\"#") %
+                                                escapeCellText(key.first) % QStringLiteral("\"><IMG src=\"idx:") %
+                                                QString::number(key.second) % QStringLiteral("\"></P>"));
+        return *known;
+    }
+
+    QString count(int value) {
+        if (value < 0 || value >= sharedCounts) return QString::number(value);
+        if (m_counts.empty()) m_counts.resize(sharedCounts);
+        QString& text = m_counts[value];
+        if (text.isNull()) text = QString::number(value);
+        return text;
+    }
+
+private:
+    static constexpr int sharedCounts = 1000;
+    const ContractKindColours& m_colours;
+    QHash<std::pair<QString, int>, QString> m_kindCells;
+    std::vector<QString> m_counts;
+};
+
+ContractRowCells rowCells(const ContractListRow& contract, const ContractRowLabels& labels,
+                          RecurringCellTexts& recurring) {
+    return {
+        recurring.kindCell(contract),
+        gusoCell(contract.guso),
+        tickCell(contract.done),
+        tickCell(contract.paid),
+        contract.start,
+        contract.end,
+        labels.employerCell,
+        labels.jobCell,
+        recurring.count(contract.hours),
+        formatMoney(contract.gross),
+        formatMoney(contract.net),
+        tickCell(contract.leave),
+        escapeCellText(contract.role),
+        escapeCellText(contract.note),
+        QString::number(contract.id),
+        recurring.count(contract.kind),
+        recurring.count(contract.days),
+        tickCell(contract.aemFp),
+        formatMoney(contract.netToPay),
+    };
+}
+
 void writeCells(Grid& grid, int row, const ContractRowCells& cells) {
     for (int col = 0; col < contractsListColumnCount; ++col)
         grid.setCell(col, row, cells[col]);
@@ -116,29 +174,8 @@ ContractRowLabels contractRowLabels(const QString& employerName, const QColor& e
 
 ContractRowCells contractRowCells(const ContractListRow& contract, const ContractRowLabels& labels,
                                   const ContractKindColours& colours) {
-    return {
-        QStringLiteral("<P align=\"center\" bgcolor=\"#") %
-            escapeCellText(contractKindColour(contract, colours)) % QStringLiteral("\"><IMG src=\"idx:") %
-            QString::number(contractKindIcon(contract.kind)) % QStringLiteral("\"></P>"),
-        gusoCell(contract.guso),
-        tickCell(contract.done),
-        tickCell(contract.paid),
-        contract.start,
-        contract.end,
-        labels.employerCell,
-        labels.jobCell,
-        QString::number(contract.hours),
-        formatMoney(contract.gross),
-        formatMoney(contract.net),
-        tickCell(contract.leave),
-        escapeCellText(contract.role),
-        escapeCellText(contract.note),
-        QString::number(contract.id),
-        QString::number(contract.kind),
-        QString::number(contract.days),
-        tickCell(contract.aemFp),
-        formatMoney(contract.netToPay),
-    };
+    RecurringCellTexts recurring(colours);
+    return rowCells(contract, labels, recurring);
 }
 
 ContractKindColours contractKindColoursFromSettings() {
@@ -202,9 +239,10 @@ void ecritLignesContrats(const ContractListRows& contracts) {
     grid.setRowCount(std::max(2, rows + 1));
     const ContractKindColours colours = contractKindColoursFromSettings();
     ContractLabelLookup lookup = ContractLabelLookup::withEveryEmployer();
+    RecurringCellTexts recurring(colours);
     for (int index = 0; index < rows; ++index) {
         const ContractListRow& contract = contracts[index];
-        writeCells(grid, index + 1, contractRowCells(contract, lookup.labelsFor(contract), colours));
+        writeCells(grid, index + 1, rowCells(contract, lookup.labelsFor(contract), recurring));
     }
 }
 
