@@ -49,7 +49,8 @@ int Grid::titleCellWidth(int col, int row) {
     if (found == known.constEnd()) {
         QFont font = m_header->font();
         font.setBold(bold);
-        found = known.insert(text, cellHtmlWidth(m_htmlCache.parsed(text), font, m_pictures, defaultRowHeight));
+        found =
+            known.insert(text, cellHtmlWidth(m_htmlCache.parsed(text), font, m_pictures, defaultRowHeight));
     }
     const bool sortable =
         m_sortOnHeaderClick && (m_sortableColumns.isEmpty() || m_sortableColumns.contains(col));
@@ -100,8 +101,7 @@ public:
     }
 
     // The widest width seen, once the plain candidates are measured whole.
-    template <typename MeasureRow>
-    int finish(MeasureRow&& measureRow) {
+    template <typename MeasureRow> int finish(MeasureRow&& measureRow) {
         for (const bool bold : {false, true}) {
             for (WidestFirst& candidates = widestPlain[bold ? 1 : 0]; !candidates.empty(); candidates.pop())
                 widest = std::max(widest, measureRow(candidates.top().row, bold));
@@ -143,7 +143,8 @@ private:
 
 } // namespace
 
-std::vector<int> Grid::contentWidths(const std::vector<int>& columns, RowLooks& looks, CharAdvances& advances) {
+std::vector<int> Grid::contentWidths(const std::vector<int>& columns, RowLooks& looks,
+                                     CharAdvances& advances) {
     std::vector<ColumnMeasure> measures(columns.size());
     const int firstDataRow = std::min(m_model->headerRows(), rowCount());
     for (int row = 0; row < firstDataRow; ++row)

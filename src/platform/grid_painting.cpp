@@ -225,7 +225,8 @@ std::optional<int> plainCellWidth(const QString& text, bool bold, CharAdvances& 
             // Only the entities of escaped texts have a quick width; the parse bounds a name so.
             const qsizetype end = text.indexOf(u';', pos + 1);
             if (end <= pos + 1 || end - pos > 10) return std::nullopt;
-            const std::optional<QChar> escaped = escapedCharacter(QStringView(text).sliced(pos + 1, end - pos - 1));
+            const std::optional<QChar> escaped =
+                escapedCharacter(QStringView(text).sliced(pos + 1, end - pos - 1));
             if (!escaped) return std::nullopt;
             c = *escaped;
             pos = end;
