@@ -21,6 +21,7 @@
 
 #include <QHash>
 #include <QStringBuilder>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -80,18 +81,28 @@ private:
 };
 
 // The cell texts that recur down a long list, made once per fill and shared by its rows: the kind
-// column's cells and the small counts.
+// column's cells, the amounts and the small counts.
 class RecurringCellTexts {
 public:
     explicit RecurringCellTexts(const ContractKindColours& colours) : m_colours(colours) {}
 
     const QString& kindCell(const ContractListRow& contract) {
-        const std::pair<QString, int> key(contractKindColour(contract, m_colours), contractKindIcon(contract.kind));
+        const std::pair<QString, int> key(contractKindColour(contract, m_colours),
+                                          contractKindIcon(contract.kind));
         auto known = m_kindCells.constFind(key);
         if (known == m_kindCells.constEnd())
-            known = m_kindCells.insert(key, QStringLiteral("<P align=\"center\" bgcolor=\"#") %
-                                                escapeCellText(key.first) % QStringLiteral("\"><IMG src=\"idx:") %
-                                                QString::number(key.second) % QStringLiteral("\"></P>"));
+            known =
+                m_kindCells.insert(key, QStringLiteral("<P align=\"center\" bgcolor=\"#") %
+                                            escapeCellText(key.first) % QStringLiteral("\"><IMG src=\"idx:") %
+                                            QString::number(key.second) % QStringLiteral("\"></P>"));
+        return *known;
+    }
+
+    // Amounts recur too: a fee paid again, its net beside it.
+    QString money(double amount) {
+        if (!std::isfinite(amount)) return formatMoney(amount);
+        auto known = m_amounts.constFind(amount);
+        if (known == m_amounts.constEnd()) known = m_amounts.insert(amount, formatMoney(amount));
         return *known;
     }
 
@@ -107,6 +118,7 @@ private:
     static constexpr int sharedCounts = 1000;
     const ContractKindColours& m_colours;
     QHash<std::pair<QString, int>, QString> m_kindCells;
+    QHash<double, QString> m_amounts;
     std::vector<QString> m_counts;
 };
 
@@ -122,8 +134,8 @@ ContractRowCells rowCells(const ContractListRow& contract, const ContractRowLabe
         labels.employerCell,
         labels.jobCell,
         recurring.count(contract.hours),
-        formatMoney(contract.gross),
-        formatMoney(contract.net),
+        recurring.money(contract.gross),
+        recurring.money(contract.net),
         tickCell(contract.leave),
         escapeCellText(contract.role),
         escapeCellText(contract.note),
@@ -131,7 +143,7 @@ ContractRowCells rowCells(const ContractListRow& contract, const ContractRowLabe
         recurring.count(contract.kind),
         recurring.count(contract.days),
         tickCell(contract.aemFp),
-        formatMoney(contract.netToPay),
+        recurring.money(contract.netToPay),
     };
 }
 
