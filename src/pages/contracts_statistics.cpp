@@ -13,6 +13,7 @@
 #include "platform/planner_calendar.h"
 #include <QComboBox>
 #include <QPieSeries>
+#include <QPieSlice>
 
 namespace {
 
@@ -99,15 +100,22 @@ void writeHours(const TTableauHeures& hours) {
     }
 }
 
+// Each slice appended alone would lay the legend out again: a pie takes its slices in one go.
+void setSlices(QPieSeries& pie, const QList<QPieSlice*>& slices) {
+    pie.clear();
+    pie.append(slices);
+}
+
 void writeHourCharts(const TTableauHeures& hours) {
-    QPieSeries& byJob = *Form1->Series10;
-    byJob.clear();
+    QList<QPieSlice*> byJob;
     for (int job = 0; job < 3; ++job)
-        byJob.append(libellesEmplois[job], hours[3 * job] + hours[3 * job + 1] + hours[3 * job + 2]);
-    QPieSeries& byKind = *Form1->Series11;
-    byKind.clear();
+        byJob.append(
+            new QPieSlice(libellesEmplois[job], hours[3 * job] + hours[3 * job + 1] + hours[3 * job + 2]));
+    setSlices(*Form1->Series10, byJob);
+    QList<QPieSlice*> byKind;
     for (int kind = 0; kind < 3; ++kind)
-        byKind.append(kindLabels[kind], hours[kind] + hours[3 + kind] + hours[6 + kind]);
+        byKind.append(new QPieSlice(kindLabels[kind], hours[kind] + hours[3 + kind] + hours[6 + kind]));
+    setSlices(*Form1->Series11, byKind);
 }
 
 void writeTotals(const ContractTotals& totals) {
@@ -128,15 +136,15 @@ void writeTotals(const ContractTotals& totals) {
 
     Grid& pay = *Form1->grilleContratsRevenus;
     const GridUpdateBatch batch(pay);
-    QPieSeries& byRegime = *Form1->Series12;
-    byRegime.clear();
+    QList<QPieSlice*> byRegime;
     for (int regime = 0; regime < 3; ++regime) {
         const RegimePay& figures = totals.regimes[regime];
         pay.setCell(regime + 1, 1, formatMoney(figures.gross));
         pay.setCell(regime + 1, 2, formatMoney(figures.net));
         pay.setCell(regime + 1, 3, formatMoney(figures.netToPay));
-        byRegime.append(regimeLabels[regime], figures.gross);
+        byRegime.append(new QPieSlice(regimeLabels[regime], figures.gross));
     }
+    setSlices(*Form1->Series12, byRegime);
 }
 
 } // namespace
