@@ -10,6 +10,7 @@
 #include "platform/grid_cell_html.h"
 #include "platform/grid_sort.h"
 #include "platform/settings_file.h"
+#include "platform/sqlite.h"
 #include "store/profile_accessors.h"
 #include "store/queries.h"
 #include "store/rule_aggregates.h"
@@ -191,6 +192,7 @@ void rempliTableauDeBord(const QString& sens) {
     if ((sens == QLatin1String("ASC") || sens == QLatin1String("DESC")) && storedListOrder(settings) != sens)
         settings.writeString(QStringLiteral("LISTE CACHETS"), QStringLiteral("Sens"), sens);
 
+    const SqlReadScope reads(Form1->DB);
     // The extension is computed once: the label and the dates both take it.
     const std::optional<PeriodeAllongee> periode = calculeFinPeriodeEnCoursAllongee();
     ecritAllongement(periode);
