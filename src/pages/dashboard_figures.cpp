@@ -109,7 +109,7 @@ DashboardDates dashboardDates(const std::optional<PeriodeAllongee>& periode) {
     DashboardDates dates;
     dates.today = currentDate();
     dates.periodEnd = periode ? periode->fin : currentDate();
-    dates.periodStart = debutPeriodeEnCours();
+    dates.periodStart = periode ? periode->debut : debutPeriodeEnCours();
     const bool limited =
         Form1->fichierPreferences->readBool(QStringLiteral("TDB"), QStringLiteral("BloquePeriode"), true);
     dates.periodLimit = limited ? dates.periodEnd : std::max(dates.today, dates.periodEnd);
