@@ -54,6 +54,15 @@ const QString contractSumColumns[] = {QStringLiteral("c_nbre_jours"), QStringLit
 const QString sicknessSumColumns[] = {QStringLiteral("ss_incidence_heures"), QStringLiteral("ss_nbre_jours"),
                                       QStringLiteral("ss_nbre_jours_suspendus")};
 
+// "<start> is in [?first, ?before)". The date columns have a numeric affinity, which SQLite would
+// apply to the bound date text at every row's comparison, trying to read it as a number each time; the
+// unary plus compares the column's value as it stands. A stored date text and the bound one still
+// compare as texts, and a stored number stays below any text, as with the affinity: a bound date text
+// never reads as a number.
+QString startWithin(const QString& startColumn, int first, int before) {
+    return QStringLiteral("+%1 >= ?%2 AND +%1 < ?%3").arg(startColumn).arg(first).arg(before);
+}
+
 // "TOTAL(CASE WHEN <start> in range n THEN column END)" for each range and column: one pass of the
 // table gives the month's and the period's sums. TOTAL sums in reals: extreme stored values give a
 // large sum, where SUM would fail on an integer overflow and give no figure at all.
@@ -62,22 +71,18 @@ QString rangedSums(const QString& startColumn, const QStringList& columns, int r
     for (int range = 0; range < ranges; ++range) {
         const int first = 2 * range + 1;
         for (const QString& column : columns)
-            sums.append(QStringLiteral("TOTAL(CASE WHEN %1 >= ?%2 AND %1 < ?%3 THEN %4 END)")
-                            .arg(startColumn)
-                            .arg(first)
-                            .arg(first + 1)
+            sums.append(QStringLiteral("TOTAL(CASE WHEN %1 THEN %2 END)")
+                            .arg(startWithin(startColumn, first, first + 1))
                             .arg(column));
     }
     return sums.join(QStringLiteral(", "));
 }
 
 // The rows that can fall in one of the ranges, so that the sums look at those rows alone: the
-// parameters after the ranges' own, bound by bindRanges.
+// parameters after the ranges' own, bound by bindRanges. Tested first, it spares most rows the reading
+// of their later columns.
 QString withinRanges(const QString& startColumn, int rangeCount) {
-    return QStringLiteral("%1 >= ?%2 AND %1 < ?%3")
-        .arg(startColumn)
-        .arg(2 * rangeCount + 1)
-        .arg(2 * rangeCount + 2);
+    return startWithin(startColumn, 2 * rangeCount + 1, 2 * rangeCount + 2);
 }
 
 // Binds each range, then the range enclosing them all.
@@ -104,7 +109,7 @@ DashboardDates dashboardDates(const std::optional<PeriodeAllongee>& periode) {
     DashboardDates dates;
     dates.today = currentDate();
     dates.periodEnd = periode ? periode->fin : currentDate();
-    dates.periodStart = debutPeriodeEnCours();
+    dates.periodStart = periode ? periode->debut : debutPeriodeEnCours();
     const bool limited =
         Form1->fichierPreferences->readBool(QStringLiteral("TDB"), QStringLiteral("BloquePeriode"), true);
     dates.periodLimit = limited ? dates.periodEnd : std::max(dates.today, dates.periodEnd);
@@ -187,10 +192,10 @@ DashboardSummary readDashboardSummary(const DashboardDates& dates) {
         QStringLiteral("SELECT ") +
             rangedSums(QStringLiteral("c_debut_contrat"),
                        QStringList(std::begin(contractSumColumns), std::end(contractSumColumns)), 2) +
-            QStringLiteral(", TOTAL(CASE WHEN c_type BETWEEN 100 AND 103 AND c_debut_contrat >= ?5 "
-                           "AND c_debut_contrat < ?6 THEN c_nbre_heures END) "
-                           "FROM contrats WHERE c_effectue = 1 AND ") +
-            withinRanges(QStringLiteral("c_debut_contrat"), 3) + u';');
+            QStringLiteral(", TOTAL(CASE WHEN c_type BETWEEN 100 AND 103 AND ") +
+            startWithin(QStringLiteral("c_debut_contrat"), 5, 6) +
+            QStringLiteral(" THEN c_nbre_heures END) FROM contrats WHERE ") +
+            withinRanges(QStringLiteral("c_debut_contrat"), 3) + QStringLiteral(" AND c_effectue = 1;"));
     bindRanges(contracts, ranges);
     contracts.next();
     int col = 0;

@@ -10,6 +10,7 @@
 #include "platform/grid_cell_html.h"
 #include "platform/grid_sort.h"
 #include "platform/settings_file.h"
+#include "platform/sqlite.h"
 #include "store/profile_accessors.h"
 #include "store/queries.h"
 #include "store/rule_aggregates.h"
@@ -21,22 +22,13 @@
 
 namespace {
 
-QString colouredText(const QString& colour, const QString& text) {
-    return QStringLiteral("<FONT color=\"#") % colour % QStringLiteral("\">") % text %
-           QStringLiteral("</FONT>");
-}
-
-QString rightAligned(const QString& text) {
-    return QStringLiteral("<P align=\"right\">") % text % QStringLiteral("</P>");
-}
-
 QString storedListOrder(const SettingsFile& settings) {
     return settings.readString(QStringLiteral("LISTE CACHETS"), QStringLiteral("Sens"),
                                QStringLiteral("ASC"));
 }
 
 // Writes the list by month and the month bars. The grid keeps one empty row when there is no line.
-void writeActivity(const std::vector<DashboardMonth>& months, const DashboardColours& colours) {
+void writeActivity(const std::vector<DashboardMonth>& months, const DashboardColourTags& tags) {
     Grid& grid = *Form1->grilleTDB;
     int rows = 0;
     for (const DashboardMonth& month : months)
@@ -56,7 +48,7 @@ void writeActivity(const std::vector<DashboardMonth>& months, const DashboardCol
         if (row > 0) ++row;
         writeRow(monthTitleCells(month.year, month.month));
         for (const DashboardActivity& line : month.lines)
-            writeRow(activityCells(line, colours));
+            writeRow(activityCells(line, tags));
         writeRow(monthTotalsCells(month.sums));
         grossByMonth.append(month.sums.gross);
         barLabels.append(month.month >= 1 ? moisMajuscules[month.month - 1] : QString());
@@ -109,12 +101,24 @@ DashboardColours dashboardColoursFromSettings() {
                                 fallback.generalScheme)};
 }
 
-QString activityColour(const DashboardActivity& line, const DashboardColours& colours) {
+namespace {
+
+QString openingFontTag(const QString& colour) {
+    return QStringLiteral("<FONT color=\"#") % escapeCellText(colour) % QStringLiteral("\">");
+}
+
+} // namespace
+
+DashboardColourTags::DashboardColourTags(const DashboardColours& colours)
+    : socialSecurity(openingFontTag(colours.socialSecurity)),
+      generalScheme(openingFontTag(colours.generalScheme)), other(openingFontTag(QStringLiteral("000000"))) {}
+
+const QString& DashboardColourTags::of(const DashboardActivity& line) const {
     if (std::find(typesSecuriteSociale.begin(), typesSecuriteSociale.end(), line.kindLabel) !=
         typesSecuriteSociale.end())
-        return colours.socialSecurity;
-    if (line.kindLabel == libellesEmplois[3]) return colours.generalScheme;
-    return QStringLiteral("000000");
+        return socialSecurity;
+    if (line.kindLabel == libellesEmplois[3]) return generalScheme;
+    return other;
 }
 
 DashboardRowCells monthTitleCells(int year, int month) {
@@ -132,9 +136,14 @@ DashboardRowCells monthTitleCells(int year, int month) {
             QStringLiteral(" Employeur")};
 }
 
-DashboardRowCells activityCells(const DashboardActivity& line, const DashboardColours& colours) {
-    const QString colour = escapeCellText(activityColour(line, colours));
-    const auto coloured = [&colour](const QString& text) { return colouredText(colour, text); };
+DashboardRowCells activityCells(const DashboardActivity& line, const DashboardColourTags& tags) {
+    // Each cell is written in one go: a list of a period has thousands of them.
+    const QString& open = tags.of(line);
+    static const QString close = QStringLiteral("</FONT>");
+    const auto coloured = [&open](const QString& text) -> QString { return open % text % close; };
+    const auto rightAligned = [&open](const QString& text) -> QString {
+        return QStringLiteral("<P align=\"right\">") % open % text % QStringLiteral("</FONT></P>");
+    };
     return {tickCell(line.paid),
             gusoCell(line.guso),
             coloured(storedDateDisplayText(line.start)),
@@ -142,10 +151,10 @@ DashboardRowCells activityCells(const DashboardActivity& line, const DashboardCo
             coloured(escapeCellText(line.days)),
             coloured(escapeCellText(line.hours)),
             coloured(escapeCellText(line.kindLabel)),
-            rightAligned(coloured(formatMoney(line.gross))),
-            rightAligned(coloured(formatMoney(line.net))),
-            rightAligned(coloured(formatMoney(line.netToPay))),
-            coloured(QStringLiteral("  ") + escapeCellText(line.name))};
+            rightAligned(formatMoney(line.gross)),
+            rightAligned(formatMoney(line.net)),
+            rightAligned(formatMoney(line.netToPay)),
+            open % QStringLiteral("  ") % escapeCellText(line.name) % close};
 }
 
 DashboardRowCells monthTotalsCells(const DashboardSums& sums) {
@@ -183,6 +192,7 @@ void rempliTableauDeBord(const QString& sens) {
     if ((sens == QLatin1String("ASC") || sens == QLatin1String("DESC")) && storedListOrder(settings) != sens)
         settings.writeString(QStringLiteral("LISTE CACHETS"), QStringLiteral("Sens"), sens);
 
+    const SqlReadScope reads(Form1->DB);
     // The extension is computed once: the label and the dates both take it.
     const std::optional<PeriodeAllongee> periode = calculeFinPeriodeEnCoursAllongee();
     ecritAllongement(periode);
@@ -199,7 +209,7 @@ void rempliTableauDeBord(const QString& sens) {
         const GridUpdateBatch listBatch(*Form1->grilleTDB);
         const GridUpdateBatch summaryBatch(*Form1->grilleTdbStats);
         prepareGrillesTableauDeBord();
-        writeActivity(months, dashboardColoursFromSettings());
+        writeActivity(months, DashboardColourTags(dashboardColoursFromSettings()));
         writeSummaryRow(1, summary.month);
         writeSummaryRow(2, summary.period);
     }

@@ -17,14 +17,22 @@ struct DashboardColours {
 };
 DashboardColours dashboardColoursFromSettings();
 
-// The colour of one activity line.
-QString activityColour(const DashboardActivity& line, const DashboardColours& colours);
+// The opening FONT tags of the line colours, written once for a whole list.
+struct DashboardColourTags {
+    explicit DashboardColourTags(const DashboardColours& colours);
+    // The tag of one activity line's colour.
+    const QString& of(const DashboardActivity& line) const;
+
+    QString socialSecurity;
+    QString generalScheme;
+    QString other;
+};
 
 using DashboardRowCells = std::array<QString, dashboardActivityColumnCount>;
 // The cells of a month's title row, of one activity line and of a month's totals row. Texts of the
 // work file are escaped, so that they show as typed.
 DashboardRowCells monthTitleCells(int year, int month);
-DashboardRowCells activityCells(const DashboardActivity& line, const DashboardColours& colours);
+DashboardRowCells activityCells(const DashboardActivity& line, const DashboardColourTags& tags);
 DashboardRowCells monthTotalsCells(const DashboardSums& sums);
 
 // Shows the current period's extension in lblTdbPeriodeAllongement (libelleAllongement) and keeps its

@@ -164,3 +164,12 @@ bool SqlTransaction::commit() {
     m_active = false;
     return true;
 }
+
+SqlReadScope::SqlReadScope(SqliteConnection& db) : m_db(db) {
+    if (m_db.isOpen() && sqlite3_get_autocommit(m_db.handle()) != 0)
+        m_active = m_db.exec(QStringLiteral("BEGIN DEFERRED;")) == SQLITE_OK;
+}
+
+SqlReadScope::~SqlReadScope() {
+    if (m_active && m_db.exec(QStringLiteral("COMMIT;")) != SQLITE_OK) m_db.exec(QStringLiteral("ROLLBACK;"));
+}

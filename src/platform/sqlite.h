@@ -86,3 +86,18 @@ private:
     SqliteConnection& m_db;
     bool m_active = false;
 };
+
+// The reads of one scope in one read transaction: SQLite then locks the file and checks it for changes
+// once rather than at each statement. Does nothing on a closed connection or inside a transaction
+// already open. Ends with COMMIT, so that a write made within the scope is kept as it would be outside.
+class SqlReadScope {
+public:
+    explicit SqlReadScope(SqliteConnection& db);
+    ~SqlReadScope();
+    SqlReadScope(const SqlReadScope&) = delete;
+    SqlReadScope& operator=(const SqlReadScope&) = delete;
+
+private:
+    SqliteConnection& m_db;
+    bool m_active = false;
+};

@@ -10,18 +10,26 @@
 
 namespace {
 
-// A bound of the current reference period (p_date_debut or p_date_fin); nullopt without a readable one.
-std::optional<QDate> bornePeriodeEnCours(const char* colonne) {
-    SqlStatement query(workFileContext().DB,
-                       QStringLiteral("SELECT %1 FROM periodes JOIN utilisateur ON "
-                                      "u_periode_en_cours = p_id WHERE utilisateur.u_id=1;")
-                           .arg(QLatin1String(colonne)));
-    if (!query.next()) return std::nullopt;
+// The date of a stored bound; nullopt when it is unreadable.
+std::optional<QDate> borneLisible(const QString& stockee) {
     try {
-        return dateSqlVersDate(query.text(0));
+        return dateSqlVersDate(stockee);
     } catch (const ConversionError&) {
         return std::nullopt;
     }
+}
+
+// The bounds of the current reference period, read together; nullopt for a missing or unreadable one.
+struct BornesPeriode {
+    std::optional<QDate> debut;
+    std::optional<QDate> fin;
+};
+BornesPeriode bornesPeriodeEnCours() {
+    SqlStatement query(workFileContext().DB,
+                       QStringLiteral("SELECT p_date_debut, p_date_fin FROM periodes JOIN utilisateur ON "
+                                      "u_periode_en_cours = p_id WHERE utilisateur.u_id=1;"));
+    if (!query.next()) return {};
+    return {borneLisible(query.text(0)), borneLisible(query.text(1))};
 }
 
 // Binds the two window dates as stored-date texts to ?1 and ?2.
@@ -45,16 +53,15 @@ bool isDatedMode(const QString& mode) {
 
 QDate debutPeriodeEnCours() {
     if (!workFileIsOpen()) return currentDate();
-    return bornePeriodeEnCours("p_date_debut").value_or(currentDate());
+    return bornesPeriodeEnCours().debut.value_or(currentDate());
 }
 
 std::optional<PeriodeAllongee> calculeFinPeriodeEnCoursAllongee() {
     if (!workFileIsOpen()) return std::nullopt;
-    const std::optional<QDate> debut = bornePeriodeEnCours("p_date_debut");
-    const std::optional<QDate> fin = bornePeriodeEnCours("p_date_fin");
+    const auto [debut, fin] = bornesPeriodeEnCours();
     if (!debut || !fin) return std::nullopt;
     const int allongement = calculeAllongementEnJours(*debut, *fin);
-    return PeriodeAllongee{allongement > 0 ? fin->addDays(allongement) : *fin, allongement};
+    return PeriodeAllongee{allongement > 0 ? fin->addDays(allongement) : *fin, allongement, *debut};
 }
 
 QString libelleAllongement(const PeriodeAllongee& periode) {

@@ -26,6 +26,7 @@ QDate debutPeriodeEnCours();
 struct PeriodeAllongee {
     QDate fin;           // the end, extended when the extension is above 0
     int allongement = 0; // the extension days summed, as read (also when 0 or negative)
+    QDate debut;         // the period's start
 };
 
 // Reads the extended end and its extension; nullopt when no work file is open or the

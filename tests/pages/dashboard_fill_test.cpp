@@ -349,6 +349,21 @@ TEST_F(DashboardFillTest, ExtremeStoredCountsGiveBoundedSums) {
     EXPECT_EQ(Form1->lblDossierValidable->text(), "Vous pouvez prétendre à une réouverture de droits.");
 }
 
+// A start stored as a number, or as a text that sorts among the period's dates once written out,
+// belongs to no range: the sums, the social-security days and the allowance stay as they were.
+TEST_F(DashboardFillTest, StartsStoredAsNumbersFallInNoRange) {
+    rempliTableauDeBord("ASC");
+    const QStringList month = summaryRow(1);
+    const QStringList period = summaryRow(2);
+    sql("INSERT INTO contrats (c_debut_contrat, c_type, c_nbre_heures, c_nbre_jours, c_effectue, "
+        "c_employeur_id, c_salaire_brut) VALUES (20261205, 1, 50, 1, 1, 3, 500), (2026.12, 1, 50, 1, 1, 3, 500);"
+        "INSERT INTO securitesociale (ss_debut, ss_nbre_jours, ss_incidence_heures) VALUES (20261205, 4, 3);"
+        "INSERT INTO assedichistorique (ah_date, ah_montant) VALUES (20261205, 1000);");
+    rempliTableauDeBord("ASC");
+    EXPECT_EQ(summaryRow(1), month);
+    EXPECT_EQ(summaryRow(2), period);
+}
+
 TEST(DashboardStatus, ReopeningAtFiveHundredSevenHours) {
     struct Case {
         int hours;

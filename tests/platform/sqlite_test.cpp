@@ -88,4 +88,35 @@ TEST_F(SqliteTest, TransactionRollsBackUnlessCommitted) {
     EXPECT_EQ(count.integer(1), 2);
 }
 
+TEST_F(SqliteTest, AReadScopeIsOneTransactionThatKeepsItsWritesAndLeavesAnOpenOneAlone) {
+    SqliteConnection db;
+    ASSERT_TRUE(db.open(path("r.db"), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
+    db.exec("CREATE TABLE t (id INTEGER PRIMARY KEY);");
+    const auto inTransaction = [&db] { return sqlite3_get_autocommit(db.handle()) == 0; };
+    {
+        const SqlReadScope reads(db);
+        EXPECT_TRUE(inTransaction());
+        db.exec("INSERT INTO t VALUES (1);");
+    }
+    EXPECT_FALSE(inTransaction());
+    {
+        SqlTransaction tx(db);
+        {
+            const SqlReadScope reads(db);
+            db.exec("INSERT INTO t VALUES (2);");
+        }
+        EXPECT_TRUE(inTransaction());
+        EXPECT_TRUE(tx.commit());
+    }
+    SqliteConnection other;
+    ASSERT_TRUE(other.open(path("r.db")));
+    SqlStatement count(other, "SELECT COUNT(*) FROM t;");
+    ASSERT_TRUE(count.next());
+    EXPECT_EQ(count.integer(0), 2);
+
+    SqliteConnection closed;
+    const SqlReadScope nothing(closed);
+    EXPECT_FALSE(closed.isOpen());
+}
+
 } // namespace
