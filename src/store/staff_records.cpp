@@ -1,8 +1,8 @@
 #include "store/staff_records.h"
 
-#include "platform/errors.h"
 #include "platform/sqlite.h"
 #include "store/queries.h"
+#include "store/stored_date_text.h"
 #include "store/work_file_context.h"
 
 #include <QHash>
@@ -91,27 +91,6 @@ private:
     QString m_text;
     QStringView m_view;
 };
-
-QString shownDate(QStringView stored) {
-    try {
-        const QDate date = dateSqlVersDate(stored);
-        // Written by hand: the calendar's own formatting is slow over a long list.
-        const int year = date.year();
-        const char16_t shown[] = {char16_t(u'0' + date.day() / 10),
-                                  char16_t(u'0' + date.day() % 10),
-                                  u'/',
-                                  char16_t(u'0' + date.month() / 10),
-                                  char16_t(u'0' + date.month() % 10),
-                                  u'/',
-                                  char16_t(u'0' + year / 1000 % 10),
-                                  char16_t(u'0' + year / 100 % 10),
-                                  char16_t(u'0' + year / 10 % 10),
-                                  char16_t(u'0' + year % 10)};
-        return QString(reinterpret_cast<const QChar*>(shown), 10);
-    } catch (const ConversionError&) {
-        return stored.toString();
-    }
-}
 
 // Names by id of a small table, read at once.
 QHash<int, QString> namesById(const char* sql) {
@@ -338,7 +317,7 @@ QList<EvenementLigne> lireEvenements() {
                                             "e_employeur_id FROM evenements ORDER BY e_date DESC;"));
     while (query.next()) {
         const int id = query.integer(0);
-        rows.append({id, shownDate(ColumnText(query, 1).view()), query.text(2), structures.value(query.integer(4)),
+        rows.append({id, storedDateDisplayText(ColumnText(query, 1).view()), query.text(2), structures.value(query.integer(4)),
                      employers.value(query.integer(5)), query.integer(3), toPay.value(id, 0)});
     }
     return rows;
