@@ -97,7 +97,7 @@ std::vector<LignePeriodeSecuriteSociale> litPeriodesSecuriteSociale(const Filtre
     }
     if (filtre.categorie) query.bind(++position, *filtre.categorie);
 
-    QHash<int, QString> labels;
+    const QHash<int, QString> labels = libellesSecuriteSocialeTypes();
     while (query.next()) {
         LignePeriodeSecuriteSociale& ligne = lignes.emplace_back();
         ligne.type = query.integer(0);
@@ -109,13 +109,7 @@ std::vector<LignePeriodeSecuriteSociale> litPeriodesSecuriteSociale(const Filtre
         ligne.ald = query.integer(6);
         ligne.note = query.text(7);
         ligne.id = query.integer(8);
-        auto label = labels.constFind(ligne.type);
-        if (label == labels.constEnd()) {
-            QString text;
-            libelleSecuriteSocialeTypeDepuisId(ligne.type, text);
-            label = labels.insert(ligne.type, text);
-        }
-        ligne.libelleType = *label;
+        ligne.libelleType = labels.value(ligne.type);
     }
     return lignes;
 }
