@@ -117,7 +117,7 @@ std::vector<LignePeriodeSecuriteSociale> litPeriodesSecuriteSociale(const Filtre
 void rempliGrilleSecuriteSociale() {
     Grid& grid = *Form1->grilleSecuriteSociale;
     const GridUpdateBatch batch(grid);
-    grid.clearCells();
+    // The layout drops the old rows and empties the titles' row itself.
     prepareGrilleSecuriteSocialeListe();
     if (!workFileIsOpen()) return;
     const std::vector<LignePeriodeSecuriteSociale> lignes =
