@@ -34,10 +34,24 @@ QString imageTypeSecuriteSociale(int type) {
     return type >= 1 && type <= static_cast<int>(std::size(pictures)) ? pictures[type - 1] : QString();
 }
 
+namespace {
+
+// The category's picture cell, built once: every row of the list shows one.
+QString categoryPictureCell(int type) {
+    static const QStringList cells = [] {
+        QStringList built;
+        for (QString picture; !(picture = imageTypeSecuriteSociale(int(built.size()) + 1)).isEmpty();)
+            built.append(pictureCell(picture));
+        return built;
+    }();
+    return type >= 1 && type <= cells.size() ? cells[type - 1] : QString();
+}
+
+} // namespace
+
 CellulesPeriodeSecuriteSociale cellulesPeriodeSecuriteSociale(const LignePeriodeSecuriteSociale& ligne) {
-    const QString picture = imageTypeSecuriteSociale(ligne.type);
     return {
-        picture.isEmpty() ? QString() : pictureCell(picture),
+        categoryPictureCell(ligne.type),
         tickCell(ligne.rembourse),
         tickCell(ligne.rembourseMutuelle),
         escapeCellText(ligne.libelleType),
