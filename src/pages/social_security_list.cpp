@@ -34,10 +34,24 @@ QString imageTypeSecuriteSociale(int type) {
     return type >= 1 && type <= static_cast<int>(std::size(pictures)) ? pictures[type - 1] : QString();
 }
 
+namespace {
+
+// The category's picture cell, built once: every row of the list shows one.
+QString categoryPictureCell(int type) {
+    static const QStringList cells = [] {
+        QStringList built;
+        for (QString picture; !(picture = imageTypeSecuriteSociale(int(built.size()) + 1)).isEmpty();)
+            built.append(pictureCell(picture));
+        return built;
+    }();
+    return type >= 1 && type <= cells.size() ? cells[type - 1] : QString();
+}
+
+} // namespace
+
 CellulesPeriodeSecuriteSociale cellulesPeriodeSecuriteSociale(const LignePeriodeSecuriteSociale& ligne) {
-    const QString picture = imageTypeSecuriteSociale(ligne.type);
     return {
-        picture.isEmpty() ? QString() : pictureCell(picture),
+        categoryPictureCell(ligne.type),
         tickCell(ligne.rembourse),
         tickCell(ligne.rembourseMutuelle),
         escapeCellText(ligne.libelleType),
@@ -97,7 +111,7 @@ std::vector<LignePeriodeSecuriteSociale> litPeriodesSecuriteSociale(const Filtre
     }
     if (filtre.categorie) query.bind(++position, *filtre.categorie);
 
-    QHash<int, QString> labels;
+    const QHash<int, QString> labels = libellesSecuriteSocialeTypes();
     while (query.next()) {
         LignePeriodeSecuriteSociale& ligne = lignes.emplace_back();
         ligne.type = query.integer(0);
@@ -109,13 +123,7 @@ std::vector<LignePeriodeSecuriteSociale> litPeriodesSecuriteSociale(const Filtre
         ligne.ald = query.integer(6);
         ligne.note = query.text(7);
         ligne.id = query.integer(8);
-        auto label = labels.constFind(ligne.type);
-        if (label == labels.constEnd()) {
-            QString text;
-            libelleSecuriteSocialeTypeDepuisId(ligne.type, text);
-            label = labels.insert(ligne.type, text);
-        }
-        ligne.libelleType = *label;
+        ligne.libelleType = labels.value(ligne.type);
     }
     return lignes;
 }
@@ -123,7 +131,7 @@ std::vector<LignePeriodeSecuriteSociale> litPeriodesSecuriteSociale(const Filtre
 void rempliGrilleSecuriteSociale() {
     Grid& grid = *Form1->grilleSecuriteSociale;
     const GridUpdateBatch batch(grid);
-    grid.clearCells();
+    // The layout drops the old rows and empties the titles' row itself.
     prepareGrilleSecuriteSocialeListe();
     if (!workFileIsOpen()) return;
     const std::vector<LignePeriodeSecuriteSociale> lignes =

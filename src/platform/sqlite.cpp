@@ -124,10 +124,14 @@ void SqlStatement::reset() {
 }
 
 QString SqlStatement::text(int column) const {
+    return QString::fromUtf8(utf8(column));
+}
+
+QByteArrayView SqlStatement::utf8(int column) const {
     if (!m_stmt || m_lastStep != SQLITE_ROW) return {};
     const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
     if (!bytes) return {};
-    return QString::fromUtf8(bytes, sqlite3_column_bytes(m_stmt, column));
+    return QByteArrayView(bytes, sqlite3_column_bytes(m_stmt, column));
 }
 
 int SqlStatement::integer(int column) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <sqlite3.h>
 
@@ -59,6 +60,9 @@ public:
 
     // Reading columns of the current row, counted from 0; NULL reads as the empty text or 0.
     QString text(int column) const;
+    // The same text as its UTF-8 bytes, valid until the next step or reset: a long list reads its dates
+    // and id lists from them without a QString per cell.
+    QByteArrayView utf8(int column) const;
     // Clamped into ±storedIntegerLimit (platform/bounded_integer.h), whatever the file holds.
     int integer(int column) const;
     qint64 integer64(int column) const;

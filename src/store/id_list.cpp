@@ -1,5 +1,8 @@
 #include "store/id_list.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace {
 
 // Calls `item` with each item of a stored list, cut at commas and blanks; empty items are skipped.
@@ -10,6 +13,26 @@ template <class ItemHandler> void forEachItem(QStringView text, ItemHandler item
         if (at > start) item(text.sliced(start, at - start));
         start = at + 1;
     }
+}
+
+// An item as an id: plain digits are read by hand (a long list goes through here), anything else as
+// QStringView::toInt reads it.
+std::optional<int> idOfItem(QStringView item) {
+    if (item.size() <= 9 && std::all_of(item.begin(), item.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+        int id = 0;
+        for (const QChar c : item)
+            id = id * 10 + (c.unicode() - u'0');
+        return id;
+    }
+    bool ok = false;
+    const int id = item.toInt(&ok);
+    return ok ? std::optional<int>(id) : std::nullopt;
+}
+
+template <class Ids> void appendIds(QStringView text, Ids& ids) {
+    forEachItem(text, [&ids](QStringView item) {
+        if (const std::optional<int> id = idOfItem(item)) ids.append(*id);
+    });
 }
 
 } // namespace
@@ -23,12 +46,13 @@ IdList IdList::parse(const QString& text) {
 TArrayOfInteger parseIds(QStringView text) {
     TArrayOfInteger ids;
     ids.reserve(text.count(u',') + 1);
-    forEachItem(text, [&ids](QStringView item) {
-        bool ok = false;
-        const int id = item.toInt(&ok);
-        if (ok) ids.append(id);
-    });
+    appendIds(text, ids);
     return ids;
+}
+
+void parseIds(QStringView text, ShortIdArray& ids) {
+    ids.clear();
+    appendIds(text, ids);
 }
 
 int IdList::indexOf(int id) const {

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 
 // The parsed form of an id list.
 using TArrayOfInteger = QList<int>;
@@ -34,6 +35,10 @@ private:
 
 // The ids of a stored list, in order; an item that is not a whole number is skipped.
 TArrayOfInteger parseIds(QStringView text);
+// The same ids into an array that stays on the stack while the list is short: for a count over every
+// row of a long list.
+using ShortIdArray = QVarLengthArray<int, 32>;
+void parseIds(QStringView text, ShortIdArray& ids);
 // The integers of the list's items, in order; an item that is not a whole number is skipped.
 void listeVersTableauEntiers(const QStringList& liste, TArrayOfInteger& tableau);
 // The integers as decimal texts, in order.

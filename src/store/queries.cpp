@@ -66,7 +66,7 @@ QString dateVersSql(const QDate& date) {
         .arg(date.day(), 2, 10, QChar(u'0'));
 }
 
-QDate dateSqlVersDate(const QString& dateStockee) {
+QDate dateSqlVersDate(QStringView dateStockee) {
     const std::optional<int> year = parseUnsignedInteger(dateStockee.mid(0, 4));
     const std::optional<int> month = parseUnsignedInteger(dateStockee.mid(5, 2));
     const std::optional<int> day = parseUnsignedInteger(dateStockee.mid(8, 2));

@@ -41,4 +41,7 @@ std::pair<QString, QString> bornesAnneeEnCours(const QDate& today);
 // The date of a stored-date text, read from characters 1-4, 6-7 and 9-10; the rest is ignored.
 // Throws ConversionError with a French message when those characters are not digits or name no
 // real date (month 13, 31 February, an empty text).
-QDate dateSqlVersDate(const QString& dateStockee);
+QDate dateSqlVersDate(QStringView dateStockee);
+inline QDate dateSqlVersDate(const QString& dateStockee) {
+    return dateSqlVersDate(QStringView(dateStockee));
+}

@@ -1,11 +1,14 @@
 #include "store/staff_records.h"
 
-#include "platform/errors.h"
 #include "platform/sqlite.h"
 #include "store/queries.h"
+#include "store/stored_date_text.h"
 #include "store/work_file_context.h"
 
 #include <QHash>
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -62,26 +65,32 @@ void bindFiche(SqlStatement& statement, const EvenementFiche& f) {
         .bind(5, f.structureId);
 }
 
-QString shownDate(const QString& stored) {
-    try {
-        const QDate date = dateSqlVersDate(stored);
-        // Written by hand: the calendar's own formatting is slow over a long list.
-        const int year = date.year();
-        const char16_t shown[] = {char16_t(u'0' + date.day() / 10),
-                                  char16_t(u'0' + date.day() % 10),
-                                  u'/',
-                                  char16_t(u'0' + date.month() / 10),
-                                  char16_t(u'0' + date.month() % 10),
-                                  u'/',
-                                  char16_t(u'0' + year / 1000 % 10),
-                                  char16_t(u'0' + year / 100 % 10),
-                                  char16_t(u'0' + year / 10 % 10),
-                                  char16_t(u'0' + year % 10)};
-        return QString(reinterpret_cast<const QChar*>(shown), 10);
-    } catch (const ConversionError&) {
-        return stored;
+// A column's text without a QString of its own while it is short ASCII (a date, an id list): a long list
+// reads several such columns on each row.
+class ColumnText {
+public:
+    ColumnText(const SqlStatement& query, int column) {
+        const QByteArrayView bytes = query.utf8(column);
+        const bool shortAscii = bytes.size() <= qsizetype(std::size(m_ascii)) &&
+                                std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
+        if (!shortAscii) {
+            m_text = QString::fromUtf8(bytes);
+            m_view = m_text;
+            return;
+        }
+        std::copy(bytes.begin(), bytes.end(), m_ascii);
+        m_view = QStringView(m_ascii, bytes.size());
     }
-}
+    ColumnText(const ColumnText&) = delete;
+    ColumnText& operator=(const ColumnText&) = delete;
+
+    QStringView view() const { return m_view; }
+
+private:
+    char16_t m_ascii[64];
+    QString m_text;
+    QStringView m_view;
+};
 
 // Names by id of a small table, read at once.
 QHash<int, QString> namesById(const char* sql) {
@@ -246,12 +255,38 @@ bool supprimeStructure(int structureId) {
     return drop.bind(1, structureId).execute() && transaction.commit();
 }
 
+namespace {
+
+// Calls `unpaid` with each staff id, in staff order, that no paid id settles: each paid id settles the
+// first staff entry of its value not settled yet, and a paid id not on the staff settles nothing.
+template <class Ids, class Handler> void forEachUnpaid(const Ids& staff, const Ids& paid, Handler unpaid) {
+    QVarLengthArray<bool, 32> settled(staff.size(), false);
+    for (const int id : paid)
+        for (qsizetype at = 0; at < staff.size(); ++at)
+            if (!settled[at] && staff[at] == id) {
+                settled[at] = true;
+                break;
+            }
+    for (qsizetype at = 0; at < staff.size(); ++at)
+        if (!settled[at]) unpaid(staff[at]);
+}
+
+} // namespace
+
 TEvenementPaiements paiementsDepuisListes(const QString& salaries, const QString& payes) {
     TEvenementPaiements lists{parseIds(salaries), parseIds(payes), {}};
-    lists[2] = lists[0];
-    for (const int paid : std::as_const(lists[1]))
-        lists[2].removeOne(paid);
+    forEachUnpaid(lists[0], lists[1], [&lists](int id) { lists[2].append(id); });
     return lists;
+}
+
+int resteAPayer(QStringView salaries, QStringView payes) {
+    ShortIdArray staff;
+    ShortIdArray paid;
+    parseIds(salaries, staff);
+    parseIds(payes, paid);
+    int count = 0;
+    forEachUnpaid(staff, paid, [&count](int) { ++count; });
+    return count;
 }
 
 void paiementsEvenement(int evenementId, TEvenementPaiements& paiements) {
@@ -272,8 +307,7 @@ QList<EvenementLigne> lireEvenements() {
         while (payments.next()) {
             const int event = payments.integer(0);
             if (!toPay.contains(event))
-                toPay.insert(event, static_cast<int>(
-                                        paiementsDepuisListes(payments.text(1), payments.text(2))[2].size()));
+                toPay.insert(event, resteAPayer(ColumnText(payments, 1).view(), ColumnText(payments, 2).view()));
         }
     }
     const QHash<int, QString> structures = namesById("SELECT s_id, s_nom FROM structures;");
@@ -283,7 +317,7 @@ QList<EvenementLigne> lireEvenements() {
                                             "e_employeur_id FROM evenements ORDER BY e_date DESC;"));
     while (query.next()) {
         const int id = query.integer(0);
-        rows.append({id, shownDate(query.text(1)), query.text(2), structures.value(query.integer(4)),
+        rows.append({id, storedDateDisplayText(ColumnText(query, 1).view()), query.text(2), structures.value(query.integer(4)),
                      employers.value(query.integer(5)), query.integer(3), toPay.value(id, 0)});
     }
     return rows;

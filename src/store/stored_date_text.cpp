@@ -14,7 +14,7 @@ bool isAsciiDigit(QChar c) {
 
 } // namespace
 
-QString storedDateDisplayText(const QString& stored) {
+QString storedDateDisplayText(QStringView stored) {
     // The stored form "yyyy-MM-dd…" is turned around without building a date: long lists are mostly
     // dates. Any other text takes the general reading.
     if (stored.size() >= 10) {
@@ -36,7 +36,7 @@ QString storedDateDisplayText(const QString& stored) {
     try {
         return formatDate(dateSqlVersDate(stored));
     } catch (const ConversionError&) {
-        return stored;
+        return stored.toString();
     }
 }
 

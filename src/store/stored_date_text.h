@@ -5,7 +5,7 @@
 #include <optional>
 
 // The display form "dd/MM/yyyy" of a stored date text; a text that names no date is shown as stored.
-QString storedDateDisplayText(const QString& stored);
+QString storedDateDisplayText(QStringView stored);
 // The date a stored date text names; nullopt for the empty text (no date given) or one that names no
 // date.
 std::optional<QDate> storedDate(const QString& stored);

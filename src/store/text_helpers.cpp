@@ -83,11 +83,17 @@ QStringList decoupeLigneCsv(const QString& line, QChar separator) {
     return fields;
 }
 
-std::optional<int> parseUnsignedInteger(const QString& text) {
+std::optional<int> parseUnsignedInteger(QStringView text) {
     // Checked by hand: every stored date of a long list goes through here.
     if (text.isEmpty() ||
         !std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
         return std::nullopt;
+    if (text.size() <= 9) {
+        int value = 0;
+        for (const QChar c : text)
+            value = value * 10 + (c.unicode() - u'0');
+        return value;
+    }
     bool ok = false;
     const int value = text.toInt(&ok);
     return ok ? std::optional<int>(value) : std::nullopt;

@@ -31,7 +31,7 @@ QString majusculesAscii(const QString& text);
 
 // A whole number written with the digits 0-9 only (no sign, no blank); nullopt otherwise or when it
 // does not fit an int.
-std::optional<int> parseUnsignedInteger(const QString& text);
+std::optional<int> parseUnsignedInteger(QStringView text);
 
 // A decimal typed with "," or "." (blanks as thousands separators); a blank text gives 0.
 // Throws ConversionError with a French message when the text is not a number.

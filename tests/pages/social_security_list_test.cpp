@@ -62,9 +62,10 @@ TEST_F(SocialSecurityListTest, WithoutPeriodsTheListKeepsItsTitlesAndOneEmptyRow
 TEST_F(SocialSecurityListTest, RowShowsThePeriodAsStoredWithPicturesAndEscapedTexts) {
     period("2026-03-02 00:00:00.000", 2, 1, "Grippe <forte> & \"fièvre\"");
     period("pas une date", 7);
+    period("quelque jour", 8);
     fill(0);
     const Grid& grid = *Form1->grilleSecuriteSociale;
-    ASSERT_EQ(grid.rowCount(), 3);
+    ASSERT_EQ(grid.rowCount(), 4);
     const QStringList first{pictureCell("MALADIE"),
                             pictureCell("CHECKED"),
                             pictureCell("UNCHECKED"),
@@ -79,6 +80,9 @@ TEST_F(SocialSecurityListTest, RowShowsThePeriodAsStoredWithPicturesAndEscapedTe
     EXPECT_EQ(grid.cell(0, 2), pictureCell("PHARMACIE"));
     EXPECT_EQ(grid.cell(4, 2), QStringLiteral("pas une date"));
     EXPECT_EQ(grid.cell(7, 2), pictureCell("UNCHECKED"));
+    // A category the program does not know shows neither picture nor label.
+    EXPECT_EQ(grid.cell(0, 3), QString());
+    EXPECT_EQ(grid.cell(3, 3), QString());
     EXPECT_FALSE(grid.cell(9, 1).isEmpty());
     EXPECT_EQ(grid.currentRow(), 1);
 }

@@ -39,13 +39,20 @@ TEST(EventPaymentListsTest, ThoseStillToPayFollowTheStaffOrder) {
         const char* paid;
         TArrayOfInteger toPay;
     } cases[] = {
-        {"3,5,8", "5", {3, 8}}, {"3,5,8", "9,5", {3, 8}}, {"3,5,8", "", {3, 5, 8}},
-        {"", "", {}},           {"3,5", "5,3", {}},
+        {"3,5,8", "5", {3, 8}},
+        {"3,5,8", "9,5", {3, 8}},
+        {"3,5,8", "", {3, 5, 8}},
+        {"", "", {}},
+        {"3,5", "5,3", {}},
+        {"3,5,3", "3", {5, 3}},
+        {"3,3", "3,3,3", {}},
+        {"007 x,+5,123456789,99999999999", "5,7", {123456789}},
     };
     for (const auto& c : cases) {
         const TEvenementPaiements lists = paiementsDepuisListes(c.staff, c.paid);
         ASSERT_EQ(lists.size(), 3);
         EXPECT_EQ(lists[2], c.toPay) << c.staff << " / " << c.paid;
+        EXPECT_EQ(resteAPayer(QString(c.staff), QString(c.paid)), c.toPay.size()) << c.staff << " / " << c.paid;
     }
 }
 
@@ -155,18 +162,22 @@ TEST_F(StaffRecordsTest, EventsAreReadNewestFirstWithTheirNamesAndAStoredDateTha
         "INSERT INTO evenements (e_id, e_date, e_nom, e_proposition_id, e_employeur_id, e_structure_id) "
         "VALUES"
         " (5, '2026-03-02 00:00:00.000', 'Bal', 12, 1, 1), (6, '2026-04-31 00:00:00.000', 'Mauvais', 0, 99, "
-        "7);"
-        "INSERT INTO evenementspaiements (ep_evenement_id, ep_salaries, ep_payes) VALUES (5, '3,5,8', '5');");
+        "7), (7, 'été 2026', 'Fête', 0, 1, 1);"
+        "INSERT INTO evenementspaiements (ep_evenement_id, ep_salaries, ep_payes) VALUES (5, '3,5,8', '5'),"
+        " (7, '3 5 9', '9');");
     const QList<EvenementLigne> rows = lireEvenements();
-    ASSERT_EQ(rows.size(), 2);
-    EXPECT_EQ(rows[0].date, "2026-04-31 00:00:00.000");
-    EXPECT_EQ(rows[0].structure, "");
-    EXPECT_EQ(rows[0].aPayer, 0);
-    EXPECT_EQ(rows[1].date, "02/03/2026");
-    EXPECT_EQ(rows[1].structure, "Une");
-    EXPECT_EQ(rows[1].employeur, "Inconnu");
-    EXPECT_EQ(rows[1].propositionId, 12);
-    EXPECT_EQ(rows[1].aPayer, 2);
+    ASSERT_EQ(rows.size(), 3);
+    // Texts beyond ASCII: the date as stored, the staff cut at the non-breaking spaces.
+    EXPECT_EQ(rows[0].date, "été 2026");
+    EXPECT_EQ(rows[0].aPayer, 2);
+    EXPECT_EQ(rows[1].date, "2026-04-31 00:00:00.000");
+    EXPECT_EQ(rows[1].structure, "");
+    EXPECT_EQ(rows[1].aPayer, 0);
+    EXPECT_EQ(rows[2].date, "02/03/2026");
+    EXPECT_EQ(rows[2].structure, "Une");
+    EXPECT_EQ(rows[2].employeur, "Inconnu");
+    EXPECT_EQ(rows[2].propositionId, 12);
+    EXPECT_EQ(rows[2].aPayer, 2);
 }
 
 } // namespace
