@@ -29,6 +29,7 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QValueAxis>
 #include <gtest/gtest.h>
 
 namespace {
@@ -192,6 +193,19 @@ TEST_F(NeighbouringRightsTest, TwoPaymentsOfOneSocietyAreTwoBarsUnderTheSameLabe
     EXPECT_EQ(barLabels(), (QStringList{"Adami", "Sacem", "Adami"}));
     auto* axis = qobject_cast<QBarCategoryAxis*>(Form1->Series3->attachedAxes().at(0));
     EXPECT_EQ(axis->count(), 3) << "the axis keeps one category per bar";
+
+    // A new amount under the same labels: the one bar and the amounts' scale follow, the axis stays whole.
+    ASSERT_EQ(Form1->DB.exec("UPDATE droitsvoisins SET dv_montant = 400 WHERE dv_montant = 20;"), SQLITE_OK);
+    rempliGrilleDroitsVoisins();
+    ASSERT_EQ(Form1->Series3->barSets().size(), 1);
+    bars = Form1->Series3->barSets().at(0);
+    EXPECT_EQ(bars->label(), "Versements");
+    EXPECT_EQ((QList<double>{bars->at(0), bars->at(1), bars->at(2)}), (QList<double>{10, 5, 400}));
+    EXPECT_EQ(barLabels(), (QStringList{"Adami", "Sacem", "Adami"}));
+    EXPECT_EQ(axis->min(), axis->categories().first());
+    EXPECT_EQ(axis->max(), axis->categories().last());
+    auto* amounts = qobject_cast<QValueAxis*>(Form1->Series3->attachedAxes().at(1));
+    EXPECT_GE(amounts->max(), 400);
 }
 
 TEST_F(NeighbouringRightsTest, TheReportPreviewsOnTheDesktopAndExportsIntoTheExportFolder) {
