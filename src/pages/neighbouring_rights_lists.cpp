@@ -26,6 +26,8 @@ const QString section = QStringLiteral("DROITS VOISINS");
 void writeBars(const std::vector<LigneDroitVoisin>& lignes) {
     QList<double> amounts;
     QStringList societies;
+    amounts.reserve(qsizetype(lignes.size()));
+    societies.reserve(qsizetype(lignes.size()));
     for (const LigneDroitVoisin& ligne : lignes) {
         amounts.append(ligne.montant);
         societies.append(ligne.organisme);
@@ -87,13 +89,13 @@ std::vector<CategorieDroitsVoisins> litCategoriesDroitsVoisins() {
     return categories;
 }
 
-QStringList cellulesDroitVoisin(const LigneDroitVoisin& ligne) {
-    return {ligne.date,
-            escapeCellText(ligne.organisme),
-            formatMoney(ligne.montant),
-            escapeCellText(ligne.categorie),
-            escapeCellText(ligne.details),
-            QString::number(ligne.id)};
+void ecritLigneDroitVoisin(Grid& grid, int row, const LigneDroitVoisin& ligne) {
+    grid.setCell(0, row, ligne.date);
+    grid.setCell(1, row, escapeCellText(ligne.organisme));
+    grid.setCell(2, row, formatMoney(ligne.montant));
+    grid.setCell(3, row, escapeCellText(ligne.categorie));
+    grid.setCell(4, row, escapeCellText(ligne.details));
+    grid.setCell(droitsVoisinsIdColumn, row, QString::number(ligne.id));
 }
 
 void prepareGrillesDroitsVoisins() {
@@ -127,12 +129,8 @@ void rempliGrilleDroitsVoisins() {
     writeBars(lignes);
     grid.setRowCount(std::max<int>(2, static_cast<int>(lignes.size()) + 1));
     int row = 1;
-    for (const LigneDroitVoisin& ligne : lignes) {
-        const QStringList cells = cellulesDroitVoisin(ligne);
-        for (int col = 0; col < cells.size(); ++col)
-            grid.setCell(col, row, cells[col]);
-        ++row;
-    }
+    for (const LigneDroitVoisin& ligne : lignes)
+        ecritLigneDroitVoisin(grid, row++, ligne);
     // A header click reverses the order the list shows.
     grid.setSortIndicator(0, filtre.plusRecentsDabord ? Qt::DescendingOrder : Qt::AscendingOrder);
     grid.clearSelection();

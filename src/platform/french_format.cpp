@@ -74,7 +74,8 @@ QString groupedTwoDecimals(double absolute, const QString& unit) {
     written += u',';
     written += digits[units + 1];
     written += digits[units + 2];
-    return written + unit;
+    written += unit;
+    return written;
 }
 
 } // namespace
