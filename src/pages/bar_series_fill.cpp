@@ -8,6 +8,13 @@
 #include <QValueAxis>
 #include <algorithm>
 
+namespace {
+
+// The labels a category axis was last given, before they were told apart.
+constexpr char labelsGiven[] = "labelsGiven";
+
+} // namespace
+
 void fillLabelledBars(QBarSeries& series, const QString& setName, const QList<double>& values,
                       const QStringList& labels) {
     // The set is kept when it is the series' only one: a new set lays the legend out again.
@@ -27,9 +34,12 @@ void fillLabelledBars(QBarSeries& series, const QString& setName, const QList<do
         axis->setVisible(!values.isEmpty());
         if (auto* categories = qobject_cast<QBarCategoryAxis*>(axis)) {
             // The axis checks each label against all those it already holds: on a long list that
-            // check outweighs the bars, so an unchanged axis is left as it is.
-            const QStringList distinct = libellesBarresDistincts(labels);
-            if (categories->categories() != distinct) categories->setCategories(distinct);
+            // check outweighs the bars, so an axis given the same labels as before is left as it is.
+            if (categories->property(labelsGiven).toStringList() != labels ||
+                categories->count() != labels.size()) {
+                categories->setCategories(libellesBarresDistincts(labels));
+                categories->setProperty(labelsGiven, labels);
+            }
         } else if (auto* amounts = qobject_cast<QValueAxis*>(axis)) {
             amounts->setRange(0.0, highest > 0.0 ? highest : 1.0);
             amounts->applyNiceNumbers();
