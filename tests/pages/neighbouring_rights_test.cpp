@@ -208,6 +208,25 @@ TEST_F(NeighbouringRightsTest, TwoPaymentsOfOneSocietyAreTwoBarsUnderTheSameLabe
     EXPECT_GE(amounts->max(), 400);
 }
 
+TEST_F(NeighbouringRightsTest, EachRowNamesItsSocietyAndCategoryAsTheyStandAndNoneWhenTheyAreGone) {
+    addPayment("Adami", 10, "2026-01-01 00:00:00.000", {}, 1);
+    addPayment("Sacem", 5, "2026-01-02 00:00:00.000", {}, 3);
+    addPayment("Adami", 20, "2026-01-03 00:00:00.000", {}, 3);
+    addPayment("Aucune", 1, "2026-01-04 00:00:00.000", {}, 99);
+    rempliGrilleDroitsVoisins();
+    const Grid& list = *Form1->grilleDroitsVoisins;
+    EXPECT_EQ(column(list, 1, 1), (QStringList{"Adami", "Sacem", "Adami", ""}));
+    EXPECT_EQ(column(list, 3, 1), (QStringList{"Artiste-interprète", "Chanteur", "Chanteur", ""}));
+
+    ASSERT_EQ(
+        Form1->DB.exec("UPDATE droitsvoisinsorganismes SET dvo_nom = 'Adami 2' WHERE dvo_nom = 'Adami'; "
+                       "UPDATE droitsvoisinstypes SET dvt_type = 'Choriste' WHERE dvt_id = 3;"),
+        SQLITE_OK);
+    rempliGrilleDroitsVoisins();
+    EXPECT_EQ(column(list, 1, 1), (QStringList{"Adami 2", "Sacem", "Adami 2", ""}));
+    EXPECT_EQ(column(list, 3, 1), (QStringList{"Artiste-interprète", "Choriste", "Choriste", ""}));
+}
+
 TEST_F(NeighbouringRightsTest, TheReportPreviewsOnTheDesktopAndExportsIntoTheExportFolder) {
     addPayment("Adami", 150, "2026-02-01 00:00:00.000", "Tournée <été> & \"live\"");
     addPayment("Sacem", 20, "2026-02-02 00:00:00.000");
