@@ -206,13 +206,10 @@ void NeighbouringRightsPage::bttnDVValiderClick() {
         return;
     }
     const int row = rowOfPayment(*grilleDroitsVoisins, openedPaymentId);
-    if (row >= 1) {
-        const QStringList cells =
-            cellulesDroitVoisin({openedPaymentId, formatDate(dtpDVDate->date()), cbDVOrganisme->currentText(),
-                                 *montant, cbDVType->currentText(), versement.details});
-        for (int col = 0; col < cells.size(); ++col)
-            grilleDroitsVoisins->setCell(col, row, cells[col]);
-    }
+    if (row >= 1)
+        ecritLigneDroitVoisin(*grilleDroitsVoisins, row,
+                              {openedPaymentId, formatDate(dtpDVDate->date()), cbDVOrganisme->currentText(),
+                               *montant, cbDVType->currentText(), versement.details});
     rempliGrilleDVCumuls();
     closePanel();
 }

@@ -16,6 +16,7 @@
 
 #include <QBarSeries>
 #include <QCheckBox>
+#include <QHash>
 #include <algorithm>
 
 namespace {
@@ -26,12 +27,30 @@ const QString section = QStringLiteral("DROITS VOISINS");
 void writeBars(const std::vector<LigneDroitVoisin>& lignes) {
     QList<double> amounts;
     QStringList societies;
+    amounts.reserve(qsizetype(lignes.size()));
+    societies.reserve(qsizetype(lignes.size()));
     for (const LigneDroitVoisin& ligne : lignes) {
         amounts.append(ligne.montant);
         societies.append(ligne.organisme);
     }
     fillLabelledBars(*Form1->Series3, QStringLiteral("Versements"), amounts, societies);
 }
+
+// A society's or a category's name recurs down the list: each is read once, by the id of the row it
+// comes from (no id: no row joined, no name).
+class NamesById {
+public:
+    QString read(const SqlStatement& query, int idColumn, int nameColumn) {
+        const qint64 id = query.integer64(idColumn);
+        if (id == 0 && query.isNull(idColumn)) return query.text(nameColumn);
+        auto known = m_names.constFind(id);
+        if (known == m_names.constEnd()) known = m_names.insert(id, query.text(nameColumn));
+        return *known;
+    }
+
+private:
+    QHash<qint64, QString> m_names;
+};
 
 } // namespace
 
@@ -51,17 +70,20 @@ std::vector<LigneDroitVoisin> litListeDroitsVoisins(const FiltreDroitsVoisins& f
     if (!workFileIsOpen()) return lignes;
     SqlStatement query(
         Form1->DB,
-        QStringLiteral("SELECT dv_id, dv_date, dvo_nom, dv_montant, dvt_type, dv_details FROM droitsvoisins "
-                       "LEFT JOIN droitsvoisinsorganismes ON dvo_id = dv_organisme_id LEFT JOIN "
-                       "droitsvoisinstypes ON dvt_id = dv_categorie ") +
+        QStringLiteral(
+            "SELECT dv_id, dv_date, dvo_nom, dv_montant, dvt_type, dv_details, dvo_id, dvt_id FROM "
+            "droitsvoisins LEFT JOIN droitsvoisinsorganismes ON dvo_id = dv_organisme_id LEFT JOIN "
+            "droitsvoisinstypes ON dvt_id = dv_categorie ") +
             (filtre.organisme ? QStringLiteral("WHERE (dv_organisme_id = ?) ") : QString()) +
             QStringLiteral("ORDER BY dv_date ") +
             (filtre.plusRecentsDabord ? QStringLiteral("DESC") : QStringLiteral("ASC")) +
             QStringLiteral(", dv_id;"));
     if (filtre.organisme) query.bind(1, *filtre.organisme);
+    NamesById societies;
+    NamesById categories;
     while (query.next())
-        lignes.push_back({query.integer(0), storedDateDisplayText(query.text(1)), query.text(2),
-                          query.real(3), query.text(4), query.text(5)});
+        lignes.push_back({query.integer(0), storedDateDisplayText(query.text(1)), societies.read(query, 6, 2),
+                          query.real(3), categories.read(query, 7, 4), query.text(5)});
     return lignes;
 }
 
@@ -87,13 +109,13 @@ std::vector<CategorieDroitsVoisins> litCategoriesDroitsVoisins() {
     return categories;
 }
 
-QStringList cellulesDroitVoisin(const LigneDroitVoisin& ligne) {
-    return {ligne.date,
-            escapeCellText(ligne.organisme),
-            formatMoney(ligne.montant),
-            escapeCellText(ligne.categorie),
-            escapeCellText(ligne.details),
-            QString::number(ligne.id)};
+void ecritLigneDroitVoisin(Grid& grid, int row, const LigneDroitVoisin& ligne) {
+    grid.setCell(0, row, ligne.date);
+    grid.setCell(1, row, escapeCellText(ligne.organisme));
+    grid.setCell(2, row, formatMoney(ligne.montant));
+    grid.setCell(3, row, escapeCellText(ligne.categorie));
+    grid.setCell(4, row, escapeCellText(ligne.details));
+    grid.setCell(droitsVoisinsIdColumn, row, QString::number(ligne.id));
 }
 
 void prepareGrillesDroitsVoisins() {
@@ -127,12 +149,8 @@ void rempliGrilleDroitsVoisins() {
     writeBars(lignes);
     grid.setRowCount(std::max<int>(2, static_cast<int>(lignes.size()) + 1));
     int row = 1;
-    for (const LigneDroitVoisin& ligne : lignes) {
-        const QStringList cells = cellulesDroitVoisin(ligne);
-        for (int col = 0; col < cells.size(); ++col)
-            grid.setCell(col, row, cells[col]);
-        ++row;
-    }
+    for (const LigneDroitVoisin& ligne : lignes)
+        ecritLigneDroitVoisin(grid, row++, ligne);
     // A header click reverses the order the list shows.
     grid.setSortIndicator(0, filtre.plusRecentsDabord ? Qt::DescendingOrder : Qt::AscendingOrder);
     grid.clearSelection();

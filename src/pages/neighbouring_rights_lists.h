@@ -5,6 +5,8 @@
 #include <optional>
 #include <vector>
 
+class Grid;
+
 // The neighbouring-rights page's lists: the payments list grilleDroitsVoisins with its bar chart
 // Series3, the totals per collecting society grilleDVCumuls with the total panel pnlDVTotal, and the
 // categories list of the categories window. Data rows are read apart from the grid writes.
@@ -53,8 +55,8 @@ std::vector<LigneDroitVoisin> litListeDroitsVoisins(const FiltreDroitsVoisins& f
 std::vector<CumulOrganisme> litCumulsDroitsVoisins();
 // The categories by label; none without a work file.
 std::vector<CategorieDroitsVoisins> litCategoriesDroitsVoisins();
-// The six cells of a list row (markup escaped, the amount in euros, the id last).
-QStringList cellulesDroitVoisin(const LigneDroitVoisin& ligne);
+// Writes the six cells of a list row (markup escaped, the amount in euros, the id last).
+void ecritLigneDroitVoisin(Grid& grid, int row, const LigneDroitVoisin& ligne);
 
 // Empties and titles the payments list, the categories list and the totals.
 void prepareGrillesDroitsVoisins();

@@ -16,8 +16,26 @@
 
 #include <algorithm>
 
+namespace {
+
+// The status pictures' cells are built once: every row of a long list shows one of them.
+const QString& statusCell(int status) {
+    constexpr int lowest = -1;
+    constexpr int highest = 3;
+    static const std::array<QString, highest - lowest + 1> cells = [] {
+        std::array<QString, highest - lowest + 1> built;
+        for (int known = lowest; known <= highest; ++known)
+            built[known - lowest] = pictureCell(proposalStatusPicture(known));
+        return built;
+    }();
+    if (status < lowest || status > highest) return cells[0 - lowest];
+    return cells[status - lowest];
+}
+
+} // namespace
+
 ProposalRowCells proposalRowCells(const ProposalListRow& row) {
-    return {pictureCell(proposalStatusPicture(row.status)),
+    return {statusCell(row.status),
             escapeCellText(storedDateDisplayText(row.storedDate)),
             QString::number(row.employerId),
             escapeCellText(row.title),

@@ -22,6 +22,7 @@
 #include <QHash>
 #include <QPieSeries>
 #include <QPieSlice>
+#include <algorithm>
 
 namespace {
 
@@ -185,11 +186,20 @@ void writeMicroEnterprise(const FiguresFiscalite& figures) {
 
 QStringList libellesBarresDistincts(const QStringList& libelles) {
     QStringList distinct;
+    distinct.reserve(libelles.size());
     QHash<QString, int> seen;
     for (const QString& label : libelles) {
         int& earlier = seen[label];
-        distinct.append(label + QString(earlier + (label.isEmpty() ? 1 : 0), QChar(0x200B)));
+        const qsizetype marks = earlier + (label.isEmpty() ? 1 : 0);
         ++earlier;
+        if (marks == 0) {
+            distinct.append(label);
+            continue;
+        }
+        // Built in one piece: long charts label hundreds of bars.
+        QString marked(label.size() + marks, QChar(0x200B));
+        std::copy(label.cbegin(), label.cend(), marked.begin());
+        distinct.append(std::move(marked));
     }
     return distinct;
 }

@@ -27,19 +27,29 @@ const QString linesQuery = QStringLiteral(
     "JOIN prestations ON pt_prestation_id = prestations.p_id JOIN remises ON p_remise_id = r_id "
     "JOIN employeurs ON p_employeur_id = e_id JOIN propositionslibelles ON p_libelle_id = pl_id ");
 
+// Lines come in their id order. A line's charges are its header's, and its discount's figures those
+// of its discount id: both are read only where they may differ from the line before.
 void addLine(ProposalFigures& figures, const SqlStatement& line) {
-    figures.linesSum += proposalLineAmount(line.real(2), line.integer(4), line.integer(3) == 1);
+    const bool perPerson = line.integer(3) == 1;
+    figures.linesSum += proposalLineAmount(line.real(2), perPerson ? line.integer(4) : 0, perPerson);
+    const int discountId = line.integer(1);
+    if (figures.lineCount == 0 || discountId != figures.discountId) {
+        figures.discountId = discountId;
+        figures.discountAmount = line.real(5);
+        figures.discountKind = line.integer(6);
+    }
+    if (figures.lineCount == 0) {
+        figures.charges = line.real(7);
+        figures.chargesFlag = line.integer(8);
+    }
     ++figures.lineCount;
-    figures.discountId = line.integer(1);
-    figures.discountAmount = line.real(5);
-    figures.discountKind = line.integer(6);
-    figures.charges = line.real(7);
-    figures.chargesFlag = line.integer(8);
 }
 
 QHash<int, ProposalFigures> figuresOfAllProposals() {
     QHash<int, ProposalFigures> figures;
-    SqlStatement lines(db(), linesQuery + QStringLiteral("ORDER BY p_libelle_id, propositions.p_id;"));
+    // Each proposal's lines in id order, the proposals mixed: the hash sorts them out, and the table's
+    // own order needs no sort.
+    SqlStatement lines(db(), linesQuery + QStringLiteral("ORDER BY propositions.p_id;"));
     while (lines.next())
         addLine(figures[lines.integer(0)], lines);
     return figures;

@@ -88,14 +88,18 @@ protected:
                  .arg(charges)
                  .arg(chargesFlag));
         for (const auto& [service, persons] : lines)
-            exec(QStringLiteral(
-                     "INSERT INTO propositions (p_libelle_id, p_employeur_id, p_remise_id, "
-                     "p_prestationtype_id, p_delai_id, p_date, p_nbre_personnes) VALUES (%1, 50, %2, "
-                     "%3, 2, '2026-12-24', %4);")
-                     .arg(id)
-                     .arg(discount)
-                     .arg(service)
-                     .arg(persons));
+            addLine(id, discount, service, persons);
+    }
+
+    // One more line of the proposal, for customer 50.
+    static void addLine(int proposal, int discount, int service, int persons = 0) {
+        exec(QStringLiteral("INSERT INTO propositions (p_libelle_id, p_employeur_id, p_remise_id, "
+                            "p_prestationtype_id, p_delai_id, p_date, p_nbre_personnes) VALUES (%1, 50, %2, "
+                            "%3, 2, '2026-12-24', %4);")
+                 .arg(proposal)
+                 .arg(discount)
+                 .arg(service)
+                 .arg(persons));
     }
 
     static int rowOf(const QString& title) {
@@ -159,6 +163,25 @@ TEST_F(ProposalsTest, TheListShowsEscapedTitlesStatusPicturesTotalsAndTheRemembe
     EXPECT_EQ(grid.cell(7, 3), "1");
     EXPECT_TRUE(grid.selectedRows().isEmpty());
     EXPECT_EQ(Form1->bttnAddEverything->text(), "Nouvelle");
+}
+
+TEST_F(ProposalsTest, TheListTotalsTakeEachProposalsLastDiscountWhenLinesOfProposalsInterleave) {
+    addProposal(1, "Un", 0, 100, 0, 3, {{1, 0}});
+    addProposal(2, "Deux", 0, 100, 1, 6, {{2, 0}});
+    // Later lines of both, written alternately, each with the other discount.
+    addLine(1, 6, 2);
+    addLine(2, 3, 1);
+    showProposalsSheet();
+
+    const struct {
+        int id;
+        const char* title;
+        double total;
+    } cases[] = {{1, "Un", 2200 + 100 - 50}, {2, "Deux", 2200 * 0.9}};
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(montantTotalProposition(c.id), c.total) << c.title;
+        EXPECT_EQ(Form1->grilleProposExistantesNew->cell(6, rowOf(c.title)), formatMoney(c.total)) << c.title;
+    }
 }
 
 TEST_F(ProposalsTest, AnEventNamingTheProposalItselfBlocksItsDeletion) {

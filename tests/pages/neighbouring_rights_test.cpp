@@ -29,6 +29,7 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QValueAxis>
 #include <gtest/gtest.h>
 
 namespace {
@@ -192,6 +193,38 @@ TEST_F(NeighbouringRightsTest, TwoPaymentsOfOneSocietyAreTwoBarsUnderTheSameLabe
     EXPECT_EQ(barLabels(), (QStringList{"Adami", "Sacem", "Adami"}));
     auto* axis = qobject_cast<QBarCategoryAxis*>(Form1->Series3->attachedAxes().at(0));
     EXPECT_EQ(axis->count(), 3) << "the axis keeps one category per bar";
+
+    // A new amount under the same labels: the one bar and the amounts' scale follow, the axis stays whole.
+    ASSERT_EQ(Form1->DB.exec("UPDATE droitsvoisins SET dv_montant = 400 WHERE dv_montant = 20;"), SQLITE_OK);
+    rempliGrilleDroitsVoisins();
+    ASSERT_EQ(Form1->Series3->barSets().size(), 1);
+    bars = Form1->Series3->barSets().at(0);
+    EXPECT_EQ(bars->label(), "Versements");
+    EXPECT_EQ((QList<double>{bars->at(0), bars->at(1), bars->at(2)}), (QList<double>{10, 5, 400}));
+    EXPECT_EQ(barLabels(), (QStringList{"Adami", "Sacem", "Adami"}));
+    EXPECT_EQ(axis->min(), axis->categories().first());
+    EXPECT_EQ(axis->max(), axis->categories().last());
+    auto* amounts = qobject_cast<QValueAxis*>(Form1->Series3->attachedAxes().at(1));
+    EXPECT_GE(amounts->max(), 400);
+}
+
+TEST_F(NeighbouringRightsTest, EachRowNamesItsSocietyAndCategoryAsTheyStandAndNoneWhenTheyAreGone) {
+    addPayment("Adami", 10, "2026-01-01 00:00:00.000", {}, 1);
+    addPayment("Sacem", 5, "2026-01-02 00:00:00.000", {}, 3);
+    addPayment("Adami", 20, "2026-01-03 00:00:00.000", {}, 3);
+    addPayment("Aucune", 1, "2026-01-04 00:00:00.000", {}, 99);
+    rempliGrilleDroitsVoisins();
+    const Grid& list = *Form1->grilleDroitsVoisins;
+    EXPECT_EQ(column(list, 1, 1), (QStringList{"Adami", "Sacem", "Adami", ""}));
+    EXPECT_EQ(column(list, 3, 1), (QStringList{"Artiste-interprète", "Chanteur", "Chanteur", ""}));
+
+    ASSERT_EQ(
+        Form1->DB.exec("UPDATE droitsvoisinsorganismes SET dvo_nom = 'Adami 2' WHERE dvo_nom = 'Adami'; "
+                       "UPDATE droitsvoisinstypes SET dvt_type = 'Choriste' WHERE dvt_id = 3;"),
+        SQLITE_OK);
+    rempliGrilleDroitsVoisins();
+    EXPECT_EQ(column(list, 1, 1), (QStringList{"Adami 2", "Sacem", "Adami 2", ""}));
+    EXPECT_EQ(column(list, 3, 1), (QStringList{"Artiste-interprète", "Choriste", "Choriste", ""}));
 }
 
 TEST_F(NeighbouringRightsTest, TheReportPreviewsOnTheDesktopAndExportsIntoTheExportFolder) {
