@@ -313,6 +313,25 @@ GridHeader::GridHeader(const GridModel& model, const GridPictures& pictures, Cel
                        QWidget* parent)
     : QHeaderView(Qt::Horizontal, parent), m_model(model), m_pictures(pictures), m_cache(cache) {}
 
+GridHeader::MeasuredTitles GridHeader::titlesToMeasure() const {
+    MeasuredTitles titles{font(), style(), isSortIndicatorShown(), sortIndicatorSection(), {}, {}};
+    for (int section = 0; section < count(); ++section) {
+        if (isSectionHidden(section)) continue;
+        titles.shown.append(section);
+        titles.titles.append(m_model.headerData(section, Qt::Horizontal, Qt::DisplayRole).toString());
+    }
+    return titles;
+}
+
+QSize GridHeader::sizeHint() const {
+    MeasuredTitles titles = titlesToMeasure();
+    if (!m_measuredSize.isValid() || !(titles == m_measuredTitles)) {
+        m_measuredSize = QHeaderView::sizeHint();
+        m_measuredTitles = std::move(titles);
+    }
+    return m_measuredSize;
+}
+
 void GridHeader::paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const {
     if (!rect.isValid()) return;
     QStyleOptionHeader option;

@@ -108,11 +108,29 @@ class GridHeader : public QHeaderView {
 public:
     GridHeader(const GridModel& model, const GridPictures& pictures, CellHtmlCache& cache, QWidget* parent);
 
+    // Qt drops its measure of the titles at each model reset, that is at each fill; the size only
+    // depends on the titles shown, the font and the style, so it is measured again only when they change.
+    QSize sizeHint() const override;
+
 protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
 
 private:
+    // What the measure of the titles depends on.
+    struct MeasuredTitles {
+        QFont font;
+        const QStyle* style = nullptr;
+        bool sortShown = false;
+        int sortSection = -1;
+        QList<int> shown;
+        QStringList titles;
+        bool operator==(const MeasuredTitles&) const = default;
+    };
+    MeasuredTitles titlesToMeasure() const;
+
     const GridModel& m_model;
     const GridPictures& m_pictures;
     CellHtmlCache& m_cache;
+    mutable MeasuredTitles m_measuredTitles;
+    mutable QSize m_measuredSize;
 };

@@ -124,6 +124,24 @@ TEST(Grid, ClearCellsEmptiesTheHeaderTooAndKeepsTheSizes) {
     EXPECT_EQ(grid.nodeLevel(1), -1);
 }
 
+TEST(Grid, TheHeaderIsMeasuredAgainWhenItsShownTitlesOrItsFontChange) {
+    Grid grid;
+    const QHeaderView* header = grid.view()->horizontalHeader();
+    fill(grid, {"Nom", "Id"}, {{"a", "1"}});
+    const int oneLine = header->sizeHint().height();
+    fill(grid, {"Nom", "Id\nde la\nligne"}, {{"a", "1"}});
+    const int threeLines = header->sizeHint().height();
+    EXPECT_GT(threeLines, oneLine);
+    fill(grid, {"Nom", "Id\nde la\nligne"}, {{"b", "2"}});
+    EXPECT_EQ(header->sizeHint().height(), threeLines) << "a refill with the same titles";
+    grid.setColumnWidth(1, 0);
+    EXPECT_EQ(header->sizeHint().height(), oneLine) << "a hidden title is not measured";
+    QFont larger = grid.view()->horizontalHeader()->font();
+    larger.setPointSize(larger.pointSize() * 3);
+    grid.view()->horizontalHeader()->setFont(larger);
+    EXPECT_GT(header->sizeHint().height(), oneLine);
+}
+
 TEST(Grid, RemovesAndInsertsRows) {
     Grid grid;
     fill(grid, {"Nom"}, {{"a"}, {"b"}, {"c"}});
