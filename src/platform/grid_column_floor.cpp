@@ -4,6 +4,7 @@
 #include <QTableView>
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <queue>
 
@@ -89,7 +90,7 @@ public:
     // platform makes up may be wider than its advances say.
     template <typename MeasureWhole>
     void see(const QString& text, int row, bool bold, CharAdvances& advances, MeasureWhole&& measureWhole) {
-        const std::optional<int> quick = plainCellWidth(text, bold, advances);
+        const std::optional<int> quick = quickWidth(text, bold, advances);
         if (!quick) {
             widest = std::max(widest, markupWidth(text, bold, measureWhole));
             return;
@@ -112,6 +113,17 @@ public:
     int widest = 0;
 
 private:
+    // A column's plain texts often share one string (a structure's name down its events): its quick
+    // width is kept by address, the grid's texts staying as they are during the pass.
+    std::optional<int> quickWidth(const QString& text, bool bold, CharAdvances& advances) {
+        const auto address = reinterpret_cast<std::uintptr_t>(text.constData());
+        KnownQuickWidth& known = m_quickWidths[(address >> 4) % m_quickWidths.size()];
+        if (known.data == text.constData() && known.size == text.size() && known.bold == bold) return known.width;
+        const std::optional<int> width = plainCellWidth(text, bold, advances);
+        known = {text.constData(), text.size(), bold, width};
+        return width;
+    }
+
     // Markup cells of a column mostly share a few texts (a tick, an employer): those are known by
     // their address, without hashing them, while the grid's texts stay as they are.
     template <typename MeasureWhole>
@@ -138,6 +150,13 @@ private:
         int width = 0;
     };
     std::array<SharedText, 8> m_sharedTexts;
+    struct KnownQuickWidth {
+        const QChar* data = nullptr;
+        qsizetype size = 0;
+        bool bold = false;
+        std::optional<int> width;
+    };
+    std::array<KnownQuickWidth, 64> m_quickWidths;
     std::size_t m_nextShared = 0;
 };
 

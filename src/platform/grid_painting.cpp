@@ -179,14 +179,9 @@ CharAdvances::CharAdvances(const QFont& font)
         table.fill(-1);
 }
 
-int CharAdvances::of(QChar character, bool bold) {
-    const char16_t code = character.unicode();
-    const int font = bold ? 1 : 0;
-    if (code < m_latin[font].size()) {
-        int& advance = m_latin[font][code];
-        if (advance < 0) advance = m_metrics[font].horizontalAdvance(character);
-        return advance;
-    }
+int CharAdvances::measure(char16_t code, int font) {
+    const QChar character(code);
+    if (code < m_latin[font].size()) return m_latin[font][code] = m_metrics[font].horizontalAdvance(character);
     auto known = m_others[font].constFind(code);
     if (known == m_others[font].constEnd())
         known = m_others[font].insert(code, m_metrics[font].horizontalAdvance(character));

@@ -61,9 +61,17 @@ int cellHtmlWidth(const CellHtml& cell, const QFont& font, const GridPictures& p
 class CharAdvances {
 public:
     explicit CharAdvances(const QFont& font);
-    int of(QChar character, bool bold);
+    // Asked for every character of a long column: the Latin table is read inline.
+    int of(QChar character, bool bold) {
+        const char16_t code = character.unicode();
+        const int font = bold ? 1 : 0;
+        if (code < m_latin[font].size() && m_latin[font][code] >= 0) return m_latin[font][code];
+        return measure(code, font);
+    }
 
 private:
+    int measure(char16_t code, int font);
+
     std::array<QFontMetrics, 2> m_metrics;
     std::array<std::array<int, 0x250>, 2> m_latin; // -1 until asked
     std::array<QHash<char16_t, int>, 2> m_others;
