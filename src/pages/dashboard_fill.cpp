@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QStringBuilder>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -28,7 +29,7 @@ QString storedListOrder(const SettingsFile& settings) {
 }
 
 // Writes the list by month and the month bars. The grid keeps one empty row when there is no line.
-void writeActivity(const std::vector<DashboardMonth>& months, const DashboardColourTags& tags) {
+void writeActivity(const std::vector<DashboardMonth>& months, DashboardActivityCells lineCells) {
     Grid& grid = *Form1->grilleTDB;
     int rows = 0;
     for (const DashboardMonth& month : months)
@@ -48,7 +49,7 @@ void writeActivity(const std::vector<DashboardMonth>& months, const DashboardCol
         if (row > 0) ++row;
         writeRow(monthTitleCells(month.year, month.month));
         for (const DashboardActivity& line : month.lines)
-            writeRow(activityCells(line, tags));
+            writeRow(lineCells.of(line));
         writeRow(monthTotalsCells(month.sums));
         grossByMonth.append(month.sums.gross);
         barLabels.append(month.month >= 1 ? moisMajuscules[month.month - 1] : QString());
@@ -136,25 +137,49 @@ DashboardRowCells monthTitleCells(int year, int month) {
             QStringLiteral(" Employeur")};
 }
 
-DashboardRowCells activityCells(const DashboardActivity& line, const DashboardColourTags& tags) {
-    // Each cell is written in one go: a list of a period has thousands of them.
-    const QString& open = tags.of(line);
+DashboardActivityCells::Shared& DashboardActivityCells::sharedOf(const QString& open) {
+    if (&open == &m_tags.socialSecurity) return m_shared[0];
+    if (&open == &m_tags.generalScheme) return m_shared[1];
+    return m_shared[2];
+}
+
+DashboardRowCells DashboardActivityCells::of(const DashboardActivity& line) {
+    const QString& open = m_tags.of(line);
+    Shared& shared = sharedOf(open);
     static const QString close = QStringLiteral("</FONT>");
-    const auto coloured = [&open](const QString& text) -> QString { return open % text % close; };
-    const auto rightAligned = [&open](const QString& text) -> QString {
-        return QStringLiteral("<P align=\"right\">") % open % text % QStringLiteral("</FONT></P>");
+    const auto once = [](auto& cells, const auto& key, const auto& make) -> const QString& {
+        auto known = cells.constFind(key);
+        if (known == cells.constEnd()) known = cells.insert(key, make());
+        return *known;
+    };
+    const auto coloured = [&](const QString& text) -> const QString& {
+        return once(shared.texts, text, [&] { return QString(open % escapeCellText(text) % close); });
+    };
+    const auto date = [&](const QString& stored) -> const QString& {
+        return once(shared.dates, stored,
+                    [&] { return QString(open % storedDateDisplayText(stored) % close); });
+    };
+    const auto rightAligned = [&](double amount) -> QString {
+        const auto make = [&] {
+            return QString(QStringLiteral("<P align=\"right\">") % open % formatMoney(amount) %
+                           QStringLiteral("</FONT></P>"));
+        };
+        // A NaN is never found again: it is written each time.
+        if (std::isnan(amount)) return make();
+        return once(shared.amounts, amount, make);
     };
     return {tickCell(line.paid),
             gusoCell(line.guso),
-            coloured(storedDateDisplayText(line.start)),
-            coloured(storedDateDisplayText(line.end)),
-            coloured(escapeCellText(line.days)),
-            coloured(escapeCellText(line.hours)),
-            coloured(escapeCellText(line.kindLabel)),
-            rightAligned(formatMoney(line.gross)),
-            rightAligned(formatMoney(line.net)),
-            rightAligned(formatMoney(line.netToPay)),
-            open % QStringLiteral("  ") % escapeCellText(line.name) % close};
+            date(line.start),
+            date(line.end),
+            coloured(line.days),
+            coloured(line.hours),
+            coloured(line.kindLabel),
+            rightAligned(line.gross),
+            rightAligned(line.net),
+            rightAligned(line.netToPay),
+            once(shared.names, line.name,
+                 [&] { return QString(open % QStringLiteral("  ") % escapeCellText(line.name) % close); })};
 }
 
 DashboardRowCells monthTotalsCells(const DashboardSums& sums) {
@@ -209,7 +234,7 @@ void rempliTableauDeBord(const QString& sens) {
         const GridUpdateBatch listBatch(*Form1->grilleTDB);
         const GridUpdateBatch summaryBatch(*Form1->grilleTdbStats);
         prepareGrillesTableauDeBord();
-        writeActivity(months, DashboardColourTags(dashboardColoursFromSettings()));
+        writeActivity(months, DashboardActivityCells(dashboardColoursFromSettings()));
         writeSummaryRow(1, summary.month);
         writeSummaryRow(2, summary.period);
     }

@@ -2,6 +2,7 @@
 
 #include "pages/dashboard_figures.h"
 
+#include <QHash>
 #include <QString>
 #include <array>
 
@@ -29,11 +30,32 @@ struct DashboardColourTags {
 };
 
 using DashboardRowCells = std::array<QString, dashboardActivityColumnCount>;
-// The cells of a month's title row, of one activity line and of a month's totals row. Texts of the
-// work file are escaped, so that they show as typed.
+// The cells of a month's title row and of a month's totals row.
 DashboardRowCells monthTitleCells(int year, int month);
-DashboardRowCells activityCells(const DashboardActivity& line, const DashboardColourTags& tags);
 DashboardRowCells monthTotalsCells(const DashboardSums& sums);
+
+// The cells of the activity lines of one list. Texts of the work file are escaped, so that they show
+// as typed. The texts that recur down a list (employers, kinds, dates, counts, amounts) are built once
+// and shared by its rows.
+class DashboardActivityCells {
+public:
+    explicit DashboardActivityCells(const DashboardColours& colours) : m_tags(colours) {}
+    DashboardRowCells of(const DashboardActivity& line);
+
+private:
+    using Texts = QHash<QString, QString>;
+    // One set of shared cells per line colour.
+    struct Shared {
+        Texts texts;
+        Texts dates;
+        Texts names;
+        QHash<double, QString> amounts;
+    };
+    Shared& sharedOf(const QString& open);
+
+    DashboardColourTags m_tags;
+    std::array<Shared, 3> m_shared;
+};
 
 // Shows the current period's extension in lblTdbPeriodeAllongement (libelleAllongement) and keeps its
 // days in Form1->allongementPeriodeDeReference; touches neither without a work file or without a

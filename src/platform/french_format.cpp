@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace {
@@ -53,6 +54,27 @@ std::optional<QDate> parseDate(const QString& text) {
 
 namespace {
 
+// A magnitude below 1E13 in hundredths, rounded to the nearest from its exact binary value as the
+// locale's conversion rounds it. nullopt on an exact half, whose rounding is left to that conversion,
+// and on larger magnitudes, NaN and infinities. Long lists write thousands of amounts: the conversion
+// is most of an amount's time.
+std::optional<quint64> roundedHundredths(double absolute) {
+    if (!(absolute >= 0 && absolute < 1e13)) return std::nullopt;
+    // absolute = significand × 2^-shift, exactly; below 1E13 the shift is at least 9.
+    const auto bits = std::bit_cast<quint64>(absolute);
+    const int biasedExponent = int(bits >> 52);
+    quint64 significand = bits & ((quint64(1) << 52) - 1);
+    if (biasedExponent != 0) significand |= quint64(1) << 52;
+    const int shift = biasedExponent != 0 ? 1075 - biasedExponent : 1074;
+    const quint64 scaled = significand * 100; // below 2^60
+    if (shift >= 64) return 0;                // below a sixteenth of a hundredth
+    const quint64 whole = scaled >> shift;
+    const quint64 rest = scaled & ((quint64(1) << shift) - 1);
+    const quint64 half = quint64(1) << (shift - 1);
+    if (rest == half) return std::nullopt;
+    return whole + (rest > half ? 1 : 0);
+}
+
 // The thousands of a run of digits grouped by narrow no-break spaces, as the French locale writes them.
 // Written directly: long lists format thousands of amounts and the locale's formatter is slow.
 void appendGrouped(QString& written, QStringView digits) {
@@ -63,9 +85,33 @@ void appendGrouped(QString& written, QStringView digits) {
     }
 }
 
+// Hundredths written with two decimals and their thousands grouped, after a minus when `minus`, followed
+// by `unit`.
+QString groupedCents(quint64 cents, bool minus, const QString& unit) {
+    char16_t digits[24];
+    qsizetype count = 0;
+    for (quint64 units = cents / 100; count == 0 || units > 0; units /= 10)
+        digits[count++] = char16_t(u'0' + units % 10);
+    const qsizetype separators = (count - 1) / 3;
+    QString written((minus ? 1 : 0) + count + separators + 3 + unit.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(written.data());
+    if (minus) *out++ = u'-';
+    for (qsizetype i = count - 1; i >= 0; --i) {
+        *out++ = digits[i];
+        if (i > 0 && i % 3 == 0) *out++ = char16_t(0x202F);
+    }
+    *out++ = u',';
+    *out++ = char16_t(u'0' + cents / 10 % 10);
+    *out++ = char16_t(u'0' + cents % 10);
+    std::copy(unit.utf16(), unit.utf16() + unit.size(), out);
+    return written;
+}
+
 // A magnitude below 1E15 with two decimals and its thousands grouped, followed by `unit`. The digits
-// come from the same conversion as the locale's.
+// are those of the locale's conversion, written by hand where roundedHundredths knows them.
 QString groupedTwoDecimals(double absolute, const QString& unit) {
+    if (const std::optional<quint64> cents = roundedHundredths(absolute))
+        return groupedCents(*cents, false, unit);
     const QString digits = QString::number(absolute, 'f', 2);
     const qsizetype units = digits.size() - 3;
     QString written;
@@ -85,6 +131,8 @@ QString formatMoney(double amount) {
     // them with a leading minus, as French users expect.
     const double absolute = std::abs(amount);
     static const QString euro = QStringLiteral("\u00A0€");
+    if (const std::optional<quint64> cents = roundedHundredths(absolute))
+        return groupedCents(*cents, amount < 0 && *cents > 0, euro);
     const QString magnitude = absolute < 1e15 ? groupedTwoDecimals(absolute, euro)
                                               : frenchLocale().toCurrencyString(absolute, QString(), 2);
     if (amount < 0 && !showsOnlyZeros(magnitude)) return u'-' + magnitude;

@@ -27,12 +27,27 @@ TEST(FrenchFormat, MoneyUsesTheFrenchCurrencyFormWithALeadingMinus) {
 TEST(FrenchFormat, MoneyWritesTheDigitsOfTheFrenchLocale) {
     const QLocale locale(QLocale::French, QLocale::France);
     for (const double amount :
-         {0.125,  0.375,   2.675,  1.005,     0.005,      0.994,       0.995,          9.995,
-          99.999, 999.995, 1000.0, 12345.678, 999999.995, 1234567.125, 98765432109.87, 999999999999999.0,
-          1e15,   1e20,    -0.125, -2.675,    -999.995,   0.1 + 0.2}) {
+         {0.125, 0.375, 2.675, 1.005, 0.005, 0.994, 0.995, 9.995, 99.999, 999.995, 1000.0, 12345.678,
+          999999.995, 1234567.125, 98765432109.87, 999999999999999.0, 1e15, 1e20, -0.125, -2.675, -999.995,
+          0.1 + 0.2,
+          // Around the end of the hand-written digits, exact halves of a hundredth and the smallest.
+          1e13, std::nextafter(1e13, 0.0), 9999999999999.995, 4503599627370.495, 0.015, 0.025,
+          0.0050000000000000001, std::nextafter(0.005, 0.0), std::numeric_limits<double>::denorm_min(),
+          1e-300, std::numeric_limits<double>::max(), std::numeric_limits<double>::infinity()}) {
         const QString sign = amount < 0 ? QStringLiteral("-") : QString();
         EXPECT_EQ(formatMoney(amount), sign + locale.toCurrencyString(std::abs(amount), QString(), 2))
             << amount;
+    }
+    EXPECT_EQ(formatMoney(std::numeric_limits<double>::quiet_NaN()),
+              locale.toCurrencyString(std::numeric_limits<double>::quiet_NaN(), QString(), 2));
+    // Each hundredth, the doubles on either side of it and of its half, as the locale rounds them.
+    for (int hundredths = 0; hundredths < 300000; hundredths += 7) {
+        const double amount = hundredths / 100.0;
+        const double half = (hundredths + 0.5) / 100.0;
+        for (const double near :
+             {amount, std::nextafter(amount, 0.0), std::nextafter(amount, 1e300), half,
+              std::nextafter(half, 0.0), std::nextafter(half, 1e300), amount * 1e7 + 0.125})
+            ASSERT_EQ(formatMoney(near), locale.toCurrencyString(near, QString(), 2)) << near;
     }
 }
 
