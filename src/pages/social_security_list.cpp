@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QHash>
 
 namespace {
 
@@ -97,9 +98,7 @@ std::vector<LignePeriodeSecuriteSociale> litPeriodesSecuriteSociale(const Filtre
     const QString sql =
         QStringLiteral(
             "SELECT ss_type_id, ss_rembourse, ss_rembourse_mutuelle, ss_debut, ss_fin, ss_total_ij, "
-            "ss_ald, ss_note, ss_id, "
-            "(SELECT sst_type FROM securitesocialetypes WHERE sst_id = CAST(ss_type_id AS INTEGER)) "
-            "FROM securitesociale") +
+            "ss_ald, ss_note, ss_id FROM securitesociale") +
         (conditions.isEmpty() ? QString()
                               : QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "))) +
         (filtre.plusRecentesDabord ? QStringLiteral(" ORDER BY ss_debut DESC;")
@@ -112,7 +111,7 @@ std::vector<LignePeriodeSecuriteSociale> litPeriodesSecuriteSociale(const Filtre
     }
     if (filtre.categorie) query.bind(++position, *filtre.categorie);
 
-    // The category's label comes with its row: one statement, the file locked once.
+    const QHash<int, QString> labels = libellesSecuriteSocialeTypes();
     while (query.next()) {
         LignePeriodeSecuriteSociale& ligne = lignes.emplace_back();
         ligne.type = query.integer(0);
@@ -124,7 +123,7 @@ std::vector<LignePeriodeSecuriteSociale> litPeriodesSecuriteSociale(const Filtre
         ligne.ald = query.integer(6);
         ligne.note = query.text(7);
         ligne.id = query.integer(8);
-        ligne.libelleType = query.text(9);
+        ligne.libelleType = labels.value(ligne.type);
     }
     return lignes;
 }

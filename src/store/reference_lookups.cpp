@@ -190,6 +190,15 @@ void libelleSecuriteSocialeTypeDepuisId(int id, QString& libelle) {
     labelFromId("SELECT sst_type FROM securitesocialetypes WHERE sst_id = ?;", id, libelle);
 }
 
+QHash<int, QString> libellesSecuriteSocialeTypes() {
+    QHash<int, QString> labels;
+    if (!workFileIsOpen()) return labels;
+    SqlStatement query(workFileContext().DB, QStringLiteral("SELECT sst_id, sst_type FROM securitesocialetypes;"));
+    while (query.next())
+        labels.insert(query.integer(0), query.text(1));
+    return labels;
+}
+
 void libelleContratTypeDepuisId(int id, QString& libelle) {
     labelFromId("SELECT ct_type FROM contratstypes WHERE ct_id = ?;", id, libelle);
 }

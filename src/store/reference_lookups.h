@@ -51,6 +51,8 @@ void libelleEmployeurDepuisId(int id, QString& libelle);
 void libelleFraisTypeDepuisId(int id, QString& libelle);
 void libelleEmploiDepuisId(int id, QString& libelle);
 void libelleSecuriteSocialeTypeDepuisId(int id, QString& libelle);
+// Every social-security category's label by its id, read at once: for a list whose rows name them.
+QHash<int, QString> libellesSecuriteSocialeTypes();
 void libelleContratTypeDepuisId(int id, QString& libelle);
 // The percentage as text ("20").
 void pourcentageAbattementDepuisId(int id, QString& libelle);
