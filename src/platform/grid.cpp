@@ -236,6 +236,9 @@ int Grid::columnWidth(int col) const {
 
 void Grid::setColumnWidth(int col, int width) {
     if (col < 0 || col >= columnCount()) return;
+    // Hiding a column hidden already changes nothing: a batch's pending changes wait for its end
+    // rather than being shown now.
+    if (width <= 0 && m_header->count() == columnCount() && m_view->isColumnHidden(col)) return;
     const QScopedValueRollback<bool> guard(m_programmatic, true);
     m_model->flushUpdate();
     if (width <= 0) {

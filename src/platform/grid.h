@@ -52,7 +52,8 @@ public:
     void insertRow(int row);
 
     // Starts a batch of changes: no per-cell refresh until the matching endUpdate(). Calls nest.
-    // Setting a column width or the selection inside a batch shows the changes made so far first.
+    // Setting a column width (other than hiding a hidden column) or the selection inside a batch shows
+    // the changes made so far first.
     void beginUpdate();
     void endUpdate();
 

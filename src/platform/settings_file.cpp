@@ -49,6 +49,9 @@ struct SettingsFile::Impl {
 
     int batchDepth = 0;
     bool unsaved = false;
+    // Whether the file holds what memory holds since the last save: a write that changes nothing
+    // then leaves the file alone, while one after a failed save tries again.
+    bool saved = true;
 
     bool save() {
         if (tooLarge) return false;
@@ -61,6 +64,11 @@ struct SettingsFile::Impl {
 
     bool write() {
         unsaved = false;
+        saved = writeFile();
+        return saved;
+    }
+
+    bool writeFile() const {
         std::string content;
         if (ini.Save(content) < 0) return false;
         QDir().mkpath(QFileInfo(path).absolutePath());
@@ -117,7 +125,14 @@ bool SettingsFile::readBool(const QString& section, const QString& key, bool def
 
 bool SettingsFile::writeString(const QString& section, const QString& key, const QString& value) {
     if (!isStorableSection(section) || !canHoldKey(key)) return false;
-    d->ini.SetValue(utf8(section).c_str(), utf8(key).c_str(), utf8(value).c_str());
+    const std::string sectionName = utf8(section);
+    const std::string keyName = utf8(key);
+    const std::string text = utf8(value);
+    // Storing the value already held keeps the section's and the key's names and places: the file
+    // would come out the same.
+    const char* current = d->ini.GetValue(sectionName.c_str(), keyName.c_str(), nullptr);
+    if (current && text == current && d->saved && !d->tooLarge) return true;
+    d->ini.SetValue(sectionName.c_str(), keyName.c_str(), text.c_str());
     return d->save();
 }
 

@@ -176,6 +176,7 @@ TEST_F(SettingsFileTest, AWriteThatCannotBeSavedReportsFailure) {
     SettingsFile settings(dir.filePath("fichier/preferences.ini"));
 
     EXPECT_FALSE(settings.writeString("S", "k", "v"));
+    EXPECT_FALSE(settings.writeString("S", "k", "v")) << "the same value after a failed save is saved again";
     EXPECT_FALSE(settings.writeBool("S", "b", true));
     EXPECT_EQ(settings.readString("S", "k", ""), "v");
     EXPECT_FALSE(settings.deleteKey("S", "k"));
@@ -219,6 +220,10 @@ TEST_F(SettingsFileTest, AnExistingFileIsReadAndRewrittenWithoutLeftovers) {
 
     SettingsFile settings(iniPath);
     EXPECT_EQ(settings.readString("fichier", "path", ""), "C:\\Users\\x\\Documents\\Velmora\\a.vl4");
+    const QString handWritten = fileContent();
+    // Writing a value held already, under any case, leaves the file as it is.
+    ASSERT_TRUE(settings.writeString("Fichier", "PATH", "C:\\Users\\x\\Documents\\Velmora\\a.vl4"));
+    EXPECT_EQ(fileContent(), handWritten);
     ASSERT_TRUE(
         settings.writeInteger("LAUNCHES", "Counter", settings.readInteger("LAUNCHES", "Counter", 1) + 1));
     EXPECT_EQ(SettingsFile(iniPath).readInteger("LAUNCHES", "Counter", 0), 5);
