@@ -118,7 +118,8 @@ private:
     std::optional<int> quickWidth(const QString& text, bool bold, CharAdvances& advances) {
         const auto address = reinterpret_cast<std::uintptr_t>(text.constData());
         KnownQuickWidth& known = m_quickWidths[(address >> 4) % m_quickWidths.size()];
-        if (known.data == text.constData() && known.size == text.size() && known.bold == bold) return known.width;
+        if (known.data == text.constData() && known.size == text.size() && known.bold == bold)
+            return known.width;
         const std::optional<int> width = plainCellWidth(text, bold, advances);
         known = {text.constData(), text.size(), bold, width};
         return width;

@@ -181,7 +181,8 @@ CharAdvances::CharAdvances(const QFont& font)
 
 int CharAdvances::measure(char16_t code, int font) {
     const QChar character(code);
-    if (code < m_latin[font].size()) return m_latin[font][code] = m_metrics[font].horizontalAdvance(character);
+    if (code < m_latin[font].size())
+        return m_latin[font][code] = m_metrics[font].horizontalAdvance(character);
     auto known = m_others[font].constFind(code);
     if (known == m_others[font].constEnd())
         known = m_others[font].insert(code, m_metrics[font].horizontalAdvance(character));

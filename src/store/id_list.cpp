@@ -1,6 +1,7 @@
 #include "store/id_list.h"
 
-#include <algorithm>
+#include "store/text_helpers.h"
+
 #include <optional>
 
 namespace {
@@ -18,12 +19,7 @@ template <class ItemHandler> void forEachItem(QStringView text, ItemHandler item
 // An item as an id: plain digits are read by hand (a long list goes through here), anything else as
 // QStringView::toInt reads it.
 std::optional<int> idOfItem(QStringView item) {
-    if (item.size() <= 9 && std::all_of(item.begin(), item.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
-        int id = 0;
-        for (const QChar c : item)
-            id = id * 10 + (c.unicode() - u'0');
-        return id;
-    }
+    if (const std::optional<int> id = parseUnsignedInteger(item)) return id;
     bool ok = false;
     const int id = item.toInt(&ok);
     return ok ? std::optional<int>(id) : std::nullopt;

@@ -193,7 +193,8 @@ void libelleSecuriteSocialeTypeDepuisId(int id, QString& libelle) {
 QHash<int, QString> libellesSecuriteSocialeTypes() {
     QHash<int, QString> labels;
     if (!workFileIsOpen()) return labels;
-    SqlStatement query(workFileContext().DB, QStringLiteral("SELECT sst_id, sst_type FROM securitesocialetypes;"));
+    SqlStatement query(workFileContext().DB,
+                       QStringLiteral("SELECT sst_id, sst_type FROM securitesocialetypes;"));
     while (query.next())
         labels.insert(query.integer(0), query.text(1));
     return labels;

@@ -71,8 +71,9 @@ class ColumnText {
 public:
     ColumnText(const SqlStatement& query, int column) {
         const QByteArrayView bytes = query.utf8(column);
-        const bool shortAscii = bytes.size() <= qsizetype(std::size(m_ascii)) &&
-                                std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
+        const bool shortAscii =
+            bytes.size() <= qsizetype(std::size(m_ascii)) &&
+            std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
         if (!shortAscii) {
             m_text = QString::fromUtf8(bytes);
             m_view = m_text;
@@ -307,7 +308,8 @@ QList<EvenementLigne> lireEvenements() {
         while (payments.next()) {
             const int event = payments.integer(0);
             if (!toPay.contains(event))
-                toPay.insert(event, resteAPayer(ColumnText(payments, 1).view(), ColumnText(payments, 2).view()));
+                toPay.insert(event,
+                             resteAPayer(ColumnText(payments, 1).view(), ColumnText(payments, 2).view()));
         }
     }
     const QHash<int, QString> structures = namesById("SELECT s_id, s_nom FROM structures;");
@@ -317,8 +319,9 @@ QList<EvenementLigne> lireEvenements() {
                                             "e_employeur_id FROM evenements ORDER BY e_date DESC;"));
     while (query.next()) {
         const int id = query.integer(0);
-        rows.append({id, storedDateDisplayText(ColumnText(query, 1).view()), query.text(2), structures.value(query.integer(4)),
-                     employers.value(query.integer(5)), query.integer(3), toPay.value(id, 0)});
+        rows.append({id, storedDateDisplayText(ColumnText(query, 1).view()), query.text(2),
+                     structures.value(query.integer(4)), employers.value(query.integer(5)), query.integer(3),
+                     toPay.value(id, 0)});
     }
     return rows;
 }

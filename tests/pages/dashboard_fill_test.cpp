@@ -356,7 +356,8 @@ TEST_F(DashboardFillTest, StartsStoredAsNumbersFallInNoRange) {
     const QStringList month = summaryRow(1);
     const QStringList period = summaryRow(2);
     sql("INSERT INTO contrats (c_debut_contrat, c_type, c_nbre_heures, c_nbre_jours, c_effectue, "
-        "c_employeur_id, c_salaire_brut) VALUES (20261205, 1, 50, 1, 1, 3, 500), (2026.12, 1, 50, 1, 1, 3, 500);"
+        "c_employeur_id, c_salaire_brut) VALUES (20261205, 1, 50, 1, 1, 3, 500), "
+        "(2026.12, 1, 50, 1, 1, 3, 500);"
         "INSERT INTO securitesociale (ss_debut, ss_nbre_jours, ss_incidence_heures) VALUES (20261205, 4, 3);"
         "INSERT INTO assedichistorique (ah_date, ah_montant) VALUES (20261205, 1000);");
     rempliTableauDeBord("ASC");

@@ -52,7 +52,8 @@ TEST(EventPaymentListsTest, ThoseStillToPayFollowTheStaffOrder) {
         const TEvenementPaiements lists = paiementsDepuisListes(c.staff, c.paid);
         ASSERT_EQ(lists.size(), 3);
         EXPECT_EQ(lists[2], c.toPay) << c.staff << " / " << c.paid;
-        EXPECT_EQ(resteAPayer(QString(c.staff), QString(c.paid)), c.toPay.size()) << c.staff << " / " << c.paid;
+        EXPECT_EQ(resteAPayer(QString(c.staff), QString(c.paid)), c.toPay.size())
+            << c.staff << " / " << c.paid;
     }
 }
 
