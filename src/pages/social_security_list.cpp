@@ -92,6 +92,8 @@ FiltreSecuriteSociale filtreSecuriteSocialeDeLaPage() {
 std::vector<LignePeriodeSecuriteSociale> litPeriodesSecuriteSociale(const FiltreSecuriteSociale& filtre) {
     std::vector<LignePeriodeSecuriteSociale> lignes;
     if (!workFileIsOpen()) return lignes;
+    // The labels and the periods in one read: the file is locked and checked for changes once.
+    const SqlReadScope reads(Form1->DB);
     QStringList conditions;
     if (filtre.debutEntre) conditions << QStringLiteral("(ss_debut BETWEEN ? AND ?)");
     if (filtre.categorie) conditions << QStringLiteral("(ss_type_id = ?)");
