@@ -11,6 +11,7 @@
 #include "platform/grid.h"
 #include "platform/grid_cell_html.h"
 #include "platform/grid_sort.h"
+#include "platform/recurring_texts.h"
 #include "platform/settings_file.h"
 #include "platform/sqlite.h"
 #include "platform/user_interaction.h"
@@ -21,7 +22,6 @@
 
 #include <QHash>
 #include <QStringBuilder>
-#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -86,24 +86,19 @@ class RecurringCellTexts {
 public:
     explicit RecurringCellTexts(const ContractKindColours& colours) : m_colours(colours) {}
 
-    const QString& kindCell(const ContractListRow& contract) {
+    QString kindCell(const ContractListRow& contract) {
         const std::pair<QString, int> key(contractKindColour(contract, m_colours),
                                           contractKindIcon(contract.kind));
-        auto known = m_kindCells.constFind(key);
-        if (known == m_kindCells.constEnd())
-            known =
-                m_kindCells.insert(key, QStringLiteral("<P align=\"center\" bgcolor=\"#") %
-                                            escapeCellText(key.first) % QStringLiteral("\"><IMG src=\"idx:") %
-                                            QString::number(key.second) % QStringLiteral("\"></P>"));
-        return *known;
+        return m_kindCells.of(key, [&key] {
+            return QString(QStringLiteral("<P align=\"center\" bgcolor=\"#") % escapeCellText(key.first) %
+                           QStringLiteral("\"><IMG src=\"idx:") % QString::number(key.second) %
+                           QStringLiteral("\"></P>"));
+        });
     }
 
     // Amounts recur too: a fee paid again, its net beside it.
     QString money(double amount) {
-        if (!std::isfinite(amount)) return formatMoney(amount);
-        auto known = m_amounts.constFind(amount);
-        if (known == m_amounts.constEnd()) known = m_amounts.insert(amount, formatMoney(amount));
-        return *known;
+        return m_amounts.of(amount, [amount] { return formatMoney(amount); });
     }
 
     QString count(int value) {
@@ -117,8 +112,8 @@ public:
 private:
     static constexpr int sharedCounts = 1000;
     const ContractKindColours& m_colours;
-    QHash<std::pair<QString, int>, QString> m_kindCells;
-    QHash<double, QString> m_amounts;
+    RecurringTexts<std::pair<QString, int>> m_kindCells;
+    RecurringTexts<double> m_amounts;
     std::vector<QString> m_counts;
 };
 

@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QStringBuilder>
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -147,26 +146,17 @@ DashboardRowCells DashboardActivityCells::of(const DashboardActivity& line) {
     const QString& open = m_tags.of(line);
     Shared& shared = sharedOf(open);
     static const QString close = QStringLiteral("</FONT>");
-    const auto once = [](auto& cells, const auto& key, const auto& make) -> const QString& {
-        auto known = cells.constFind(key);
-        if (known == cells.constEnd()) known = cells.insert(key, make());
-        return *known;
+    const auto coloured = [&](const QString& text) {
+        return shared.texts.of(text, [&] { return QString(open % escapeCellText(text) % close); });
     };
-    const auto coloured = [&](const QString& text) -> const QString& {
-        return once(shared.texts, text, [&] { return QString(open % escapeCellText(text) % close); });
+    const auto date = [&](const QString& stored) {
+        return shared.dates.of(stored, [&] { return QString(open % storedDateDisplayText(stored) % close); });
     };
-    const auto date = [&](const QString& stored) -> const QString& {
-        return once(shared.dates, stored,
-                    [&] { return QString(open % storedDateDisplayText(stored) % close); });
-    };
-    const auto rightAligned = [&](double amount) -> QString {
-        const auto make = [&] {
+    const auto rightAligned = [&](double amount) {
+        return shared.amounts.of(amount, [&] {
             return QString(QStringLiteral("<P align=\"right\">") % open % formatMoney(amount) %
                            QStringLiteral("</FONT></P>"));
-        };
-        // A NaN is never found again: it is written each time.
-        if (std::isnan(amount)) return make();
-        return once(shared.amounts, amount, make);
+        });
     };
     return {tickCell(line.paid),
             gusoCell(line.guso),
@@ -178,8 +168,9 @@ DashboardRowCells DashboardActivityCells::of(const DashboardActivity& line) {
             rightAligned(line.gross),
             rightAligned(line.net),
             rightAligned(line.netToPay),
-            once(shared.names, line.name,
-                 [&] { return QString(open % QStringLiteral("  ") % escapeCellText(line.name) % close); })};
+            shared.names.of(line.name, [&] {
+                return QString(open % QStringLiteral("  ") % escapeCellText(line.name) % close);
+            })};
 }
 
 DashboardRowCells monthTotalsCells(const DashboardSums& sums) {

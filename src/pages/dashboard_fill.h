@@ -1,8 +1,8 @@
 #pragma once
 
 #include "pages/dashboard_figures.h"
+#include "platform/recurring_texts.h"
 
-#include <QHash>
 #include <QString>
 #include <array>
 
@@ -43,13 +43,12 @@ public:
     DashboardRowCells of(const DashboardActivity& line);
 
 private:
-    using Texts = QHash<QString, QString>;
     // One set of shared cells per line colour.
     struct Shared {
-        Texts texts;
-        Texts dates;
-        Texts names;
-        QHash<double, QString> amounts;
+        RecurringTexts<QString> texts;
+        RecurringTexts<QString> dates;
+        RecurringTexts<QString> names;
+        RecurringTexts<double> amounts;
     };
     Shared& sharedOf(const QString& open);
 
