@@ -6,6 +6,7 @@
 #include "pages/report_frame.h"
 #include "platform/grid.h"
 #include "platform/grid_cell_html.h"
+#include "platform/recurring_texts.h"
 #include "platform/user_interaction.h"
 #include "store/staff_records.h"
 
@@ -75,11 +76,16 @@ void rempliGrilleStructures() {
 
 void rempliGrilleEvenements() {
     Grid& grid = *Form1->GrilleEvenements;
-    prepareGrilleEvenements();
     const QList<EvenementLigne> events = lireEvenements();
     {
+        // One batch with the layout: the views are reset once.
         const GridUpdateBatch batch(grid);
+        prepareGrilleEvenements();
         grid.setRowCount(static_cast<int>(events.size()) + 2);
+        RecurringTexts<int> numbers;
+        const auto number = [&numbers](int value) {
+            return numbers.of(value, [value] { return QString::number(value); });
+        };
         for (int index = 0; index < events.size(); ++index) {
             const EvenementLigne& e = events[index];
             const int row = index + 1;
@@ -88,8 +94,8 @@ void rempliGrilleEvenements() {
             grid.setCell(2, row, escapeCellText(e.structure));
             grid.setCell(3, row, escapeCellText(e.employeur));
             grid.setCell(4, row, QString::number(e.id));
-            grid.setCell(5, row, QString::number(e.propositionId));
-            grid.setCell(6, row, QString::number(e.aPayer));
+            grid.setCell(5, row, number(e.propositionId));
+            grid.setCell(6, row, number(e.aPayer));
         }
     }
     endFill(grid);

@@ -193,7 +193,9 @@ void Grid::beginUpdate() {
 void Grid::endUpdate() {
     const QScopedValueRollback<bool> guard(m_programmatic, true);
     m_model->endUpdate();
-    if (!m_model->isUpdating()) fitColumnsToContent(false);
+    if (m_model->isUpdating()) return;
+    fitColumnsToContent(false);
+    if (std::exchange(m_spreadWhenUpdated, false)) spreadSpareWidth();
 }
 
 bool Grid::cellBold(int col, int row) const {
@@ -240,6 +242,17 @@ void Grid::setColumnWidth(int col, int width) {
     // rather than being shown now.
     if (width <= 0 && m_header->count() == columnCount() && m_view->isColumnHidden(col)) return;
     const QScopedValueRollback<bool> guard(m_programmatic, true);
+    // Within a batch whose columns the header has already, the column is measured and the widths
+    // spread once, when the batch ends: a fill's layout sets several widths.
+    if (m_model->isUpdating() && m_header->count() == columnCount()) {
+        m_view->setColumnHidden(col, width <= 0);
+        if (width > 0) {
+            rememberAskedWidth(col, width);
+            markColumnToFit(col);
+        }
+        m_spreadWhenUpdated = true;
+        return;
+    }
     m_model->flushUpdate();
     if (width <= 0) {
         m_view->setColumnHidden(col, true);

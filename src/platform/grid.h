@@ -231,6 +231,7 @@ private:
     void widenColumn(int col, int width);
     // Widens the column for one written cell, or marks it for the end of the running batch.
     void fitColumnToCell(int col, int row);
+    void markColumnToFit(int col);
     void fitColumnsToContent(bool allColumns);
     // Room the header's sort indicator takes from a title.
     int sortIndicatorRoom() const;
@@ -256,6 +257,8 @@ private:
     bool m_acceptsOwnDrops = false;
     // Columns written in the running batch, widened to their content when it ends.
     QList<bool> m_columnsToFit;
+    // A width was set in the running batch: the spare width is spread again when it ends.
+    bool m_spreadWhenUpdated = false;
     // Widths of data cell texts already measured, in the normal and the bold font.
     QHash<QString, int> m_cellTextWidths[2];
     // Widths of title texts already laid out in the header's font, normal and bold, before the sort

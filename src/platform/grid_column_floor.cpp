@@ -196,11 +196,15 @@ void Grid::widenColumn(int col, int width) {
 void Grid::fitColumnToCell(int col, int row) {
     if (col < 0 || col >= columnCount() || row < 0 || row >= rowCount()) return;
     if (m_model->isUpdating()) {
-        if (m_columnsToFit.size() < columnCount()) m_columnsToFit.resize(columnCount(), false);
-        m_columnsToFit[col] = true;
+        markColumnToFit(col);
         return;
     }
     widenColumn(col, cellContentWidth(col, row));
+}
+
+void Grid::markColumnToFit(int col) {
+    if (m_columnsToFit.size() < columnCount()) m_columnsToFit.resize(columnCount(), false);
+    m_columnsToFit[col] = true;
 }
 
 void Grid::fitColumnsToContent(bool allColumns) {

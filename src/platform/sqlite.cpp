@@ -32,7 +32,9 @@ bool SqliteConnection::open(const QString& path, int flags) {
     m_openError.clear();
     const QByteArray file = path.toUtf8();
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(file.constData(), &db, flags, nullptr);
+    // A connection is only ever used by the thread that opened it: SQLite's lock around each call of the
+    // connection (taken at every column read) would guard nothing.
+    const int rc = sqlite3_open_v2(file.constData(), &db, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         m_openError = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close(db);

@@ -31,6 +31,26 @@ template <class Ids> void appendIds(QStringView text, Ids& ids) {
     });
 }
 
+// A list as the program writes it (digits and commas, ids of at most nine digits) in one pass; false,
+// with `ids` partly filled, for anything else. Reads the same ids as the general reading above.
+template <class Char> bool appendPlainIds(const Char* at, const Char* end, ShortIdArray& ids) {
+    int value = 0;
+    int digits = 0;
+    for (;; ++at) {
+        if (at == end || *at == ',') {
+            if (digits > 0) ids.append(value);
+            if (at == end) return true;
+            value = 0;
+            digits = 0;
+        } else if (*at >= '0' && *at <= '9' && digits < 9) {
+            value = value * 10 + (*at - '0');
+            ++digits;
+        } else {
+            return false;
+        }
+    }
+}
+
 } // namespace
 
 IdList IdList::parse(const QString& text) {
@@ -48,7 +68,16 @@ TArrayOfInteger parseIds(QStringView text) {
 
 void parseIds(QStringView text, ShortIdArray& ids) {
     ids.clear();
+    if (appendPlainIds(text.utf16(), text.utf16() + text.size(), ids)) return;
+    ids.clear();
     appendIds(text, ids);
+}
+
+void parseIds(QByteArrayView utf8, ShortIdArray& ids) {
+    ids.clear();
+    if (appendPlainIds(utf8.data(), utf8.data() + utf8.size(), ids)) return;
+    ids.clear();
+    appendIds(QString::fromUtf8(utf8), ids);
 }
 
 int IdList::indexOf(int id) const {

@@ -39,6 +39,8 @@ TArrayOfInteger parseIds(QStringView text);
 // row of a long list.
 using ShortIdArray = QVarLengthArray<int, 32>;
 void parseIds(QStringView text, ShortIdArray& ids);
+// The same from the stored text's UTF-8 bytes, as a query gives them.
+void parseIds(QByteArrayView utf8, ShortIdArray& ids);
 // The integers of the list's items, in order; an item that is not a whole number is skipped.
 void listeVersTableauEntiers(const QStringList& liste, TArrayOfInteger& tableau);
 // The integers as decimal texts, in order.

@@ -280,7 +280,7 @@ TEvenementPaiements paiementsDepuisListes(const QString& salaries, const QString
     return lists;
 }
 
-int resteAPayer(QStringView salaries, QStringView payes) {
+int resteAPayer(QByteArrayView salaries, QByteArrayView payes) {
     ShortIdArray staff;
     ShortIdArray paid;
     parseIds(salaries, staff);
@@ -300,6 +300,7 @@ void paiementsEvenement(int evenementId, TEvenementPaiements& paiements) {
 }
 
 QList<EvenementLigne> lireEvenements() {
+    const SqlReadScope reads(db());
     // The payments rows are read once: one lookup per event would make the grid slow on a long file.
     QHash<int, int> toPay;
     {
@@ -309,7 +310,7 @@ QList<EvenementLigne> lireEvenements() {
             const int event = payments.integer(0);
             if (!toPay.contains(event))
                 toPay.insert(event,
-                             resteAPayer(ColumnText(payments, 1).view(), ColumnText(payments, 2).view()));
+                             resteAPayer(payments.utf8(1), payments.utf8(2)));
         }
     }
     const QHash<int, QString> structures = namesById("SELECT s_id, s_nom FROM structures;");

@@ -75,8 +75,8 @@ using TEvenementPaiements = QList<TArrayOfInteger>;
 // The three lists from the stored staff and paid texts; a paid id not on the staff is ignored.
 TEvenementPaiements paiementsDepuisListes(const QString& salaries, const QString& payes);
 // How many of the stored staff are still to pay (the size of the third list above), without building
-// the lists.
-int resteAPayer(QStringView salaries, QStringView payes);
+// the lists; from the stored texts' UTF-8 bytes.
+int resteAPayer(QByteArrayView salaries, QByteArrayView payes);
 // The event's three lists (empty without a payments row); with no work file `paiements` is untouched.
 void paiementsEvenement(int evenementId, TEvenementPaiements& paiements);
 

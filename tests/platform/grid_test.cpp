@@ -614,6 +614,18 @@ TEST(GridColumnWidthMemory, ShownColumnsShareTheSpareRoomWithoutChangingTheirWid
     dragColumnWidth(*grid, 0, 180);
     EXPECT_EQ(grid->columnWidths(), (QList<int>{180, 80, 0}));
     EXPECT_EQ(settings.readString("ColGrid", "Frais", ""), "180,80,0");
+
+    {
+        const GridUpdateBatch batch(*grid);
+        grid->setColumnWidths({80, 160, 0});
+        grid->setCell(0, 1, "Matériel");
+    }
+    EXPECT_EQ(shown(), (QList<int>{80, 160})) << "widths set within a fill show when it ends";
+    {
+        const GridUpdateBatch batch(*grid);
+        grid->setColumnWidths({100, 120, 0});
+    }
+    EXPECT_EQ(shown(), (QList<int>{100, 120})) << "also when the cells are as wide as before";
 }
 
 TEST(GridColumnWidthMemory, IgnoresADamagedSavedValue) {

@@ -47,12 +47,14 @@ TEST(EventPaymentListsTest, ThoseStillToPayFollowTheStaffOrder) {
         {"3,5,3", "3", {5, 3}},
         {"3,3", "3,3,3", {}},
         {"007 x,+5,123456789,99999999999", "5,7", {123456789}},
+        {",3,,1234567890,", "", {3, 1234567890}},
+        {"3,5,\u00e9", "3", {5}},
     };
     for (const auto& c : cases) {
         const TEvenementPaiements lists = paiementsDepuisListes(c.staff, c.paid);
         ASSERT_EQ(lists.size(), 3);
         EXPECT_EQ(lists[2], c.toPay) << c.staff << " / " << c.paid;
-        EXPECT_EQ(resteAPayer(QString(c.staff), QString(c.paid)), c.toPay.size())
+        EXPECT_EQ(resteAPayer(c.staff, c.paid), c.toPay.size())
             << c.staff << " / " << c.paid;
     }
 }
