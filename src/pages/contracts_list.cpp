@@ -101,20 +101,13 @@ public:
         return m_amounts.of(amount, [amount] { return formatMoney(amount); });
     }
 
-    QString count(int value) {
-        if (value < 0 || value >= sharedCounts) return QString::number(value);
-        if (m_counts.empty()) m_counts.resize(sharedCounts);
-        QString& text = m_counts[value];
-        if (text.isNull()) text = QString::number(value);
-        return text;
-    }
+    QString count(int value) { return m_counts.of(value); }
 
 private:
-    static constexpr int sharedCounts = 1000;
     const ContractKindColours& m_colours;
     RecurringTexts<std::pair<QString, int>> m_kindCells;
     RecurringTexts<double> m_amounts;
-    std::vector<QString> m_counts;
+    SmallNumberTexts m_counts;
 };
 
 ContractRowCells rowCells(const ContractListRow& contract, const ContractRowLabels& labels,

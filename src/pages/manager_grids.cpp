@@ -76,26 +76,23 @@ void rempliGrilleStructures() {
 
 void rempliGrilleEvenements() {
     Grid& grid = *Form1->GrilleEvenements;
-    const QList<EvenementLigne> events = lireEvenements();
+    QList<EvenementLigne> events = lireEvenements();
     {
         // One batch with the layout: the views are reset once.
         const GridUpdateBatch batch(grid);
         prepareGrilleEvenements();
         grid.setRowCount(static_cast<int>(events.size()) + 2);
-        RecurringTexts<int> numbers;
-        const auto number = [&numbers](int value) {
-            return numbers.of(value, [value] { return QString::number(value); });
-        };
+        SmallNumberTexts numbers;
         for (int index = 0; index < events.size(); ++index) {
-            const EvenementLigne& e = events[index];
+            EvenementLigne& e = events[index];
             const int row = index + 1;
-            grid.setCell(0, row, escapeCellText(e.date));
-            grid.setCell(1, row, escapeCellText(e.nom));
-            grid.setCell(2, row, escapeCellText(e.structure));
-            grid.setCell(3, row, escapeCellText(e.employeur));
+            grid.setCell(0, row, escapeCellText(std::move(e.date)));
+            grid.setCell(1, row, escapeCellText(std::move(e.nom)));
+            grid.setCell(2, row, escapeCellText(std::move(e.structure)));
+            grid.setCell(3, row, escapeCellText(std::move(e.employeur)));
             grid.setCell(4, row, QString::number(e.id));
-            grid.setCell(5, row, number(e.propositionId));
-            grid.setCell(6, row, number(e.aPayer));
+            grid.setCell(5, row, numbers.of(e.propositionId));
+            grid.setCell(6, row, numbers.of(e.aPayer));
         }
     }
     endFill(grid);

@@ -162,9 +162,9 @@ QString Grid::cell(int col, int row) const {
     return m_model->cell(col, row);
 }
 
-void Grid::setCell(int col, int row, const QString& text) {
+void Grid::setCell(int col, int row, QString text) {
     const QScopedValueRollback<bool> guard(m_programmatic, true);
-    m_model->setCell(col, row, text);
+    m_model->setCell(col, row, std::move(text));
     fitColumnToCell(col, row);
 }
 

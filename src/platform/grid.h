@@ -43,7 +43,7 @@ public:
     // The text of a cell; empty out of range.
     QString cell(int col, int row) const;
     // Writes a cell; ignored out of range.
-    void setCell(int col, int row, const QString& text);
+    void setCell(int col, int row, QString text);
     // Empties every cell, the header row included, with its look and node level; keeps the sizes.
     void clearCells();
     // Removes one row; the rows below move up. The only row left is emptied instead.

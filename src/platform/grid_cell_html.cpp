@@ -272,17 +272,21 @@ CellHtml parseCellHtml(const QString& text) {
     return builder.finish();
 }
 
-QString escapeCellText(const QString& text) {
-    // Most texts need no entity: they are shared, not copied.
-    const auto special = [](QChar c) { return c == u'&' || c == u'<' || c == u'>' || c == u'"'; };
-    if (std::none_of(text.cbegin(), text.cend(), special)) return text;
+QString escapeCellText(QString text) {
+    // Most texts need no entity: they are given back as they came. The four characters lie below 64:
+    // one test of a bit tells them.
+    constexpr quint64 special = (1ULL << '&') | (1ULL << '<') | (1ULL << '>') | (1ULL << '"');
+    const QStringView view = text;
+    if (std::none_of(view.begin(), view.end(),
+                     [](QChar c) { return c.unicode() < 64 && (special >> c.unicode()) & 1; }))
+        return text;
     QString escaped(text.size() * 6, Qt::Uninitialized);
     QChar* out = escaped.data();
     const auto put = [&out](QLatin1String entity) {
         for (const char c : entity)
             *out++ = QLatin1Char(c);
     };
-    for (const QChar c : text) {
+    for (const QChar c : view) {
         switch (c.unicode()) {
         case u'&':
             put(QLatin1String("&amp;"));

@@ -41,7 +41,7 @@ CellHtml parseCellHtml(const QString& text);
 
 // The cell text that shows `text` exactly as typed: "&", "<", ">" and '"' are written as entities, so
 // that nothing in it is read as markup. Line ends stay line breaks.
-QString escapeCellText(const QString& text);
+QString escapeCellText(QString text);
 
 // Reads a colour as cell texts write it: "#RRGGBB", "RRGGBB", a colour name of the earlier platform
 // ("clGray", "clOlive", …) or a common colour name ("red"). Invalid colour when unreadable.

@@ -119,11 +119,11 @@ GridModel::CellLook& GridModel::lookToChange(int col, int row) {
     return (*looks)[col];
 }
 
-void GridModel::setCell(int col, int row, const QString& text) {
+void GridModel::setCell(int col, int row, QString text) {
     if (!contains(col, row)) return;
     QString& current = m_texts[textIndex(col, row)];
     if (current == text) return;
-    current = text;
+    current = std::move(text);
     cellChanged(col, row);
 }
 

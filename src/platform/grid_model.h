@@ -40,7 +40,8 @@ public:
     QString cell(int col, int row) const;
     // The same text without a copy, for reading whole columns; valid until the cells change.
     const QString& cellText(int col, int row) const;
-    void setCell(int col, int row, const QString& text);
+    // A text given as a temporary is moved in, not copied: a long fill writes thousands.
+    void setCell(int col, int row, QString text);
     // Empties every cell, the header row included, with its look and node level; keeps the sizes.
     void clearCells();
     // Removes one row; the rows below move up. The only row left is emptied instead.

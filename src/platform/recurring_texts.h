@@ -4,6 +4,7 @@
 #include <QString>
 #include <cmath>
 #include <type_traits>
+#include <vector>
 
 // Cell texts a long list writes again and again (an amount, a name, a kind's cell), made once per fill
 // from their key and shared by its rows.
@@ -20,4 +21,21 @@ public:
 
 private:
     QHash<Key, QString> m_texts;
+};
+
+// The decimal texts of small numbers (hours, days, staff still to pay, an id often 0), made once per
+// fill: a vector indexed by the number is quicker than hashing it.
+class SmallNumberTexts {
+public:
+    QString of(int value) {
+        if (value < 0 || value >= shared) return QString::number(value);
+        if (m_texts.empty()) m_texts.resize(shared);
+        QString& text = m_texts[value];
+        if (text.isNull()) text = QString::number(value);
+        return text;
+    }
+
+private:
+    static constexpr int shared = 1000;
+    std::vector<QString> m_texts;
 };

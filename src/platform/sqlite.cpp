@@ -149,7 +149,11 @@ double SqlStatement::real(int column) const {
 }
 
 bool SqlStatement::isNull(int column) const {
-    return !m_stmt || m_lastStep != SQLITE_ROW || sqlite3_column_type(m_stmt, column) == SQLITE_NULL;
+    return type(column) == SQLITE_NULL;
+}
+
+int SqlStatement::type(int column) const {
+    return m_stmt && m_lastStep == SQLITE_ROW ? sqlite3_column_type(m_stmt, column) : SQLITE_NULL;
 }
 
 int SqlStatement::columnCount() const {

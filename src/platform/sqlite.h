@@ -68,6 +68,8 @@ public:
     qint64 integer64(int column) const;
     double real(int column) const;
     bool isNull(int column) const;
+    // The stored type of the value: SQLITE_NULL, SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT or SQLITE_BLOB.
+    int type(int column) const;
     int columnCount() const;
 
 private:

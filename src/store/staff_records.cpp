@@ -1,5 +1,6 @@
 #include "store/staff_records.h"
 
+#include "platform/sql_order_key.h"
 #include "platform/sqlite.h"
 #include "store/queries.h"
 #include "store/stored_date_text.h"
@@ -9,6 +10,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -315,15 +318,26 @@ QList<EvenementLigne> lireEvenements() {
     }
     const QHash<int, QString> structures = namesById("SELECT s_id, s_nom FROM structures;");
     const QHash<int, QString> employers = namesById("SELECT e_id, e_raison_sociale FROM employeurs;");
-    QList<EvenementLigne> rows;
+    std::vector<EvenementLigne> read;
+    std::vector<SqlOrderKey> dates;
     SqlStatement query(db(), QStringLiteral("SELECT e_id, e_date, e_nom, e_proposition_id, e_structure_id, "
-                                            "e_employeur_id FROM evenements ORDER BY e_date DESC;"));
+                                            "e_employeur_id FROM evenements;"));
     while (query.next()) {
         const int id = query.integer(0);
-        rows.append({id, storedDateDisplayText(ColumnText(query, 1).view()), query.text(2),
-                     structures.value(query.integer(4)), employers.value(query.integer(5)), query.integer(3),
-                     toPay.value(id, 0)});
+        dates.emplace_back(query, 1);
+        read.push_back({id, storedDateDisplayText(ColumnText(query, 1).view()), query.text(2),
+                        structures.value(query.integer(4)), employers.value(query.integer(5)),
+                        query.integer(3), toPay.value(id, 0)});
     }
+    // Sorted here rather than by SQLite (see SqlOrderKey): newest first, as ORDER BY e_date DESC, those
+    // of one date in the order of the table.
+    std::vector<int> order(read.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&dates](int a, int b) { return dates[b] < dates[a]; });
+    QList<EvenementLigne> rows;
+    rows.reserve(qsizetype(read.size()));
+    for (const int index : order)
+        rows.append(std::move(read[index]));
     return rows;
 }
 

@@ -1,3 +1,4 @@
+#include "platform/sql_order_key.h"
 #include "platform/sqlite.h"
 
 #include <QTemporaryDir>
@@ -120,3 +121,33 @@ TEST_F(SqliteTest, AReadScopeIsOneTransactionThatKeepsItsWritesAndLeavesAnOpenOn
 }
 
 } // namespace
+
+// Rows sorted on SqlOrderKey come in the order ORDER BY gives them, whatever the stored types.
+TEST_F(SqliteTest, OrderKeysSortAsOrderByDoes) {
+    SqliteConnection db;
+    ASSERT_TRUE(db.open(path("order.db"), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
+    ASSERT_EQ(db.exec("CREATE TABLE t (id INTEGER PRIMARY KEY, v);"
+                      "INSERT INTO t (v) VALUES ('2017-01-04 00:00:00.000'), ('2017-01-04'), (NULL), (''),"
+                      " ('2017-01-04 00:00:00.000 et une suite plus longue'), ('2017-01-04 00:00:00.000 et une'),"
+                      " ('Évènement'), ('Zèbre'), ('zèbre'), (12), (3.5), (-7), (X'00FF'), (X''), (NULL),"
+                      " ('2016-12-31 00:00:00.000'), ('2017-01-04 00:00:00.000');"),
+              SQLITE_OK);
+    const auto ids = [&db](const char* sql) {
+        std::vector<std::pair<SqlOrderKey, int>> rows;
+        SqlStatement query(db, QString::fromLatin1(sql));
+        while (query.next())
+            rows.emplace_back(SqlOrderKey(query, 1), query.integer(0));
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const auto& a, const auto& b) { return b.first < a.first; });
+        QList<int> order;
+        for (const auto& row : rows)
+            order.append(row.second);
+        return order;
+    };
+    QList<int> byOrderBy;
+    SqlStatement sorted(db, "SELECT id FROM t ORDER BY v DESC, id;");
+    while (sorted.next())
+        byOrderBy.append(sorted.integer(0));
+    ASSERT_EQ(byOrderBy.size(), 17);
+    EXPECT_EQ(ids("SELECT id, v FROM t;"), byOrderBy);
+}

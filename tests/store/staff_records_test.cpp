@@ -165,11 +165,11 @@ TEST_F(StaffRecordsTest, EventsAreReadNewestFirstWithTheirNamesAndAStoredDateTha
         "INSERT INTO evenements (e_id, e_date, e_nom, e_proposition_id, e_employeur_id, e_structure_id) "
         "VALUES"
         " (5, '2026-03-02 00:00:00.000', 'Bal', 12, 1, 1), (6, '2026-04-31 00:00:00.000', 'Mauvais', 0, 99, "
-        "7), (7, 'été 2026', 'Fête', 0, 1, 1);"
+        "7), (7, 'été 2026', 'Fête', 0, 1, 1), (8, '2026-03-02 00:00:00.000', 'Concert', 0, 1, 1);"
         "INSERT INTO evenementspaiements (ep_evenement_id, ep_salaries, ep_payes) VALUES (5, '3,5,8', '5'),"
         " (7, '3 5 9', '9');");
     const QList<EvenementLigne> rows = lireEvenements();
-    ASSERT_EQ(rows.size(), 3);
+    ASSERT_EQ(rows.size(), 4);
     // Texts beyond ASCII: the date as stored, the staff cut at the non-breaking spaces.
     EXPECT_EQ(rows[0].date, "été 2026");
     EXPECT_EQ(rows[0].aPayer, 2);
@@ -181,6 +181,7 @@ TEST_F(StaffRecordsTest, EventsAreReadNewestFirstWithTheirNamesAndAStoredDateTha
     EXPECT_EQ(rows[2].employeur, "Inconnu");
     EXPECT_EQ(rows[2].propositionId, 12);
     EXPECT_EQ(rows[2].aPayer, 2);
+    EXPECT_EQ(rows[3].nom, "Concert") << "events of one date keep the table's order";
 }
 
 } // namespace
