@@ -85,7 +85,7 @@ bool PaymentHistoryWindow::loadPayment(int id) {
     if (!query.bind(1, id).next()) return false;
     const PaymentPopupFields fields = popupFields();
     // A stored date that names no day leaves the picker as it was.
-    if (const std::optional<QDate> date = parseDate(storedDateDisplayText(query.text(0))))
+    if (const std::optional<QDate> date = parseDate(storedDateDisplayText(query.utf8(0))))
         fields.date->setDate(*date);
     fields.amount->setText(formatTwoDecimals(query.real(1)));
     if (fields.flag) fields.flag->setChecked(query.integer(2) == 1);

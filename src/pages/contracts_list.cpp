@@ -213,8 +213,8 @@ ContractListRows litLignesContrats(const QString& condition, bool descending) {
         contract.id = query.integer(0);
         contract.employerId = query.integer(1);
         contract.jobId = query.integer(2);
-        contract.start = storedDateDisplayText(query.text(3));
-        contract.end = storedDateDisplayText(query.text(4));
+        contract.start = storedDateDisplayText(query.utf8(3));
+        contract.end = storedDateDisplayText(query.utf8(4));
         contract.hours = query.integer(5);
         contract.gross = query.real(6);
         contract.net = query.real(7);

@@ -168,7 +168,7 @@ std::vector<LigneFrais> litListeFrais(const FiltreFrais& filtre) {
         ligne.libelle = categoryLabel(ligne.categorie, labels);
         ligne.details = query.text(2);
         ligne.montant = query.real(3);
-        ligne.date = storedDateDisplayText(query.text(4));
+        ligne.date = storedDateDisplayText(query.utf8(4));
         ligne.fichierJoint = !query.text(5).isEmpty();
         ligne.rembourse = query.integer(6) != 0;
     }

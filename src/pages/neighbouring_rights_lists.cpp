@@ -82,7 +82,7 @@ std::vector<LigneDroitVoisin> litListeDroitsVoisins(const FiltreDroitsVoisins& f
     NamesById societies;
     NamesById categories;
     while (query.next())
-        lignes.push_back({query.integer(0), storedDateDisplayText(query.text(1)), societies.read(query, 6, 2),
+        lignes.push_back({query.integer(0), storedDateDisplayText(query.utf8(1)), societies.read(query, 6, 2),
                           query.real(3), categories.read(query, 7, 4), query.text(5)});
     return lignes;
 }

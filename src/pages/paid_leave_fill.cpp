@@ -40,8 +40,8 @@ FiguresConges calculeConges(const QDate& du, const QDate& au) {
     while (query.next()) {
         if (query.text(0).isEmpty()) break;
         LigneConges& ligne = figures.contrats.emplace_back();
-        ligne.debut = storedDateDisplayText(query.text(0));
-        ligne.fin = storedDateDisplayText(query.text(1));
+        ligne.debut = storedDateDisplayText(query.utf8(0));
+        ligne.fin = storedDateDisplayText(query.utf8(1));
         ligne.brut = query.real(2);
         ligne.netImposable = query.real(3);
         ligne.heures = query.text(4);

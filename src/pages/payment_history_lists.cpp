@@ -34,7 +34,7 @@ std::vector<VersementHistorique> readPayments(const QString& sql, const BornesVe
     while (query.next()) {
         VersementHistorique& versement = versements.emplace_back();
         versement.id = query.integer(0);
-        versement.date = storedDateDisplayText(query.text(1));
+        versement.date = storedDateDisplayText(query.utf8(1));
         versement.montant = query.real(2);
         versement.drapeau = flagged ? query.integer(3) : 0;
     }

@@ -119,8 +119,8 @@ std::vector<LignePeriodeSecuriteSociale> litPeriodesSecuriteSociale(const Filtre
         ligne.type = query.integer(0);
         ligne.rembourse = query.integer(1);
         ligne.rembourseMutuelle = query.integer(2);
-        ligne.debut = storedDateDisplayText(query.text(3));
-        ligne.fin = storedDateDisplayText(query.text(4));
+        ligne.debut = storedDateDisplayText(query.utf8(3));
+        ligne.fin = storedDateDisplayText(query.utf8(4));
         ligne.totalIJ = query.real(5);
         ligne.ald = query.integer(6);
         ligne.note = query.text(7);

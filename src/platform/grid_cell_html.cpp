@@ -277,9 +277,10 @@ QString escapeCellText(QString text) {
     // one test of a bit tells them.
     constexpr quint64 special = (1ULL << '&') | (1ULL << '<') | (1ULL << '>') | (1ULL << '"');
     const QStringView view = text;
-    if (std::none_of(view.begin(), view.end(),
-                     [](QChar c) { return c.unicode() < 64 && (special >> c.unicode()) & 1; }))
-        return text;
+    bool any = false;
+    for (const QChar c : view)
+        any |= c.unicode() < 64 && (special >> (c.unicode() & 63)) & 1;
+    if (!any) return text;
     QString escaped(text.size() * 6, Qt::Uninitialized);
     QChar* out = escaped.data();
     const auto put = [&out](QLatin1String entity) {

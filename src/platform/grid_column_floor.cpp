@@ -173,10 +173,14 @@ std::vector<int> Grid::contentWidths(const std::vector<int>& columns, RowLooks& 
     const auto measureWhole = [this](const QString& text, bool bold) { return dataCellWidth(text, bold); };
     // Row after row: the texts of a row were made together and lie close together in memory.
     for (int row = firstDataRow; row < rowCount(); ++row) {
+        const QString* texts = m_model->rowTexts(row);
+        // Most rows have no look of their own nor a rule for one: none of their cells is bold.
+        const bool plainRow = !m_rowLook && !m_model->rowHasLooks(row);
         for (std::size_t index = 0; index < columns.size(); ++index) {
-            const QString& text = m_model->cellText(columns[index], row);
+            const QString& text = texts[columns[index]];
             if (text.isEmpty()) continue;
-            measures[index].see(text, row, dataCellBold(columns[index], row, looks), advances, measureWhole);
+            const bool bold = !plainRow && dataCellBold(columns[index], row, looks);
+            measures[index].see(text, row, bold, advances, measureWhole);
         }
     }
     std::vector<int> widths;

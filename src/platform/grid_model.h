@@ -40,6 +40,10 @@ public:
     QString cell(int col, int row) const;
     // The same text without a copy, for reading whole columns; valid until the cells change.
     const QString& cellText(int col, int row) const;
+    // The texts of one row, gridColumnCount() of them, for reading every row; `row` must exist.
+    const QString* rowTexts(int row) const { return m_texts.data() + textIndex(0, row); }
+    // Whether a cell of the row has a look of its own (bold, background, alignment).
+    bool rowHasLooks(int row) const { return m_rows[row].looks != nullptr; }
     // A text given as a temporary is moved in, not copied: a long fill writes thousands.
     void setCell(int col, int row, QString text);
     // Empties every cell, the header row included, with its look and node level; keeps the sizes.

@@ -57,8 +57,8 @@ void readContracts(const DemandeFiscalite& demande, FiguresFiscalite& figures) {
     bindContractsCondition(query, demande);
     while (query.next()) {
         LigneContratFiscalite& ligne = figures.contrats.emplace_back();
-        ligne.debut = storedDateDisplayText(query.text(0));
-        ligne.fin = storedDateDisplayText(query.text(1));
+        ligne.debut = storedDateDisplayText(query.utf8(0));
+        ligne.fin = storedDateDisplayText(query.utf8(1));
         ligne.heures = query.text(2);
         ligne.jours = query.text(3);
         ligne.net = query.real(4);

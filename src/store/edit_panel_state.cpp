@@ -57,7 +57,7 @@ std::vector<LinkableExpense> linkableExpenses(const QSet<int>& shown) {
         LinkableExpense& expense = expenses.emplace_back();
         expense.id = query.text(0);
         // An unreadable stored date is shown as it stands rather than losing the expense.
-        expense.date = storedDateDisplayText(query.text(3));
+        expense.date = storedDateDisplayText(query.utf8(3));
         expense.category = query.text(1);
         expense.amount = formatTwoDecimals(query.real(2));
     }

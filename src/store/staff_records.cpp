@@ -9,7 +9,6 @@
 #include <QHash>
 
 #include <algorithm>
-#include <iterator>
 #include <numeric>
 #include <vector>
 
@@ -67,34 +66,6 @@ void bindFiche(SqlStatement& statement, const EvenementFiche& f) {
         .bind(4, f.employeurId)
         .bind(5, f.structureId);
 }
-
-// A column's text without a QString of its own while it is short ASCII (a date, an id list): a long list
-// reads several such columns on each row.
-class ColumnText {
-public:
-    ColumnText(const SqlStatement& query, int column) {
-        const QByteArrayView bytes = query.utf8(column);
-        const bool shortAscii =
-            bytes.size() <= qsizetype(std::size(m_ascii)) &&
-            std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
-        if (!shortAscii) {
-            m_text = QString::fromUtf8(bytes);
-            m_view = m_text;
-            return;
-        }
-        std::copy(bytes.begin(), bytes.end(), m_ascii);
-        m_view = QStringView(m_ascii, bytes.size());
-    }
-    ColumnText(const ColumnText&) = delete;
-    ColumnText& operator=(const ColumnText&) = delete;
-
-    QStringView view() const { return m_view; }
-
-private:
-    char16_t m_ascii[64];
-    QString m_text;
-    QStringView m_view;
-};
 
 // Names by id of a small table, read at once.
 QHash<int, QString> namesById(const char* sql) {
@@ -325,7 +296,7 @@ QList<EvenementLigne> lireEvenements() {
     while (query.next()) {
         const int id = query.integer(0);
         dates.emplace_back(query, 1);
-        read.push_back({id, storedDateDisplayText(ColumnText(query, 1).view()), query.text(2),
+        read.push_back({id, storedDateDisplayText(query.utf8(1)), query.text(2),
                         structures.value(query.integer(4)), employers.value(query.integer(5)),
                         query.integer(3), toPay.value(id, 0)});
     }

@@ -1,4 +1,5 @@
 #include "platform/errors.h"
+#include "store/stored_date_text.h"
 #include "store/text_helpers.h"
 #include "store/variables.h"
 
@@ -26,6 +27,25 @@ TEST(TextHelpers, ExtraitChampCutsAtAnyDelimiter) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(extraitChamp(c.delimiter, c.text, c.index), c.field) << c.text << " " << c.index;
+}
+
+// From its text or from its UTF-8 bytes, a stored date shows the same.
+TEST(TextHelpers, StoredDatesShowAsDayMonthYearOrAsStored) {
+    const struct {
+        const char* stored;
+        const char* shown;
+    } cases[] = {
+        {"2026-03-02 00:00:00.000", "02/03/2026"},
+        {"2026-03-02", "02/03/2026"},
+        {"2026-02-30 00:00:00.000", "2026-02-30 00:00:00.000"},
+        {"été 2026", "été 2026"},
+        {"2026-3-2", "2026-3-2"},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(storedDateDisplayText(QString::fromUtf8(c.stored)), QString::fromUtf8(c.shown)) << c.stored;
+        EXPECT_EQ(storedDateDisplayText(QByteArrayView(c.stored)), QString::fromUtf8(c.shown)) << c.stored;
+    }
 }
 
 TEST(TextHelpers, SmallTransforms) {
