@@ -107,7 +107,7 @@ private:
     const ContractKindColours& m_colours;
     RecurringTexts<std::pair<QString, int>> m_kindCells;
     RecurringTexts<double> m_amounts;
-    SmallNumberTexts m_counts;
+    NumberTexts m_counts;
 };
 
 ContractRowCells rowCells(const ContractListRow& contract, const ContractRowLabels& labels,

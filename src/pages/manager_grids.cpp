@@ -82,15 +82,17 @@ void rempliGrilleEvenements() {
         const GridUpdateBatch batch(grid);
         prepareGrilleEvenements();
         grid.setRowCount(static_cast<int>(events.size()) + 2);
-        SmallNumberTexts numbers;
+        NumberTexts numbers;
+        SharedTextCells names;
+        const auto escaped = [](const QString& name) { return escapeCellText(name); };
         for (int index = 0; index < events.size(); ++index) {
             EvenementLigne& e = events[index];
             const int row = index + 1;
             grid.setCell(0, row, escapeCellText(std::move(e.date)));
             grid.setCell(1, row, escapeCellText(std::move(e.nom)));
-            grid.setCell(2, row, escapeCellText(std::move(e.structure)));
-            grid.setCell(3, row, escapeCellText(std::move(e.employeur)));
-            grid.setCell(4, row, QString::number(e.id));
+            grid.setCell(2, row, names.of(e.structure, escaped));
+            grid.setCell(3, row, names.of(e.employeur, escaped));
+            grid.setCell(4, row, numbers.of(e.id));
             grid.setCell(5, row, numbers.of(e.propositionId));
             grid.setCell(6, row, numbers.of(e.aPayer));
         }

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 #include <cmath>
+#include <iterator>
 #include <type_traits>
 #include <vector>
 
@@ -23,19 +24,52 @@ private:
     QHash<Key, QString> m_texts;
 };
 
-// The decimal texts of small numbers (hours, days, staff still to pay, an id often 0), made once per
-// fill: a vector indexed by the number is quicker than hashing it.
-class SmallNumberTexts {
+// The decimal texts of a long fill's integers, as QString::number writes them: small ones (hours, days,
+// staff still to pay, an id often 0) are made once and shared, from a vector indexed by the number,
+// quicker than hashing it; the others are written by hand, quicker than the general conversion.
+class NumberTexts {
 public:
     QString of(int value) {
-        if (value < 0 || value >= shared) return QString::number(value);
+        if (value < 0 || value >= shared) return written(value);
         if (m_texts.empty()) m_texts.resize(shared);
         QString& text = m_texts[value];
-        if (text.isNull()) text = QString::number(value);
+        if (text.isNull()) text = written(value);
         return text;
     }
 
 private:
+    static QString written(int value) {
+        char16_t digits[11];
+        qsizetype first = std::size(digits);
+        unsigned magnitude = value < 0 ? 0U - unsigned(value) : unsigned(value);
+        do {
+            digits[--first] = char16_t(u'0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude != 0);
+        if (value < 0) digits[--first] = u'-';
+        return QString(reinterpret_cast<const QChar*>(digits + first), qsizetype(std::size(digits)) - first);
+    }
+
     static constexpr int shared = 1000;
     std::vector<QString> m_texts;
+};
+
+// Cells made from texts shared down a long list (a structure's or an employer's name, read once per id
+// and given to each of its rows): each is made once, its text known by the address of its characters,
+// which is quicker than hashing them. The text is kept with its cell: no other text can take its
+// address while the cells are kept.
+class SharedTextCells {
+public:
+    template <typename Make> QString of(const QString& text, Make&& make) {
+        Known& known = m_known[text.constData()];
+        if (known.cell.isNull()) known = {text, make(text)};
+        return known.cell;
+    }
+
+private:
+    struct Known {
+        QString text;
+        QString cell;
+    };
+    QHash<const QChar*, Known> m_known;
 };

@@ -276,16 +276,13 @@ void paiementsEvenement(int evenementId, TEvenementPaiements& paiements) {
 QList<EvenementLigne> lireEvenements() {
     const SqlReadScope reads(db());
     // The payments rows are read once: one lookup per event would make the grid slow on a long file.
+    // An event's first row counts: read last, it is the one kept.
     QHash<int, int> toPay;
     {
         SqlStatement payments(db(), QStringLiteral("SELECT ep_evenement_id, ep_salaries, ep_payes FROM "
-                                                   "evenementspaiements ORDER BY ep_id;"));
-        while (payments.next()) {
-            const int event = payments.integer(0);
-            if (!toPay.contains(event))
-                toPay.insert(event,
-                             resteAPayer(payments.utf8(1), payments.utf8(2)));
-        }
+                                                   "evenementspaiements ORDER BY ep_id DESC;"));
+        while (payments.next())
+            toPay.insert(payments.integer(0), resteAPayer(payments.utf8(1), payments.utf8(2)));
     }
     const QHash<int, QString> structures = namesById("SELECT s_id, s_nom FROM structures;");
     const QHash<int, QString> employers = namesById("SELECT e_id, e_raison_sociale FROM employeurs;");

@@ -167,7 +167,7 @@ TEST_F(StaffRecordsTest, EventsAreReadNewestFirstWithTheirNamesAndAStoredDateTha
         " (5, '2026-03-02 00:00:00.000', 'Bal', 12, 1, 1), (6, '2026-04-31 00:00:00.000', 'Mauvais', 0, 99, "
         "7), (7, 'été 2026', 'Fête', 0, 1, 1), (8, '2026-03-02 00:00:00.000', 'Concert', 0, 1, 1);"
         "INSERT INTO evenementspaiements (ep_evenement_id, ep_salaries, ep_payes) VALUES (5, '3,5,8', '5'),"
-        " (7, '3 5 9', '9');");
+        " (7, '3 5 9', '9'), (5, '', '');");
     const QList<EvenementLigne> rows = lireEvenements();
     ASSERT_EQ(rows.size(), 4);
     // Texts beyond ASCII: the date as stored, the staff cut at the non-breaking spaces.
@@ -180,7 +180,7 @@ TEST_F(StaffRecordsTest, EventsAreReadNewestFirstWithTheirNamesAndAStoredDateTha
     EXPECT_EQ(rows[2].structure, "Une");
     EXPECT_EQ(rows[2].employeur, "Inconnu");
     EXPECT_EQ(rows[2].propositionId, 12);
-    EXPECT_EQ(rows[2].aPayer, 2);
+    EXPECT_EQ(rows[2].aPayer, 2) << "an event's first payments row counts";
     EXPECT_EQ(rows[3].nom, "Concert") << "events of one date keep the table's order";
 }
 
