@@ -2,7 +2,9 @@
 
 #include <QHash>
 #include <QString>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 #include <type_traits>
 #include <vector>
@@ -56,13 +58,14 @@ private:
 
 // Cells made from texts shared down a long list (a structure's or an employer's name, read once per id
 // and given to each of its rows): each is made once, its text known by the address of its characters,
-// which is quicker than hashing them. The text is kept with its cell: no other text can take its
-// address while the cells are kept.
+// in a table read in place, quicker than hashing the text or its address. A slot keeps its text: no
+// other text can take that address while it is there.
 class SharedTextCells {
 public:
     template <typename Make> QString of(const QString& text, Make&& make) {
-        Known& known = m_known[text.constData()];
-        if (known.cell.isNull()) known = {text, make(text)};
+        const auto address = reinterpret_cast<std::uintptr_t>(text.constData());
+        Known& known = m_known[(address >> 4) % m_known.size()];
+        if (known.text.constData() != text.constData() || known.cell.isNull()) known = {text, make(text)};
         return known.cell;
     }
 
@@ -71,5 +74,5 @@ private:
         QString text;
         QString cell;
     };
-    QHash<const QChar*, Known> m_known;
+    std::array<Known, 256> m_known;
 };
