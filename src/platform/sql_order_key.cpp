@@ -24,6 +24,12 @@ SqlOrderKey::SqlOrderKey(const SqlStatement& query, int column) {
         std::copy(value.begin(), value.end(), m_short.begin());
     else
         m_long = value.toByteArray();
+    // The first sixteen bytes as two numbers, most significant byte first, zeros past the end: compared
+    // as numbers they order as the bytes do.
+    for (qsizetype at = 0; at < 16; ++at) {
+        const quint64 byte = at < m_size ? uchar(value[at]) : 0;
+        (at < 8 ? m_head : m_next) |= byte << (8 * (7 - at % 8));
+    }
 }
 
 QByteArrayView SqlOrderKey::bytes() const {
@@ -34,6 +40,11 @@ bool SqlOrderKey::operator<(const SqlOrderKey& other) const {
     if (m_kind != other.m_kind) return m_kind < other.m_kind;
     if (m_kind == Kind::Null) return false;
     if (m_kind == Kind::Number) return m_number < other.m_number;
+    if (m_head != other.m_head) return m_head < other.m_head;
+    if (m_next != other.m_next) return m_next < other.m_next;
+    // The first sixteen bytes are alike, counting the zeros past a shorter key's end: when it ends
+    // there, it begins the other.
+    if (m_size <= 16 || other.m_size <= 16) return m_size < other.m_size;
     const QByteArrayView mine = bytes();
     const QByteArrayView theirs = other.bytes();
     const qsizetype common = std::min(mine.size(), theirs.size());

@@ -21,6 +21,8 @@ private:
     enum class Kind : char { Null, Number, Text, Blob };
     Kind m_kind = Kind::Null;
     double m_number = 0;
+    quint64 m_head = 0;
+    quint64 m_next = 0;
     // Most keys are short (a stored date): their bytes are kept in place.
     std::array<char, 24> m_short{};
     qsizetype m_size = 0;

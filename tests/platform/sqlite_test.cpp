@@ -130,7 +130,8 @@ TEST_F(SqliteTest, OrderKeysSortAsOrderByDoes) {
                       "INSERT INTO t (v) VALUES ('2017-01-04 00:00:00.000'), ('2017-01-04'), (NULL), (''),"
                       " ('2017-01-04 00:00:00.000 et une suite plus longue'), ('2017-01-04 00:00:00.000 et une'),"
                       " ('Évènement'), ('Zèbre'), ('zèbre'), (12), (3.5), (-7), (X'00FF'), (X''), (NULL),"
-                      " ('2016-12-31 00:00:00.000'), ('2017-01-04 00:00:00.000');"),
+                      " ('2016-12-31 00:00:00.000'), ('2017-01-04 00:00:00.000'), (X'616200'), (X'6162'),"
+                      " ('2017-01-04 00:00:00.001');"),
               SQLITE_OK);
     const auto ids = [&db](const char* sql) {
         std::vector<std::pair<SqlOrderKey, int>> rows;
@@ -148,6 +149,6 @@ TEST_F(SqliteTest, OrderKeysSortAsOrderByDoes) {
     SqlStatement sorted(db, "SELECT id FROM t ORDER BY v DESC, id;");
     while (sorted.next())
         byOrderBy.append(sorted.integer(0));
-    ASSERT_EQ(byOrderBy.size(), 17);
+    ASSERT_EQ(byOrderBy.size(), 20);
     EXPECT_EQ(ids("SELECT id, v FROM t;"), byOrderBy);
 }
