@@ -33,7 +33,7 @@ class NumberTexts {
 public:
     QString of(int value) {
         if (value < 0 || value >= shared) return written(value);
-        if (m_texts.empty()) m_texts.resize(shared);
+        if (std::size_t(value) >= m_texts.size()) m_texts.resize(value + 1);
         QString& text = m_texts[value];
         if (text.isNull()) text = written(value);
         return text;

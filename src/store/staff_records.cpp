@@ -286,8 +286,11 @@ QList<EvenementLigne> lireEvenements() {
     }
     const QHash<int, QString> structures = namesById("SELECT s_id, s_nom FROM structures;");
     const QHash<int, QString> employers = namesById("SELECT e_id, e_raison_sociale FROM employeurs;");
+    // Each event has its payments row: their count sizes the arrays at once.
     std::vector<EvenementLigne> read;
     std::vector<SqlOrderKey> dates;
+    read.reserve(toPay.size());
+    dates.reserve(toPay.size());
     SqlStatement query(db(), QStringLiteral("SELECT e_id, e_date, e_nom, e_proposition_id, e_structure_id, "
                                             "e_employeur_id FROM evenements;"));
     while (query.next()) {
