@@ -1,5 +1,6 @@
 #include "platform/sql_order_key.h"
 
+#include <QtEndian>
 #include <algorithm>
 #include <cstring>
 
@@ -26,10 +27,10 @@ SqlOrderKey::SqlOrderKey(const SqlStatement& query, int column) {
         m_long = value.toByteArray();
     // The first sixteen bytes as two numbers, most significant byte first, zeros past the end: compared
     // as numbers they order as the bytes do.
-    for (qsizetype at = 0; at < 16; ++at) {
-        const quint64 byte = at < m_size ? uchar(value[at]) : 0;
-        (at < 8 ? m_head : m_next) |= byte << (8 * (7 - at % 8));
-    }
+    uchar head[16] = {};
+    std::copy_n(value.begin(), std::min<qsizetype>(m_size, 16), head);
+    m_head = qFromBigEndian<quint64>(head);
+    m_next = qFromBigEndian<quint64>(head + 8);
 }
 
 QByteArrayView SqlOrderKey::bytes() const {
