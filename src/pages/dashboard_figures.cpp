@@ -4,6 +4,7 @@
 #include "platform/bounded_integer.h"
 #include "platform/clock.h"
 #include "platform/french_format.h"
+#include "platform/kept_statement.h"
 #include "platform/settings_file.h"
 #include "platform/sqlite.h"
 #include "rules/indemnified_days.h"
@@ -118,7 +119,9 @@ DashboardDates dashboardDates(const std::optional<PeriodeAllongee>& periode) {
     return dates;
 }
 
-QString dashboardActivityQuery(bool descending) {
+namespace {
+
+QString activityQueryText(bool descending) {
     // UNION ALL: two identical contracts of one day are two lines and count twice.
     return QStringLiteral(
                "SELECT c_debut_contrat, c_fin_contrat, ct_type, e_raison_sociale, c_paye, e_guso, "
@@ -136,10 +139,19 @@ QString dashboardActivityQuery(bool descending) {
         .arg(descending ? QStringLiteral("DESC") : QStringLiteral("ASC"));
 }
 
+} // namespace
+
+QString dashboardActivityQuery(bool descending) {
+    static const QString ascending = activityQueryText(false);
+    static const QString descendingOrder = activityQueryText(true);
+    return descending ? descendingOrder : ascending;
+}
+
 std::vector<DashboardActivity> readDashboardActivity(const DashboardDates& dates, bool descending) {
     std::vector<DashboardActivity> lines;
     if (!workFileIsOpen()) return lines;
-    SqlStatement query(Form1->DB, dashboardActivityQuery(descending));
+    const KeptStatement kept(Form1->DB, dashboardActivityQuery(descending));
+    SqlStatement& query = *kept;
     const StartRange range = startRange(dates.periodStart, dates.listEnd);
     query.bind(1, range.from).bind(2, range.before);
     while (query.next()) {
@@ -187,15 +199,16 @@ DashboardSummary readDashboardSummary(const DashboardDates& dates) {
     };
     DashboardTotals* totals[] = {&summary.month, &summary.period};
 
-    SqlStatement contracts(
-        Form1->DB,
+    static const QString contractsSql =
         QStringLiteral("SELECT ") +
-            rangedSums(QStringLiteral("c_debut_contrat"),
-                       QStringList(std::begin(contractSumColumns), std::end(contractSumColumns)), 2) +
-            QStringLiteral(", TOTAL(CASE WHEN c_type BETWEEN 100 AND 103 AND ") +
-            startWithin(QStringLiteral("c_debut_contrat"), 5, 6) +
-            QStringLiteral(" THEN c_nbre_heures END) FROM contrats WHERE ") +
-            withinRanges(QStringLiteral("c_debut_contrat"), 3) + QStringLiteral(" AND c_effectue = 1;"));
+        rangedSums(QStringLiteral("c_debut_contrat"),
+                   QStringList(std::begin(contractSumColumns), std::end(contractSumColumns)), 2) +
+        QStringLiteral(", TOTAL(CASE WHEN c_type BETWEEN 100 AND 103 AND ") +
+        startWithin(QStringLiteral("c_debut_contrat"), 5, 6) +
+        QStringLiteral(" THEN c_nbre_heures END) FROM contrats WHERE ") +
+        withinRanges(QStringLiteral("c_debut_contrat"), 3) + QStringLiteral(" AND c_effectue = 1;");
+    const KeptStatement keptContracts(Form1->DB, contractsSql);
+    SqlStatement& contracts = *keptContracts;
     bindRanges(contracts, ranges);
     contracts.next();
     int col = 0;
@@ -209,13 +222,13 @@ DashboardSummary readDashboardSummary(const DashboardDates& dates) {
     }
     summary.microEnterpriseHours = boundedIntegerFromReal(contracts.real(col));
 
-    SqlStatement sickness(
-        Form1->DB,
+    static const QString sicknessSql =
         QStringLiteral("SELECT ") +
-            rangedSums(QStringLiteral("ss_debut"),
-                       QStringList(std::begin(sicknessSumColumns), std::end(sicknessSumColumns)), 2) +
-            QStringLiteral(" FROM securitesociale WHERE ") + withinRanges(QStringLiteral("ss_debut"), 2) +
-            u';');
+        rangedSums(QStringLiteral("ss_debut"),
+                   QStringList(std::begin(sicknessSumColumns), std::end(sicknessSumColumns)), 2) +
+        QStringLiteral(" FROM securitesociale WHERE ") + withinRanges(QStringLiteral("ss_debut"), 2) + u';';
+    const KeptStatement keptSickness(Form1->DB, sicknessSql);
+    SqlStatement& sickness = *keptSickness;
     bindRanges(sickness, ranges.mid(0, 2));
     sickness.next();
     col = 0;
@@ -226,11 +239,11 @@ DashboardSummary readDashboardSummary(const DashboardDates& dates) {
         total->suspendedDays = boundedIntegerFromReal(sickness.real(col++));
     }
 
-    SqlStatement allowance(Form1->DB,
-                           QStringLiteral("SELECT ") +
-                               rangedSums(QStringLiteral("ah_date"), {QStringLiteral("ah_montant")}, 2) +
-                               QStringLiteral(" FROM assedichistorique WHERE ") +
-                               withinRanges(QStringLiteral("ah_date"), 2) + u';');
+    static const QString allowanceSql =
+        QStringLiteral("SELECT ") + rangedSums(QStringLiteral("ah_date"), {QStringLiteral("ah_montant")}, 2) +
+        QStringLiteral(" FROM assedichistorique WHERE ") + withinRanges(QStringLiteral("ah_date"), 2) + u';';
+    const KeptStatement keptAllowance(Form1->DB, allowanceSql);
+    SqlStatement& allowance = *keptAllowance;
     bindRanges(allowance, ranges.mid(0, 2));
     allowance.next();
     summary.month.allowance = allowance.real(0);
