@@ -12,6 +12,7 @@
 #include "store/rule_aggregates.h"
 #include "store/variables.h"
 
+#include <QHash>
 #include <algorithm>
 
 namespace {
@@ -43,8 +44,8 @@ void addToSums(DashboardSums& sums, const DashboardActivity& line) {
 std::pair<int, int> yearAndMonth(const QString& stored) {
     bool yearRead = false;
     bool monthRead = false;
-    const int year = stored.left(4).toInt(&yearRead);
-    const int month = stored.mid(5, 2).toInt(&monthRead);
+    const int year = QStringView(stored).left(4).toInt(&yearRead);
+    const int month = QStringView(stored).mid(5, 2).toInt(&monthRead);
     if (!yearRead || !monthRead || month < 1 || month > 12) return {0, 0};
     return {year, month};
 }
@@ -100,6 +101,22 @@ void bindRanges(SqlStatement& query, const QList<StartRange>& ranges) {
     query.bind(position, enclosing.before);
 }
 
+// The texts of a column whose values recur down the list (a date, a kind, an employer, a count): each
+// distinct value becomes a QString once, shared by the lines that hold it, rather than one per line.
+class RecurringColumnTexts {
+public:
+    QString of(QByteArrayView bytes) {
+        if (bytes.isNull()) return QString();
+        auto known = m_texts.constFind(QByteArray::fromRawData(bytes.data(), bytes.size()));
+        if (known == m_texts.constEnd())
+            known = m_texts.insert(bytes.toByteArray(), QString::fromUtf8(bytes));
+        return *known;
+    }
+
+private:
+    QHash<QByteArray, QString> m_texts;
+};
+
 } // namespace
 
 DashboardDates dashboardDates() {
@@ -154,16 +171,20 @@ std::vector<DashboardActivity> readDashboardActivity(const DashboardDates& dates
     SqlStatement& query = *kept;
     const StartRange range = startRange(dates.periodStart, dates.listEnd);
     query.bind(1, range.from).bind(2, range.before);
+    RecurringColumnTexts storedDates;
+    RecurringColumnTexts kinds;
+    RecurringColumnTexts names;
+    RecurringColumnTexts counts;
     while (query.next()) {
         DashboardActivity& line = lines.emplace_back();
-        line.start = query.text(0);
-        line.end = query.text(1);
-        line.kindLabel = query.text(2);
-        line.name = query.text(3);
+        line.start = storedDates.of(query.utf8(0));
+        line.end = storedDates.of(query.utf8(1));
+        line.kindLabel = kinds.of(query.utf8(2));
+        line.name = names.of(query.utf8(3));
         line.paid = query.integer(4);
         line.guso = query.integer(5);
-        line.days = query.text(6);
-        line.hours = query.text(7);
+        line.days = counts.of(query.utf8(6));
+        line.hours = counts.of(query.utf8(7));
         line.gross = query.real(8);
         line.net = query.real(9);
         line.netToPay = query.real(10);
