@@ -145,7 +145,7 @@ struct ContractTotals {
     }
 };
 
-// The texts of a column whose values recur down the list (a date, a kind, an employer, a count): each
+// The texts of a column whose values recur down the list (a kind, an employer, a count): each
 // distinct value becomes a QString once, shared by the lines that hold it, rather than one per line.
 class RecurringColumnTexts {
 public:
@@ -215,14 +215,16 @@ std::vector<DashboardActivity> readDashboardActivity(const DashboardDates& dates
     SqlStatement& query = *kept;
     const StartRange range = startRange(dates.periodStart, dates.listEnd);
     query.bind(1, range.from).bind(2, range.before);
-    RecurringColumnTexts storedDates;
     RecurringColumnTexts kinds;
     RecurringColumnTexts names;
     RecurringColumnTexts counts;
     while (query.next()) {
         DashboardActivity& line = lines.emplace_back();
-        line.start = storedDates.of(query.utf8(0));
-        line.end = storedDates.of(query.utf8(1));
+        // Dates recur too seldom to be worth looking up; a line that ends on its first day shares it.
+        const QByteArrayView start = query.utf8(0);
+        const QByteArrayView end = query.utf8(1);
+        line.start = QString::fromUtf8(start);
+        line.end = !start.isNull() && !end.isNull() && end == start ? line.start : QString::fromUtf8(end);
         line.kindLabel = kinds.of(query.utf8(2));
         line.name = names.of(query.utf8(3));
         line.paid = query.integer(4);
