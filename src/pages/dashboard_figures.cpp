@@ -4,6 +4,7 @@
 #include "platform/bounded_integer.h"
 #include "platform/clock.h"
 #include "platform/french_format.h"
+#include "platform/kept_statement.h"
 #include "platform/settings_file.h"
 #include "platform/sqlite.h"
 #include "rules/indemnified_days.h"
@@ -11,7 +12,9 @@
 #include "store/rule_aggregates.h"
 #include "store/variables.h"
 
+#include <QHash>
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -42,8 +45,8 @@ void addToSums(DashboardSums& sums, const DashboardActivity& line) {
 std::pair<int, int> yearAndMonth(const QString& stored) {
     bool yearRead = false;
     bool monthRead = false;
-    const int year = stored.left(4).toInt(&yearRead);
-    const int month = stored.mid(5, 2).toInt(&monthRead);
+    const int year = QStringView(stored).left(4).toInt(&yearRead);
+    const int month = QStringView(stored).mid(5, 2).toInt(&monthRead);
     if (!yearRead || !monthRead || month < 1 || month > 12) return {0, 0};
     return {year, month};
 }
@@ -85,19 +88,78 @@ QString withinRanges(const QString& startColumn, int rangeCount) {
     return startWithin(startColumn, 2 * rangeCount + 1, 2 * rangeCount + 2);
 }
 
-// Binds each range, then the range enclosing them all.
-void bindRanges(SqlStatement& query, const QList<StartRange>& ranges) {
-    int position = 1;
+StartRange enclosingRange(const QList<StartRange>& ranges) {
     StartRange enclosing = ranges.first();
     for (const StartRange& range : ranges) {
-        query.bind(position++, range.from);
-        query.bind(position++, range.before);
         enclosing.from = std::min(enclosing.from, range.from);
         enclosing.before = std::max(enclosing.before, range.before);
     }
+    return enclosing;
+}
+
+// Binds each range, then the range enclosing them all.
+void bindRanges(SqlStatement& query, const QList<StartRange>& ranges) {
+    int position = 1;
+    for (const StartRange& range : ranges) {
+        query.bind(position++, range.from);
+        query.bind(position++, range.before);
+    }
+    const StartRange enclosing = enclosingRange(ranges);
     query.bind(position++, enclosing.from);
     query.bind(position, enclosing.before);
 }
+
+// A range's bounds as the file's UTF-8 bytes, to test a start the enclosing range let through: such a
+// start is a text (a number sorts below any text, a blob above), and texts compare as SQLite's binary
+// collation compares them, byte by byte and the shorter first.
+class StartBytesRange {
+public:
+    explicit StartBytesRange(const StartRange& range)
+        : m_from(range.from.toUtf8()), m_before(range.before.toUtf8()) {}
+    bool contains(QByteArrayView start) const {
+        const std::string_view text(start.data(), size_t(start.size()));
+        return text >= std::string_view(m_from.constData(), size_t(m_from.size())) &&
+               text < std::string_view(m_before.constData(), size_t(m_before.size()));
+    }
+
+private:
+    QByteArray m_from;
+    QByteArray m_before;
+};
+
+// The contracts' sums as TOTAL gives them: each value read as a real (a text as SQLite reads its number)
+// and added in row order, NULL left out.
+struct ContractTotals {
+    double values[std::size(contractSumColumns)] = {};
+
+    void add(const SqlStatement& row, int firstColumn) {
+        for (int col = 0; col < int(std::size(values)); ++col)
+            if (row.type(firstColumn + col) != SQLITE_NULL) values[col] += row.real(firstColumn + col);
+    }
+    void writeTo(DashboardSums& sums) const {
+        sums.days = boundedIntegerFromReal(values[0]);
+        sums.hours = boundedIntegerFromReal(values[1]);
+        sums.gross = values[2];
+        sums.net = values[3];
+        sums.netToPay = values[4];
+    }
+};
+
+// The texts of a column whose values recur down the list (a kind, an employer, a count): each
+// distinct value becomes a QString once, shared by the lines that hold it, rather than one per line.
+class RecurringColumnTexts {
+public:
+    QString of(QByteArrayView bytes) {
+        if (bytes.isNull()) return QString();
+        auto known = m_texts.constFind(QByteArray::fromRawData(bytes.data(), bytes.size()));
+        if (known == m_texts.constEnd())
+            known = m_texts.insert(bytes.toByteArray(), QString::fromUtf8(bytes));
+        return *known;
+    }
+
+private:
+    QHash<QByteArray, QString> m_texts;
+};
 
 } // namespace
 
@@ -118,7 +180,9 @@ DashboardDates dashboardDates(const std::optional<PeriodeAllongee>& periode) {
     return dates;
 }
 
-QString dashboardActivityQuery(bool descending) {
+namespace {
+
+QString activityQueryText(bool descending) {
     // UNION ALL: two identical contracts of one day are two lines and count twice.
     return QStringLiteral(
                "SELECT c_debut_contrat, c_fin_contrat, ct_type, e_raison_sociale, c_paye, e_guso, "
@@ -136,22 +200,37 @@ QString dashboardActivityQuery(bool descending) {
         .arg(descending ? QStringLiteral("DESC") : QStringLiteral("ASC"));
 }
 
+} // namespace
+
+QString dashboardActivityQuery(bool descending) {
+    static const QString ascending = activityQueryText(false);
+    static const QString descendingOrder = activityQueryText(true);
+    return descending ? descendingOrder : ascending;
+}
+
 std::vector<DashboardActivity> readDashboardActivity(const DashboardDates& dates, bool descending) {
     std::vector<DashboardActivity> lines;
     if (!workFileIsOpen()) return lines;
-    SqlStatement query(Form1->DB, dashboardActivityQuery(descending));
+    const KeptStatement kept(Form1->DB, dashboardActivityQuery(descending));
+    SqlStatement& query = *kept;
     const StartRange range = startRange(dates.periodStart, dates.listEnd);
     query.bind(1, range.from).bind(2, range.before);
+    RecurringColumnTexts kinds;
+    RecurringColumnTexts names;
+    RecurringColumnTexts counts;
     while (query.next()) {
         DashboardActivity& line = lines.emplace_back();
-        line.start = query.text(0);
-        line.end = query.text(1);
-        line.kindLabel = query.text(2);
-        line.name = query.text(3);
+        // Dates recur too seldom to be worth looking up; a line that ends on its first day shares it.
+        const QByteArrayView start = query.utf8(0);
+        const QByteArrayView end = query.utf8(1);
+        line.start = QString::fromUtf8(start);
+        line.end = !start.isNull() && !end.isNull() && end == start ? line.start : QString::fromUtf8(end);
+        line.kindLabel = kinds.of(query.utf8(2));
+        line.name = names.of(query.utf8(3));
         line.paid = query.integer(4);
         line.guso = query.integer(5);
-        line.days = query.text(6);
-        line.hours = query.text(7);
+        line.days = counts.of(query.utf8(6));
+        line.hours = counts.of(query.utf8(7));
         line.gross = query.real(8);
         line.net = query.real(9);
         line.netToPay = query.real(10);
@@ -185,40 +264,49 @@ DashboardSummary readDashboardSummary(const DashboardDates& dates) {
         startRange(dates.periodStart, dates.listEnd),
         startRange(dates.periodStart, dates.periodLimit),
     };
-    DashboardTotals* totals[] = {&summary.month, &summary.period};
+    DashboardTotals* const totals[] = {&summary.month, &summary.period};
 
-    SqlStatement contracts(
-        Form1->DB,
-        QStringLiteral("SELECT ") +
-            rangedSums(QStringLiteral("c_debut_contrat"),
-                       QStringList(std::begin(contractSumColumns), std::end(contractSumColumns)), 2) +
-            QStringLiteral(", TOTAL(CASE WHEN c_type BETWEEN 100 AND 103 AND ") +
-            startWithin(QStringLiteral("c_debut_contrat"), 5, 6) +
-            QStringLiteral(" THEN c_nbre_heures END) FROM contrats WHERE ") +
-            withinRanges(QStringLiteral("c_debut_contrat"), 3) + QStringLiteral(" AND c_effectue = 1;"));
-    bindRanges(contracts, ranges);
-    contracts.next();
-    int col = 0;
-    for (DashboardTotals* total : totals) {
-        DashboardSums& sums = total->contracts;
-        sums.days = boundedIntegerFromReal(contracts.real(col++));
-        sums.hours = boundedIntegerFromReal(contracts.real(col++));
-        sums.gross = contracts.real(col++);
-        sums.net = contracts.real(col++);
-        sums.netToPay = contracts.real(col++);
+    // The done contracts of the enclosing range, added here by range: eleven sums each testing its range
+    // in SQL cost each row eleven tests and eleven aggregate steps.
+    static const QString contractsSql =
+        QStringLiteral("SELECT c_debut_contrat, c_type BETWEEN 100 AND 103, ") +
+        QStringList(std::begin(contractSumColumns), std::end(contractSumColumns)).join(QStringLiteral(", ")) +
+        QStringLiteral(" FROM contrats WHERE ") + startWithin(QStringLiteral("c_debut_contrat"), 1, 2) +
+        QStringLiteral(" AND c_effectue = 1;");
+    const KeptStatement keptContracts(Form1->DB, contractsSql);
+    SqlStatement& contracts = *keptContracts;
+    const StartRange enclosing = enclosingRange(ranges);
+    contracts.bind(1, enclosing.from).bind(2, enclosing.before);
+    const StartBytesRange monthRange(ranges[0]);
+    const StartBytesRange periodRange(ranges[1]);
+    const StartBytesRange microEnterpriseRange(ranges[2]);
+    ContractTotals monthTotals;
+    ContractTotals periodTotals;
+    double microEnterpriseHours = 0.0;
+    constexpr int firstSum = 2;
+    constexpr int hoursColumn = firstSum + 1;
+    while (contracts.next()) {
+        const QByteArrayView start = contracts.utf8(0);
+        if (monthRange.contains(start)) monthTotals.add(contracts, firstSum);
+        if (periodRange.contains(start)) periodTotals.add(contracts, firstSum);
+        if (contracts.integer(1) != 0 && microEnterpriseRange.contains(start) &&
+            contracts.type(hoursColumn) != SQLITE_NULL)
+            microEnterpriseHours += contracts.real(hoursColumn);
     }
-    summary.microEnterpriseHours = boundedIntegerFromReal(contracts.real(col));
+    monthTotals.writeTo(summary.month.contracts);
+    periodTotals.writeTo(summary.period.contracts);
+    summary.microEnterpriseHours = boundedIntegerFromReal(microEnterpriseHours);
 
-    SqlStatement sickness(
-        Form1->DB,
+    static const QString sicknessSql =
         QStringLiteral("SELECT ") +
-            rangedSums(QStringLiteral("ss_debut"),
-                       QStringList(std::begin(sicknessSumColumns), std::end(sicknessSumColumns)), 2) +
-            QStringLiteral(" FROM securitesociale WHERE ") + withinRanges(QStringLiteral("ss_debut"), 2) +
-            u';');
+        rangedSums(QStringLiteral("ss_debut"),
+                   QStringList(std::begin(sicknessSumColumns), std::end(sicknessSumColumns)), 2) +
+        QStringLiteral(" FROM securitesociale WHERE ") + withinRanges(QStringLiteral("ss_debut"), 2) + u';';
+    const KeptStatement keptSickness(Form1->DB, sicknessSql);
+    SqlStatement& sickness = *keptSickness;
     bindRanges(sickness, ranges.mid(0, 2));
     sickness.next();
-    col = 0;
+    int col = 0;
     for (DashboardTotals* total : totals) {
         total->contracts.hours = boundedSum(total->contracts.hours,
                                             boundedIntegerFromReal(sickness.real(col++) * heuresParJourSecu));
@@ -226,11 +314,11 @@ DashboardSummary readDashboardSummary(const DashboardDates& dates) {
         total->suspendedDays = boundedIntegerFromReal(sickness.real(col++));
     }
 
-    SqlStatement allowance(Form1->DB,
-                           QStringLiteral("SELECT ") +
-                               rangedSums(QStringLiteral("ah_date"), {QStringLiteral("ah_montant")}, 2) +
-                               QStringLiteral(" FROM assedichistorique WHERE ") +
-                               withinRanges(QStringLiteral("ah_date"), 2) + u';');
+    static const QString allowanceSql =
+        QStringLiteral("SELECT ") + rangedSums(QStringLiteral("ah_date"), {QStringLiteral("ah_montant")}, 2) +
+        QStringLiteral(" FROM assedichistorique WHERE ") + withinRanges(QStringLiteral("ah_date"), 2) + u';';
+    const KeptStatement keptAllowance(Form1->DB, allowanceSql);
+    SqlStatement& allowance = *keptAllowance;
     bindRanges(allowance, ranges.mid(0, 2));
     allowance.next();
     summary.month.allowance = allowance.real(0);

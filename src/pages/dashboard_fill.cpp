@@ -37,9 +37,10 @@ void writeActivity(const std::vector<DashboardMonth>& months, DashboardActivityC
     grid.setRowCount(std::max(1, rows));
 
     int row = 0;
-    const auto writeRow = [&grid, &row](const DashboardRowCells& cells) {
+    // The row's texts are moved into the grid: a copy would count a reference up and down again per cell.
+    const auto writeRow = [&grid, &row](DashboardRowCells cells) {
         for (int col = 0; col < dashboardActivityColumnCount; ++col)
-            grid.setCell(col, row, cells[col]);
+            grid.setCell(col, row, std::move(cells[col]));
         ++row;
     };
     QList<double> grossByMonth;
@@ -59,13 +60,13 @@ void writeActivity(const std::vector<DashboardMonth>& months, DashboardActivityC
 
 void writeSummaryRow(int row, const DashboardTotals& totals) {
     Grid& grid = *Form1->grilleTdbStats;
-    const QString cells[] = {
+    QString cells[] = {
         QString::number(totals.contracts.days), formatWholeNumber(totals.contracts.hours),
         formatMoney(totals.contracts.gross),    formatMoney(totals.contracts.net),
         QString::number(totals.sicknessDays),   QString::number(totals.suspendedDays),
         formatMoney(totals.allowance),          formatMoney(totals.contracts.netToPay)};
     for (int col = 1; col <= int(std::size(cells)); ++col)
-        grid.setCell(col, row, cells[col - 1]);
+        grid.setCell(col, row, std::move(cells[col - 1]));
 }
 
 void writeStatus(const DashboardStatus& status) {

@@ -365,6 +365,26 @@ TEST_F(DashboardFillTest, StartsStoredAsNumbersFallInNoRange) {
     EXPECT_EQ(summaryRow(2), period);
 }
 
+// Each contract counts in the ranges its start text falls in, as stored: a time after the last day,
+// a start cut short, a bound met exactly; amounts stored as NULL or as text add as SQLite reads them.
+TEST_F(DashboardFillTest, ContractsCountInTheRangesTheirStoredStartsFallIn) {
+    sql("DELETE FROM contrats; DELETE FROM securitesociale;"
+        "INSERT INTO contrats (c_debut_contrat, c_type, c_nbre_heures, c_nbre_jours, c_salaire_brut, "
+        "c_salaire_net, c_effectue, c_employeur_id) VALUES "
+        "('2026-12-12 23:59:59.999', 1, 8, 1, 100, 90, 1, 3),"  // last listed day: month and period
+        "('2026-12-13 00:00:00.000', 1, 4, 1, 50, 40, 1, 3),"   // after it: month only
+        "('2026-12', 1, 2, 1, 20, 10, 1, 3),"                   // sorts before the month: period only
+        "('2026-03-01 00:00:00.000', 1, 6, 2, NULL, 5, 1, 3),"  // the period's first day
+        "('2026-12-05', 101, '7h', 1, 'abc', '2,5', 1, 3),"     // micro-enterprise, texts read as 7, 0, 2
+        "('2027-02-01', 101, 30, 1, 300, 0, 1, 3),"             // beyond the list: its hours only
+        "('2027-03-01 00:00:00.000', 101, 40, 1, 1, 1, 1, 3),"  // the day after the period's limit
+        "('2026-12-06', 1, 100, 1, 1000, 1000, 0, 3);");        // not done
+    const DashboardSummary summary = readDashboardSummary(dashboardDates());
+    EXPECT_EQ(summary.month.contracts, (DashboardSums{3, 19, 150, 132, 0}));
+    EXPECT_EQ(summary.period.contracts, (DashboardSums{5, 23, 120, 107, 0}));
+    EXPECT_EQ(summary.microEnterpriseHours, 37);
+}
+
 TEST(DashboardStatus, ReopeningAtFiveHundredSevenHours) {
     struct Case {
         int hours;
