@@ -45,6 +45,7 @@ bool SqliteConnection::open(const QString& path, int flags) {
 }
 
 void SqliteConnection::close() {
+    m_kept.clear();
     if (m_db) {
         lastFailures().remove(m_db);
         sqlite3_close_v2(m_db);

@@ -2,6 +2,8 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <map>
+#include <memory>
 #include <sqlite3.h>
 
 // Owning holders over the SQLite C API. Text crosses the interface as UTF-8.
@@ -28,8 +30,14 @@ public:
     qint64 lastInsertRowId() const;
 
 private:
+    friend class KeptStatement;
+    struct Kept;
+
     sqlite3* m_db = nullptr;
     QString m_openError;
+    // The statements kept prepared while the file stays open (KeptStatement); those not in use are
+    // finalized as it closes, the others when their use ends.
+    mutable std::map<QString, std::shared_ptr<Kept>> m_kept;
 };
 
 // One prepared statement, finalized on destruction. A statement whose preparation failed is

@@ -1,5 +1,7 @@
 #include "platform/kept_statement.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -49,21 +51,33 @@ TEST_F(KeptStatementTest, AUseWithinAUseOfTheSameTextGetsItsOwnStatement) {
     EXPECT_EQ(outer->real(0), 3);
 }
 
-TEST_F(KeptStatementTest, AClosingConnectionFinalizesItsStatementsFirst) {
-    sqlite3* raw = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(fileWith("a.db", "(1)").toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE,
-                              nullptr),
-              SQLITE_OK);
-    {
-        const KeptStatement query(raw, sumAbove);
-        query->bind(1, 0);
-        EXPECT_TRUE(query->next());
-    }
-    // The close that refuses while any statement of the connection lives.
-    EXPECT_EQ(sqlite3_close(raw), SQLITE_OK);
+// A statement left unfinalized keeps its closed connection, and the file, open.
+int openDescriptorsOf(const QString& path) {
+    int count = 0;
+    for (const QFileInfo& descriptor : QDir("/proc/self/fd").entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
+        if (descriptor.symLinkTarget() == QFileInfo(path).canonicalFilePath()) ++count;
+    return count;
+}
 
-    // Another file opened on the same holder reads its own rows, not the first file's.
+TEST_F(KeptStatementTest, ClosingLetsTheFileGoAndAnotherFileReadsItsOwnRows) {
+    const QString first = fileWith("a.db", "(1)");
     SqliteConnection db;
+    ASSERT_TRUE(db.open(first));
+    EXPECT_EQ(sum(db, 0), 1);
+    ASSERT_EQ(openDescriptorsOf(first), 1);
+    db.close();
+    EXPECT_EQ(openDescriptorsOf(first), 0);
+
+    // A use running as the connection closes keeps its statement until it ends.
+    ASSERT_TRUE(db.open(first));
+    {
+        const KeptStatement running(db, sumAbove);
+        running->bind(1, 0);
+        db.close();
+        EXPECT_EQ(openDescriptorsOf(first), 1);
+    }
+    EXPECT_EQ(openDescriptorsOf(first), 0);
+
     ASSERT_TRUE(db.open(fileWith("b.db", "(1), (2)")));
     EXPECT_EQ(sum(db, 0), 3);
     ASSERT_TRUE(db.open(fileWith("c.db", "(7)")));
