@@ -1,5 +1,6 @@
 #include "store/staff_records.h"
 
+#include "platform/kept_statement.h"
 #include "platform/sql_order_key.h"
 #include "platform/sqlite.h"
 #include "store/queries.h"
@@ -70,9 +71,9 @@ void bindFiche(SqlStatement& statement, const EvenementFiche& f) {
 // Names by id of a small table, read at once.
 QHash<int, QString> namesById(const char* sql) {
     QHash<int, QString> names;
-    SqlStatement query(db(), QString::fromLatin1(sql));
-    while (query.next())
-        names.insert(query.integer(0), query.text(1));
+    const KeptStatement query(db(), QString::fromLatin1(sql));
+    while (query->next())
+        names.insert(query->integer(0), query->text(1));
     return names;
 }
 
@@ -279,8 +280,9 @@ QList<EvenementLigne> lireEvenements() {
     // An event's first row counts: read last, it is the one kept.
     QHash<int, int> toPay;
     {
-        SqlStatement payments(db(), QStringLiteral("SELECT ep_evenement_id, ep_salaries, ep_payes FROM "
-                                                   "evenementspaiements ORDER BY ep_id DESC;"));
+        const KeptStatement kept(db(), QStringLiteral("SELECT ep_evenement_id, ep_salaries, ep_payes FROM "
+                                                      "evenementspaiements ORDER BY ep_id DESC;"));
+        SqlStatement& payments = *kept;
         while (payments.next())
             toPay.insert(payments.integer(0), resteAPayer(payments.utf8(1), payments.utf8(2)));
     }
@@ -291,8 +293,9 @@ QList<EvenementLigne> lireEvenements() {
     std::vector<SqlOrderKey> dates;
     read.reserve(toPay.size());
     dates.reserve(toPay.size());
-    SqlStatement query(db(), QStringLiteral("SELECT e_id, e_date, e_nom, e_proposition_id, e_structure_id, "
-                                            "e_employeur_id FROM evenements;"));
+    const KeptStatement kept(db(), QStringLiteral("SELECT e_id, e_date, e_nom, e_proposition_id, "
+                                                  "e_structure_id, e_employeur_id FROM evenements;"));
+    SqlStatement& query = *kept;
     while (query.next()) {
         const int id = query.integer(0);
         dates.emplace_back(query, 1);
