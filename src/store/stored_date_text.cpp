@@ -34,7 +34,8 @@ template <class Char> std::optional<QString> standardDateDisplay(const Char* c, 
 } // namespace
 
 QString storedDateDisplayText(QStringView stored) {
-    if (std::optional<QString> display = standardDateDisplay(stored.utf16(), stored.size())) return *display;
+    if (std::optional<QString> display = standardDateDisplay(stored.utf16(), stored.size()))
+        return std::move(*display);
     try {
         return formatDate(dateSqlVersDate(stored));
     } catch (const ConversionError&) {
@@ -43,7 +44,8 @@ QString storedDateDisplayText(QStringView stored) {
 }
 
 QString storedDateDisplayText(QByteArrayView utf8) {
-    if (std::optional<QString> display = standardDateDisplay(utf8.data(), utf8.size())) return *display;
+    if (std::optional<QString> display = standardDateDisplay(utf8.data(), utf8.size()))
+        return std::move(*display);
     return storedDateDisplayText(QString::fromUtf8(utf8));
 }
 
