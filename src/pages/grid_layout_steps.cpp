@@ -33,9 +33,10 @@ void setColumnWidthsKeeping(Grid& grid, const QList<int>& widths) {
 void applyListGridLayout(Grid& grid, const ListGridLayout& layout) {
     const GridUpdateBatch batch(grid);
     if (layout.clearFirst) {
-        // Rows the layout drops anyway are not emptied one by one first.
-        grid.setRowCount(1);
+        // Cleared before the rows go: a fill whose batch holds the layout takes back the texts it
+        // writes again (see GridModel::clearCells).
         grid.clearCells();
+        grid.setRowCount(1);
     }
     grid.setColumnCount(layout.columns);
     grid.setRowCount(2);

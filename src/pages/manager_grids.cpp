@@ -90,8 +90,8 @@ void rempliGrilleEvenements() {
             const int row = index + 1;
             grid.setCell(0, row, escapeCellText(std::move(e.date)));
             grid.setCell(1, row, escapeCellText(std::move(e.nom)));
-            grid.setCell(2, row, names.of(e.structure, escaped));
-            grid.setCell(3, row, names.of(e.employeur, escaped));
+            grid.setCell(2, row, names.of(std::move(e.structure), escaped));
+            grid.setCell(3, row, names.of(std::move(e.employeur), escaped));
             grid.setCell(4, row, numbers.of(e.id));
             grid.setCell(5, row, numbers.of(e.propositionId));
             grid.setCell(6, row, numbers.of(e.aPayer));

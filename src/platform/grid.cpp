@@ -132,7 +132,11 @@ int Grid::columnCount() const {
 
 void Grid::setColumnCount(int columns) {
     const QScopedValueRollback<bool> guard(m_programmatic, true);
+    const int old = columnCount();
     m_model->setGridColumnCount(columns);
+    // A column added again shows: the texts a fill takes back there were not measured while hidden.
+    for (int col = old; col < columnCount(); ++col)
+        markColumnWhole(col);
     if (m_sortColumn >= columnCount()) setSortIndicator(-1, m_sortOrder);
 }
 
@@ -164,8 +168,8 @@ QString Grid::cell(int col, int row) const {
 
 void Grid::setCell(int col, int row, QString text) {
     const QScopedValueRollback<bool> guard(m_programmatic, true);
-    m_model->setCell(col, row, std::move(text));
-    fitColumnToCell(col, row);
+    const bool newText = m_model->setCell(col, row, std::move(text));
+    if (newText || !m_model->isUpdating() || columnMarkedWhole(col)) fitColumnToCell(col, row);
 }
 
 void Grid::clearCells() {
@@ -176,12 +180,14 @@ void Grid::clearCells() {
 
 void Grid::removeRow(int row) {
     const QScopedValueRollback<bool> guard(m_programmatic, true);
+    if (row < rowCount() - 1) rowsMovedInBatch();
     m_model->removeGridRow(row);
     applyNodeFolding();
 }
 
 void Grid::insertRow(int row) {
     const QScopedValueRollback<bool> guard(m_programmatic, true);
+    if (row < rowCount()) rowsMovedInBatch();
     m_model->insertGridRow(row);
     applyNodeFolding();
 }
@@ -245,11 +251,10 @@ void Grid::setColumnWidth(int col, int width) {
     // Within a batch whose columns the header has already, the column is measured and the widths
     // spread once, when the batch ends: a fill's layout sets several widths.
     if (m_model->isUpdating() && m_header->count() == columnCount()) {
+        // A column shown again is measured whole: its texts were not, while it was hidden.
+        if (width > 0 && m_view->isColumnHidden(col)) markColumnToFit(col, true);
         m_view->setColumnHidden(col, width <= 0);
-        if (width > 0) {
-            rememberAskedWidth(col, width);
-            markColumnToFit(col);
-        }
+        if (width > 0) rememberAskedWidth(col, width);
         m_spreadWhenUpdated = true;
         return;
     }
@@ -263,7 +268,7 @@ void Grid::setColumnWidth(int col, int width) {
     rememberAskedWidth(col, width);
     RowLooks looks;
     CharAdvances advances(m_view->font());
-    raiseFloor(col, contentWidths({col}, looks, advances).front());
+    raiseFloor(col, contentWidths({col}, {true}, looks, advances).front());
     spreadSpareWidth();
 }
 
@@ -381,6 +386,7 @@ void Grid::setMultiRowSelection(bool multi) {
 void Grid::sortByColumn(int col, Qt::SortOrder order) {
     if (col < 0 || col >= columnCount()) return;
     const QScopedValueRollback<bool> guard(m_programmatic, true);
+    rowsMovedInBatch();
     m_model->sortRows(col, order);
     applyNodeFolding();
     setSortIndicator(col, order);

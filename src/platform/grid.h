@@ -225,13 +225,24 @@ private:
     int titleCellWidth(int col, int row);
     int dataCellWidth(const QString& text, bool bold);
     int cellContentWidth(int col, int row);
-    // The widest of each column's cells, the columns measured together in one pass down the rows.
-    std::vector<int> contentWidths(const std::vector<int>& columns, RowLooks& looks, CharAdvances& advances);
+    // The widest of each column's cells, the columns measured together in one pass down the rows: in
+    // every row for a column whose `whole` is set, else in the rows with a text new since the last fit.
+    std::vector<int> contentWidths(const std::vector<int>& columns, const std::vector<bool>& whole,
+                                   RowLooks& looks, CharAdvances& advances);
     // Widens a shown column to `width` when it is narrower; hidden columns stay hidden.
     void widenColumn(int col, int width);
     // Widens the column for one written cell, or marks it for the end of the running batch.
     void fitColumnToCell(int col, int row);
-    void markColumnToFit(int col);
+    // Marks a column to measure when the running batch ends, in every row when `whole`.
+    void markColumnToFit(int col, bool whole);
+    // Marks a column to measure in every row once written: its texts may be unmeasured (written while
+    // it was hidden) or its floor dropped.
+    void markColumnWhole(int col);
+    bool columnMarkedWhole(int col) const {
+        return col < int(m_toFit.wholeColumns.size()) && m_toFit.wholeColumns[col];
+    }
+    // Rows moved within the running batch: its new texts are no longer where they were marked.
+    void rowsMovedInBatch();
     void fitColumnsToContent(bool allColumns);
     // Room the header's sort indicator takes from a title.
     int sortIndicatorRoom() const;
@@ -255,8 +266,15 @@ private:
     bool m_dragSource = false;
     bool m_acceptsDrops = false;
     bool m_acceptsOwnDrops = false;
-    // Columns written in the running batch, widened to their content when it ends.
-    QList<bool> m_columnsToFit;
+    // What the running batch leaves to measure when it ends: the columns written, in the rows given
+    // a text new to them (a text written again after a clear was measured before: floors only rise),
+    // or in every row.
+    struct PendingFit {
+        std::vector<bool> columns;
+        std::vector<bool> wholeColumns;
+        std::vector<bool> rows;
+        bool everyRow = false;
+    } m_toFit;
     // A width was set in the running batch: the spare width is spread again when it ends.
     bool m_spreadWhenUpdated = false;
     // Widths of data cell texts already measured, in the normal and the bold font.

@@ -163,22 +163,27 @@ private:
 
 } // namespace
 
-std::vector<int> Grid::contentWidths(const std::vector<int>& columns, RowLooks& looks,
-                                     CharAdvances& advances) {
+std::vector<int> Grid::contentWidths(const std::vector<int>& columns, const std::vector<bool>& whole,
+                                     RowLooks& looks, CharAdvances& advances) {
     std::vector<ColumnMeasure> measures(columns.size());
     const int firstDataRow = std::min(m_model->headerRows(), rowCount());
     for (int row = 0; row < firstDataRow; ++row)
         for (std::size_t index = 0; index < columns.size(); ++index)
             measures[index].widest = std::max(measures[index].widest, titleCellWidth(columns[index], row));
     const auto measureWhole = [this](const QString& text, bool bold) { return dataCellWidth(text, bold); };
+    // A rule's look may change with no text changing: its rows are all measured.
+    const bool everyRow = m_toFit.everyRow || m_rowLook;
+    const bool someWhole = std::find(whole.begin(), whole.end(), true) != whole.end();
     // Row after row: the texts of a row were made together and lie close together in memory.
     for (int row = firstDataRow; row < rowCount(); ++row) {
+        const bool newTexts = everyRow || (row < int(m_toFit.rows.size()) && m_toFit.rows[row]);
+        if (!newTexts && !someWhole) continue;
         const QString* texts = m_model->rowTexts(row);
         // Most rows have no look of their own nor a rule for one: none of their cells is bold.
         const bool plainRow = !m_rowLook && !m_model->rowHasLooks(row);
         for (std::size_t index = 0; index < columns.size(); ++index) {
             const QString& text = texts[columns[index]];
-            if (text.isEmpty()) continue;
+            if (text.isEmpty() || !(newTexts || whole[index])) continue;
             const bool bold = !plainRow && dataCellBold(columns[index], row, looks);
             measures[index].see(text, row, bold, advances, measureWhole);
         }
@@ -199,16 +204,30 @@ void Grid::widenColumn(int col, int width) {
 
 void Grid::fitColumnToCell(int col, int row) {
     if (col < 0 || col >= columnCount() || row < 0 || row >= rowCount()) return;
-    if (m_model->isUpdating()) {
-        markColumnToFit(col);
+    if (!m_model->isUpdating()) {
+        widenColumn(col, cellContentWidth(col, row));
         return;
     }
-    widenColumn(col, cellContentWidth(col, row));
+    const bool whole = columnMarkedWhole(col);
+    markColumnToFit(col, whole);
+    if (whole) return;
+    if (int(m_toFit.rows.size()) <= row) m_toFit.rows.resize(rowCount(), false);
+    m_toFit.rows[row] = true;
 }
 
-void Grid::markColumnToFit(int col) {
-    if (m_columnsToFit.size() < columnCount()) m_columnsToFit.resize(columnCount(), false);
-    m_columnsToFit[col] = true;
+void Grid::markColumnToFit(int col, bool whole) {
+    if (int(m_toFit.columns.size()) < columnCount()) m_toFit.columns.resize(columnCount(), false);
+    m_toFit.columns[col] = true;
+    if (whole) markColumnWhole(col);
+}
+
+void Grid::markColumnWhole(int col) {
+    if (int(m_toFit.wholeColumns.size()) < columnCount()) m_toFit.wholeColumns.resize(columnCount(), false);
+    m_toFit.wholeColumns[col] = true;
+}
+
+void Grid::rowsMovedInBatch() {
+    if (m_model->isUpdating()) m_toFit.everyRow = true;
 }
 
 void Grid::fitColumnsToContent(bool allColumns) {
@@ -218,19 +237,33 @@ void Grid::fitColumnsToContent(bool allColumns) {
         m_cellTextWidths[1].clear();
         m_titleTextWidths[0].clear();
         m_titleTextWidths[1].clear();
-        m_columnsToFit = QList<bool>(columnCount(), true);
+        for (int col = 0; col < columnCount(); ++col)
+            markColumnToFit(col, true);
     }
     if (m_model->isUpdating()) return;
     // Hidden columns are measured when they are shown (setColumnWidth).
-    const int columns = std::min({columnCount(), int(m_columnsToFit.size()), int(m_header->count())});
+    const int columns = std::min({columnCount(), int(m_toFit.columns.size()), int(m_header->count())});
     std::vector<int> measured;
-    for (int col = 0; col < columns; ++col)
-        if (m_columnsToFit[col] && !m_view->isColumnHidden(col)) measured.push_back(col);
-    m_columnsToFit.clear();
-    if (measured.empty()) return;
-    RowLooks looks;
-    CharAdvances advances(m_view->font());
-    const std::vector<int> widths = contentWidths(measured, looks, advances);
-    for (std::size_t index = 0; index < measured.size(); ++index)
-        widenColumn(measured[index], widths[index]);
+    std::vector<bool> whole;
+    for (int col = 0; col < columns; ++col) {
+        if (!m_toFit.columns[col] || m_view->isColumnHidden(col)) continue;
+        measured.push_back(col);
+        whole.push_back(columnMarkedWhole(col));
+    }
+    if (!measured.empty()) {
+        RowLooks looks;
+        CharAdvances advances(m_view->font());
+        const std::vector<int> widths = contentWidths(measured, whole, looks, advances);
+        for (std::size_t index = 0; index < measured.size(); ++index)
+            widenColumn(measured[index], widths[index]);
+    }
+    // Whole marks of shown columns not measured wait for their next writing; a hidden column is
+    // measured whole when shown (setColumnWidth).
+    for (int col = 0; col < int(m_toFit.wholeColumns.size()); ++col)
+        if (col < m_header->count() && (m_view->isColumnHidden(col) ||
+                                        std::find(measured.begin(), measured.end(), col) != measured.end()))
+            m_toFit.wholeColumns[col] = false;
+    m_toFit.columns.clear();
+    m_toFit.rows.clear();
+    m_toFit.everyRow = false;
 }

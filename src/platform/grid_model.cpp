@@ -119,16 +119,33 @@ GridModel::CellLook& GridModel::lookToChange(int col, int row) {
     return (*looks)[col];
 }
 
-void GridModel::setCell(int col, int row, QString text) {
-    if (!contains(col, row)) return;
+bool GridModel::setCell(int col, int row, QString text) {
+    if (!contains(col, row)) return false;
     QString& current = m_texts[textIndex(col, row)];
-    if (current == text) return;
-    current = std::move(text);
+    if (current == text) return false;
+    QString* before = textBeforeClear(col, row);
+    const bool taken = before && *before == text;
+    current = taken ? std::move(*before) : std::move(text);
     cellChanged(col, row);
+    return !taken;
+}
+
+QString* GridModel::textBeforeClear(int col, int row) {
+    if (col >= m_columnCountBeforeClear) return nullptr;
+    const std::size_t index = std::size_t(row) * m_columnCountBeforeClear + col;
+    return index < m_textsBeforeClear.size() ? &m_textsBeforeClear[index] : nullptr;
 }
 
 void GridModel::clearCells() {
-    std::fill(m_texts.begin(), m_texts.end(), QString());
+    if (m_batchDepth > 0 && m_textsBeforeClear.empty()) {
+        // A refill writes most texts again: those it writes the same are taken back at no cost (the
+        // grid need not measure them again), the others go when the batch ends.
+        m_textsBeforeClear.swap(m_texts);
+        m_columnCountBeforeClear = m_columnCount;
+        m_texts.resize(m_textsBeforeClear.size());
+    } else {
+        std::fill(m_texts.begin(), m_texts.end(), QString());
+    }
     for (Row& row : m_rows)
         row = Row();
     if (!signalsChange()) return;
@@ -306,7 +323,10 @@ void GridModel::beginUpdate() {
 
 void GridModel::endUpdate() {
     if (m_batchDepth == 0) return;
-    if (--m_batchDepth == 0) flushUpdate();
+    if (--m_batchDepth > 0) return;
+    m_textsBeforeClear = {};
+    m_columnCountBeforeClear = 0;
+    flushUpdate();
 }
 
 void GridModel::flushUpdate() {

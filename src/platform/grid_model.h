@@ -44,9 +44,12 @@ public:
     const QString* rowTexts(int row) const { return m_texts.data() + textIndex(0, row); }
     // Whether a cell of the row has a look of its own (bold, background, alignment).
     bool rowHasLooks(int row) const { return m_rows[row].looks != nullptr; }
-    // A text given as a temporary is moved in, not copied: a long fill writes thousands.
-    void setCell(int col, int row, QString text);
+    // A text given as a temporary is moved in, not copied: a long fill writes thousands. True when the
+    // cell takes a text new to it: false when it has that text, or had it until a clear of the running
+    // batch (the text it had is taken back).
+    bool setCell(int col, int row, QString text);
     // Empties every cell, the header row included, with its look and node level; keeps the sizes.
+    // Within a batch the texts emptied are kept until it ends, for a fill that writes them again.
     void clearCells();
     // Removes one row; the rows below move up. The only row left is emptied instead.
     void removeGridRow(int row);
@@ -121,8 +124,14 @@ private:
     bool signalsChange();
     void cellChanged(int col, int row);
 
+    // The text a cell had before a clear of the running batch, if any.
+    QString* textBeforeClear(int col, int row);
+
     // The texts row after row in one block: a long fill allocates no row of its own.
     std::vector<QString> m_texts;
+    // The texts a clear of the running batch emptied, row after row in the columns they had then.
+    std::vector<QString> m_textsBeforeClear;
+    int m_columnCountBeforeClear = 0;
     std::vector<Row> m_rows;
     std::vector<Qt::Alignment> m_columnAlignments;
     int m_columnCount = 5;

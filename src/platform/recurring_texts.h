@@ -62,10 +62,13 @@ private:
 // other text can take that address while it is there.
 class SharedTextCells {
 public:
-    template <typename Make> QString of(const QString& text, Make&& make) {
+    template <typename Make> QString of(QString text, Make&& make) {
         const auto address = reinterpret_cast<std::uintptr_t>(text.constData());
         Known& known = m_known[(address >> 4) % m_known.size()];
         if (known.text.constData() != text.constData() || known.cell.isNull()) known = {text, make(text)};
+        // A cell that is its text as it stands (nothing to escape) takes the text given: each share of
+        // a text counts its sharers atomically, a cost a long list feels.
+        if (known.cell.constData() == text.constData()) return text;
         return known.cell;
     }
 

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace {
 
@@ -112,16 +113,28 @@ TEST(Grid, GrowsAndShrinksKeepingCells) {
 }
 
 TEST(Grid, ClearCellsEmptiesTheHeaderTooAndKeepsTheSizes) {
-    Grid grid;
-    fill(grid, {"Nom", "Id"}, {{"<B>A</B>", "1"}, {"B", "2"}});
-    grid.setCellBold(0, 2, true);
-    grid.addNode(1, 2);
-    grid.clearCells();
-    EXPECT_EQ(grid.rowCount(), 3);
-    EXPECT_EQ(grid.columnCount(), 2);
-    EXPECT_EQ(column(grid, 0), (QStringList{"", "", ""}));
-    EXPECT_FALSE(grid.cellBold(0, 2));
-    EXPECT_EQ(grid.nodeLevel(1), -1);
+    // Within a batch the texts emptied are kept aside until it ends, for a refill to take back.
+    for (const bool inBatch : {false, true}) {
+        SCOPED_TRACE(inBatch ? "within a batch" : "alone");
+        Grid grid;
+        fill(grid, {"Nom", "Id"}, {{"<B>A</B>", "1"}, {"B", "2"}});
+        grid.setCellBold(0, 2, true);
+        grid.addNode(1, 2);
+        {
+            std::optional<GridUpdateBatch> batch;
+            if (inBatch) batch.emplace(grid);
+            grid.clearCells();
+            EXPECT_EQ(column(grid, 0), (QStringList{"", "", ""}));
+            EXPECT_FALSE(grid.cellBold(0, 2));
+            EXPECT_EQ(grid.nodeLevel(1), -1);
+            grid.setCell(1, 2, "2");
+            grid.setCell(1, 1, "3");
+        }
+        EXPECT_EQ(grid.rowCount(), 3);
+        EXPECT_EQ(grid.columnCount(), 2);
+        EXPECT_EQ(column(grid, 0), (QStringList{"", "", ""}));
+        EXPECT_EQ(column(grid, 1), (QStringList{"", "3", "2"}));
+    }
 }
 
 TEST(Grid, TheHeaderIsMeasuredAgainWhenItsShownTitlesOrItsFontChange) {
@@ -530,6 +543,69 @@ TEST(GridColumnFloor, HiddenColumnsStayHiddenAndAUsersNarrowerWidthLastsUntilThe
     EXPECT_EQ(grid.columnWidth(1), 20);
     fill(grid, {"Id", "Montant"}, {{"1", figure}});
     EXPECT_GE(grid.columnWidth(1), neededWidth(grid.view()->font(), figure));
+}
+
+// A refill (a batch that clears the cells and writes them again) does not measure again the texts
+// it writes back where they were: what it moves, shows or adds is measured all the same.
+TEST(GridColumnFloor, ARefillMeasuresTheTextsItMovesShowsOrAdds) {
+    const QString wide = "WWWWWWWWWWWWWWWWWWWW";
+    const QList<QStringList> rows = {{"b", "x", wide}, {"c", "x", wide}, {"a", "x", wide}};
+    const auto writeAgain = [&rows](Grid& grid) {
+        for (int row = 0; row < rows.size(); ++row)
+            for (int col = 0; col < 3; ++col)
+                grid.setCell(col, row + 1, rows[row][col]);
+    };
+    const struct {
+        const char* how;
+        int col;
+        std::function<void(Grid&)> refill;
+    } cases[] = {
+        {"a hidden column shown again", 2,
+         [&](Grid& grid) {
+             writeAgain(grid);
+             grid.setColumnWidth(2, 20);
+         }},
+        {"a hidden column dropped and added again", 2,
+         [&](Grid& grid) {
+             grid.setColumnCount(2);
+             grid.setColumnWidth(0, 30);
+             grid.setColumnCount(3);
+             writeAgain(grid);
+         }},
+        {"a new text moved down by an inserted row", 1,
+         [&](Grid& grid) {
+             writeAgain(grid);
+             grid.setCell(1, 2, wide);
+             grid.insertRow(1);
+         }},
+        {"a new text moved up by a removed row", 1,
+         [&](Grid& grid) {
+             writeAgain(grid);
+             grid.setCell(1, 3, wide);
+             grid.removeRow(1);
+         }},
+        {"a new text moved by a sort", 1,
+         [&](Grid& grid) {
+             writeAgain(grid);
+             grid.setCell(1, 2, wide);
+             grid.sortByColumn(0, Qt::AscendingOrder);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        Grid grid;
+        grid.setColumnCount(3);
+        grid.setColumnWidth(1, 20);
+        grid.setColumnWidth(2, 0);
+        fill(grid, {"Clé", "Texte", "Caché"}, rows);
+        ASSERT_LT(grid.columnWidth(1), neededWidth(grid.view()->font(), wide)) << "the case shows the fault";
+        {
+            const GridUpdateBatch batch(grid);
+            grid.clearCells();
+            c.refill(grid);
+        }
+        EXPECT_GE(grid.columnWidth(c.col), neededWidth(grid.view()->font(), wide));
+    }
 }
 
 // A text too wide for its cell, whatever its alignment, shows its start and ends with "…".
