@@ -14,9 +14,10 @@ public:
     SqlOrderKey(const SqlStatement& query, int column);
 
     bool operator<(const SqlOrderKey& other) const;
+    // A text's UTF-8 or a blob's bytes, as SqlStatement::utf8 reads them; nothing for NULL or a number.
+    QByteArrayView bytes() const;
 
 private:
-    QByteArrayView bytes() const;
 
     enum class Kind : char { Null, Number, Text, Blob };
     Kind m_kind = Kind::Null;
