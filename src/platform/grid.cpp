@@ -412,6 +412,10 @@ Qt::SortOrder Grid::sortOrder() const {
 void Grid::setSortOnHeaderClick(bool enabled, const QList<int>& sortableColumns) {
     m_sortOnHeaderClick = enabled;
     m_sortableColumns = sortableColumns;
+    // The titles are measured again: the sort indicator takes room from them.
+    for (int col = 0; col < columnCount(); ++col)
+        markColumnToFit(col, false);
+    fitColumnsToContent(false);
 }
 
 int Grid::nodeLevel(int row) const {

@@ -606,6 +606,20 @@ TEST(GridColumnFloor, ARefillMeasuresTheTextsItMovesShowsOrAdds) {
         }
         EXPECT_GE(grid.columnWidth(c.col), neededWidth(grid.view()->font(), wide));
     }
+
+    SCOPED_TRACE("titles given the sort indicator's room between two fills");
+    Grid grid;
+    const QStringList titles = {"Clé", "Montant net imposable"};
+    fill(grid, titles, {{"a", "x"}});
+    grid.setColumnWidth(1, 20);
+    const int withoutRoom = grid.columnWidth(1);
+    grid.setSortOnHeaderClick(true);
+    {
+        const GridUpdateBatch batch(grid);
+        grid.clearCells();
+        fill(grid, titles, {{"a", "x"}});
+    }
+    EXPECT_GT(grid.columnWidth(1), withoutRoom);
 }
 
 // A text too wide for its cell, whatever its alignment, shows its start and ends with "…".
