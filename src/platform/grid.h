@@ -268,7 +268,7 @@ private:
     bool m_acceptsOwnDrops = false;
     // What the running batch leaves to measure when it ends: the columns written, in the rows given
     // a text new to them (a text written again after a clear was measured before: floors only rise),
-    // or in every row.
+    // or in every row. Whole marks outlast a batch that does not write their column.
     struct PendingFit {
         std::vector<bool> columns;
         std::vector<bool> wholeColumns;
