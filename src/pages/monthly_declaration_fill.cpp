@@ -81,6 +81,20 @@ void writeFranchises(int paidLeave, int salaries) {
     }
 }
 
+// How the amount is made, under it on the page and on the printed declaration.
+QString estimateWorking(const EstimationAllocation& estimation) {
+    const int days = estimation.joursIndemnisables;
+    QString working = QStringLiteral("%1 %2 × %3 (taux journalier validé du profil)")
+                          .arg(days)
+                          .arg(std::abs(days) >= 2 ? QStringLiteral("jours indemnisables")
+                                                   : QStringLiteral("jour indemnisable"),
+                               formatMoney(estimation.taux));
+    if (estimation.plafonnee)
+        working += QStringLiteral(", plafonnée à %1 (cumul allocation et salaires)")
+                       .arg(formatMoney(estimation.montant));
+    return working;
+}
+
 void writeEstimate(const DeclarationMensuelle& declaration, const QDate& mois) {
     TForm1* f = Form1;
     DonneesEstimation donnees;
@@ -88,28 +102,36 @@ void writeEstimate(const DeclarationMensuelle& declaration, const QDate& mois) {
     donnees.srjValide = storedReferenceDailySalary();
     donnees.tauxValide = profilTauxValide();
     donnees.artiste = profilEmploi() == QStringLiteral("Artiste");
+    donnees.periodes = litPeriodesDroits();
     const bool needsFranchises = donnees.debutPeriode >= QDate(2007, 4, 1) && donnees.tauxValide != 0;
     if (needsFranchises) {
         donnees.franchiseConges = franchiseCongesPayesDuMois(mois);
         donnees.franchiseSalaires = franchiseSalairesDuMois(mois);
     }
-    const std::optional<double> allocation = estimeAllocation(declaration, donnees, currentDate());
-    if (!allocation) {
-        f->listPETAsk->setHeaderCaption(QStringLiteral("Pour estimer votre prochaine allocation, indiquez le "
-                                                       "taux journalier validé par France Travail."));
+    const EstimationAllocation estimation = estimeAllocation(declaration, donnees, currentDate());
+    if (estimation.etat != EstimationAllocation::Etat::Estimee) {
+        f->listPETAsk->setHeaderCaption(
+            estimation.etat == EstimationAllocation::Etat::AucunDroitOuvert
+                ? QStringLiteral("Aucun droit ouvert sur ce mois : pas d'allocation à estimer.")
+                : QStringLiteral(
+                      "Pour estimer votre prochaine allocation, indiquez le taux journalier validé "
+                      "par France Travail."));
+        f->pnlNewAllocation->setHtmlText({});
+        f->pnlFranchises->hide();
         return;
     }
     if (needsFranchises) writeFranchises(donnees.franchiseConges, donnees.franchiseSalaires);
-    const QString amount = formatNumber(*allocation);
-    f->lblPoleEmploiProchaineAllocation->setText(amount);
+    const QString amount = formatMoney(estimation.montant);
+    // The plain number: the payment recorded is read back from it.
+    f->lblPoleEmploiProchaineAllocation->setText(formatNumber(estimation.montant));
     f->listPETAsk->setHeaderCaption(
         QStringLiteral("<P align=\"center\">Prochaine allocation mensuelle :<BR>") + amount +
-        QStringLiteral(" €</P>"));
-    f->bttnAssedicAjouterVersement->setText(QStringLiteral("Ajouter ") + formatMoney(*allocation) +
+        QStringLiteral("</P>"));
+    f->bttnAssedicAjouterVersement->setText(QStringLiteral("Ajouter ") + amount +
                                             QStringLiteral(" à l'historique des versements"));
     f->bttnAssedicAjouterVersement->setEnabled(true);
     f->bttnAssedicAjouterVersement->show();
-    f->pnlNewAllocation->setHtmlText(formatMoney(*allocation));
+    f->pnlNewAllocation->setHtmlText(amount + QStringLiteral("<br>") + estimateWorking(estimation));
 }
 
 } // namespace

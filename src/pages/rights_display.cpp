@@ -85,7 +85,7 @@ void ecritAffichageDroits(const AffichageDroits& affichage, EcritureDroitsOuvert
     else
         ecritTexteDroits(affichage.texte);
     if (!affichage.nouvelleAllocation.isEmpty())
-        Form1->pnlNewAllocation->setCaption(affichage.nouvelleAllocation);
+        Form1->pnlNewAllocation->setHtmlText(affichage.nouvelleAllocation);
     ecritColonneValeurs(Form1->grilleAssedicPeriode, affichage.periode);
     ecritColonneValeurs(Form1->grilleAssedicHeures, affichage.heures);
     ecritColonneValeurs(Form1->grilleAssedicMontants, affichage.montants);

@@ -156,10 +156,15 @@ QList<ReportBandOption> unemploymentReportBands(int mode) {
 
 QString nextAllowance(const QString& headerCaption) {
     const qsizetype breakAt = headerCaption.indexOf(QLatin1String("<BR>"), 0, Qt::CaseInsensitive);
-    if (breakAt < 0) return {};
+    if (breakAt < 0) return cellPlainText(headerCaption);
     const qsizetype start = breakAt + 4;
     const qsizetype end = headerCaption.indexOf(QLatin1String("</P>"), start, Qt::CaseInsensitive);
     return headerCaption.mid(start, end < 0 ? -1 : end - start);
+}
+
+QString allowanceWorking(const QString& panelText) {
+    const qsizetype breakAt = panelText.indexOf(QLatin1String("<BR>"), 0, Qt::CaseInsensitive);
+    return breakAt < 0 ? QString() : cellPlainText(panelText.mid(breakAt + 4));
 }
 
 QList<ReportVariable> unemploymentReportVariables(int mode, const UnemploymentGrids& grids) {

@@ -41,8 +41,11 @@ std::optional<UnemploymentReport> unemploymentReport(int mode);
 GridTable declarationReportRows(const GridTable& gridRows);
 QList<ReportBandOption> unemploymentReportBands(int mode);
 // The estimated allowance in the list's header caption: between its first "<BR>" and the next
-// "</P>"; empty without "<BR>".
+// "</P>". Without "<BR>" there is no estimate: the caption's plain text, which says why.
 QString nextAllowance(const QString& headerCaption);
+// How the estimate is made: the plain text under the amount in the allowance panel's text (after its
+// first "<br>"); empty when the panel shows no estimate.
+QString allowanceWorking(const QString& panelText);
 struct UnemploymentGrids {
     GridTable period;
     GridTable hours;

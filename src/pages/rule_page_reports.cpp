@@ -2,6 +2,7 @@
 
 #include "mainwindow/main_window.h"
 #include "pages/rule_page_report_contents.h"
+#include "platform/caption_panel.h"
 #include "platform/clock.h"
 #include "platform/grid.h"
 #include "platform/headered_list_box.h"
@@ -83,7 +84,9 @@ bool imprimePoleEmploi(int mode, const QString& fileName) {
     if (pageMode == 0) {
         Form1->Master = declarationReportRows(rowsFrom(gridTable(*Form1->grilleActualisation), 1));
         setReportVariables({{QStringLiteral("prochaineAllocation"),
-                             reportString(nextAllowance(Form1->listPETAsk->headerCaption()))}});
+                             reportString(nextAllowance(Form1->listPETAsk->headerCaption()))},
+                            {QStringLiteral("calculAllocation"),
+                             reportString(allowanceWorking(Form1->pnlNewAllocation->htmlText()))}});
     } else {
         QStringList lines;
         for (const RichTextLine& line : Form1->reAssedic->lines())

@@ -5,11 +5,15 @@
 #include "platform/sqlite.h"
 #include "rules/monthly_allowance_ceiling.h"
 #include "rules/rounding.h"
+#include "store/profile_accessors.h"
 #include "store/queries.h"
+#include "store/rule_aggregates.h"
+#include "store/stored_date_text.h"
 #include "store/text_helpers.h"
 #include "store/work_file_context.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -50,23 +54,53 @@ QStringList workedItems(const ContratDeclare& contrat) {
     return items;
 }
 
-// Incoming: every position where the dates go back (a new month) counts all the items after it; a
-// later such position counts its items once more.
-int incomingDays(const QStringList& items) {
-    int days = 0;
-    for (int i = 1; i < items.size(); ++i)
-        if (items[i] < items[i - 1]) days += static_cast<int>(items.size()) - i;
-    return days;
+// How many times each item counts. Incoming: every position where the dates go back (a new month)
+// counts all the items from it on; a later such position counts its items once more.
+std::vector<int> incomingCounts(const QStringList& items) {
+    std::vector<int> counts(items.size(), 0);
+    int positions = 0;
+    for (int i = 1; i < items.size(); ++i) {
+        if (items[i] < items[i - 1]) ++positions;
+        counts[i] = positions;
+    }
+    return counts;
 }
 
 // Outgoing: the items up to the first going back, an item equal to the one before skipped.
-int outgoingDays(const QStringList& items) {
-    int days = 0;
+std::vector<int> outgoingCounts(const QStringList& items) {
+    std::vector<int> counts(items.size(), 0);
     for (int i = 0; i < items.size(); ++i) {
         if (i >= 1 && items[i] < items[i - 1]) break;
-        if (i == 0 || items[i] > items[i - 1]) ++days;
+        if (i == 0 || items[i] > items[i - 1]) counts[i] = 1;
     }
+    return counts;
+}
+
+int countedDays(const std::vector<int>& counts) {
+    int days = 0;
+    for (int count : counts)
+        days = boundedSum(days, count);
     return days;
+}
+
+// The counted items whose date reads, each with its share of the contract's hours.
+void addWorkedDays(std::vector<JourTravaille>& days, const ContratDeclare& contrat, const QStringList& items,
+                   const std::vector<int>& counts) {
+    if (contrat.jours <= 0) return;
+    const double share = wholeHours(contrat) / double(contrat.jours);
+    for (int i = 0; i < items.size(); ++i) {
+        if (counts[i] == 0) continue;
+        if (const QDate date = QDate::fromString(items[i], QStringLiteral("d/M/yyyy")); date.isValid())
+            days.push_back({date, share * counts[i]});
+    }
+}
+
+// A contract inside the month without worked dates shares its hours over the days from its start to its end.
+void addSpannedDays(std::vector<JourTravaille>& days, const ContratDeclare& contrat) {
+    if (!contrat.debut.isValid() || contrat.fin < contrat.debut) return;
+    const double share = wholeHours(contrat) / double(contrat.debut.daysTo(contrat.fin) + 1);
+    for (QDate date = contrat.debut; date <= contrat.fin; date = date.addDays(1))
+        days.push_back({date, share});
 }
 
 QDate outgoingStart(const ContratDeclare& contrat, const QStringList& items) {
@@ -83,6 +117,16 @@ void addHours(HeuresParType& heures, int type, int hours) {
                : type == 2 ? heures.enseignements
                            : heures.securiteSociale;
     row = boundedSum(row, hours);
+}
+
+// A day is open when some period holds it and no period's waiting period does.
+bool droitsOuverts(const QDate& day, const std::vector<PeriodeDroits>& periodes) {
+    const auto holds = [&day](const PeriodeDroits& p) { return p.debut <= day && day <= p.fin; };
+    const auto waits = [&day](const PeriodeDroits& p) {
+        return p.debut <= day && p.debut.daysTo(day) < p.attente;
+    };
+    return std::any_of(periodes.begin(), periodes.end(), holds) &&
+           std::none_of(periodes.begin(), periodes.end(), waits);
 }
 
 QString bareDate(const QDate& date) {
@@ -137,7 +181,10 @@ DeclarationMensuelle calculeDeclaration(const QDate& mois, const std::vector<Con
     for (const ContratDeclare& contrat : entrants) {
         countCommon(contrat);
         const QDate du(contrat.fin.year(), contrat.fin.month(), 1);
-        addShare(contrat, shareOf(contrat, incomingDays(workedItems(contrat))), du, contrat.fin);
+        const QStringList items = workedItems(contrat);
+        const std::vector<int> counts = incomingCounts(items);
+        addShare(contrat, shareOf(contrat, countedDays(counts)), du, contrat.fin);
+        addWorkedDays(declaration.joursTravailles, contrat, items, counts);
     }
     for (const ContratDeclare& contrat : interieurs) {
         countCommon(contrat);
@@ -152,13 +199,20 @@ DeclarationMensuelle calculeDeclaration(const QDate& mois, const std::vector<Con
                                  : contrat.brut - contrat.brut * contrat.abattement / 100;
         declaration.lignes.push_back({estMicroEntreprise(contrat.type), contrat.employeur, contrat.debut,
                                       contrat.fin, contrat.heures, shown, contrat.brut});
+        const QStringList items = workedItems(contrat);
+        if (items.isEmpty())
+            addSpannedDays(declaration.joursTravailles, contrat);
+        else
+            addWorkedDays(declaration.joursTravailles, contrat, items, std::vector<int>(items.size(), 1));
     }
     for (const ContratDeclare& contrat : sortants) {
         countCommon(contrat);
         ++declaration.contratsComptes;
         const QStringList items = workedItems(contrat);
-        addShare(contrat, shareOf(contrat, outgoingDays(items)), outgoingStart(contrat, items),
+        const std::vector<int> counts = outgoingCounts(items);
+        addShare(contrat, shareOf(contrat, countedDays(counts)), outgoingStart(contrat, items),
                  declaration.dernierJour);
+        addWorkedDays(declaration.joursTravailles, contrat, items, counts);
     }
     if (profilMicroEntreprise && microEnterpriseHours == 0)
         declaration.lignes.push_back({true, QStringLiteral("Auto Entrepreneur"), declaration.premierJour,
@@ -215,22 +269,61 @@ std::vector<ContratDeclare> litContratsDeclares(GroupeDeclaration groupe, const 
     return contrats;
 }
 
-std::optional<double> estimeAllocation(const DeclarationMensuelle& declaration,
-                                       const DonneesEstimation& donnees, const QDate& aujourdhui) {
+std::vector<PeriodeDroits> litPeriodesDroits() {
+    std::vector<PeriodeDroits> periodes;
+    if (!workFileIsOpen()) return periodes;
+    const QDate finAllongee = finPeriodeEnCoursAllongee();
+    const int enCours = profilPeriodeEnCours();
+    SqlStatement query(workFileContext().DB,
+                       QStringLiteral("SELECT p_id, p_date_debut, p_date_fin, p_attente FROM periodes;"));
+    while (query.next()) {
+        const std::optional<QDate> debut = storedDate(query.text(1));
+        if (!debut) continue;
+        const std::optional<QDate> fin = storedDate(query.text(2));
+        periodes.push_back(
+            {*debut, query.integer(0) == enCours || !fin ? finAllongee : *fin, query.integer(3)});
+    }
+    return periodes;
+}
+
+EstimationAllocation estimeAllocation(const DeclarationMensuelle& declaration,
+                                      const DonneesEstimation& donnees, const QDate& aujourdhui) {
+    EstimationAllocation estimation;
+    const auto open = [&donnees](const QDate& day) { return droitsOuverts(day, donnees.periodes); };
+    int openDays = 0;
+    for (int i = 0; i < declaration.premierJour.daysInMonth(); ++i)
+        openDays += open(declaration.premierJour.addDays(i)) ? 1 : 0;
+    if (openDays == 0) {
+        estimation.etat = EstimationAllocation::Etat::AucunDroitOuvert;
+        return estimation;
+    }
     const bool before2007 = donnees.debutPeriode < QDate(2007, 4, 1);
-    if (donnees.tauxValide == 0 || (before2007 && donnees.srjValide == 0)) return std::nullopt;
-    const int days = declaration.premierJour.daysInMonth();
+    if (donnees.tauxValide == 0 || (before2007 && donnees.srjValide == 0)) {
+        estimation.etat = EstimationAllocation::Etat::TauxNonValide;
+        return estimation;
+    }
+    estimation.taux = donnees.tauxValide;
     double allocation = 0;
     if (before2007) {
-        allocation = (days - std::trunc(declaration.abattus / donnees.srjValide)) * donnees.tauxValide;
+        estimation.joursIndemnisables =
+            openDays - boundedIntegerFromReal(declaration.abattus / donnees.srjValide);
+        allocation = estimation.joursIndemnisables * donnees.tauxValide;
     } else {
+        double hoursOffRights = 0;
+        for (const JourTravaille& day : declaration.joursTravailles)
+            if (!open(day.date)) hoursOffRights += day.heures;
+        const int hours =
+            std::max(0, declaration.heures - boundedIntegerFromReal(roundHalfToEven(hoursOffRights)));
         const int franchises = donnees.debutPeriode >= QDate(2016, 8, 1)
                                    ? donnees.franchiseConges + donnees.franchiseSalaires
                                    : 0;
         const int notIndemnified =
-            static_cast<int>(donnees.artiste ? std::trunc(declaration.heures * 1.3 / 10)
-                                             : std::trunc(declaration.heures * 1.4 / 8));
-        allocation = std::max(0.0, (days - franchises - notIndemnified) * donnees.tauxValide);
+            static_cast<int>(donnees.artiste ? std::trunc(hours * 1.3 / 10) : std::trunc(hours * 1.4 / 8));
+        estimation.joursIndemnisables = std::max(0, openDays - franchises - notIndemnified);
+        allocation = std::max(0.0, estimation.joursIndemnisables * donnees.tauxValide);
     }
-    return allocationMensuellePlafonnee(declaration.abattus, allocation, declaration.premierJour, aujourdhui);
+    estimation.montant =
+        allocationMensuellePlafonnee(declaration.abattus, allocation, declaration.premierJour, aujourdhui);
+    estimation.plafonnee = estimation.montant < allocation;
+    return estimation;
 }

@@ -44,6 +44,11 @@ struct HeuresParType {
     int securiteSociale = 0;
 };
 
+struct JourTravaille {
+    QDate date;
+    double heures = 0;
+};
+
 struct DeclarationMensuelle {
     QDate premierJour;
     QDate dernierJour;
@@ -57,6 +62,8 @@ struct DeclarationMensuelle {
     int periodesGroupees = 0;
     // Contracts of the inside and outgoing groups.
     int contratsComptes = 0;
+    // The worked days of the month whose date is known, each with its share of its contract's hours.
+    std::vector<JourTravaille> joursTravailles;
 };
 
 // The pay a contract counts for once abated: the micro-enterprise kinds lose their flat allowance
@@ -74,6 +81,19 @@ DeclarationMensuelle calculeDeclaration(const QDate& mois, const std::vector<Con
 // The done contracts of one group for the month holding `mois`, read from the open work file.
 std::vector<ContratDeclare> litContratsDeclares(GroupeDeclaration groupe, const QDate& mois);
 
+// A rights period: rights are open from `debut` to `fin`, both included, but for the waiting period of
+// its first `attente` days.
+struct PeriodeDroits {
+    QDate debut;
+    QDate fin;
+    int attente = 0;
+};
+
+// The rights periods of the open work file. The current one runs to its extended end
+// (finPeriodeEnCoursAllongee), as does a period whose end is unreadable; a period whose start is
+// unreadable opens no right.
+std::vector<PeriodeDroits> litPeriodesDroits();
+
 // What the estimate of the next allowance needs.
 struct DonneesEstimation {
     QDate debutPeriode;
@@ -83,9 +103,23 @@ struct DonneesEstimation {
     // Franchise days of the declared month (paid leave and salaries).
     int franchiseConges = 0;
     int franchiseSalaires = 0;
+    std::vector<PeriodeDroits> periodes;
 };
 
-// The estimated allowance of the declared month, capped; nothing when the validated figures it needs
-// are missing (a validated daily rate, and before 1 April 2007 a validated reference daily salary).
-std::optional<double> estimeAllocation(const DeclarationMensuelle& declaration,
-                                       const DonneesEstimation& donnees, const QDate& aujourdhui);
+struct EstimationAllocation {
+    enum class Etat { Estimee, AucunDroitOuvert, TauxNonValide };
+    Etat etat = Etat::Estimee;
+    // The days the rate is paid for: the month's days of open rights less the franchise and
+    // non-indemnifiable days (before 1 April 2007, less the abated pay over the reference salary).
+    int joursIndemnisables = 0;
+    double taux = 0;
+    double montant = 0;
+    // Whether the ceiling on allowance plus pay lowered the amount.
+    bool plafonnee = false;
+};
+
+// The estimated allowance of the declared month, paid for its days of open rights only and capped. No
+// estimate when no day of the month has open rights, nor when the validated figures it needs are
+// missing (a validated daily rate, and before 1 April 2007 a validated reference daily salary).
+EstimationAllocation estimeAllocation(const DeclarationMensuelle& declaration,
+                                      const DonneesEstimation& donnees, const QDate& aujourdhui);

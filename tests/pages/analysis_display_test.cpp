@@ -141,7 +141,7 @@ TEST_F(Analysis2007, MetThresholdTextGridsPanelAndCaps) {
     add({.debut = QDate(2008, 8, 1), .heures = 500, .jours = 10, .salaireBrut = 9000});
     add({.debut = QDate(2009, 5, 4), .heures = 500, .effectue = 0, .salaireBrut = 9000});
     add({.debut = QDate(2009, 5, 5), .type = 4, .heures = 500, .salaireBrut = 9000});
-    window->pnlNewAllocation->setCaption("avant");
+    window->pnlNewAllocation->setHtmlText("avant");
     window->grilleAssedicAllocations->setVisible(false);
 
     analyseDroits2007();
@@ -183,14 +183,14 @@ TEST_F(Analysis2007, MetThresholdTextGridsPanelAndCaps) {
               QStringList({formatMoney(56.12), "- " + formatMoney(1.26), formatMoney(54.86),
                            "- " + formatMoney(3.76), formatMoney(51.10)}));
     EXPECT_FALSE(window->grilleAssedicAllocations->isHidden());
-    EXPECT_EQ(window->pnlNewAllocation->caption(), formatMoney(51.10));
+    EXPECT_EQ(window->pnlNewAllocation->htmlText(), formatMoney(51.10));
     EXPECT_EQ(plafondHeuresFormation, 338);
     EXPECT_EQ(plafondHeuresEnseignement, 55);
 }
 
 TEST_F(Analysis2007, MissedThresholdTextGridsAndPanel) {
     dossierArtiste(false);
-    window->pnlNewAllocation->setCaption("avant");
+    window->pnlNewAllocation->setHtmlText("avant");
     plafondHeuresFormation = 450;
 
     analyseDroits2007();
@@ -218,7 +218,7 @@ TEST_F(Analysis2007, MissedThresholdTextGridsAndPanel) {
     EXPECT_EQ(colonne(window->grilleAssedicMontants), QStringList({formatMoney(4800), formatMoney(4200)}));
     EXPECT_TRUE(window->grilleAssedicAllocations->isHidden());
     EXPECT_TRUE(window->lblAllocations->isHidden());
-    EXPECT_EQ(window->pnlNewAllocation->caption(), "avant");
+    EXPECT_EQ(window->pnlNewAllocation->htmlText(), "avant");
     EXPECT_EQ(plafondHeuresFormation, 338);
 }
 
@@ -254,7 +254,7 @@ TEST_F(Analysis2007, NoQualifyingContractWritesTheNoContractLineAndStops) {
 TEST_F(Analysis2007, JobWithoutTierTableCannotBeComputed) {
     add({.debut = QDate(2008, 10, 6), .emploi = 1, .heures = 300, .jours = 30, .salaireBrut = 3000});
     add({.debut = QDate(2008, 11, 3), .emploi = 3, .heures = 300, .jours = 30, .salaireBrut = 3000});
-    window->pnlNewAllocation->setCaption("avant");
+    window->pnlNewAllocation->setHtmlText("avant");
     window->grilleAssedicHeures->setCell(1, 6, "999 h");
     setProfileJob("Régime Général");
 
@@ -268,7 +268,7 @@ TEST_F(Analysis2007, JobWithoutTierTableCannotBeComputed) {
                                    rightsTextRed)}));
     EXPECT_TRUE(window->grilleAssedicAllocations->isHidden());
     EXPECT_EQ(window->grilleAssedicHeures->cell(1, 6), "");
-    EXPECT_EQ(window->pnlNewAllocation->caption(), "avant");
+    EXPECT_EQ(window->pnlNewAllocation->htmlText(), "avant");
 }
 
 } // namespace analysis2007
@@ -280,7 +280,7 @@ using Analysis2016 = Analysis2016Dossier<RightsFixture>;
 
 TEST_F(Analysis2016, MetThresholdTextGridsAndPanel) {
     dossierArtiste();
-    window->pnlNewAllocation->setCaption("avant");
+    window->pnlNewAllocation->setHtmlText("avant");
     window->lblAllocations->setVisible(false);
     window->grilleAssedicAllocations->setVisible(false);
     profil->cbUtilisateurEmploi->setCurrentText("Artiste");
@@ -335,14 +335,14 @@ TEST_F(Analysis2016, MetThresholdTextGridsAndPanel) {
                            "- " + formatMoney(3.05 + 0.25 + 0.75), formatMoney(44.74)}));
     EXPECT_FALSE(window->grilleAssedicAllocations->isHidden());
     EXPECT_FALSE(window->lblAllocations->isHidden());
-    EXPECT_EQ(window->pnlNewAllocation->caption(), formatMoney(44.74));
+    EXPECT_EQ(window->pnlNewAllocation->htmlText(), formatMoney(44.74));
     EXPECT_EQ(plafondHeuresFormation, 338);
     EXPECT_EQ(plafondHeuresEnseignement, 70);
 }
 
 TEST_F(Analysis2016, MissedThresholdTextGridsAndPanel) {
     dossierArtiste(false);
-    window->pnlNewAllocation->setCaption("avant");
+    window->pnlNewAllocation->setHtmlText("avant");
     window->grilleAssedicPeriode->setCell(1, 0, "ancien");
     profil->cbUtilisateurEmploi->setCurrentText("Artiste");
     plafondHeuresFormation = 450;
@@ -372,7 +372,7 @@ TEST_F(Analysis2016, MissedThresholdTextGridsAndPanel) {
     EXPECT_EQ(colonne(window->grilleAssedicMontants), QStringList({formatMoney(5800), formatMoney(5000)}));
     EXPECT_TRUE(window->grilleAssedicAllocations->isHidden());
     EXPECT_TRUE(window->lblAllocations->isHidden());
-    EXPECT_EQ(window->pnlNewAllocation->caption(), "avant");
+    EXPECT_EQ(window->pnlNewAllocation->htmlText(), "avant");
     EXPECT_EQ(plafondHeuresFormation, 338);
 }
 
@@ -398,7 +398,7 @@ TEST_F(Analysis2016, NoQualifyingContractWritesTheNoContractLineAndStops) {
 TEST_F(Analysis2016, JobWithoutTierTableCannotBeComputed) {
     add({.debut = QDate(2017, 1, 2), .emploi = 1, .heures = 300, .jours = 30, .salaireBrut = 3000});
     add({.debut = QDate(2017, 2, 1), .emploi = 3, .heures = 300, .jours = 30, .salaireBrut = 3000});
-    window->pnlNewAllocation->setCaption("avant");
+    window->pnlNewAllocation->setHtmlText("avant");
     window->grilleAssedicHeures->setCell(1, 6, "999 h");
     plafondHeuresFormation = 450;
     profil->cbUtilisateurEmploi->setCurrentText("Régime Général");
@@ -414,7 +414,7 @@ TEST_F(Analysis2016, JobWithoutTierTableCannotBeComputed) {
     EXPECT_TRUE(window->grilleAssedicAllocations->isHidden());
     EXPECT_TRUE(window->lblAllocations->isHidden());
     EXPECT_EQ(window->grilleAssedicHeures->cell(1, 6), "");
-    EXPECT_EQ(window->pnlNewAllocation->caption(), "avant");
+    EXPECT_EQ(window->pnlNewAllocation->htmlText(), "avant");
     EXPECT_EQ(plafondHeuresFormation, 450);
 }
 

@@ -2,6 +2,7 @@
 
 #include "mainwindow/main_window.h"
 #include "pages/grid_layouts_benefits.h"
+#include "platform/caption_panel.h"
 #include "platform/french_format.h"
 #include "platform/grid.h"
 #include "platform/headered_list_box.h"
@@ -61,8 +62,9 @@ TEST_F(MonthlyDeclarationPageTest, ListsTheMonthsContractsAndItsTotals) {
     EXPECT_EQ(Form1->grilleAssedicPeriode->cell(1, 3), QStringLiteral("3"));
     EXPECT_EQ(Form1->grilleAssedicHeures->cell(1, 6), QStringLiteral("24 h"));
     EXPECT_EQ(Form1->grilleAssedicMontants->cell(1, 0), formatMoney(200));
-    EXPECT_EQ(Form1->listPETAsk->headerCaption(),
-              "Pour estimer votre prochaine allocation, indiquez le taux journalier validé par France Travail.");
+    EXPECT_EQ(
+        Form1->listPETAsk->headerCaption(),
+        "Pour estimer votre prochaine allocation, indiquez le taux journalier validé par France Travail.");
     EXPECT_TRUE(Form1->listPETAsk->list()->item(0)->isHidden()) << "not more than twelve contracts";
 
     ASSERT_EQ(Form1->DB.exec("UPDATE utilisateur SET u_taux_valide = 40;"), SQLITE_OK);
@@ -77,6 +79,52 @@ TEST_F(MonthlyDeclarationPageTest, ListsTheMonthsContractsAndItsTotals) {
                  QString("2026-11-%1").arg(day + 10).toLatin1().constData(), 1);
     fill(0);
     EXPECT_FALSE(Form1->listPETAsk->list()->item(0)->isHidden()) << "fourteen contracts";
+}
+
+// Rights from 01/09/2026 with a 7-day wait: November is wholly open.
+TEST_F(MonthlyDeclarationPageTest, OnlyAMonthWithOpenRightsAndARateHasAnEstimate) {
+    ASSERT_EQ(Form1->DB.exec("UPDATE utilisateur SET u_taux_valide = 40;"), SQLITE_OK);
+    fill(0);
+    EXPECT_EQ(Form1->listPETAsk->headerCaption(),
+              "<P align=\"center\">Prochaine allocation mensuelle :<BR>" + formatMoney(1200) + "</P>");
+    EXPECT_EQ(Form1->pnlNewAllocation->htmlText(), formatMoney(1200) + "<br>30 jours indemnisables × " +
+                                                       formatMoney(40) +
+                                                       " (taux journalier validé du profil)");
+    EXPECT_EQ(texteVersReel(Form1->lblPoleEmploiProchaineAllocation->text()), 1200);
+
+    const auto expectNoEstimate = [](const QString& header) {
+        EXPECT_EQ(Form1->listPETAsk->headerCaption(), header);
+        EXPECT_TRUE(Form1->pnlNewAllocation->htmlText().isEmpty());
+        EXPECT_TRUE(Form1->lblPoleEmploiProchaineAllocation->text().isEmpty());
+        EXPECT_TRUE(Form1->pnlFranchises->isHidden());
+        EXPECT_TRUE(Form1->bttnAssedicAjouterVersement->isHidden());
+    };
+    const QString noRights = "Aucun droit ouvert sur ce mois : pas d'allocation à estimer.";
+    Form1->pnlFranchises->show();
+    ASSERT_EQ(Form1->DB.exec("UPDATE periodes SET p_date_debut = '2026-12-01 00:00:00.000';"), SQLITE_OK);
+    fill(0);
+    expectNoEstimate(noRights);
+
+    ASSERT_EQ(Form1->DB.exec("UPDATE utilisateur SET u_taux_valide = 0;"), SQLITE_OK);
+    fill(0);
+    expectNoEstimate(noRights);
+    ASSERT_EQ(Form1->DB.exec("UPDATE periodes SET p_date_debut = '2026-09-01 00:00:00.000';"), SQLITE_OK);
+    fill(0);
+    expectNoEstimate("Pour estimer votre prochaine allocation, indiquez le taux journalier validé par France "
+                     "Travail.");
+}
+
+// The current period's rights run to its end extended by the social-security periods inside it.
+TEST_F(MonthlyDeclarationPageTest, TheCurrentPeriodCountsToItsExtendedEnd) {
+    ASSERT_EQ(Form1->DB.exec("UPDATE utilisateur SET u_taux_valide = 40;"), SQLITE_OK);
+    ASSERT_EQ(Form1->DB.exec("UPDATE periodes SET p_date_fin = '2026-11-10 00:00:00.000';"), SQLITE_OK);
+    fill(0);
+    EXPECT_EQ(texteVersReel(Form1->lblPoleEmploiProchaineAllocation->text()), 10 * 40);
+    ASSERT_EQ(Form1->DB.exec("INSERT INTO securitesociale (ss_debut, ss_fin, ss_incidence_periode) VALUES "
+                             "('2026-10-01 00:00:00.000', '2026-10-30 00:00:00.000', 30);"),
+              SQLITE_OK);
+    fill(0);
+    EXPECT_EQ(texteVersReel(Form1->lblPoleEmploiProchaineAllocation->text()), 30 * 40);
 }
 
 // Early on the first of a month the program's clock decides the month, whatever the database's.

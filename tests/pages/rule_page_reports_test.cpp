@@ -54,17 +54,21 @@ TEST(RulePageReportContents, MarksBecomeWordsInExpensesAndSocialSecurityRows) {
                                        "01/03/2026", "05/03/2026", "120,00 €", "ALD", "Grippe & fièvre"}));
 }
 
-TEST(RulePageReportContents, NextAllowanceIsReadBetweenTheBreakAndTheParagraphEnd) {
+TEST(RulePageReportContents, NextAllowanceIsTheAmountAfterTheBreakOrTheReasonForNone) {
     const struct {
         QString caption, allowance;
     } cases[] = {
         {"<P align=\"center\">Prochaine allocation mensuelle :<BR>1160 €</P>", "1160 €"},
-        {"<P>Aucune estimation</P>", ""},
+        {"Aucun droit ouvert sur ce mois : pas d'allocation à estimer.",
+         "Aucun droit ouvert sur ce mois : pas d'allocation à estimer."},
         {"", ""},
         {"<P>Estimation :<BR>85,30 €</P><P>autre</P>", "85,30 €"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(nextAllowance(c.caption), c.allowance) << c.caption.toStdString();
+    EXPECT_EQ(allowanceWorking("1 569,00 €<br>30 jours indemnisables × 52,30 €"),
+              "30 jours indemnisables × 52,30 €");
+    EXPECT_EQ(allowanceWorking("1 569,00 €"), "");
 }
 
 TEST(RulePageReportContents, StatisticsVariablesComeFromColumnOne) {

@@ -20,7 +20,7 @@ using Simulation2016 = Simulation2016Dossier<RightsFixture>;
 
 TEST_F(Simulation2016, MetThresholdTextGridsAndPanel) {
     dossierArtiste();
-    window->pnlNewAllocation->setCaption("avant");
+    window->pnlNewAllocation->setHtmlText("avant");
 
     ecritAffichageDroits(calculeSimulationDroits2016(entrees), afficheSimulationDroitsOuverts2016,
                          afficheSimulationHeuresManquantes2016);
@@ -64,14 +64,14 @@ TEST_F(Simulation2016, MetThresholdTextGridsAndPanel) {
     EXPECT_EQ(colonne(window->grilleAssedicAllocations),
               QStringList({formatMoney(51.26), "- " + formatMoney(1.03), formatMoney(50.23),
                            "- " + formatMoney(3.37), formatMoney(46.86)}));
-    EXPECT_EQ(window->pnlNewAllocation->caption(), formatMoney(46.86));
+    EXPECT_EQ(window->pnlNewAllocation->htmlText(), formatMoney(46.86));
 }
 
 TEST_F(Simulation2016, MissedThresholdAndPlannedContracts) {
     dossierArtiste();
     entrees.debut = QDate(2016, 9, 1);
     entrees.fin = QDate(2016, 12, 31);
-    window->pnlNewAllocation->setCaption("avant");
+    window->pnlNewAllocation->setHtmlText("avant");
 
     ecritAffichageDroits(calculeSimulationDroits2016(entrees), afficheSimulationDroitsOuverts2016,
                          afficheSimulationHeuresManquantes2016);
@@ -93,7 +93,7 @@ TEST_F(Simulation2016, MissedThresholdAndPlannedContracts) {
     };
     EXPECT_EQ(window->reAssedic->lines(), attendu);
     EXPECT_TRUE(window->grilleAssedicAllocations->isHidden());
-    EXPECT_EQ(window->pnlNewAllocation->caption(), "avant");
+    EXPECT_EQ(window->pnlNewAllocation->htmlText(), "avant");
 
     // Planned contracts only: the hours, the end date and the pay of those alone.
     add({.debut = QDate(2016, 11, 7),
@@ -132,7 +132,7 @@ protected:
 TEST_F(SimulationBefore2016, MetUnderThe2007RulesTextGridsAndPanel) {
     dossierArtiste();
     window->reAssedic->appendLine("ancienne ligne");
-    window->pnlNewAllocation->setCaption("avant");
+    window->pnlNewAllocation->setHtmlText("avant");
 
     ecritAffichageDroits(calculeSimulationDroitsAvant2016(entrees), afficheSimulationDroitsOuverts2007,
                          afficheSimulationHeuresManquantes2007);
@@ -167,7 +167,7 @@ TEST_F(SimulationBefore2016, MetUnderThe2007RulesTextGridsAndPanel) {
     EXPECT_EQ(colonne(window->grilleAssedicAllocations),
               QStringList({formatMoney(56.66), "- " + formatMoney(1.01), formatMoney(55.65),
                            "- " + formatMoney(3.79), formatMoney(51.86)}));
-    EXPECT_EQ(window->pnlNewAllocation->caption(), formatMoney(51.86));
+    EXPECT_EQ(window->pnlNewAllocation->htmlText(), formatMoney(51.86));
 
     // The planned contracts alone miss the threshold.
     entrees.filtre = filtreSimulationContrats(2);
@@ -184,7 +184,7 @@ TEST_F(SimulationBefore2016, MissedByOneHour) {
          .heures = 506,
          .jours = 10,
          .salaireBrut = 5000});
-    window->pnlNewAllocation->setCaption("avant");
+    window->pnlNewAllocation->setHtmlText("avant");
 
     ecritAffichageDroits(calculeSimulationDroitsAvant2016(entrees), afficheSimulationDroitsOuverts2007,
                          afficheSimulationHeuresManquantes2007);
@@ -206,7 +206,7 @@ TEST_F(SimulationBefore2016, MissedByOneHour) {
     };
     EXPECT_EQ(window->reAssedic->lines(), attendu);
     EXPECT_TRUE(window->grilleAssedicAllocations->isHidden());
-    EXPECT_EQ(window->pnlNewAllocation->caption(), "avant");
+    EXPECT_EQ(window->pnlNewAllocation->htmlText(), "avant");
 }
 
 TEST_F(SimulationBefore2016, The2003RulesByTheLastContractsEnd) {
@@ -260,7 +260,7 @@ TEST_F(SimulationBefore2016, The2003RulesByTheLastContractsEnd) {
     EXPECT_EQ(window->reAssedic->lines(), attendu);
     EXPECT_EQ(window->grilleAssedicAllocations->cell(1, 4), formatMoney(40.44));
     // The panel shows the allowance of the 2007 formula.
-    EXPECT_EQ(window->pnlNewAllocation->caption(), formatMoney(r.allocation.allocationNette));
+    EXPECT_EQ(window->pnlNewAllocation->htmlText(), formatMoney(r.allocation.allocationNette));
     EXPECT_NE(r.allocation.allocationNette, r.allocation2003.allocationNette);
 
     sql("UPDATE contrats SET c_fin_contrat = '2007-04-01 00:00:00.000';");

@@ -93,6 +93,10 @@ TEST(MonthlyDeclaration, TakesThePartOfEachContractInsideTheMonth) {
         EXPECT_EQ(d.lignes[0].du, c.from) << c.name;
         EXPECT_EQ(d.lignes[0].au, c.to) << c.name;
         EXPECT_EQ(d.contratsComptes, c.group == GroupeDeclaration::Sortant ? 1 : 0) << c.name;
+        double workedHours = 0;
+        for (const JourTravaille& day : d.joursTravailles)
+            workedHours += day.heures;
+        EXPECT_NEAR(workedHours, c.hours, 1e-9) << c.name << ": the dated days hold the hours counted";
     }
 }
 
@@ -150,44 +154,105 @@ TEST(MonthlyDeclaration, ExtremeStoredCountsKeepTheTotalsBounded) {
     EXPECT_EQ(d.lignes.size(), 4u) << "the micro-enterprise contract has hours: no row is added";
 }
 
+// Rights open over the whole of 2016 and 2017, so that every day of the months below counts.
+const std::vector<PeriodeDroits> wholeYears{{{2016, 1, 1}, {2017, 12, 31}, 0}};
+
 TEST(MonthlyDeclaration, EstimatesTheAllowanceWithItsCeiling) {
     DeclarationMensuelle d;
     d.premierJour = QDate(2017, 7, 1);
     d.heures = 20;
-    DonneesEstimation artist{.debutPeriode = {2016, 9, 1}, .srjValide = 0, .tauxValide = 40, .artiste = true};
+    DonneesEstimation artist{.debutPeriode = {2016, 9, 1},
+                             .srjValide = 0,
+                             .tauxValide = 40,
+                             .artiste = true,
+                             .periodes = wholeYears};
     DonneesEstimation technician = artist;
     technician.artiste = false;
     const QDate today(2017, 8, 10);
-    EXPECT_EQ(estimeAllocation(d, artist, today), 1160);
-    EXPECT_EQ(estimeAllocation(d, technician, today), 1120);
+    EXPECT_EQ(estimeAllocation(d, artist, today).montant, 1160);
+    EXPECT_EQ(estimeAllocation(d, artist, today).joursIndemnisables, 29);
+    EXPECT_FALSE(estimeAllocation(d, artist, today).plafonnee);
+    EXPECT_EQ(estimeAllocation(d, technician, today).montant, 1120);
 
     d.abattus = 3000;
-    EXPECT_NEAR(*estimeAllocation(d, artist, today), 857.42, 1e-6);
+    EXPECT_NEAR(estimeAllocation(d, artist, today).montant, 857.42, 1e-6);
+    EXPECT_TRUE(estimeAllocation(d, artist, today).plafonnee);
     d.abattus = 4000;
-    EXPECT_EQ(estimeAllocation(d, artist, today), 0);
+    EXPECT_EQ(estimeAllocation(d, artist, today).montant, 0);
 
     // Franchises count from a period started on 1 August 2016 only.
     d.abattus = 0;
     artist.franchiseConges = 2;
     artist.franchiseSalaires = 1;
     artist.debutPeriode = QDate(2016, 7, 31);
-    EXPECT_EQ(estimeAllocation(d, artist, today), 1160);
+    EXPECT_EQ(estimeAllocation(d, artist, today).montant, 1160);
     artist.debutPeriode = QDate(2016, 8, 1);
-    EXPECT_EQ(estimeAllocation(d, artist, today), 1040);
+    EXPECT_EQ(estimeAllocation(d, artist, today).montant, 1040);
 
     artist.tauxValide = 0;
-    EXPECT_EQ(estimeAllocation(d, artist, today), std::nullopt);
+    EXPECT_EQ(estimeAllocation(d, artist, today).etat, EstimationAllocation::Etat::TauxNonValide);
 }
 
-// Before 1 April 2007 the stored reference daily salary both allows and divides the estimate.
+// Before 1 April 2007 the stored reference daily salary both allows and divides the estimate, over the
+// days of open rights too.
 TEST(MonthlyDeclaration, TheEarlyEstimateDividesByTheStoredReferenceSalary) {
     DeclarationMensuelle d;
     d.premierJour = QDate(2006, 6, 1);
     d.abattus = 250;
-    DonneesEstimation early{.debutPeriode = {2006, 1, 1}, .srjValide = 0, .tauxValide = 40};
-    EXPECT_EQ(estimeAllocation(d, early, QDate(2006, 7, 1)), std::nullopt);
+    DonneesEstimation early{.debutPeriode = {2006, 1, 1},
+                            .srjValide = 0,
+                            .tauxValide = 40,
+                            .periodes = {{{2006, 1, 1}, {2006, 12, 31}, 0}}};
+    EXPECT_EQ(estimeAllocation(d, early, QDate(2006, 7, 1)).etat, EstimationAllocation::Etat::TauxNonValide);
     early.srjValide = 100;
-    EXPECT_EQ(estimeAllocation(d, early, QDate(2006, 7, 1)), (30 - 2) * 40);
+    EXPECT_EQ(estimeAllocation(d, early, QDate(2006, 7, 1)).montant, (30 - 2) * 40);
+    early.periodes = {{{2006, 6, 11}, {2006, 12, 31}, 0}};
+    EXPECT_EQ(estimeAllocation(d, early, QDate(2006, 7, 1)).montant, (20 - 2) * 40);
+}
+
+// One file, two rights periods: 10/03/2026 to 15/06/2026, then 27/06/2026 to 31/10/2026, each with a
+// 7-day wait. Only the days of open rights are paid, and only the hours worked on them cut the days.
+TEST(MonthlyDeclaration, TheEstimatePaysTheDaysOfOpenRightsOnly) {
+    const std::vector<PeriodeDroits> periods{{{2026, 3, 10}, {2026, 6, 15}, 7},
+                                             {{2026, 6, 27}, {2026, 10, 31}, 7}};
+    const DonneesEstimation data{
+        .debutPeriode = {2026, 6, 27}, .tauxValide = 52.30, .artiste = true, .periodes = periods};
+    // 10 hours on a waiting day (12/03) and 10 on an open one (20/03): only the second cut a day.
+    const std::vector<ContratDeclare> march{
+        contract({2026, 3, 12}, {2026, 3, 12}, 1, "10", 100, "12/03/2026"),
+        contract({2026, 3, 20}, {2026, 3, 20}, 1, "10", 100, "")};
+    const struct {
+        const char* name;
+        QDate month;
+        std::vector<ContratDeclare> inside;
+        std::optional<int> days; // none: no estimate
+    } cases[] = {
+        {"a month wholly before the first period", {2026, 2, 1}, {}, std::nullopt},
+        {"the opening month, its first 7 days waiting", {2026, 3, 1}, {}, 15},
+        {"the opening month, with hours on a waiting day and on an open one", {2026, 3, 1}, march, 14},
+        {"a whole month inside", {2026, 8, 1}, {}, 31},
+        {"one period ends on the 15th, the next opens on the 27th and waits", {2026, 6, 1}, {}, 15},
+        {"a wait that crosses the month's end: 1 to 3 July wait", {2026, 7, 1}, {}, 28},
+        {"a month after the last period", {2026, 11, 1}, {}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const EstimationAllocation e =
+            estimeAllocation(calculeDeclaration(c.month, {}, c.inside, {}, false), data, {2026, 12, 13});
+        if (!c.days) {
+            EXPECT_EQ(e.etat, EstimationAllocation::Etat::AucunDroitOuvert) << c.name;
+            continue;
+        }
+        EXPECT_EQ(e.etat, EstimationAllocation::Etat::Estimee) << c.name;
+        EXPECT_EQ(e.joursIndemnisables, *c.days) << c.name;
+        EXPECT_NEAR(e.montant, *c.days * 52.30, 1e-9) << c.name;
+    }
+
+    // No open day wins over a missing rate.
+    DonneesEstimation noRate = data;
+    noRate.tauxValide = 0;
+    EXPECT_EQ(
+        estimeAllocation(calculeDeclaration({2026, 2, 1}, {}, {}, {}, false), noRate, {2026, 12, 13}).etat,
+        EstimationAllocation::Etat::AucunDroitOuvert);
 }
 
 } // namespace

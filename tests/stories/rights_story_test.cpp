@@ -60,7 +60,12 @@ protected:
             texts << parseCellHtml(g.cell(1, row)).plainText;
         return texts;
     }
-    static QString newAllowance() { return find<CaptionPanel>("pnlNewAllocation")->caption(); }
+    // The figure under the panel's caption, which keeps naming it.
+    static QString newAllowance() {
+        const auto* panel = find<CaptionPanel>("pnlNewAllocation");
+        EXPECT_EQ(panel->caption(), "Allocation journalière nette");
+        return panel->htmlText();
+    }
     static QString dump(const QStringList& lines) { return lines.join('\n'); }
 };
 

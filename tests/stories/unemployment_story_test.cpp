@@ -319,7 +319,7 @@ TEST_F(UnemploymentStory, TheEstimatedAllowanceIsAddedToThePaymentsAfterAQuestio
     };
     const int paymentsBefore = payments();
 
-    const QString amount = find<CaptionPanel>("pnlNewAllocation")->htmlText();
+    const QString amount = find<CaptionPanel>("pnlNewAllocation")->htmlText().section("<br>", 0, 0);
     ASSERT_TRUE(parseMoney(amount)) << amount.toStdString();
     auto* add = find<QPushButton>("bttnAssedicAjouterVersement");
     ASSERT_TRUE(add->isVisible());
