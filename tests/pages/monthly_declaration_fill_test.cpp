@@ -114,6 +114,25 @@ TEST_F(MonthlyDeclarationPageTest, OnlyAMonthWithOpenRightsAndARateHasAnEstimate
                      "Travail.");
 }
 
+// Pay near the monthly ceiling: the estimate is cut, and the page says so under the amount.
+TEST_F(MonthlyDeclarationPageTest, ACutByTheCeilingIsSaidUnderTheAmount) {
+    ASSERT_EQ(Form1->DB.exec("UPDATE utilisateur SET u_taux_valide = 40;"), SQLITE_OK);
+    ASSERT_EQ(
+        Form1->DB.exec("INSERT INTO contrats (c_employeur_id, c_emploi_id, c_abattement, c_debut_contrat, "
+                       "c_fin_contrat, c_nbre_jours, c_nbre_heures, c_salaire_brut, c_type, c_effectue) "
+                       "VALUES (50, 1, 1, '2026-11-02 00:00:00.000', '2026-11-02 00:00:00.000', 1, 0, "
+                       "4400, 1, 1);"),
+        SQLITE_OK);
+    fill(0);
+    const double amount = texteVersReel(Form1->lblPoleEmploiProchaineAllocation->text());
+    ASSERT_GT(amount, 0);
+    ASSERT_LT(amount, 30 * 40);
+    EXPECT_EQ(Form1->pnlNewAllocation->htmlText(),
+              formatMoney(amount) + "<br>30 jours indemnisables × " + formatMoney(40) +
+                  " (taux journalier validé du profil), plafonnée à " + formatMoney(amount) +
+                  " (cumul allocation et salaires)");
+}
+
 // The current period's rights run to its end extended by the social-security periods inside it.
 TEST_F(MonthlyDeclarationPageTest, TheCurrentPeriodCountsToItsExtendedEnd) {
     ASSERT_EQ(Form1->DB.exec("UPDATE utilisateur SET u_taux_valide = 40;"), SQLITE_OK);
