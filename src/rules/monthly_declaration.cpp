@@ -306,7 +306,7 @@ EstimationAllocation estimeAllocation(const DeclarationMensuelle& declaration,
     double allocation = 0;
     if (before2007) {
         estimation.joursIndemnisables =
-            openDays - boundedIntegerFromReal(declaration.abattus / donnees.srjValide);
+            std::max(0, openDays - boundedIntegerFromReal(declaration.abattus / donnees.srjValide));
         allocation = estimation.joursIndemnisables * donnees.tauxValide;
     } else {
         double hoursOffRights = 0;

@@ -208,6 +208,11 @@ TEST(MonthlyDeclaration, TheEarlyEstimateDividesByTheStoredReferenceSalary) {
     EXPECT_EQ(estimeAllocation(d, early, QDate(2006, 7, 1)).montant, (30 - 2) * 40);
     early.periodes = {{{2006, 6, 11}, {2006, 12, 31}, 0}};
     EXPECT_EQ(estimeAllocation(d, early, QDate(2006, 7, 1)).montant, (20 - 2) * 40);
+    // Pay above the open days' worth leaves nothing to pay, not a debt.
+    early.periodes = {{{2006, 6, 29}, {2006, 12, 31}, 0}};
+    const EstimationAllocation none = estimeAllocation(d, early, QDate(2006, 7, 1));
+    EXPECT_EQ(none.joursIndemnisables, 0);
+    EXPECT_EQ(none.montant, 0);
 }
 
 // One file, two rights periods: 10/03/2026 to 15/06/2026, then 27/06/2026 to 31/10/2026, each with a
