@@ -51,11 +51,12 @@ QList<ReportVariable> personVariables(const DocumentPerson& person) {
 }
 
 QList<ReportVariable> customerVariables(const QString& name, const DocumentCustomer& customer) {
-    return {{QStringLiteral("adresseEmployeur"), reportString(customer.address)},
-            {QStringLiteral("cpCommuneEmployeur"), reportString(joinedParts(customer.postcode, customer.town))},
-            {QStringLiteral("noSiretEmployeur"), reportString(customer.siret)},
-            {QStringLiteral("noLicenceSpectacleEmployeur"), reportString(customer.showLicence)},
-            {QStringLiteral("raisonSocialeEmployeur"), reportString(name)}};
+    return {
+        {QStringLiteral("adresseEmployeur"), reportString(customer.address)},
+        {QStringLiteral("cpCommuneEmployeur"), reportString(joinedParts(customer.postcode, customer.town))},
+        {QStringLiteral("noSiretEmployeur"), reportString(customer.siret)},
+        {QStringLiteral("noLicenceSpectacleEmployeur"), reportString(customer.showLicence)},
+        {QStringLiteral("raisonSocialeEmployeur"), reportString(name)}};
 }
 
 } // namespace
@@ -104,7 +105,8 @@ QList<ReportVariable> proposalDocumentVariables(const ProposalDocument& proposal
     return variables;
 }
 
-QList<QPair<QString, bool>> proposalDocumentComponents(ProposalDocumentKind kind, const ProposalDocument& proposal,
+QList<QPair<QString, bool>> proposalDocumentComponents(ProposalDocumentKind kind,
+                                                       const ProposalDocument& proposal,
                                                        const DocumentPerson& person,
                                                        const DocumentCustomer& customer) {
     QList<QPair<QString, bool>> components{
@@ -125,12 +127,11 @@ QList<QPair<QString, bool>> proposalDocumentComponents(ProposalDocumentKind kind
 QList<ReportVariable> invoiceDocumentVariables(const ProposalDocument& proposal, const DocumentPerson& person,
                                                const DocumentCustomer& customer, const QDate& today,
                                                const QString& number) {
-    QList<ReportVariable> variables{
-        {QStringLiteral("date"), reportString(formatDate(today))},
-        {QStringLiteral("montant"), money(proposal.total)},
-        {QStringLiteral("charges"), money(proposal.charges)},
-        {QStringLiteral("montantRemisé"), money(proposal.discountedTotal)},
-        {QStringLiteral("remise"), discountOf(proposal)}};
+    QList<ReportVariable> variables{{QStringLiteral("date"), reportString(formatDate(today))},
+                                    {QStringLiteral("montant"), money(proposal.total)},
+                                    {QStringLiteral("charges"), money(proposal.charges)},
+                                    {QStringLiteral("montantRemisé"), money(proposal.discountedTotal)},
+                                    {QStringLiteral("remise"), discountOf(proposal)}};
     variables += personVariables(person);
     variables += customerVariables(proposal.customer, customer);
     variables.append({QStringLiteral("numéro"), reportString(number)});

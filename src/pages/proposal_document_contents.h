@@ -53,7 +53,8 @@ QList<ReportVariable> proposalDocumentVariables(const ProposalDocument& proposal
 // the customer's address lines (Adresse, CpCommune, AdresseEmployeur, CpCommuneEmployeur); on the
 // contract and the invoice the customer's SIRET (SiretClient) and licence (LicenceClient); on the quote
 // and the contract the time (Heure) and the duration (Duree).
-QList<QPair<QString, bool>> proposalDocumentComponents(ProposalDocumentKind kind, const ProposalDocument& proposal,
+QList<QPair<QString, bool>> proposalDocumentComponents(ProposalDocumentKind kind,
+                                                       const ProposalDocument& proposal,
                                                        const DocumentPerson& person,
                                                        const DocumentCustomer& customer);
 // The invoice's variables, its amounts as money and a discount left out as "0,00 €"; with the person's SIRET

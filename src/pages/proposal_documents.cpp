@@ -188,7 +188,8 @@ bool imprimeFacture() {
     Form1->Master = invoiceDocumentRows(proposal.lines);
     const DocumentCustomer customer = litClientDocument(proposal.customerId);
     const DocumentPerson person = litPersonneDocument();
-    showReportComponents(proposalDocumentComponents(ProposalDocumentKind::Invoice, proposal, person, customer));
+    showReportComponents(
+        proposalDocumentComponents(ProposalDocumentKind::Invoice, proposal, person, customer));
     setVariables(invoiceDocumentVariables(proposal, person, customer, currentDate(), number));
     if (!report.prepareReport()) return false;
     // Only an invoice ready to show is marked, before the preview as the list

@@ -180,18 +180,19 @@ TEST_F(ProposalDocumentPrintTest, TheTownBeforeTheDatePrintsOnlyWhenTheProfileNa
 // licence, a proposal with no capacity, charges or discount, from a micro-entrepreneur without a
 // postcode.
 TEST_F(ProposalDocumentPrintTest, TheDocumentsReadBackFromThePdfCarryNoPlaceholderNorRawValue) {
-    exec("INSERT INTO employeurs (e_id, e_raison_sociale, e_adresse, e_codepostal, e_commune, e_no_siret, "
-         "e_no_licence_spectacle, e_qualite_id) VALUES (51, 'Compagnie du Pont-Neuf', '', '75001', 'Paris', "
-         "'', '', 0);"
-         "UPDATE utilisateur SET u_civilite_id = (SELECT c_id FROM civilites WHERE c_civilite_courte = 'Mr'), "
-         "u_prenom = 'Bastien', u_nom = 'Lestrade', u_adresse = '3 rue des Lilas', u_codepostal = '', "
-         "u_autoentrepreneur_flag = 1, u_ae_siret = '81234567800019' WHERE u_id = 1;"
-         "INSERT INTO propositionslibelles (pl_id, pl_libelle, pl_employeur_id, pl_date, pl_statut, "
-         "pl_charges_montant, pl_charges_flag, pl_heure, pl_duree, pl_heure_flag, pl_duree_flag, pl_qualite, "
-         "pl_commune) VALUES (8, 'Bal du Pont-Neuf', 51, '2026-11-20', 0, 0, 1, '20:00:00', '04:00:00', 1, 1, "
-         "0, 'Paris');"
-         "INSERT INTO propositions (p_libelle_id, p_employeur_id, p_remise_id, p_prestationtype_id, "
-         "p_delai_id, p_date, p_nbre_personnes) VALUES (8, 51, 1, 2, 2, '2027-01-15', 1);");
+    exec(
+        "INSERT INTO employeurs (e_id, e_raison_sociale, e_adresse, e_codepostal, e_commune, e_no_siret, "
+        "e_no_licence_spectacle, e_qualite_id) VALUES (51, 'Compagnie du Pont-Neuf', '', '75001', 'Paris', "
+        "'', '', 0);"
+        "UPDATE utilisateur SET u_civilite_id = (SELECT c_id FROM civilites WHERE c_civilite_courte = 'Mr'), "
+        "u_prenom = 'Bastien', u_nom = 'Lestrade', u_adresse = '3 rue des Lilas', u_codepostal = '', "
+        "u_autoentrepreneur_flag = 1, u_ae_siret = '81234567800019' WHERE u_id = 1;"
+        "INSERT INTO propositionslibelles (pl_id, pl_libelle, pl_employeur_id, pl_date, pl_statut, "
+        "pl_charges_montant, pl_charges_flag, pl_heure, pl_duree, pl_heure_flag, pl_duree_flag, pl_qualite, "
+        "pl_commune) VALUES (8, 'Bal du Pont-Neuf', 51, '2026-11-20', 0, 0, 1, '20:00:00', '04:00:00', 1, 1, "
+        "0, 'Paris');"
+        "INSERT INTO propositions (p_libelle_id, p_employeur_id, p_remise_id, p_prestationtype_id, "
+        "p_delai_id, p_date, p_nbre_personnes) VALUES (8, 51, 1, 2, 2, '2027-01-15', 1);");
     rempliGrillePropositions();
     const Grid& list = *Form1->grilleProposExistantesNew;
     for (int row = 1; row < list.rowCount(); ++row)
@@ -203,18 +204,22 @@ TEST_F(ProposalDocumentPrintTest, TheDocumentsReadBackFromThePdfCarryNoPlacehold
         const char* file;
         QStringList fragments;
     } documents[] = {
-        {0, "proposition.pdf",
+        {0,
+         "proposition.pdf",
          {"M. Bastien Lestrade EI", "3 rue des Lilas", "Compagnie du Pont-Neuf", "75001 Paris",
           "Heure : 20h00", "Durée : 4h00", "Montant total : 700,00 €", "Dont charges : 0,00 €",
           "Remise : 0,00 €", "Dont frais de déplacement : 0,00 €", "Un acompte de 210,00 € (30 %"}},
-        {1, "contrat.pdf",
+        {1,
+         "contrat.pdf",
          {"Compagnie du Pont-Neuf, 75001 Paris\nreprésenté(e) par ……………………, en qualité de ……………………, "
           "ci-après dénommé(e) « l'Organisateur »",
           "M. Bastien Lestrade, 3 rue des Lilas, Niort,", "Heure de début : 20h00\nDurée : 4h00",
-          "la somme de 700,00 €, soit un salaire net de 700,00 € après\n0,00 € de charges, ainsi que 0,00 € de "
+          "la somme de 700,00 €, soit un salaire net de 700,00 € après\n0,00 € de charges, ainsi que 0,00 € "
+          "de "
           "frais de déplacement.",
           "Un acompte de 210,00 € est versé"}},
-        {3, "facture.pdf",
+        {3,
+         "facture.pdf",
          {"M. Bastien Lestrade EI", "3 rue des Lilas", "N° SIRET : 81234567800019", "Compagnie du Pont-Neuf",
           "75001 Paris", "Remise : 0,00 €"}},
     };

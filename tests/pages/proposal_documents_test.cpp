@@ -138,23 +138,28 @@ TEST(ProposalDocumentComponents, EachDocumentLeavesOutTheLinesItsDataLeavesEmpty
         QStringList shown;
         QStringList hidden;
     } cases[] = {
-        {Kind::Quote, {"CpCommune", "AdresseEmployeur", "Duree"},
+        {Kind::Quote,
+         {"CpCommune", "AdresseEmployeur", "Duree"},
          {"Commune", "Adresse", "CpCommuneEmployeur", "Heure"}},
-        {Kind::Contract, {"CpCommune", "AdresseEmployeur", "Duree"},
+        {Kind::Contract,
+         {"CpCommune", "AdresseEmployeur", "Duree"},
          {"Commune", "Adresse", "CpCommuneEmployeur", "SiretClient", "LicenceClient", "Heure"}},
-        {Kind::Invoice, {"CpCommune", "AdresseEmployeur"},
+        {Kind::Invoice,
+         {"CpCommune", "AdresseEmployeur"},
          {"Commune", "Adresse", "CpCommuneEmployeur", "SiretClient", "LicenceClient"}},
     };
     for (const auto& c : cases) {
         QStringList shown, hidden;
-        for (const auto& [component, visible] : proposalDocumentComponents(c.kind, proposal, person, customer))
+        for (const auto& [component, visible] :
+             proposalDocumentComponents(c.kind, proposal, person, customer))
             (visible ? shown : hidden).append(component);
         EXPECT_EQ(shown, c.shown) << int(c.kind);
         EXPECT_EQ(hidden, c.hidden) << int(c.kind);
     }
     // A filled SIRET and licence print on the contract and the invoice.
     const DocumentCustomer registered{"", "", "Lyon", "123", "L-2"};
-    for (const auto& [component, visible] : proposalDocumentComponents(Kind::Invoice, proposal, person, registered)) {
+    for (const auto& [component, visible] :
+         proposalDocumentComponents(Kind::Invoice, proposal, person, registered)) {
         if (component == "SiretClient" || component == "LicenceClient" || component == "CpCommuneEmployeur") {
             EXPECT_TRUE(visible) << component.toStdString();
         }
@@ -191,10 +196,17 @@ TEST(ProposalDocumentTemplates, EachTemplateHoldsItsPagesAndEveryVariableSet) {
         QStringList pages;
         QList<ReportVariable> variables;
     } documents[] = {
-        {"proposition.fr3", ProposalDocumentKind::Quote, {"Proposition"}, proposalDocumentVariables(proposal, {}, {})},
-        {"contratSimple.fr3", ProposalDocumentKind::Contract, {"Contrat_1", "Contrat_2"},
+        {"proposition.fr3",
+         ProposalDocumentKind::Quote,
+         {"Proposition"},
          proposalDocumentVariables(proposal, {}, {})},
-        {"facture.fr3", ProposalDocumentKind::Invoice, {"Facture"},
+        {"contratSimple.fr3",
+         ProposalDocumentKind::Contract,
+         {"Contrat_1", "Contrat_2"},
+         proposalDocumentVariables(proposal, {}, {})},
+        {"facture.fr3",
+         ProposalDocumentKind::Invoice,
+         {"Facture"},
          invoiceDocumentVariables(proposal, {}, {}, QDate(2026, 1, 1), "F1")},
     };
     for (const auto& document : documents) {
