@@ -237,3 +237,8 @@ QList<ReportVariable> profileReportVariables(const QHash<QString, QString>& cont
         variables.append(textVariable(variable, text(control)));
     return variables;
 }
+
+QList<QPair<QString, bool>> profileBirthComponents(QDate birth, const QString& birthPlace) {
+    return {{QStringLiteral("DateNaissance"), birth.isValid()},
+            {QStringLiteral("LieuNaissance"), !birthPlace.trimmed().isEmpty()}};
+}

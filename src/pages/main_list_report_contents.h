@@ -52,3 +52,5 @@ QList<ReportVariable> contractsReportVariables(const ContractsReportInputs& inpu
 // of its controls, keyed by control name (the two boxes as "1" when ticked).
 QList<ReportBandOption> profileReportBands();
 QList<ReportVariable> profileReportVariables(const QHash<QString, QString>& controls, QDate birth);
+// The birth line (DateNaissance) prints only with a birth date, its place (LieuNaissance) only when filled.
+QList<QPair<QString, bool>> profileBirthComponents(QDate birth, const QString& birthPlace);

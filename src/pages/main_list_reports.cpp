@@ -102,7 +102,8 @@ bool imprimeProfil(int mode) {
         controls.insert(combo->objectName(), combo->currentText());
     for (const QCheckBox* box : Form18->findChildren<QCheckBox*>())
         controls.insert(box->objectName(), box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    setReportVariables(
-        profileReportVariables(controls, Form18->dtpUtilisateurDOB->chosenDate().value_or(QDate())));
+    const QDate birth = Form18->dtpUtilisateurDOB->chosenDate().value_or(QDate());
+    showReportComponents(profileBirthComponents(birth, Form18->editUtilisateurLieuNaissance->text()));
+    setReportVariables(profileReportVariables(controls, birth));
     return endReport(mode);
 }

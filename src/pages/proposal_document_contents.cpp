@@ -17,30 +17,46 @@ GridTable linesWithCells(const GridTable& lines, qsizetype from, qsizetype to, i
     return rows;
 }
 
-QString longTime(const std::optional<QTime>& time) {
-    return time ? reportString(time->toString(QStringLiteral("HH:mm:ss"))) : QStringLiteral("''");
+bool filled(const QString& text) {
+    return !text.trimmed().isEmpty();
+}
+
+// The filled ones of the parts, one blank apart: no stray blank when a part is missing.
+QString joinedParts(const QString& first, const QString& second) {
+    QStringList parts;
+    for (const QString& part : {first, second})
+        if (filled(part)) parts.append(part.trimmed());
+    return parts.join(QLatin1Char(' '));
+}
+
+QString hoursMinutes(const std::optional<QTime>& time) {
+    return reportString(time ? formatHoursMinutes(*time) : QString());
+}
+
+QString money(double value) {
+    return reportString(formatMoney(value));
+}
+
+// The discount as chosen ("10,00 %", "50,00 €"), its unit with it.
+QString discountOf(const ProposalDocument& proposal) {
+    return reportString(proposal.discount.value_or(formatMoney(0)));
 }
 
 QList<ReportVariable> personVariables(const DocumentPerson& person) {
-    return {
-        {QStringLiteral("civilité"), reportString(printedCivility(person.civility))},
-        {QStringLiteral("nomPrenom"), reportString(person.lastName + QLatin1Char(' ') + person.firstName)},
-        {QStringLiteral("adresse"), reportString(person.address)},
-        {QStringLiteral("cpCommune"), reportString(person.postcode + QLatin1Char(' ') + person.town)},
-        {QStringLiteral("commune"), reportString(person.town)}};
+    return {{QStringLiteral("civilité"), reportString(printedCivility(person.civility))},
+            {QStringLiteral("nomPrenom"), reportString(joinedParts(person.firstName, person.lastName))},
+            {QStringLiteral("adresse"), reportString(person.address)},
+            {QStringLiteral("cpCommune"), reportString(joinedParts(person.postcode, person.town))},
+            {QStringLiteral("commune"), reportString(person.town)}};
 }
 
 QList<ReportVariable> customerVariables(const QString& name, const DocumentCustomer& customer) {
-    return {{QStringLiteral("adresseEmployeur"), reportString(customer.address)},
-            {QStringLiteral("cpCommuneEmployeur"),
-             reportString(customer.postcode + QLatin1Char(' ') + customer.town)},
-            {QStringLiteral("noSiretEmployeur"), reportString(customer.siret)},
-            {QStringLiteral("noLicenceSpectacleEmployeur"), reportString(customer.showLicence)},
-            {QStringLiteral("raisonSocialeEmployeur"), reportString(name)}};
-}
-
-QString discountOf(const ProposalDocument& proposal) {
-    return proposal.discount ? reportString(*proposal.discount) : QStringLiteral("'0'");
+    return {
+        {QStringLiteral("adresseEmployeur"), reportString(customer.address)},
+        {QStringLiteral("cpCommuneEmployeur"), reportString(joinedParts(customer.postcode, customer.town))},
+        {QStringLiteral("noSiretEmployeur"), reportString(customer.siret)},
+        {QStringLiteral("noLicenceSpectacleEmployeur"), reportString(customer.showLicence)},
+        {QStringLiteral("raisonSocialeEmployeur"), reportString(name)}};
 }
 
 } // namespace
@@ -53,10 +69,6 @@ GridTable invoiceDocumentRows(const GridTable& lines) {
     return linesWithCells(lines, 0, lines.size(), 5);
 }
 
-QString documentAmount(double value) {
-    return formatNumber(value);
-}
-
 double depositOf(const ProposalDocument& proposal) {
     return roundToCents((proposal.discountedTotal - proposal.charges) * 30 / 100);
 }
@@ -64,7 +76,6 @@ double depositOf(const ProposalDocument& proposal) {
 QList<ReportVariable> proposalDocumentVariables(const ProposalDocument& proposal,
                                                 const DocumentPerson& person,
                                                 const DocumentCustomer& customer) {
-    const auto amount = [](double value) { return reportString(documentAmount(value)); };
     QList<ReportVariable> variables{
         {QStringLiteral("propositionLibelle"), reportString(proposal.title)},
         {QStringLiteral("propositionEmployeur"), reportString(proposal.customer)},
@@ -72,40 +83,55 @@ QList<ReportVariable> proposalDocumentVariables(const ProposalDocument& proposal
         {QStringLiteral("propositionDateEvenement"),
          reportString(proposal.lines.size() > 1 ? proposal.lines[1].value(0) : QString())},
         {QStringLiteral("propositionDateValidité"), reportString(proposal.delayText)},
-        {QStringLiteral("propositionMontant"), reportString(proposal.totalText)},
-        {QStringLiteral("propositionCharges"), reportString(proposal.chargesText)},
+        {QStringLiteral("propositionMontant"), money(proposal.total)},
+        {QStringLiteral("propositionCharges"), money(proposal.charges)},
         {QStringLiteral("propositionRemise"), discountOf(proposal)},
-        {QStringLiteral("propositionMontantRemisé"), reportString(proposal.discountedTotalText)},
+        {QStringLiteral("propositionMontantRemisé"), money(proposal.discountedTotal)},
         {QStringLiteral("propositionCommune"), reportString(proposal.place)},
-        {QStringLiteral("propositionHeure"), longTime(proposal.time)},
-        {QStringLiteral("propositionDurée"), longTime(proposal.duration)}};
+        {QStringLiteral("propositionHeure"), hoursMinutes(proposal.time)},
+        {QStringLiteral("propositionDurée"), hoursMinutes(proposal.duration)}};
     variables += personVariables(person);
+    // An individual entrepreneur's name carries "EI" on the documents of that activity: a
+    // micro-entrepreneur's quote does, an engagement contract as an artist does not.
+    variables.append({QStringLiteral("mentionEI"),
+                      reportString(person.microEnterprise ? QStringLiteral("EI") : QString())});
     variables += customerVariables(proposal.customer, customer);
-    variables.append({QStringLiteral("qualiteEmployeur"), reportString(proposal.capacity)});
     variables += {{QStringLiteral("propositionSalaireNet"),
-                   amount(proposal.discountedTotal - proposal.charges - proposal.travelCosts)},
-                  {QStringLiteral("propositionFraisDéplacements"), amount(proposal.travelCosts)},
+                   money(proposal.discountedTotal - proposal.charges - proposal.travelCosts)},
+                  {QStringLiteral("propositionFraisDéplacements"), money(proposal.travelCosts)},
                   {QStringLiteral("propositionTotalPrestationsSansDéplacements"),
-                   amount(proposal.discountedTotal - proposal.travelCosts)},
-                  {QStringLiteral("propositionAccompte"), amount(depositOf(proposal))}};
+                   money(proposal.discountedTotal - proposal.travelCosts)},
+                  {QStringLiteral("propositionAccompte"), money(depositOf(proposal))}};
     return variables;
 }
 
-QList<QPair<QString, bool>> invoiceDocumentComponents(const DocumentCustomer& customer) {
-    return {{QStringLiteral("SiretClient"), !customer.siret.trimmed().isEmpty()},
-            {QStringLiteral("LicenceClient"), !customer.showLicence.trimmed().isEmpty()}};
+QList<QPair<QString, bool>> proposalDocumentComponents(ProposalDocumentKind kind,
+                                                       const ProposalDocument& proposal,
+                                                       const DocumentPerson& person,
+                                                       const DocumentCustomer& customer) {
+    QList<QPair<QString, bool>> components{
+        townComponent(person.town),
+        {QStringLiteral("Adresse"), filled(person.address)},
+        {QStringLiteral("CpCommune"), filled(person.postcode) || filled(person.town)},
+        {QStringLiteral("AdresseEmployeur"), filled(customer.address)},
+        {QStringLiteral("CpCommuneEmployeur"), filled(customer.postcode) || filled(customer.town)}};
+    if (kind != ProposalDocumentKind::Quote)
+        components += {{QStringLiteral("SiretClient"), filled(customer.siret)},
+                       {QStringLiteral("LicenceClient"), filled(customer.showLicence)}};
+    if (kind != ProposalDocumentKind::Invoice)
+        components += {{QStringLiteral("Heure"), proposal.time.has_value()},
+                       {QStringLiteral("Duree"), proposal.duration.has_value()}};
+    return components;
 }
 
 QList<ReportVariable> invoiceDocumentVariables(const ProposalDocument& proposal, const DocumentPerson& person,
                                                const DocumentCustomer& customer, const QDate& today,
                                                const QString& number) {
-    QList<ReportVariable> variables{
-        {QStringLiteral("date"), reportString(formatDate(today))},
-        {QStringLiteral("montant"), reportString(formatMoney(proposal.total))},
-        {QStringLiteral("charges"), reportString(formatMoney(proposal.charges))},
-        {QStringLiteral("montantRemisé"), reportString(formatMoney(proposal.discountedTotal))},
-        // The discount as chosen ("10,00 %", "50,00 €"), its unit with it.
-        {QStringLiteral("remise"), reportString(proposal.discount.value_or(formatMoney(0)))}};
+    QList<ReportVariable> variables{{QStringLiteral("date"), reportString(formatDate(today))},
+                                    {QStringLiteral("montant"), money(proposal.total)},
+                                    {QStringLiteral("charges"), money(proposal.charges)},
+                                    {QStringLiteral("montantRemisé"), money(proposal.discountedTotal)},
+                                    {QStringLiteral("remise"), discountOf(proposal)}};
     variables += personVariables(person);
     variables += customerVariables(proposal.customer, customer);
     variables.append({QStringLiteral("numéro"), reportString(number)});

@@ -16,10 +16,7 @@ struct ProposalDocument {
     int customerId = 0;
     QDate written;
     QString delayText;
-    // The totals as the editor shows them, and their values.
-    QString totalText;
-    QString chargesText;
-    QString discountedTotalText;
+    // The values of the editor's total, charges and discounted total.
     double total = 0;
     double charges = 0;
     double discountedTotal = 0;
@@ -29,12 +26,13 @@ struct ProposalDocument {
     // The time and the duration while their boxes are ticked.
     std::optional<QTime> time;
     std::optional<QTime> duration;
-    QString capacity;
     // The editor's lines grid as it stands: header row, one row per line, one empty row.
     GridTable lines;
     // The travel lines' total.
     double travelCosts = 0;
 };
+
+enum class ProposalDocumentKind { Quote, Contract, Invoice };
 
 // The quote and the contract: one row per line (neither header nor empty row), date, service
 // group, service, details and no amount.
@@ -42,17 +40,23 @@ GridTable proposalDocumentRows(const GridTable& lines);
 // The invoice: every row of the grid, header and empty row included, with the amount.
 GridTable invoiceDocumentRows(const GridTable& lines);
 
-// An amount as the documents print it: a plain number, decimal comma, no grouping ("799,9").
-QString documentAmount(double value);
 // The 30 % deposit of a proposal, to the cent, halves away from zero.
 double depositOf(const ProposalDocument& proposal);
 
+// The quote's and the contract's variables: amounts as money, a discount left out as "0,00 €", time and
+// duration as "20h00" and "4h00", the person as "first name last name" and "EI" after it ("mentionEI") for
+// a micro-entrepreneur's quote (the contract does not print it).
 QList<ReportVariable> proposalDocumentVariables(const ProposalDocument& proposal,
                                                 const DocumentPerson& person,
                                                 const DocumentCustomer& customer);
-// The invoice's customer lines "N° SIRET" (SiretClient) and "Licence" (LicenceClient), shown when
-// the customer's row fills them.
-QList<QPair<QString, bool>> invoiceDocumentComponents(const DocumentCustomer& customer);
+// The lines a document prints only when filled: the town before the date (Commune), the person's and
+// the customer's address lines (Adresse, CpCommune, AdresseEmployeur, CpCommuneEmployeur); on the
+// contract and the invoice the customer's SIRET (SiretClient) and licence (LicenceClient); on the quote
+// and the contract the time (Heure) and the duration (Duree).
+QList<QPair<QString, bool>> proposalDocumentComponents(ProposalDocumentKind kind,
+                                                       const ProposalDocument& proposal,
+                                                       const DocumentPerson& person,
+                                                       const DocumentCustomer& customer);
 // The invoice's variables, its amounts as money and a discount left out as "0,00 €"; with the person's SIRET
 // ("siretEmetteur") and the due date ("dateEchéance"), 30 days after the invoice's date, the term French law
 // applies when none is agreed.

@@ -67,9 +67,6 @@ ProposalDocument editorProposal() {
     proposal.customerId = comboId(editor.cbProposEmployeurs);
     proposal.written = editor.dtpProposDateRedaction->date();
     proposal.delayText = editor.cbProposDelais->currentText();
-    proposal.totalText = editor.meProposTotal->text();
-    proposal.chargesText = editor.meProposCharges->text();
-    proposal.discountedTotalText = editor.meProposTotalRemise->text();
     proposal.total = TForm14::montantDe(editor.meProposTotal);
     proposal.charges = TForm14::montantDe(editor.meProposCharges);
     proposal.discountedTotal = TForm14::montantDe(editor.meProposTotalRemise);
@@ -77,7 +74,6 @@ ProposalDocument editorProposal() {
     proposal.place = editor.editProposCommune->text();
     if (editor.cbProposHeure->isChecked()) proposal.time = editor.dtpProposHeure->time();
     if (editor.cbProposDuree->isChecked()) proposal.duration = editor.dtpProposDuree->time();
-    proposal.capacity = editor.cbProposQualite->currentText();
     proposal.lines = gridTable(*editor.grillePropos);
     proposal.travelCosts = fraisDeplacementsProposition();
     return proposal;
@@ -157,10 +153,11 @@ bool imprimeDocumentProposition() {
                            : QStringList{QStringLiteral("Proposition")});
     const ProposalDocument proposal = editorProposal();
     const DocumentPerson person = litPersonneDocument();
+    const DocumentCustomer customer = litClientDocument(proposal.customerId);
     Form1->Master = proposalDocumentRows(proposal.lines);
-    const auto [town, townKnown] = townComponent(person.town);
-    report.setComponentVisible(town, townKnown);
-    setVariables(proposalDocumentVariables(proposal, person, litClientDocument(proposal.customerId)));
+    showReportComponents(proposalDocumentComponents(
+        contract ? ProposalDocumentKind::Contract : ProposalDocumentKind::Quote, proposal, person, customer));
+    setVariables(proposalDocumentVariables(proposal, person, customer));
     if (!report.prepareReport()) return false;
     showDocument(contract ? QStringLiteral("Contrat d'engagement.pdf") : QStringLiteral("Proposition.pdf"),
                  proposalDocumentTitle(contract, proposal.title));
@@ -191,9 +188,8 @@ bool imprimeFacture() {
     Form1->Master = invoiceDocumentRows(proposal.lines);
     const DocumentCustomer customer = litClientDocument(proposal.customerId);
     const DocumentPerson person = litPersonneDocument();
-    for (const auto& [component, shown] :
-         invoiceDocumentComponents(customer) + QList{townComponent(person.town)})
-        report.setComponentVisible(component, shown);
+    showReportComponents(
+        proposalDocumentComponents(ProposalDocumentKind::Invoice, proposal, person, customer));
     setVariables(invoiceDocumentVariables(proposal, person, customer, currentDate(), number));
     if (!report.prepareReport()) return false;
     // Only an invoice ready to show is marked, before the preview as the list

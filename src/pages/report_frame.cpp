@@ -139,7 +139,11 @@ bool beginReport(const QString& templateName, const QString& type, const QString
 }
 
 void showReportBands(const QList<ReportBandOption>& options, const QMenu& menu) {
-    for (const auto& [component, shown] : bandVisibility(options, menuTicks(menu)))
+    showReportComponents(bandVisibility(options, menuTicks(menu)));
+}
+
+void showReportComponents(const QList<QPair<QString, bool>>& components) {
+    for (const auto& [component, shown] : components)
         Form1->frxReport1->setComponentVisible(component, shown);
 }
 

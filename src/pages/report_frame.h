@@ -73,6 +73,8 @@ bool beginReport(const QString& templateName, const QString& type, const QString
                  const DocumentTitle& document, int mode);
 // Shows or hides the bands by the ticks of the print menu (or another menu).
 void showReportBands(const QList<ReportBandOption>& options, const QMenu& menu);
+// Shows or hides each named component.
+void showReportComponents(const QList<QPair<QString, bool>>& components);
 void setReportVariables(const QList<ReportVariable>& variables);
 // Step 7: prepares, then previews (mode other than 0) or exports (mode 0). True once shown or written.
 bool endReport(int mode);

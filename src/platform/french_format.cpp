@@ -210,3 +210,7 @@ QString formatWholeNumber(qint64 value) {
 QString formatHours(qint64 hours) {
     return formatWholeNumber(hours) + QStringLiteral(" h");
 }
+
+QString formatHoursMinutes(const QTime& time) {
+    return time.isValid() ? time.toString(QStringLiteral("H'h'mm")) : QString();
+}

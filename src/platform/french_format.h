@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QTime>
 #include <optional>
 
 // The program's own French formats, independent of the machine's locale.
@@ -34,3 +35,6 @@ QString formatWholeNumber(qint64 value);
 QString formatHours(qint64 hours);
 // A distance with two decimals followed by " km": "12,50 km".
 QString formatKilometres(double distance);
+// A time of day or a duration in hours and minutes as French writes them: "20h00", "4h00", "9h05";
+// the empty text for an invalid time.
+QString formatHoursMinutes(const QTime& time);

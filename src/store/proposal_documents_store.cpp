@@ -9,7 +9,8 @@ DocumentPerson litPersonneDocument() {
     SqlStatement query(
         workFileContext().DB,
         QStringLiteral("SELECT c_civilite_courte, u_prenom, u_nom, u_adresse, u_codepostal, u_commune, "
-                       "u_ae_siret FROM utilisateur JOIN civilites ON c_id = u_civilite_id WHERE u_id = 1;"));
+                       "u_ae_siret, u_autoentrepreneur_flag FROM utilisateur JOIN civilites ON c_id = "
+                       "u_civilite_id WHERE u_id = 1;"));
     DocumentPerson person;
     if (!query.next()) return person;
     person.civility = query.text(0);
@@ -19,6 +20,7 @@ DocumentPerson litPersonneDocument() {
     person.postcode = query.text(4);
     person.town = query.text(5);
     person.siret = query.text(6);
+    person.microEnterprise = query.integer(7) != 0;
     return person;
 }
 

@@ -16,6 +16,7 @@ struct DocumentPerson {
     QString postcode;
     QString town;
     QString siret; // u_ae_siret, the micro-entrepreneur's own
+    bool microEnterprise = false; // u_autoentrepreneur_flag
 };
 // The profile row (u_id 1) with its short civility; empty texts when it is missing.
 DocumentPerson litPersonneDocument();

@@ -6,9 +6,11 @@
 #include "platform/grid.h"
 #include "platform/grid_cell_html.h"
 #include "platform/report_engine.h"
+#include "platform/report_pdf.h"
 #include "platform/sqlite.h"
 #include "store/proposal_records.h"
 #include "support/app_fixture.h"
+#include "support/pdf_text.h"
 #include "support/printed_lines.h"
 #include "support/work_file_reader.h"
 
@@ -16,6 +18,7 @@
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -75,15 +78,15 @@ TEST_F(ProposalDocumentPrintTest, TheQuoteAndTheContractPrintTheLinesAndFiguresO
         {"propositionLibelle", "Fête d'été"},
         {"propositionEmployeur", "L'Atelier <Sud>"},
         {"propositionCommune", "Saint-Jean-d'Angély <17>"},
-        {"propositionHeure", "21:30:00"},
+        {"propositionHeure", "21h30"},
         {"propositionDurée", ""},
         {"propositionRemise", "10,00 %"},
-        {"propositionFraisDéplacements", "200"},
-        {"propositionSalaireNet", "1950"},
-        {"propositionTotalPrestationsSansDéplacements", "2050"},
-        {"propositionAccompte", "645"},
+        {"propositionFraisDéplacements", "200,00\u00A0€"},
+        {"propositionSalaireNet", "1\u202F950,00\u00A0€"},
+        {"propositionTotalPrestationsSansDéplacements", "2\u202F050,00\u00A0€"},
+        {"propositionAccompte", "645,00\u00A0€"},
         {"noSiretEmployeur", "123"},
-        {"nomPrenom", "Martin Anne"},
+        {"nomPrenom", "Anne Martin"},
     };
     for (const auto& [name, value] : expected)
         EXPECT_EQ(quote.variables.value(name), value) << name;
@@ -171,6 +174,72 @@ TEST_F(ProposalDocumentPrintTest, TheTownBeforeTheDatePrintsOnlyWhenTheProfileNa
         EXPECT_TRUE(lines.contains(c.line)) << lines.join(" | ").toStdString();
     }
     EXPECT_EQ(scripted.previews().size(), 8);
+}
+
+// What an organiser receives, read back from the PDF files: a customer with neither street, SIRET nor
+// licence, a proposal with no capacity, charges or discount, from a micro-entrepreneur without a
+// postcode.
+TEST_F(ProposalDocumentPrintTest, TheDocumentsReadBackFromThePdfCarryNoPlaceholderNorRawValue) {
+    exec(
+        "INSERT INTO employeurs (e_id, e_raison_sociale, e_adresse, e_codepostal, e_commune, e_no_siret, "
+        "e_no_licence_spectacle, e_qualite_id) VALUES (51, 'Compagnie du Pont-Neuf', '', '75001', 'Paris', "
+        "'', '', 0);"
+        "UPDATE utilisateur SET u_civilite_id = (SELECT c_id FROM civilites WHERE c_civilite_courte = 'Mr'), "
+        "u_prenom = 'Bastien', u_nom = 'Lestrade', u_adresse = '3 rue des Lilas', u_codepostal = '', "
+        "u_autoentrepreneur_flag = 1, u_ae_siret = '81234567800019' WHERE u_id = 1;"
+        "INSERT INTO propositionslibelles (pl_id, pl_libelle, pl_employeur_id, pl_date, pl_statut, "
+        "pl_charges_montant, pl_charges_flag, pl_heure, pl_duree, pl_heure_flag, pl_duree_flag, pl_qualite, "
+        "pl_commune) VALUES (8, 'Bal du Pont-Neuf', 51, '2026-11-20', 0, 0, 1, '20:00:00', '04:00:00', 1, 1, "
+        "0, 'Paris');"
+        "INSERT INTO propositions (p_libelle_id, p_employeur_id, p_remise_id, p_prestationtype_id, "
+        "p_delai_id, p_date, p_nbre_personnes) VALUES (8, 51, 1, 2, 2, '2027-01-15', 1);");
+    rempliGrillePropositions();
+    const Grid& list = *Form1->grilleProposExistantesNew;
+    for (int row = 1; row < list.rowCount(); ++row)
+        if (proposalIdOfListRow(list, row) == 8) Form1->grilleProposExistantesNew->setCurrentRow(row);
+    ASSERT_EQ(proposalIdOfListRow(list, list.currentRow()), 8);
+
+    const struct {
+        int item;
+        const char* file;
+        QStringList fragments;
+    } documents[] = {
+        {0,
+         "proposition.pdf",
+         {"M. Bastien Lestrade EI", "3 rue des Lilas", "Compagnie du Pont-Neuf", "75001 Paris",
+          "Heure : 20h00", "Durée : 4h00", "Montant total : 700,00 €", "Dont charges : 0,00 €",
+          "Remise : 0,00 €", "Dont frais de déplacement : 0,00 €", "Un acompte de 210,00 € (30 %"}},
+        {1,
+         "contrat.pdf",
+         {"Compagnie du Pont-Neuf, 75001 Paris\nreprésenté(e) par ……………………, en qualité de ……………………, "
+          "ci-après dénommé(e) « l'Organisateur »",
+          "M. Bastien Lestrade, 3 rue des Lilas, Niort,", "Heure de début : 20h00\nDurée : 4h00",
+          "la somme de 700,00 €, soit un salaire net de 700,00 € après\n0,00 € de charges, ainsi que 0,00 € "
+          "de "
+          "frais de déplacement.",
+          "Un acompte de 210,00 € est versé"}},
+        {3,
+         "facture.pdf",
+         {"M. Bastien Lestrade EI", "3 rue des Lilas", "N° SIRET : 81234567800019", "Compagnie du Pont-Neuf",
+          "75001 Paris", "Remise : 0,00 €"}},
+    };
+    // A label left without its value, a comma without its part, a stored code or a raw time.
+    const QRegularExpression placeholder(",\\s*,|\\s,|SIRET :(?! \\d)|Licence|Aucune|\\d:\\d\\d:\\d\\d|€ €|"
+                                         "Lestrade Bastien|représenté\\(e\\) par son");
+    scripted.expectChoice(0, "Émettre la facture");
+    for (const auto& document : documents) {
+        SCOPED_TRACE(document.file);
+        imprimePropositionDepuisMenu(document.item);
+        const QString path = homePath(document.file);
+        ASSERT_TRUE(writeReportPdf(lastPreview(), path, "titre", "sujet"));
+        const QString text = pdfTextLines(path).join('\n');
+        for (const QString& fragment : document.fragments)
+            EXPECT_TRUE(text.contains(fragment)) << fragment.toStdString() << "\n" << text.toStdString();
+        EXPECT_FALSE(text.contains(placeholder)) << placeholder.match(text).captured().toStdString() << "\n"
+                                                 << text.toStdString();
+        // "EI" follows the name on a micro-entrepreneur's quote and invoice, never on the contract.
+        EXPECT_EQ(text.contains("Lestrade EI"), document.item != 1);
+    }
 }
 
 TEST_F(ProposalDocumentPrintTest, AMissingTemplatePrintsNothingAndMarksNothing) {

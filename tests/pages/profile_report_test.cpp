@@ -2,10 +2,13 @@
 #include "mainwindow/main_window.h"
 #include "pages/main_list_report_contents.h"
 #include "pages/main_list_reports.h"
+#include "platform/optional_date_edit.h"
 #include "platform/report_engine.h"
+#include "platform/report_pdf.h"
 #include "platform/settings_file.h"
 #include "platform/sticky_menu.h"
 #include "support/app_fixture.h"
+#include "support/pdf_text.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -52,6 +55,35 @@ TEST_F(ProfileReportTest, PrintsTheWindowsFieldsAsTypedAndItsTickedParts) {
         << Form1->frxReport1->unknownNames().join(", ").toStdString();
     // The profile report has no rows: Master stays as it was.
     EXPECT_EQ(Form1->typeExport, "profil");
+}
+
+// Read back from the PDF: the birth line only with a date, its place only when filled.
+TEST_F(ProfileReportTest, TheBirthLinePrintsOnlyWhatTheProfileHolds) {
+    Form18->editUtilisateurPrenom->setText("Bastien");
+    Form18->editUtilisateurNom->setText("Lestrade");
+    const struct {
+        std::optional<QDate> birth;
+        const char* place;
+        const char* line;
+    } cases[] = {
+        {QDate(1980, 2, 29), "Niort", "Né(e) le : 29/02/1980 à Niort"},
+        {QDate(1980, 2, 29), " ", "Né(e) le : 29/02/1980"},
+        {std::nullopt, "Niort", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.place);
+        Form18->dtpUtilisateurDOB->setChosenDate(c.birth);
+        Form18->editUtilisateurLieuNaissance->setText(c.place);
+        ASSERT_TRUE(imprimeProfil(-1));
+        EXPECT_TRUE(Form1->frxReport1->unknownNames().isEmpty())
+            << Form1->frxReport1->unknownNames().join(", ").toStdString();
+        const QString path = homePath("profil.pdf");
+        ASSERT_TRUE(writeReportPdf(scripted.previews().last(), path, "Profil", ""));
+        const QStringList lines = pdfTextLines(path);
+        const QStringList birthLines = lines.filter("Né(e)");
+        EXPECT_EQ(birthLines, c.line ? QStringList{c.line} : QStringList()) << lines.join('\n').toStdString();
+        EXPECT_TRUE(lines.contains("Pseudonyme :")) << "the rest of the civil status stays";
+    }
 }
 
 TEST_F(ProfileReportTest, OnlyAReadablePhotoFillsThePhotoObject) {

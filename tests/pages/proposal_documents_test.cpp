@@ -65,18 +65,22 @@ TEST(ProposalDocumentVariables, AmountsAreComputedFromTheValuesAndTextsPrintAsTy
         const char* name;
         const char* expression;
     } expected[] = {
-        {"propositionSalaireNet", "'750'"},
-        {"propositionFraisDéplacements", "'50'"},
-        {"propositionTotalPrestationsSansDéplacements", "'950'"},
-        {"propositionAccompte", "'240'"},
+        {"propositionMontant", "'1\u202F100,00\u00A0€'"},
+        {"propositionCharges", "'200,00\u00A0€'"},
+        {"propositionMontantRemisé", "'1\u202F000,00\u00A0€'"},
+        {"propositionSalaireNet", "'750,00\u00A0€'"},
+        {"propositionFraisDéplacements", "'50,00\u00A0€'"},
+        {"propositionTotalPrestationsSansDéplacements", "'950,00\u00A0€'"},
+        {"propositionAccompte", "'240,00\u00A0€'"},
         {"propositionEmployeur", "'L''Atelier <Sud>'"},
         {"propositionCommune", "'Saint-Jean-d''Angély'"},
         {"propositionRemise", "'10 %'"},
-        {"propositionHeure", "'20:30:00'"},
+        {"propositionHeure", "'20h30'"},
         {"propositionDurée", "''"},
         {"propositionDate", "'02/05/2026'"},
         {"propositionDateEvenement", "'01/06/2026'"},
-        {"nomPrenom", "'D''Aubigné Anne'"},
+        {"nomPrenom", "'Anne D''Aubigné'"},
+        {"mentionEI", "''"},
         {"cpCommuneEmployeur", "'17000 La Rochelle'"},
         {"raisonSocialeEmployeur", "'L''Atelier <Sud>'"},
     };
@@ -101,10 +105,13 @@ TEST(ProposalDocumentVariables, AmountsAreComputedFromTheValuesAndTextsPrintAsTy
     ProposalDocument plain = proposal;
     plain.discount.reset();
     plain.time.reset();
+    plain.duration = QTime(4, 0);
     const QList<ReportVariable> bare = proposalDocumentVariables(plain, {}, {});
-    EXPECT_EQ(valueOf(bare, "propositionRemise"), "'0'");
+    EXPECT_EQ(valueOf(bare, "propositionRemise"), "'0,00\u00A0€'");
     EXPECT_EQ(valueOf(bare, "propositionHeure"), "''");
-    EXPECT_EQ(valueOf(bare, "cpCommuneEmployeur"), "' '");
+    EXPECT_EQ(valueOf(bare, "propositionDurée"), "'4h00'");
+    EXPECT_EQ(valueOf(bare, "cpCommuneEmployeur"), "''");
+    EXPECT_EQ(valueOf(bare, "nomPrenom"), "''");
     // French writes "M." where the profile stores "Mr"; the other civilities print as stored.
     for (const auto& [stored, printed] :
          {std::pair("Mr", "'M.'"), std::pair("Mme", "'Mme'"), std::pair("Mlle", "'Mlle'")}) {
@@ -112,43 +119,64 @@ TEST(ProposalDocumentVariables, AmountsAreComputedFromTheValuesAndTextsPrintAsTy
         civil.civility = stored;
         EXPECT_EQ(valueOf(proposalDocumentVariables(plain, civil, {}), "civilité"), printed);
     }
+    // "EI" follows a micro-entrepreneur's name on the quote.
+    DocumentPerson microEntrepreneur;
+    microEntrepreneur.microEnterprise = true;
+    EXPECT_EQ(valueOf(proposalDocumentVariables(plain, microEntrepreneur, {}), "mentionEI"), "'EI'");
     EXPECT_EQ(valueOf(invoiceDocumentVariables(plain, {}, {}, QDate(2026, 1, 1), "1"), "remise"),
               "'0,00\u00A0€'");
 }
 
-TEST(InvoiceDocumentComponents, TheCustomersSiretAndLicenceLinesPrintOnlyWhenFilled) {
+TEST(ProposalDocumentComponents, EachDocumentLeavesOutTheLinesItsDataLeavesEmpty) {
+    using Kind = ProposalDocumentKind;
+    const DocumentPerson person{"Mr", "Bastien", "Lestrade", "", "75001", "", ""};
+    const DocumentCustomer customer{"2 place", "", "", "", " "};
+    ProposalDocument proposal;
+    proposal.duration = QTime(4, 0);
     const struct {
-        const char* siret;
-        const char* licence;
-        bool siretShown;
-        bool licenceShown;
+        Kind kind;
+        QStringList shown;
+        QStringList hidden;
     } cases[] = {
-        {"123", "L-2", true, true},
-        {"", "L-2", false, true},
-        {"123", " ", true, false},
-        {"", "", false, false},
+        {Kind::Quote,
+         {"CpCommune", "AdresseEmployeur", "Duree"},
+         {"Commune", "Adresse", "CpCommuneEmployeur", "Heure"}},
+        {Kind::Contract,
+         {"CpCommune", "AdresseEmployeur", "Duree"},
+         {"Commune", "Adresse", "CpCommuneEmployeur", "SiretClient", "LicenceClient", "Heure"}},
+        {Kind::Invoice,
+         {"CpCommune", "AdresseEmployeur"},
+         {"Commune", "Adresse", "CpCommuneEmployeur", "SiretClient", "LicenceClient"}},
     };
     for (const auto& c : cases) {
-        DocumentCustomer customer;
-        customer.siret = c.siret;
-        customer.showLicence = c.licence;
-        const QList<QPair<QString, bool>> expected{{"SiretClient", c.siretShown},
-                                                   {"LicenceClient", c.licenceShown}};
-        EXPECT_EQ(invoiceDocumentComponents(customer), expected) << c.siret << " / " << c.licence;
+        QStringList shown, hidden;
+        for (const auto& [component, visible] :
+             proposalDocumentComponents(c.kind, proposal, person, customer))
+            (visible ? shown : hidden).append(component);
+        EXPECT_EQ(shown, c.shown) << int(c.kind);
+        EXPECT_EQ(hidden, c.hidden) << int(c.kind);
+    }
+    // A filled SIRET and licence print on the contract and the invoice.
+    const DocumentCustomer registered{"", "", "Lyon", "123", "L-2"};
+    for (const auto& [component, visible] :
+         proposalDocumentComponents(Kind::Invoice, proposal, person, registered)) {
+        if (component == "SiretClient" || component == "LicenceClient" || component == "CpCommuneEmployeur") {
+            EXPECT_TRUE(visible) << component.toStdString();
+        }
     }
 }
 
-TEST(ProposalDocumentVariables, AmountsPrintAsPlainNumbersAndTheDepositToTheCent) {
+TEST(ProposalDocumentVariables, AmountsPrintAsMoneyAndTheDepositToTheCent) {
     const struct {
         double discountedTotal;
         double charges;
         const char* net;
         const char* deposit;
     } cases[] = {
-        {1000.1, 200.2, "799,9", "239,97"},  // 799.9 × 0.3 = 239.97
-        {1434.57, 200, "1234,57", "370,37"}, // 370.371
-        {0.05, 0, "0,05", "0,02"},           // 0.015: a half, away from zero
-        {100, 300, "-200", "-60"},
+        {1000.1, 200.2, "799,90\u00A0€", "239,97\u00A0€"},       // 799.9 × 0.3 = 239.97
+        {1434.57, 200, "1\u202F234,57\u00A0€", "370,37\u00A0€"}, // 370.371
+        {0.05, 0, "0,05\u00A0€", "0,02\u00A0€"},                 // 0.015: a half, away from zero
+        {100, 300, "-200,00\u00A0€", "-60,00\u00A0€"},
     };
     for (const auto& c : cases) {
         ProposalDocument proposal;
@@ -164,29 +192,40 @@ TEST(ProposalDocumentTemplates, EachTemplateHoldsItsPagesAndEveryVariableSet) {
     const ProposalDocument proposal = discountedProposal();
     const struct {
         const char* name;
+        ProposalDocumentKind kind;
         QStringList pages;
         QList<ReportVariable> variables;
     } documents[] = {
-        {"proposition.fr3", {"Proposition"}, proposalDocumentVariables(proposal, {}, {})},
-        {"contratSimple.fr3", {"Contrat_1", "Contrat_2"}, proposalDocumentVariables(proposal, {}, {})},
-        {"facture.fr3", {"Facture"}, invoiceDocumentVariables(proposal, {}, {}, QDate(2026, 1, 1), "F1")},
+        {"proposition.fr3",
+         ProposalDocumentKind::Quote,
+         {"Proposition"},
+         proposalDocumentVariables(proposal, {}, {})},
+        {"contratSimple.fr3",
+         ProposalDocumentKind::Contract,
+         {"Contrat_1", "Contrat_2"},
+         proposalDocumentVariables(proposal, {}, {})},
+        {"facture.fr3",
+         ProposalDocumentKind::Invoice,
+         {"Facture"},
+         invoiceDocumentVariables(proposal, {}, {}, QDate(2026, 1, 1), "F1")},
     };
     for (const auto& document : documents) {
         Report report;
         ASSERT_TRUE(report.loadFromFile(document.name)) << document.name;
         EXPECT_EQ(report.loadedTemplate()->pages(), document.pages) << document.name;
         QStringList unset = report.loadedTemplate()->variables();
-        if (QString(document.name) == "facture.fr3") {
-            for (const auto& [component, shown] : invoiceDocumentComponents({}))
-                report.setComponentVisible(component, shown);
-        }
+        for (const auto& [component, shown] : proposalDocumentComponents(document.kind, proposal, {}, {}))
+            report.setComponentVisible(component, shown);
+        // Every component a document shows or hides is one of its template's.
+        EXPECT_TRUE(report.unknownNames().isEmpty())
+            << document.name << ": " << report.unknownNames().join(", ").toStdString();
         for (const ReportVariable& variable : document.variables) {
             report.setVariable(variable.name, variable.expression);
             unset.removeAll(variable.name);
         }
         // The contract leaves out a few of the quote's figures; nothing it prints is left unset.
         EXPECT_TRUE(unset.isEmpty()) << document.name << ": " << unset.join(", ").toStdString();
-        if (QString(document.name) == "facture.fr3") {
+        if (document.kind == ProposalDocumentKind::Invoice) {
             EXPECT_TRUE(report.unknownNames().isEmpty()) << report.unknownNames().join(", ").toStdString();
         }
         ASSERT_TRUE(report.prepareReport());

@@ -115,6 +115,14 @@ TEST(FrenchFormat, KilometresHaveTwoDecimalsAndGroupedThousands) {
     EXPECT_EQ(formatKilometres(-25.0), "-25,00 km");
 }
 
+TEST(FrenchFormat, TimesAndDurationsReadInHoursAndMinutes) {
+    EXPECT_EQ(formatHoursMinutes(QTime(20, 0)), "20h00");
+    EXPECT_EQ(formatHoursMinutes(QTime(4, 0)), "4h00");
+    EXPECT_EQ(formatHoursMinutes(QTime(9, 5, 59)), "9h05");
+    EXPECT_EQ(formatHoursMinutes(QTime(0, 30)), "0h30");
+    EXPECT_EQ(formatHoursMinutes(QTime()), "");
+}
+
 TEST(FrenchFormat, HoursAndWholeNumbersGroupTheirThousandsAsMoneyDoes) {
     // The separator is the one formatMoney puts between the thousands.
     const QString separator = formatMoney(1000).mid(1, 1);

@@ -105,8 +105,8 @@ TEST_F(ProposalDocumentsStory, AProposalIsPrintedAsAQuoteThenInvoicedWithItsNumb
     EXPECT_EQ(quote.band("Master")->rowCount(), 3);
     EXPECT_EQ(quote.variables.value("propositionLibelle"), "Gala d'hiver");
     EXPECT_EQ(quote.variables.value("raisonSocialeEmployeur"), "Salle d'Or");
-    EXPECT_EQ(quote.variables.value("propositionFraisDéplacements"), "200");
-    EXPECT_EQ(quote.variables.value("propositionAccompte"), "645");
+    EXPECT_EQ(quote.variables.value("propositionFraisDéplacements"), "200,00\u00A0€");
+    EXPECT_EQ(quote.variables.value("propositionAccompte"), "645,00\u00A0€");
     EXPECT_TRUE(printedLines(quote).contains("Montpellier, le 20/11/2026"));
     EXPECT_EQ(quote.title, "Proposition");
     EXPECT_EQ(quote.subject, "Gala d'hiver");
