@@ -177,8 +177,10 @@ void TForm9::FormActivate() {
     // Without the map the window holds its controls alone; with it, the size the user gave it stays.
     const bool mapWasHidden = WebBrowser1->isHidden();
     WebBrowser1->setVisible(features.map);
+    // The layout first lowers the window's minimum size to the controls left.
+    layout()->activate();
     if (!features.map)
-        adjustSize();
+        resize(sizeHint());
     else if (mapWasHidden)
         resize(sizeWithMap);
 }

@@ -211,6 +211,10 @@ TEST_F(OutsideAddressesStory, TheMapWindowOffersWhatItsConfiguredServicesGiveAnd
                 if (window->findChild<QWidget*>(name)->isVisible()) shown << name;
             const auto* sentence = window->findChild<QLabel*>("lblUnavailable");
             if (sentence->isVisible()) unavailable = sentence->text();
+            // Without the map the window is no larger than its controls.
+            if (!shown.contains("WebBrowser1")) {
+                EXPECT_EQ(window->size(), window->sizeHint());
+            }
             window->close();
         });
         click("bttnEmployeursMap");
