@@ -20,6 +20,7 @@
 #include "platform/user_interaction.h"
 #include "store/employer_import.h"
 #include "store/employer_records.h"
+#include "store/geo_locations.h"
 #include "store/queries.h"
 #include "store/reference_lookups.h"
 #include "store/system_helpers.h"
@@ -134,6 +135,8 @@ void EmployersPage::pageEmployeursShow() {
         cbEmployeursContratModele->setCurrentIndex(0);
     }
     bttnEmployeursMap->setEnabled(false);
+    const MapFeatures map = availableMapFeatures(servicesCartographie().addresses());
+    bttnEmployeursMap->setVisible(map.map || map.locating);
     rempliComboEmployeur(cbEmployeursCumuls);
     rempliGrilleEmployeurs();
     grilleEmployeurs->setSortIndicator(employersListNameColumn,

@@ -24,7 +24,33 @@ TForm9* Form9 = nullptr;
 namespace {
 
 constexpr int locatedZoom = 13;
+constexpr QSize sizeWithMap(900, 600);
 const QString notLocated = QStringLiteral("Impossible de localiser cette adresse...");
+
+// What the window cannot offer, as one sentence; empty when it offers everything. The layers lie on
+// the map: without it, the map alone is named.
+QString unavailableSentence(const MapFeatures& features) {
+    struct Missing {
+        QString name;
+        bool plural;
+    };
+    QList<Missing> missing;
+    if (!features.map) missing.append({QStringLiteral("la carte"), false});
+    if (!features.locating) missing.append({QStringLiteral("la localisation des adresses"), false});
+    if (!features.routes) missing.append({QStringLiteral("les trajets"), true});
+    if (features.map && !features.weather) missing.append({QStringLiteral("la météo"), false});
+    if (features.map && !features.traffic) missing.append({QStringLiteral("la circulation"), false});
+    if (missing.isEmpty()) return {};
+    QString names = missing.first().name;
+    for (qsizetype i = 1; i < missing.size(); ++i)
+        names += (i == missing.size() - 1 ? QStringLiteral(" et ") : QStringLiteral(", ")) + missing.at(i).name;
+    names[0] = names[0].toUpper();
+    if (missing.size() > 1)
+        return names + QStringLiteral(" ne sont pas disponibles : leurs services ne sont pas configurés.");
+    if (missing.first().plural)
+        return names + QStringLiteral(" ne sont pas disponibles : leur service n'est pas configuré.");
+    return names + QStringLiteral(" n'est pas disponible : son service n'est pas configuré.");
+}
 
 int selectedEmployerId() {
     const Grid& grid = *Form1->grilleEmployeurs;
@@ -58,13 +84,16 @@ QToolButton* newLayerButton(QWidget* parent, const char* name, const QString& ca
 TForm9::TForm9(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("Form9"));
     setWindowTitle(QStringLiteral("Cartes"));
-    resize(900, 600);
+    resize(sizeWithMap);
 
     WebBrowser1 = createMapView(this);
     WebBrowser1->setObjectName(QStringLiteral("WebBrowser1"));
     WebBrowser1->setZoom(locatedZoom);
     lblTrajets = new QLabel(this);
     lblTrajets->setObjectName(QStringLiteral("lblTrajets"));
+    lblUnavailable = new QLabel(this);
+    lblUnavailable->setObjectName(QStringLiteral("lblUnavailable"));
+    lblUnavailable->setWordWrap(true);
     lblTime = newDisplay(this, "lblTime", QStringLiteral("00:00"));
     lblKm = newDisplay(this, "lblKm", QStringLiteral("0000.00"));
     bttnTrajets = newButton(this, "bttnTrajets", QStringLiteral("Trajets"));
@@ -79,13 +108,15 @@ TForm9::TForm9(QWidget* parent) : QDialog(parent) {
     AdvMetroButton2 = newLayerButton(this, "AdvMetroButton2", QStringLiteral("Circulation"),
                                      QStringLiteral("Afficher les conditions de circulation"));
 
-    auto* displays = new QGridLayout;
+    m_routeDisplays = new QWidget(this);
+    auto* displays = new QGridLayout(m_routeDisplays);
+    displays->setContentsMargins(0, 0, 0, 0);
     displays->addWidget(lblTime, 0, 0);
-    displays->addWidget(new QLabel(QStringLiteral("H MN"), this), 0, 1);
+    displays->addWidget(new QLabel(QStringLiteral("H MN"), m_routeDisplays), 0, 1);
     displays->addWidget(lblKm, 1, 0);
-    displays->addWidget(new QLabel(QStringLiteral("KM"), this), 1, 1);
+    displays->addWidget(new QLabel(QStringLiteral("KM"), m_routeDisplays), 1, 1);
     auto* side = new QVBoxLayout;
-    side->addLayout(displays);
+    side->addWidget(m_routeDisplays);
     side->addWidget(bttnTrajets);
     side->addWidget(bttnHome);
     side->addWidget(bttnDestination);
@@ -99,6 +130,7 @@ TForm9::TForm9(QWidget* parent) : QDialog(parent) {
     body->addWidget(WebBrowser1, 1);
     body->addLayout(side);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblUnavailable);
     layout->addWidget(lblTrajets);
     layout->addLayout(body, 1);
 
@@ -131,12 +163,26 @@ void TForm9::showEmployer(const GeoPoint& position) {
 
 void TForm9::FormActivate() {
     lblTrajets->setText(QStringLiteral("Cliquez sur Trajets pour effectuer les recherches..."));
-    const GeoServices services = servicesCartographie();
-    WebBrowser1->setNotice(
-        services.geocoderConfigured() && services.routesConfigured()
-            ? QString()
-            : QStringLiteral("Aucun service de cartographie n'est configuré : la localisation "
-                             "et les trajets ne sont pas disponibles."));
+    const MapFeatures features = availableMapFeatures(servicesCartographie().addresses());
+    for (QWidget* control : {static_cast<QWidget*>(lblTrajets), m_routeDisplays,
+                             static_cast<QWidget*>(bttnTrajets), static_cast<QWidget*>(cbTrajets)})
+        control->setVisible(features.routes);
+    bttnHome->setVisible(features.locating);
+    bttnDestination->setVisible(features.locating);
+    AdvMetroButton1->setVisible(features.weather);
+    AdvMetroButton2->setVisible(features.traffic);
+    const QString unavailable = unavailableSentence(features);
+    lblUnavailable->setText(unavailable);
+    lblUnavailable->setVisible(!unavailable.isEmpty());
+    // Without the map the window holds its controls alone; with it, the size the user gave it stays.
+    const bool mapWasHidden = WebBrowser1->isHidden();
+    WebBrowser1->setVisible(features.map);
+    // The layout first lowers the window's minimum size to the controls left.
+    layout()->activate();
+    if (!features.map)
+        resize(sizeHint());
+    else if (mapWasHidden)
+        resize(sizeWithMap);
 }
 
 void TForm9::FormClose() {

@@ -19,6 +19,8 @@ public:
 
     MapView* WebBrowser1 = nullptr;
     QLabel* lblTrajets = nullptr;
+    // What the configured services leave out, in one sentence; hidden while nothing is missing.
+    QLabel* lblUnavailable = nullptr;
     // The chosen route's time "HH:MM" and distance in kilometres "0000.00".
     QLabel* lblTime = nullptr;
     QLabel* lblKm = nullptr;
@@ -37,7 +39,8 @@ public:
 
     // Centres the map on the employer's stored position with its marker alone.
     void showEmployer(const GeoPoint& position);
-    // Shown: the banner's invitation; says when no map service is configured.
+    // Shown: only the controls whose service is configured, the banner's invitation with the routes,
+    // and what is not available.
     void FormActivate();
     // Closed: the map back on the home, the routes and their list cleared.
     void FormClose();
@@ -64,6 +67,9 @@ private:
     // Shows the route routeIndex: its time and distance, its line on the map.
     void showChosenRoute();
     void setBusy(bool busy);
+
+    // The time and distance displays with their units.
+    QWidget* m_routeDisplays = nullptr;
 
     QList<RouteLeg> m_routes;
 };

@@ -35,17 +35,28 @@ QRect ownerRectangle(const QWidget* owner) {
     return owner->frameGeometry();
 }
 
-// Places every dialog over the main window as it is about to be shown.
+// The dynamic property holding where the placer last put a window.
+constexpr char placedAt[] = "velmoraPlacedAt";
+
+// Places every dialog over the main window as it is about to be shown, and again each time the dialog
+// changes its own size while it stays where it was put: a message box takes its size only once shown,
+// and a wizard's page may ask for more room.
 class SecondaryWindowPlacer : public QObject {
 public:
     explicit SecondaryWindowPlacer(QWidget* mainWindow) : QObject(mainWindow), m_mainWindow(mainWindow) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        // A show the desktop sends (a window given back after minimising) leaves the window where it is.
-        if (event->type() != QEvent::Show || event->spontaneous()) return false;
+        // Events the desktop sends (a window given back after minimising, a border the user drags)
+        // leave the window where it is.
+        if ((event->type() != QEvent::Show && event->type() != QEvent::Resize) || event->spontaneous())
+            return false;
         auto* window = qobject_cast<QDialog*>(watched);
-        if (window && window->isWindow() && m_mainWindow && window != m_mainWindow)
-            centreOnOwner(window, m_mainWindow);
+        if (!window || !window->isWindow() || !m_mainWindow || window == m_mainWindow) return false;
+        if (event->type() == QEvent::Resize &&
+            (!window->isVisible() || window->property(placedAt) != window->geometry().topLeft()))
+            return false;
+        centreOnOwner(window, m_mainWindow);
+        window->setProperty(placedAt, window->geometry().topLeft());
         return false;
     }
 

@@ -34,6 +34,7 @@ QRect centredOnOwner(const QSize& size, const QRect& owner, const QRect& availab
 // screen, no larger than that area.
 void centreOnOwner(QWidget* window, const QWidget* owner);
 
-// From now on every secondary window (each dialog of the program and each standard dialog) opens
-// placed over `mainWindow` by centreOnOwner; the rule ends with the main window.
+// From now on every secondary window (each dialog of the program, each standard dialog and message
+// box) opens placed over `mainWindow` by centreOnOwner, and is placed again when it changes its own
+// size while the user has not moved it; the rule ends with the main window.
 void placeSecondaryWindowsOver(QWidget* mainWindow);

@@ -75,6 +75,12 @@ GeoServiceAddresses configuredGeoServices(const SettingsFile* settings) {
     };
 }
 
+MapFeatures availableMapFeatures(const GeoServiceAddresses& addresses) {
+    const bool map = !addresses.mapTiles.isEmpty();
+    return {map, addresses.geocoder.isValid(), addresses.routes.isValid(),
+            map && !addresses.weatherTiles.isEmpty(), map && !addresses.trafficTiles.isEmpty()};
+}
+
 GeoServices::GeoServices(GeoServiceAddresses addresses) : m_addresses(std::move(addresses)) {}
 
 bool GeoServices::geocoderConfigured() const {

@@ -66,6 +66,19 @@ struct GeoServiceAddresses {
 };
 GeoServiceAddresses configuredGeoServices(const SettingsFile* settings);
 
+// What the map window offers with the configured services: the map on its tiles, the locating of
+// addresses, the routes, and the weather and traffic layers, each on its tiles and over the map.
+struct MapFeatures {
+    bool map = false;
+    bool locating = false;
+    bool routes = false;
+    bool weather = false;
+    bool traffic = false;
+
+    bool operator==(const MapFeatures&) const = default;
+};
+MapFeatures availableMapFeatures(const GeoServiceAddresses& addresses);
+
 // One client of the services; each request waits at most `timeout` in a local event loop.
 class GeoServices {
 public:

@@ -87,15 +87,9 @@ void MapView::redraw() {
 
 void MapView::render() {
     if (!m_text) return;
-    // Without the web map the user reads what the map would show, in words.
-    QStringList lines;
-    lines << (m_notice.isEmpty() ? QStringLiteral("La carte ne peut pas s'afficher sur cet ordinateur.")
-                                 : m_notice);
-    if (m_markers.size() == 1) lines << QStringLiteral("Une adresse est placée sur la carte.");
-    if (m_markers.size() > 1)
-        lines << QStringLiteral("%1 adresses sont placées sur la carte.").arg(m_markers.size());
-    if (m_shownRoute >= 0) lines << QStringLiteral("Trajet %1 affiché").arg(m_shownRoute + 1);
-    m_text->setText(lines.join(u'\n'));
+    // This view draws no map: it says why, and says nothing of what a map would hold.
+    m_text->setText(m_notice.isEmpty() ? QStringLiteral("La carte ne peut pas s'afficher sur cet ordinateur.")
+                                       : m_notice);
 }
 
 void setMapViewFactory(MapViewFactory installed) {

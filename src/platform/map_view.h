@@ -9,8 +9,9 @@
 class QLabel;
 
 // A map shown in a window: its centre, zoom, markers, routes (one shown at a time) and the weather and
-// traffic layers. This class keeps that state and shows it as text; the web map, in a library of its
-// own that only the program links, draws it on map tiles. Setters change the state and redraw.
+// traffic layers. This class keeps that state and, drawing no map, says why in one sentence; the web
+// map, in a library of its own that only the program links, draws it on map tiles. Setters change the
+// state and redraw.
 class MapView : public QWidget {
     Q_OBJECT
 public:

@@ -1,9 +1,12 @@
 #include "dialogs/information_window.h"
 #include "dialogs/portal_window.h"
 #include "mainwindow/main_window.h"
+#include "pages/employers_list.h"
 #include "platform/settings_file.h"
+#include "support/loopback_http_server.h"
 #include "support/user_story.h"
 
+#include <QLabel>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -134,6 +137,90 @@ TEST_F(OutsideAddressesStory, TheInformationWindowShowsTheConfiguredLinksInTheir
     EXPECT_EQ(seen.tabs, (QStringList{"pageSupport", "pageAPropos", "pageLive"}));
     EXPECT_EQ(seen.controls, (QStringList{"lblSiteInternet", "AdvOfficeImage3", "lblNomLogiciel",
                                           "lblVersion", "Image1", "Image2"}));
+}
+
+// The map services come from the settings section CARTES for the scope (the tests' environment
+// variables, which would win over it, are taken away).
+struct MapServicesFromSettings {
+    static constexpr const char* variables[] = {"VELMORA_GEOCODER_URL", "VELMORA_ROUTES_URL",
+                                                "VELMORA_MAP_TILES_URL", "VELMORA_WEATHER_TILES_URL",
+                                                "VELMORA_TRAFFIC_TILES_URL"};
+    MapServicesFromSettings() {
+        for (const char* variable : variables)
+            qunsetenv(variable);
+    }
+    ~MapServicesFromSettings() {
+        for (const char* variable : variables)
+            qputenv(variable, "");
+    }
+};
+
+TEST_F(OutsideAddressesStory, TheMapWindowOffersWhatItsConfiguredServicesGiveAndSaysWhatIsMissing) {
+    const MapServicesFromSettings fromSettings;
+    // The window locates the home as it closes; tiles are only drawn by the web map.
+    LoopbackHttpServer server;
+    server.respond("/geocodeur", 200, R"([{"lat": "45.76", "lon": "4.83"}])");
+    const auto address = [&server](const QString& key) {
+        const QString path = "/" + key.toLower();
+        return key == "Geocodeur" || key == "Trajets" ? server.url(path).toString()
+                                                      : server.url(path).toString() + "/{z}/{x}/{y}.png";
+    };
+    startProgram();
+    const QStringList everything{"WebBrowser1",     "lblTrajets",     "lblTime",  "lblKm",
+                                 "bttnTrajets",     "cbTrajets",      "bttnHome", "bttnDestination",
+                                 "AdvMetroButton1", "AdvMetroButton2"};
+    const QString routes = "lblTrajets lblTime lblKm bttnTrajets cbTrajets";
+    const struct {
+        QString configured;
+        QString shown; // empty: no "Cartes et Trajets" button
+        QString unavailable;
+    } cases[] = {
+        {"", "", ""},
+        {"Trajets Meteo Circulation", "", ""},
+        {"Tuiles Geocodeur Trajets Meteo Circulation", everything.join(' '), ""},
+        {"Geocodeur", "bttnHome bttnDestination",
+         "La carte et les trajets ne sont pas disponibles : leurs services ne sont pas configurés."},
+        {"Tuiles Meteo", "WebBrowser1 AdvMetroButton1",
+         "La localisation des adresses, les trajets et la circulation ne sont pas disponibles : leurs "
+         "services ne sont pas configurés."},
+        // The layers lie on the map: without it they are not offered.
+        {"Geocodeur Trajets Circulation", routes + " bttnHome bttnDestination",
+         "La carte n'est pas disponible : son service n'est pas configuré."},
+        {"Tuiles Geocodeur Meteo Circulation",
+         "WebBrowser1 bttnHome bttnDestination AdvMetroButton1 AdvMetroButton2",
+         "Les trajets ne sont pas disponibles : leur service n'est pas configuré."},
+        {"Tuiles Geocodeur Trajets Meteo",
+         "WebBrowser1 " + routes + " bttnHome bttnDestination AdvMetroButton1",
+         "La circulation n'est pas disponible : son service n'est pas configuré."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.configured.toStdString());
+        for (const char* key : {"Geocodeur", "Trajets", "Tuiles", "Meteo", "Circulation"})
+            Form1->fichierPreferences->writeString(
+                "CARTES", key, c.configured.split(' ').contains(key) ? address(key) : QString());
+        showPage("tbTableauDeBord");
+        showPage("tbEmployeurs");
+        ASSERT_EQ(find<QWidget>("bttnEmployeursMap")->isVisible(), !c.shown.isEmpty());
+        if (c.shown.isEmpty()) continue;
+
+        clickCell("grilleEmployeurs", employersListNameColumn, 1);
+        QStringList shown;
+        QString unavailable;
+        onNextModal([&](QWidget* window) {
+            for (const QString& name : everything)
+                if (window->findChild<QWidget*>(name)->isVisible()) shown << name;
+            const auto* sentence = window->findChild<QLabel*>("lblUnavailable");
+            if (sentence->isVisible()) unavailable = sentence->text();
+            // Without the map the window is no larger than its controls.
+            if (!shown.contains("WebBrowser1")) {
+                EXPECT_EQ(window->size(), window->sizeHint());
+            }
+            window->close();
+        });
+        click("bttnEmployeursMap");
+        EXPECT_EQ(shown.join(' '), c.shown);
+        EXPECT_EQ(unavailable, c.unavailable);
+    }
 }
 
 } // namespace

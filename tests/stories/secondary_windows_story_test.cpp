@@ -7,9 +7,12 @@
 #include "platform/grid_cell_html.h"
 #include "platform/settings_file.h"
 #include "platform/sqlite.h"
+#include "platform/user_interaction.h"
 #include "support/user_story.h"
 
 #include <QCollator>
+#include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
@@ -143,6 +146,51 @@ TEST_F(SecondaryWindowsStory, SecondaryWindowsOpenCentredOnTheMainWindowWherever
         EXPECT_EQ(Form16->frameGeometry().size(), QSize(1103, 851).boundedTo(available.size()));
         Form16->hide();
     }
+}
+
+// How far the window's place is from the one centred on the main window (wholly on screen).
+int offCentre(const QWidget* window) {
+    const QRect available = Form1->screen()->availableGeometry();
+    const QRect placed = window->frameGeometry();
+    return (placed.topLeft() - centredOnOwner(placed.size(), Form1->frameGeometry(), available).topLeft())
+        .manhattanLength();
+}
+
+TEST_F(SecondaryWindowsStory, MessageBoxesOpenCentredOnTheMainWindow) {
+    makeDemonstrationFile();
+    startProgram();
+    Form1->move(120, 40);
+    // The program's own boxes: their size, known only once they show, is what places them.
+    UserInteraction* script = installInteraction(nullptr);
+    QString asked;
+    int distance = -1;
+    onNextModal([&](QWidget* box) {
+        asked = box->findChild<QLabel*>("qt_msgbox_label")->text();
+        distance = offCentre(box);
+        for (QPushButton* button : box->findChildren<QPushButton*>())
+            if (button->text() == "Non") button->click();
+    });
+    // Closing the main window asks about a backup copy.
+    Form1->close();
+    installInteraction(script);
+    EXPECT_TRUE(asked.contains("copie de sauvegarde")) << asked.toStdString();
+    EXPECT_LE(distance, 4);
+}
+
+TEST_F(SecondaryWindowsStory, TheWizardStaysCentredWhenItsPagesAskForMoreRoom) {
+    startProgramFirstTime();
+    auto* wizard = find<QWidget>("Form17");
+    ASSERT_TRUE(wizard->isVisible());
+    const QSize first = wizard->size();
+    EXPECT_LE(offCentre(wizard), 4);
+
+    // The sample file's page, then back and through the new file's three steps.
+    for (const char* button :
+         {"W7TaskItem3", "homeButtonSample", "W7TaskItem1", "bttnNewEtape2", "bttnNewEtape3"}) {
+        click(button);
+        EXPECT_LE(offCentre(wizard), 4) << button;
+    }
+    EXPECT_NE(wizard->size(), first) << "the pages asked for no more room: nothing was shown";
 }
 
 TEST_F(SecondaryWindowsStory, EnterInAFieldOfTheProposalEditorPressesNoButton) {
