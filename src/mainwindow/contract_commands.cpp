@@ -119,11 +119,11 @@ void ContractsPage::bttnContratsValiderClick() {
         cbContratsPeriodeChange();
         reinitialisePanneauEdition(QStringLiteral("contrats"));
         rempliComboFraisALier();
-        signaleEnregistrementMasque(*grilleContrats, contractsListIdColumn, *id, QStringLiteral("Le contrat"),
-                                    [this] {
-                                        cbContratsPeriode->setCurrentIndex(0);
-                                        bttnContratsTriResetClick();
-                                    });
+        offerToShowHiddenRecord(*grilleContrats, contractsListIdColumn, *id, QStringLiteral("Le contrat"),
+                                [this] {
+                                    cbContratsPeriode->setCurrentIndex(0);
+                                    bttnContratsTriResetClick();
+                                });
         return;
     }
 

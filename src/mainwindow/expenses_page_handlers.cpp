@@ -375,7 +375,7 @@ void ExpensesPage::bttnFraisValiderClick() {
         rempliListeFrais();
         rempliCumulsFrais(QStringLiteral("type"));
         closePanel();
-        signaleEnregistrementMasque(*listeFrais, idColumn, id, QStringLiteral("Le frais"), [this] {
+        offerToShowHiddenRecord(*listeFrais, idColumn, id, QStringLiteral("Le frais"), [this] {
             cbFraisPeriode->setCurrentIndex(allDates);
             cbFraisTous->setChecked(false);
             cbFraisNonAssocies->setChecked(false);

@@ -41,7 +41,7 @@ std::optional<QString> profilePreviewText(SqliteConnection& connection) {
 
 FilePreview readFilePreview(SqliteConnection& connection, const QString& path) {
     FilePreview preview;
-    if (!QFileInfo::exists(path)) return {FilePreview::Kind::Unknown, fichierIntrouvable(path)};
+    if (!QFileInfo::exists(path)) return {FilePreview::Kind::Unknown, missingFileMessage(path)};
     if (const TracelessReading reading(connection, path); reading.isOpen()) {
         bool locked = false;
         {

@@ -13,8 +13,8 @@ int rowOfId(const Grid& grid, int idColumn, int id) {
 
 } // namespace
 
-void signaleEnregistrementMasque(Grid& grid, int idColumn, int id, const QString& record,
-                                 const std::function<void()>& showAll) {
+void offerToShowHiddenRecord(Grid& grid, int idColumn, int id, const QString& record,
+                             const std::function<void()>& showAll) {
     // A failed id lookup cannot be told from a hidden row: better silent than a false alarm.
     if (id <= 0 || rowOfId(grid, idColumn, id) >= 0) return;
     const int showAllButton = 0;

@@ -9,5 +9,5 @@ class Grid;
 // list's filters leave it out, says so ("<record> est enregistré, mais les filtres de la liste le
 // masquent.") with the buttons "Afficher tout" and "OK": "Afficher tout" runs `showAll`, which clears
 // the filters as their own controls do, then selects the record's row; "OK" leaves the filters.
-void signaleEnregistrementMasque(Grid& grid, int idColumn, int id, const QString& record,
-                                 const std::function<void()>& showAll);
+void offerToShowHiddenRecord(Grid& grid, int idColumn, int id, const QString& record,
+                             const std::function<void()>& showAll);

@@ -105,14 +105,14 @@ void refuseFile(const QString& text) {
 
 } // namespace
 
-QString fichierIntrouvable(const QString& path) {
+QString missingFileMessage(const QString& path) {
     return QStringLiteral("Le fichier ") + QFileInfo(path).fileName() + QStringLiteral(" est introuvable.");
 }
 
 WorkFileOpening openWorkFile(const QString& path, bool listAmongKnownFiles) {
     const QString name = QFileInfo(path).fileName();
     if (path.isEmpty() || !QFileInfo::exists(path)) {
-        interaction().warning(fichierIntrouvable(path));
+        interaction().warning(missingFileMessage(path));
         return WorkFileOpening::missing;
     }
     if (!QFileInfo(path).isFile()) {
