@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QTabWidget>
 #include <exception>
@@ -65,6 +66,15 @@ QString writtenMessage(int written, const QString& folder) {
     return QStringLiteral("%1 documents PDF ont été enregistrés dans « %2 ».").arg(written).arg(shown);
 }
 
+QString replaceQuestion(int existing, const QString& folder) {
+    const QString shown = QDir::toNativeSeparators(folder);
+    if (existing == 1)
+        return QStringLiteral("1 document de ce nom existe déjà dans « %1 ». Le remplacer ?").arg(shown);
+    return QStringLiteral("%1 documents de ce nom existent déjà dans « %2 ». Les remplacer ?")
+        .arg(existing)
+        .arg(shown);
+}
+
 } // namespace
 
 void TForm7::bttnPDFGenererClick() {
@@ -87,6 +97,13 @@ void TForm7::bttnPDFGenererClick() {
         QStringLiteral("Dossier où enregistrer les documents PDF"), exportFolderPath());
     if (!chosen) return;
     const QString folder = QDir::cleanPath(*chosen);
+    int existing = 0;
+    for (qsizetype step = 0; step < documents.size(); ++step)
+        if (ticked[step] && QFileInfo::exists(QDir(folder).filePath(batchDocumentFileName(documents[step]))))
+            ++existing;
+    if (existing > 0 && interaction().choice(replaceQuestion(existing, folder),
+                                             {QStringLiteral("Remplacer"), QStringLiteral("Annuler")}) != 0)
+        return;
     if (!makeExportFolderUsable(folder)) {
         interaction().error(
             QStringLiteral("Le dossier « %1 » n'a pas pu être créé ou n'accepte pas d'écriture : "

@@ -4,7 +4,10 @@
 #include "mainwindow/main_window.h"
 #include "pages/main_list_reports.h"
 #include "pages/page_activation.h"
+#include "pages/report_titles.h"
 #include "pages/rule_page_reports.h"
+#include "pages/tax_page_fill.h"
+#include "platform/clock.h"
 #include "platform/settings_file.h"
 
 #include <QAbstractButton>
@@ -163,4 +166,51 @@ bool writeBatchDocument(const BatchDocument& document) {
         return imprimePoleEmploi(0, {});
     }
     return false;
+}
+
+namespace {
+
+DocumentTitle batchDocumentTitle(BatchStep step) {
+    const TForm1& f = *Form1;
+    const int year = currentDate().year();
+    switch (step) {
+    case BatchStep::TableauDeBord:
+        return dashboardDocumentTitle();
+    case BatchStep::Profil:
+        return profileDocumentTitle();
+    case BatchStep::Employeurs:
+        return employersDocumentTitle();
+    case BatchStep::FraisTous:
+        return expensesDocumentTitle(f.cbFraisPeriode->itemText(0));
+    case BatchStep::FraisPeriodeReference:
+        return expensesDocumentTitle(f.cbFraisPeriode->itemText(1));
+    case BatchStep::FraisAnnee:
+        return expensesDocumentTitle(f.cbFraisPeriode->itemText(2));
+    case BatchStep::ContratsPlanifies:
+        return contractsDocumentTitle(2, 0, {});
+    case BatchStep::SecuriteSocialeTous:
+        return socialSecurityDocumentTitle(0, year, {}, {});
+    case BatchStep::SecuriteSocialePeriodeReference:
+        return socialSecurityDocumentTitle(1, year, {}, {});
+    case BatchStep::SecuriteSocialeAnnee:
+        return socialSecurityDocumentTitle(2, year, {}, {});
+    case BatchStep::Conges:
+        return paidLeaveDocumentTitle(f.cbCongesPeriode->itemText(0));
+    case BatchStep::Fiscalite:
+        // The page lists its years when shown: the first is the current one.
+        return taxDocumentTitle(taxIncomeYearItem(year));
+    case BatchStep::ActualisationMoisPrecedent:
+        return unemploymentDocumentTitle(0, f.cbActualisationMois->itemText(0));
+    case BatchStep::ActualisationMoisEnCours:
+        return unemploymentDocumentTitle(0, f.cbActualisationMois->itemText(1));
+    case BatchStep::Analyses:
+        return unemploymentDocumentTitle(1, {});
+    }
+    return {};
+}
+
+} // namespace
+
+QString batchDocumentFileName(const BatchDocument& document) {
+    return documentFileName(batchDocumentTitle(document.step));
 }

@@ -10,3 +10,6 @@
 void prepareBatchDocument(const BatchDocument& document);
 // Writes the document's report in export mode; false when it was not written (the user was told).
 bool writeBatchDocument(const BatchDocument& document);
+// The name of the file the document's step writes, known before the run: its report's title and
+// subject in the mode the step puts its page in.
+QString batchDocumentFileName(const BatchDocument& document);

@@ -5,6 +5,7 @@
 #include "pages/contracts_list.h"
 #include "pages/contracts_statistics.h"
 #include "pages/edit_panels.h"
+#include "pages/hidden_record_notice.h"
 #include "pages/reference_combo_fills.h"
 #include "platform/anchored_popup.h"
 #include "platform/errors.h"
@@ -110,13 +111,19 @@ void ContractsPage::bttnContratsValiderClick() {
     }
 
     if (isNew) {
-        if (!insertContract(contract)) {
+        const std::optional<int> id = insertContract(contract);
+        if (!id) {
             saveFailed(QStringLiteral("Le contrat n'a pas pu être enregistré."));
             return;
         }
         cbContratsPeriodeChange();
         reinitialisePanneauEdition(QStringLiteral("contrats"));
         rempliComboFraisALier();
+        offerToShowHiddenRecord(*grilleContrats, contractsListIdColumn, *id, QStringLiteral("Le contrat"),
+                                [this] {
+                                    cbContratsPeriode->setCurrentIndex(0);
+                                    bttnContratsTriResetClick();
+                                });
         return;
     }
 

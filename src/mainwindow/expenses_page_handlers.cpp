@@ -9,6 +9,7 @@
 #include "pages/edit_panels.h"
 #include "pages/expenses_list.h"
 #include "pages/grid_layouts_records.h"
+#include "pages/hidden_record_notice.h"
 #include "pages/reference_combo_fills.h"
 #include "pages/remembered_dates.h"
 #include "platform/caption_panel.h"
@@ -370,9 +371,17 @@ void ExpensesPage::bttnFraisValiderClick() {
             writeFailed();
             return;
         }
+        const int id = dernierIdInsere(QStringLiteral("frais"));
         rempliListeFrais();
         rempliCumulsFrais(QStringLiteral("type"));
         closePanel();
+        offerToShowHiddenRecord(*listeFrais, idColumn, id, QStringLiteral("Le frais"), [this] {
+            cbFraisPeriode->setCurrentIndex(allDates);
+            cbFraisTous->setChecked(false);
+            cbFraisNonAssocies->setChecked(false);
+            cbFraisTousClick();
+            cbFraisNonAssociesClick();
+        });
         return;
     }
     if (!modifieFrais(idFraisCharge, *frais)) {

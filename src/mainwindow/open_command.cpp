@@ -57,6 +57,10 @@ QString workFileCopyOf(const QString& chosen) {
 
 // The file to open for the chosen file, by its kind; `previous` when the chosen file is not opened.
 QString fileToOpen(const QString& chosen, const QString& previous) {
+    if (!QFileInfo::exists(chosen)) {
+        interaction().information(missingFileMessage(chosen));
+        return previous;
+    }
     const int kind = detecteTypeFichier(chosen);
     switch (kind) {
     case typeFichierAncienV1:

@@ -215,7 +215,7 @@ void TaxPage::pageFiscaliteShow() {
         cbFiscalitePeriode->clear();
         const int year = currentDate().year();
         for (int item = 0; item < taxYears; ++item)
-            cbFiscalitePeriode->addItem(QStringLiteral("Revenus de ") + QString::number(year - item));
+            cbFiscalitePeriode->addItem(taxIncomeYearItem(year - item));
         cbFiscalitePeriode->addItem(QStringLiteral("Période définie"));
         cbFiscalitePeriode->setCurrentIndex(settings.readInteger(section, QStringLiteral("DatesTri"), 0));
         cbFiscaliteAEPeriode->setCurrentIndex(settings.readInteger(section, QStringLiteral("AE_Periode"), 0));

@@ -6,6 +6,7 @@
 #include "store/legacy_database.h"
 #include "store/queries.h"
 #include "store/stored_date_text.h"
+#include "store/work_file_open.h"
 
 #include <QFileInfo>
 
@@ -40,6 +41,7 @@ std::optional<QString> profilePreviewText(SqliteConnection& connection) {
 
 FilePreview readFilePreview(SqliteConnection& connection, const QString& path) {
     FilePreview preview;
+    if (!QFileInfo::exists(path)) return {FilePreview::Kind::Unknown, missingFileMessage(path)};
     if (const TracelessReading reading(connection, path); reading.isOpen()) {
         bool locked = false;
         {

@@ -115,8 +115,8 @@ bool makeExportFolderUsable(const QString& folder) {
 
 void setPreviewPdf(const QString& fileName, const DocumentTitle& document) {
     PdfExport& filter = Form1->frxPDFExport;
-    const QString desktop = dossierSpecial(0);
-    filter.FileName = desktop.isEmpty() ? fileName : QDir(desktop).filePath(fileName);
+    const QString folder = exportFolderPath();
+    filter.FileName = folder.isEmpty() ? fileName : QDir(folder).filePath(fileName);
     filter.Title = document.title;
     filter.Subject = document.subject;
 }

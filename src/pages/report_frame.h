@@ -61,11 +61,11 @@ void rememberExportFolder(const QString& folder);
 bool makeExportFolderUsable(const QString& folder);
 
 // Sets the PDF filter for a preview: the document's title and subject, and the file the preview
-// proposes to save, `fileName` in the desktop folder.
+// proposes to save, `fileName` in the export folder (created by nothing here).
 void setPreviewPdf(const QString& fileName, const DocumentTitle& document);
 
 // Steps 1 to 3 of the frame: loads the template, names the report in typeExport and sets the PDF
-// filter's title and subject (`document`) and its file: `previewFileName` in the desktop folder for
+// filter's title and subject (`document`) and its file: `previewFileName` in the export folder for
 // a preview (mode other than 0), the document's own file name in the export folder for an export
 // (mode 0), the folder created when missing. False, the user told in French, when the template
 // cannot be loaded or the folder cannot be used: nothing follows.

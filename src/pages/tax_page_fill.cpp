@@ -184,6 +184,10 @@ void writeMicroEnterprise(const FiguresFiscalite& figures) {
 
 } // namespace
 
+QString taxIncomeYearItem(int year) {
+    return QStringLiteral("Revenus de ") + QString::number(year);
+}
+
 QStringList libellesBarresDistincts(const QStringList& libelles) {
     QStringList distinct;
     distinct.reserve(libelles.size());

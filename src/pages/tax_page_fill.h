@@ -11,6 +11,9 @@ inline constexpr int mileageAllowanceRow = 9;
 // the same.
 QStringList libellesBarresDistincts(const QStringList& libelles);
 
+// The period combo's item for a year's income: "Revenus de 2026".
+QString taxIncomeYearItem(int year);
+
 // Fills the tax page from the open work file and the page's controls and settings: "COMPLET" for the
 // tax year of the period combo's item, "PERIODE" for the dates of its pickers. Does nothing with no
 // work file open; writes nothing to the work file.

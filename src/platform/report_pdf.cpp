@@ -69,9 +69,10 @@ QByteArray withInformation(const QByteArray& pdf, const QString& subject, const 
 bool writeReportPdf(const PreparedReport& report, const QString& path, const QString& title,
                     const QString& subject, bool showProgress) {
     const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder)) {
+    // The folder is the user's choice or the export folder made ready before: none is made here.
+    if (!QFileInfo(folder).isDir()) {
         interaction().error(
-            QStringLiteral("Le dossier « %1 » n'a pas pu être créé.\nLe document PDF n'a pas été écrit.")
+            QStringLiteral("Le dossier « %1 » n'existe pas.\nLe document PDF n'a pas été écrit.")
                 .arg(QDir::toNativeSeparators(folder)));
         return false;
     }

@@ -105,11 +105,19 @@ void refuseFile(const QString& text) {
 
 } // namespace
 
+QString missingFileMessage(const QString& path) {
+    return QStringLiteral("Le fichier ") + QFileInfo(path).fileName() + QStringLiteral(" est introuvable.");
+}
+
 WorkFileOpening openWorkFile(const QString& path, bool listAmongKnownFiles) {
     const QString name = QFileInfo(path).fileName();
-    if (path.isEmpty() || !QFileInfo(path).isFile()) {
-        refuseFile(QStringLiteral("Le fichier ") + path + QStringLiteral(" n'existe pas."));
+    if (path.isEmpty() || !QFileInfo::exists(path)) {
+        interaction().warning(missingFileMessage(path));
         return WorkFileOpening::missing;
+    }
+    if (!QFileInfo(path).isFile()) {
+        refuseFile(QStringLiteral("Le fichier ") + name + QStringLiteral(" n'est pas reconnu."));
+        return WorkFileOpening::notRecognised;
     }
     const int kind = sqliteKind(path);
     if (kind != typeFichierTravail && kind != typeFichierSqliteV3) {

@@ -33,6 +33,9 @@ enum class WorkFileOpening {
 // was closed.
 WorkFileOpening openWorkFile(const QString& path, bool listAmongKnownFiles);
 
+// The message for a file that is not where its path says: "Le fichier absent.vl4 est introuvable."
+QString missingFileMessage(const QString& path);
+
 // Closes the open work file's connection and sets db_path to ".vl4". FICHIER/Path is kept.
 void closeWorkFile();
 

@@ -122,6 +122,8 @@ TEST_F(FilesPageTest, TheLocalDiskListsTheKnownFilesThatStillExist) {
 }
 
 TEST_F(FilesPageTest, ThePreviewReadsWithoutWritingAndKeepsALockedFileClosed) {
+    // Listed, then taken away before it is previewed.
+    const QString gone = createWorkFile({.fileName = "Parti.vl4"});
     const QString locked = createWorkFile({.fileName = "Verrou.vl4", .password = "abc"});
     // A work file an outside tool put in write-ahead mode: reading it in place would leave its
     // "-wal" and "-shm" files beside it.
@@ -140,6 +142,7 @@ TEST_F(FilesPageTest, ThePreviewReadsWithoutWritingAndKeepsALockedFileClosed) {
     for (const char* name : {"Ancien.bbk", "Vieux.bbk"})
         settings().writeString("Files", homePath(name), "01/01/2026 10:00:00");
     Form1->pageFichiersShow();
+    ASSERT_TRUE(QFile::remove(gone));
 
     const struct {
         QString path;
@@ -150,6 +153,7 @@ TEST_F(FilesPageTest, ThePreviewReadsWithoutWritingAndKeepsALockedFileClosed) {
         {locked, "Ce fichier est protégé par un mot de passe.", true, true, true},
         {other, "Camille Martin", false, false, true},
         {homePath("Notes.vl4"), "Ce fichier n'est pas reconnu par Velmora.", false, false, true},
+        {gone, "Le fichier Parti.vl4 est introuvable.", false, false, true},
         {homePath("Ancien.bbk"), "Ce fichier, issu de Brenk 2, ne peut pas être consulté rapidement.", false,
          false, true},
         {homePath("Vieux.bbk"), msgFichierAncienMoteur, false, false, true},

@@ -102,6 +102,7 @@ TEST_F(OpenCommandTest, RefusedFilesLeaveTheFormerFileOpen) {
         QString message;
     } cases[] = {
         {"Notes.txt", false, "Le fichier Notes.txt n'est pas reconnu.\r\rIl ne sera pas ouvert par Velmora."},
+        {"absent.vl4", false, "Le fichier absent.vl4 est introuvable."},
         {"Vieux.bbk", false, msgFichierAncienMoteur},
         // The conversion declined.
         {"Ancien.bbk", true,

@@ -33,7 +33,7 @@ TEST_F(WorkFileWindowTest, ARefusedFileAfterTheConnectionWasClosedLeavesNoFileOp
     // The file closed by the caller was locked: its password panel goes with it.
     createWorkFile({.password = "Secret"});
     Form1->DB.close();
-    scripted.expectWarning("n'existe pas");
+    scripted.expectWarning("Le fichier Absent.vl4 est introuvable.");
 
     EXPECT_FALSE(ouvreFichierTravail(homePath("Absent.vl4")));
 

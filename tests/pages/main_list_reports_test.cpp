@@ -177,7 +177,6 @@ protected:
         rempliGrilleContrats();
         rempliStatistiquesContrats();
     }
-    QString desktop() const { return homePath("Desktop"); }
 
     // The page's choices: the planned contracts of the current year.
     static void choosePlannedOfTheYear() {
@@ -192,12 +191,17 @@ TEST_F(ListReportsTest, TheContractsPreviewHoldsTheGridRowsAndTheTitleOfThePages
     Form1->frxPDFExport.Title = "Titre d'avant";
     Form1->frxPDFExport.Subject = "Sujet d'avant";
     choosePlannedOfTheYear();
+    // The preview proposes to save into the folder of the exports, and makes no folder for it.
+    const QString exports = homePath("Mes exports");
+    ASSERT_TRUE(QDir().mkpath(exports));
+    rememberExportFolder(exports);
     EXPECT_TRUE(imprimeContrats(-1));
 
     ASSERT_EQ(scripted.previews().size(), 1);
     const PreparedReport& report = scripted.previews().first();
     EXPECT_EQ(report.templateName, "contrats.fr3");
-    EXPECT_EQ(report.fileName, QDir(desktop()).filePath("contrats.pdf"));
+    EXPECT_EQ(report.fileName, QDir(exports).filePath("contrats.pdf"));
+    EXPECT_FALSE(QFileInfo::exists(homePath("Desktop")));
     EXPECT_EQ(report.title, "Contrats");
     EXPECT_EQ(report.subject, "Liste des contrats à réaliser - Année en cours");
     const PreparedDataBand* rows = report.band("Master");

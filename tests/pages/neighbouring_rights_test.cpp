@@ -86,8 +86,6 @@ protected:
             labels << label.remove(QChar(0x200B));
         return labels;
     }
-
-    QString desktop() const { return homePath("Desktop"); }
 };
 
 TEST_F(NeighbouringRightsTest, TotalsListEverySocietyInIdOrderAndTheReportFindsEachByName) {
@@ -227,7 +225,7 @@ TEST_F(NeighbouringRightsTest, EachRowNamesItsSocietyAndCategoryAsTheyStandAndNo
     EXPECT_EQ(column(list, 3, 1), (QStringList{"Artiste-interprète", "Choriste", "Choriste", ""}));
 }
 
-TEST_F(NeighbouringRightsTest, TheReportPreviewsOnTheDesktopAndExportsIntoTheExportFolder) {
+TEST_F(NeighbouringRightsTest, TheReportPreviewsAndExportsIntoTheExportFolder) {
     addPayment("Adami", 150, "2026-02-01 00:00:00.000", "Tournée <été> & \"live\"");
     addPayment("Sacem", 20, "2026-02-02 00:00:00.000");
     activeOnglet(Form1->pageDroitsVoisins);
@@ -235,7 +233,7 @@ TEST_F(NeighbouringRightsTest, TheReportPreviewsOnTheDesktopAndExportsIntoTheExp
     ASSERT_TRUE(imprimeDroitsVoisins(-1));
     const PreparedReport& preview = scripted.previews().last();
     EXPECT_EQ(preview.templateName, "droitsvoisins.fr3");
-    EXPECT_EQ(preview.fileName, QDir(desktop()).filePath("droitsvoisins.pdf"));
+    EXPECT_EQ(preview.fileName, QDir(homePath("Documents")).filePath("droitsvoisins.pdf"));
     EXPECT_EQ(preview.title, "Droits voisins");
     EXPECT_EQ(preview.subject, "Tous les organismes");
     EXPECT_EQ(Form1->typeExport, "droitsvoisins");

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -151,6 +152,7 @@ TEST_F(ReportEngineTest, LongBandsRunOverPagesAndTheExportCarriesTitleSubjectAnd
     const int pages = report.preparedReport().pageCount();
     EXPECT_GT(pages, 3);
 
+    ASSERT_TRUE(QDir(folder.path()).mkpath("sous/dossier"));
     const QString path = QDir(folder.filePath("sous/dossier")).filePath("liste.pdf");
     PdfExport filter{path, "Liste des contrats", "Sujet : l'été", false, false, "Anne-Lise D'Aubigné"};
     ASSERT_TRUE(report.exportTo(filter));
@@ -235,13 +237,18 @@ TEST_F(ReportEngineTest, AFailedExportIsToldAndKeepsTheEarlierFile) {
     writeTemplate("liste.fr3", listTemplate);
     ASSERT_TRUE(report.loadFromFile("liste.fr3"));
     ASSERT_TRUE(report.prepareReport());
-    // A file where the folder should be: the folder cannot be made.
+    // A file where the folder should be, or no folder at all: the export makes none.
     QFile blocker(folder.filePath("bloque"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     scripted.expectError("bloque");
     PdfExport intoFile{folder.filePath("bloque/liste.pdf"), {}, {}, false, false, {}};
     EXPECT_FALSE(report.exportTo(intoFile));
+    scripted.expectError("Le dossier « " + QDir::toNativeSeparators(folder.filePath("absent")) +
+                         " » n'existe pas.");
+    PdfExport intoMissing{folder.filePath("absent/liste.pdf"), {}, {}, false, false, {}};
+    EXPECT_FALSE(report.exportTo(intoMissing));
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("absent")));
 
     // A folder where the file should be: it cannot be replaced, and stays as it was.
     ASSERT_TRUE(QDir(folder.path()).mkpath("liste.pdf/ancien"));

@@ -75,7 +75,8 @@ struct BadFile {
 
 QList<BadFile> badFiles(const QString& workFile) {
     return {
-        {"missing", [](const QString&) {}, "n'existe pas"},
+        {"missing", [](const QString&) {}, "Le fichier Fichier.vl4 est introuvable."},
+        {"a folder", [](const QString& path) { ASSERT_TRUE(QDir().mkpath(path)); }, "n'est pas reconnu"},
         {"empty", [](const QString& path) { writeFile(path, {}); }, "n'est pas reconnu"},
         {"text", [](const QString& path) { writeFile(path, "Contrats 2026 : voir le classeur.\n"); },
          "n'est pas reconnu"},

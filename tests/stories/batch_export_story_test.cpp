@@ -104,10 +104,13 @@ TEST_F(BatchExportStory, EveryTickedDocumentIsWrittenWithItsTitleWhileTheMainWin
     EXPECT_EQ(scripted.calls(InteractionKind::OpenOnDesktop).first().text, exportFolder());
     EXPECT_TRUE(Form1->frxPDFExport.ShowDialog);
 
-    // A second run opens on the folder used last, replaces the files and, with "OK", opens nothing.
+    // A second run opens on the folder used last, replaces the files once the user agreed and, with
+    // "OK", opens nothing.
     const QString dashboard = QDir(exportFolder()).filePath("Tableau de Bord - Aperçu de situation.pdf");
     QFile::resize(dashboard, 10);
     scripted.expectFolder(exportFolder());
+    scripted.expectChoice(0, "15 documents de ce nom existent déjà dans « " +
+                                 QDir::toNativeSeparators(exportFolder()) + " ». Les remplacer ?");
     scripted.expectChoice(1, "15 documents PDF");
     openBatchWindow([] { click("bttnPDFGenerer"); });
     EXPECT_EQ(scripted.calls(InteractionKind::Folder).last().fileDialog.initialFolder, exportFolder());
@@ -166,6 +169,47 @@ TEST_F(BatchExportStory, CancellingTheFolderWritesNothingAndKeepsTheWindowOpenEs
     EXPECT_EQ(QDir(exportFolder()).entryList(QDir::Files),
               QStringList{"Employeurs - Liste des employeurs.pdf"});
     EXPECT_FALSE(find<QWidget>("Form7")->isVisible());
+}
+
+// Files the run would write over are named first: "Annuler" writes nothing and keeps the window open.
+TEST_F(BatchExportStory, FilesOfTheSameNameAreReplacedOnlyOnceTheUserAgreed) {
+    makeDemonstrationFile();
+    startProgram();
+    scripted.expectFolder(exportFolder());
+    scripted.expectChoice(1, "9 documents PDF ont été enregistrés");
+    openBatchWindow([] { click("bttnPDFGenerer"); });
+    const QDir folder(exportFolder());
+    const QString removed = folder.filePath("Profil - Informations personnelles.pdf");
+    const QString employers = folder.filePath("Employeurs - Liste des employeurs.pdf");
+    ASSERT_TRUE(QFile::remove(removed));
+    ASSERT_TRUE(QFile::resize(employers, 10));
+
+    bool openAfterCancel = false;
+    scripted.expectFolder(exportFolder());
+    scripted.expectChoice(1, "8 documents de ce nom existent déjà dans « " +
+                                 QDir::toNativeSeparators(exportFolder()) + " ». Les remplacer ?");
+    openBatchWindow([&] {
+        click("bttnPDFGenerer");
+        openAfterCancel = find<QWidget>("Form7")->isVisible();
+        pressKey("cbPDFEmployeurs", Qt::Key_Escape);
+    });
+    EXPECT_TRUE(openAfterCancel);
+    EXPECT_EQ(scripted.lastCall()->buttons, QStringList({"Remplacer", "Annuler"}));
+    EXPECT_FALSE(QFileInfo::exists(removed));
+    EXPECT_EQ(QFileInfo(employers).size(), 10);
+    EXPECT_EQ(folder.entryList(QDir::Files).size(), 8);
+
+    scripted.expectFolder(exportFolder());
+    scripted.expectChoice(0, "1 document de ce nom existe déjà dans « " +
+                                 QDir::toNativeSeparators(exportFolder()) + " ». Le remplacer ?");
+    scripted.expectChoice(1, "1 document PDF a été enregistré");
+    openBatchWindow([] {
+        click("cbPdfTousAucun"); // from grey to ticked
+        click("cbPdfTousAucun"); // cleared
+        click("cbPDFEmployeurs");
+        click("bttnPDFGenerer");
+    });
+    EXPECT_GT(QFileInfo(employers).size(), 10);
 }
 
 } // namespace

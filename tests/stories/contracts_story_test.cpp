@@ -7,10 +7,12 @@
 #include "support/user_story.h"
 #include "support/work_file_reader.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -210,6 +212,55 @@ TEST_F(ContractsStory, AMicroEnterpriseContractIsSavedWithItsActivity) {
         EXPECT_EQ(readRows(path, "SELECT c_emploi_id, c_type, c_salaire_brut FROM contrats"),
                   (QList<QVariantList>{{5LL, c.kind, 300.0}}));
     }
+}
+
+// A new contract the list's filters leave out is saved, and the save says so: "OK" keeps the filters,
+// "Afficher tout" clears the period, the boxes and the buttons as their own controls do and selects it.
+TEST_F(ContractsStory, ANewContractTheFiltersHideIsToldAndShownOnRequest) {
+    const QString path = makeDemonstrationFile();
+    startProgram();
+    showPage("tbContrats");
+    const Grid& list = *find<Grid>("grilleContrats");
+    const QString employer = find<QComboBox>("cbContratsEmployeur")->itemText(1);
+    const QString otherEmployer = find<QComboBox>("comboContratsEmployeursTri")->itemText(2);
+    ASSERT_NE(employer, otherEmployer);
+    chooseItem("cbContratsPeriode", "Période de référence");
+    click("bttnEffectuesOui");
+    click("cbContratsEmployeursTri");
+    chooseItem("comboContratsEmployeursTri", otherEmployer);
+    const auto addPlannedContract = [&](QDate day, const QString& note) {
+        click("bttnAddEverything");
+        clickDay(day);
+        chooseItem("cbContratsEmployeur", employer);
+        showTab("TabsPanelContrats", "Détails");
+        typeInto("editContratsNote", note);
+        click("bttnContratsValider");
+        return readValue(path, "SELECT c_id FROM contrats WHERE c_effectue = 0 AND c_note = '" + note + "'")
+            .toLongLong();
+    };
+    const QString told = "Le contrat est enregistré, mais les filtres de la liste le masquent.";
+
+    scripted.expectChoice(1, told);
+    const qlonglong kept = addPlannedContract(QDate(2026, 12, 14), "Gardé");
+    ASSERT_GT(kept, 0);
+    EXPECT_EQ(scripted.lastCall()->buttons, QStringList({"Afficher tout", "OK"}));
+    EXPECT_EQ(rowOfContract(list, kept), -1);
+    EXPECT_TRUE(find<QPushButton>("bttnEffectuesOui")->isChecked());
+    EXPECT_EQ(Form1->fichierPreferences->readInteger("CONTRATS", "EffectueOuNon", -1), 1);
+
+    scripted.expectChoice(0, told);
+    const qlonglong shown = addPlannedContract(QDate(2026, 12, 16), "Montré");
+    ASSERT_GT(shown, 0);
+    ASSERT_GT(rowOfContract(list, shown), 0);
+    EXPECT_EQ(list.currentRow(), rowOfContract(list, shown));
+    EXPECT_GT(rowOfContract(list, kept), 0);
+    EXPECT_EQ(list.rowCount() - 1, readValue(path, "SELECT COUNT(*) FROM contrats").toLongLong());
+    EXPECT_EQ(find<QComboBox>("cbContratsPeriode")->currentText(), "Tous");
+    EXPECT_TRUE(find<QPushButton>("bttnEffectuesTous")->isChecked());
+    EXPECT_FALSE(find<QCheckBox>("cbContratsEmployeursTri")->isChecked());
+    const SettingsFile& settings = *Form1->fichierPreferences;
+    for (const char* key : {"DatesTri", "EffectueOuNon", "EmployeursTriActif"})
+        EXPECT_EQ(settings.readInteger("CONTRATS", key, -1), 0) << key;
 }
 
 } // namespace

@@ -116,6 +116,49 @@ TEST_F(ExpensesStory, ANewExpenseIsSavedListedTotalledThenEditedInItsRow) {
     EXPECT_EQ(list.cell(6, row), tickCell(1));
 }
 
+// A new home lists mileage only: an expense of another category is saved, and the save says that the
+// filters hide it. "OK" keeps them; "Afficher tout" clears the period, the category and "Non
+// associés" as their own controls do and selects it. One the filters show is saved without a word.
+TEST_F(ExpensesStory, ANewExpenseTheFiltersHideIsToldAndShownOnRequest) {
+    click("cbFraisTous");
+    ASSERT_EQ(find<QComboBox>("cbFraisTypesTri")->currentText(), "Kilométrage");
+    chooseItem("cbFraisPeriode", "Année en cours");
+    click("cbFraisNonAssocies");
+    const Grid& list = *find<Grid>("listeFrais");
+    const auto idOf = [&](const QString& note) {
+        return readValue(path, "SELECT f_id FROM frais WHERE f_details = '" + note + "'").toLongLong();
+    };
+    const QString told = "Le frais est enregistré, mais les filtres de la liste le masquent.";
+
+    typeNewExpense(QDate(2026, 11, 20), "Kilométrage", "42", "Vu");
+    EXPECT_GT(rowOfExpense(list, idOf("Vu")), 0);
+
+    scripted.expectChoice(1, told);
+    typeNewExpense(QDate(2026, 11, 20), "Restauration", "18", "Repas");
+    ASSERT_GT(idOf("Repas"), 0);
+    EXPECT_EQ(scripted.lastCall()->buttons, QStringList({"Afficher tout", "OK"}));
+    EXPECT_EQ(rowOfExpense(list, idOf("Repas")), -1);
+    EXPECT_TRUE(find<QCheckBox>("cbFraisTous")->isChecked());
+    EXPECT_EQ(Form1->fichierPreferences->readString("FRAIS", "Tous", {}), "1");
+
+    scripted.expectChoice(0, told);
+    typeNewExpense(QDate(2025, 3, 8), "Restauration", "21", "Repas ancien");
+    ASSERT_GT(idOf("Repas ancien"), 0);
+    ASSERT_GT(rowOfExpense(list, idOf("Repas ancien")), 0);
+    EXPECT_EQ(list.currentRow(), rowOfExpense(list, idOf("Repas ancien")));
+    EXPECT_GT(rowOfExpense(list, idOf("Repas")), 0);
+    EXPECT_EQ(list.rowCount() - 1, readValue(path, "SELECT COUNT(*) FROM frais").toLongLong());
+    EXPECT_EQ(find<QComboBox>("cbFraisPeriode")->currentText(), "Tous");
+    EXPECT_FALSE(find<QDateEdit>("dtpFraisDu")->isVisible());
+    EXPECT_FALSE(find<QCheckBox>("cbFraisTous")->isChecked());
+    EXPECT_FALSE(find<QComboBox>("cbFraisTypesTri")->isEnabled());
+    EXPECT_FALSE(find<QCheckBox>("cbFraisNonAssocies")->isChecked());
+    const SettingsFile& settings = *Form1->fichierPreferences;
+    EXPECT_EQ(settings.readInteger("FRAIS", "DatesTri", -1), 0);
+    EXPECT_EQ(settings.readString("FRAIS", "Tous", {}), "0");
+    EXPECT_FALSE(settings.readBool("FRAIS", "NonAssociesAUnContrat", true));
+}
+
 TEST_F(ExpensesStory, AChangeTheFileRefusesIsReportedAndTheRowAndPanelKeepTheirTexts) {
     typeNewExpense(QDate(2026, 11, 21), "Autoroute", "45,5", "Refusé plus tard");
     const qlonglong id =

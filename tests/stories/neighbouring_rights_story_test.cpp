@@ -120,7 +120,8 @@ TEST_F(NeighbouringRightsStory, PaymentsAreAddedListedTotalledChartedChangedAndD
     click("bttnImpressions");
     triggerMenuItem(find<StickyMenu>("aspmImpressions"), "Exporter");
     ASSERT_EQ(scripted.previews().size(), 1);
-    EXPECT_EQ(scripted.previews().first().fileName, QDir(homePath("Desktop")).filePath("droitsvoisins.pdf"));
+    EXPECT_EQ(scripted.previews().first().fileName,
+              QDir(homePath("Documents")).filePath("droitsvoisins.pdf"));
     EXPECT_EQ(scripted.previews().first().variables.value("Adami"), formatMoney(95));
 
     // The Sacem payment goes through the confirmation.

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QPushButton>
 #include <podofo/podofo.h>
 
@@ -40,13 +41,20 @@ TEST_F(PrintMenuStory, ExportingTheContractsPageShowsItsReportThenSavesItAsPdf) 
     }
     EXPECT_EQ(report.variables.value("période"), find<QComboBox>("cbContratsPeriode")->currentText());
 
-    // What the preview shows: its save button writes the PDF where the user says.
+    // What the preview shows: its save button proposes the export folder and writes the PDF where the
+    // user says, into a folder that exists: it makes none.
     ReportPreviewWindow preview(report);
     const QString path = homePath("Bureau/contrats.pdf");
     scripted.expectSaveFile(path);
+    scripted.expectError("Le dossier « " + QDir::toNativeSeparators(homePath("Bureau")) + " » n'existe pas.");
     preview.findChild<QPushButton*>("bttnApercuPdf")->click();
     EXPECT_EQ(scripted.calls(InteractionKind::SaveFile).last().fileDialog.fileName,
-              QDir(homePath("Desktop")).filePath("contrats.pdf"));
+              QDir(homePath("Documents")).filePath("contrats.pdf"));
+    EXPECT_FALSE(QFileInfo::exists(homePath("Bureau")));
+    EXPECT_FALSE(QFileInfo::exists(homePath("Desktop")));
+    ASSERT_TRUE(QDir().mkpath(homePath("Bureau")));
+    scripted.expectSaveFile(path);
+    preview.findChild<QPushButton*>("bttnApercuPdf")->click();
     PoDoFo::PdfMemDocument pdf;
     pdf.Load(path.toLocal8Bit().constData());
     EXPECT_EQ(pdf.GetPageCount(), report.pageCount());

@@ -86,7 +86,7 @@ TEST_F(SecondaryWindowsStory, AtFirstStartAFileGivenToOpenLeavesNoWizardOverIt) 
     EXPECT_FALSE(find<QWidget>("Form17")->isVisible());
 
     // A file that cannot be opened leaves the wizard to the user.
-    scripted.expectInformation("n'est pas reconnu");
+    scripted.expectInformation("Le fichier absent.vl4 est introuvable.");
     startProgramFirstTime({homePath("absent.vl4")});
     EXPECT_TRUE(find<QWidget>("Form17")->isVisible());
 }
