@@ -209,16 +209,19 @@ void rempliTableauDeBord(const QString& sens) {
     if ((sens == QLatin1String("ASC") || sens == QLatin1String("DESC")) && storedListOrder(settings) != sens)
         settings.writeString(QStringLiteral("LISTE CACHETS"), QStringLiteral("Sens"), sens);
 
-    const SqlReadScope reads(Form1->DB);
+    // The reads share one transaction, ended before the gauges, charts and grids are written.
+    std::optional<SqlReadScope> reads(std::in_place, Form1->DB);
     // The extension is computed once: the label and the dates both take it.
     const std::optional<PeriodeAllongee> periode = calculeFinPeriodeEnCoursAllongee();
-    ecritAllongement(periode);
     const DashboardDates dates = dashboardDates(periode);
     const bool descending = sortOrderFromDirection(storedListOrder(settings)) == Qt::DescendingOrder;
     const std::vector<DashboardMonth> months = groupActivityByMonth(readDashboardActivity(dates, descending));
     const DashboardSummary summary = readDashboardSummary(dates);
     const int periodHours = summary.period.contracts.hours;
     const QString job = profilEmploi();
+    reads.reset();
+
+    ecritAllongement(periode);
 
     Form1->praCircularProgress->setRange(0, std::abs(dates.periodStart.daysTo(dates.periodEnd)));
     Form1->praCircularProgress->setValue(std::abs(dates.periodStart.daysTo(dates.today)));

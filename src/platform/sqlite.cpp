@@ -177,10 +177,23 @@ bool SqlTransaction::commit() {
 }
 
 SqlReadScope::SqlReadScope(SqliteConnection& db) : m_db(db) {
-    if (m_db.isOpen() && sqlite3_get_autocommit(m_db.handle()) != 0)
-        m_active = m_db.exec(QStringLiteral("BEGIN DEFERRED;")) == SQLITE_OK;
+    if (!m_db.isOpen() || sqlite3_get_autocommit(m_db.handle()) == 0) return;
+    {
+        SqlStatement queryOnly(m_db, QStringLiteral("PRAGMA query_only;"));
+        m_wasQueryOnly = queryOnly.next() && queryOnly.integer(0) != 0;
+    }
+    if (m_db.exec(QStringLiteral("PRAGMA query_only = 1;")) != SQLITE_OK) return;
+    m_active = m_db.exec(QStringLiteral("BEGIN DEFERRED;")) == SQLITE_OK;
+    if (!m_active && !m_wasQueryOnly) m_db.exec(QStringLiteral("PRAGMA query_only = 0;"));
 }
 
 SqlReadScope::~SqlReadScope() {
-    if (m_active && m_db.exec(QStringLiteral("COMMIT;")) != SQLITE_OK) m_db.exec(QStringLiteral("ROLLBACK;"));
+    if (!m_active) return;
+    // Nothing was written: a refused COMMIT means the scope's transaction was ended or misused within it.
+    if (m_db.exec(QStringLiteral("COMMIT;")) != SQLITE_OK) {
+        qWarning("The read scope's COMMIT failed: %s", qUtf8Printable(m_db.lastError()));
+        Q_ASSERT_X(false, "SqlReadScope", "COMMIT failed");
+        m_db.exec(QStringLiteral("ROLLBACK;"));
+    }
+    if (!m_wasQueryOnly) m_db.exec(QStringLiteral("PRAGMA query_only = 0;"));
 }

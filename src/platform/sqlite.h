@@ -102,8 +102,9 @@ private:
 };
 
 // The reads of one scope in one read transaction: SQLite then locks the file and checks it for changes
-// once rather than at each statement. Does nothing on a closed connection or inside a transaction
-// already open. Ends with COMMIT, so that a write made within the scope is kept as it would be outside.
+// once rather than at each statement. A write inside the scope fails at once: its COMMIT would be
+// refused while another connection reads the file, and the write lost without a word. Does nothing on
+// a closed connection or inside a transaction already open.
 class SqlReadScope {
 public:
     explicit SqlReadScope(SqliteConnection& db);
@@ -114,4 +115,5 @@ public:
 private:
     SqliteConnection& m_db;
     bool m_active = false;
+    bool m_wasQueryOnly = false;
 };

@@ -8,8 +8,9 @@
 
 // Reads a database file and leaves its folder as it found it. SQLite creates "-wal" and "-shm"
 // files beside a database whose header asks for write-ahead logging, even on a read-only
-// connection: such a file is read from a copy in a temporary folder, with its "-wal" if it has one.
-// Any other file is opened read-only where it lies.
+// connection: such a file is read in place as immutable when no log stands beside it, from a copy in
+// a temporary folder (with its "-wal" if it has one) otherwise. Any other file is opened read-only
+// where it lies.
 class TracelessReading {
 public:
     enum class Source {

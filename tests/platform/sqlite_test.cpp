@@ -89,36 +89,79 @@ TEST_F(SqliteTest, TransactionRollsBackUnlessCommitted) {
     EXPECT_EQ(count.integer(1), 2);
 }
 
-TEST_F(SqliteTest, AReadScopeIsOneTransactionThatKeepsItsWritesAndLeavesAnOpenOneAlone) {
+TEST_F(SqliteTest, AWriteInsideAReadScopeFailsAtOnceAndLeavesTheFileAsItWas) {
     SqliteConnection db;
     ASSERT_TRUE(db.open(path("r.db"), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
-    db.exec("CREATE TABLE t (id INTEGER PRIMARY KEY);");
+    ASSERT_EQ(db.exec("CREATE TABLE t (id INTEGER PRIMARY KEY); INSERT INTO t VALUES (1);"), SQLITE_OK);
     const auto inTransaction = [&db] { return sqlite3_get_autocommit(db.handle()) == 0; };
+    const auto rows = [](SqliteConnection& connection) {
+        SqlStatement count(connection, "SELECT COUNT(*) FROM t;");
+        return count.next() ? count.integer(0) : -1;
+    };
+
+    // Another connection reads the file all along: a COMMIT of a write would be refused.
+    SqliteConnection reader;
+    ASSERT_TRUE(reader.open(path("r.db")));
+    ASSERT_EQ(reader.exec("BEGIN;"), SQLITE_OK);
+    ASSERT_EQ(rows(reader), 1);
     {
         const SqlReadScope reads(db);
         EXPECT_TRUE(inTransaction());
-        db.exec("INSERT INTO t VALUES (1);");
+        EXPECT_EQ(rows(db), 1);
+        SqlStatement insert(db, "INSERT INTO t VALUES (2);");
+        EXPECT_FALSE(insert.execute());
+        EXPECT_EQ(db.lastError(), "attempt to write a readonly database");
+        EXPECT_EQ(db.exec("DELETE FROM t;"), SQLITE_READONLY);
+        SqlTransaction refused(db);
+        EXPECT_FALSE(refused.isActive());
+        EXPECT_EQ(rows(db), 1);
     }
     EXPECT_FALSE(inTransaction());
+    EXPECT_EQ(rows(reader), 1);
+    ASSERT_EQ(reader.exec("COMMIT;"), SQLITE_OK);
+
+    // The scope's end gives writes back; inside a transaction already open it does nothing.
+    EXPECT_EQ(db.exec("INSERT INTO t VALUES (2);"), SQLITE_OK);
     {
         SqlTransaction tx(db);
         {
             const SqlReadScope reads(db);
-            db.exec("INSERT INTO t VALUES (2);");
+            EXPECT_EQ(db.exec("INSERT INTO t VALUES (3);"), SQLITE_OK);
         }
         EXPECT_TRUE(inTransaction());
         EXPECT_TRUE(tx.commit());
     }
-    SqliteConnection other;
-    ASSERT_TRUE(other.open(path("r.db")));
-    SqlStatement count(other, "SELECT COUNT(*) FROM t;");
-    ASSERT_TRUE(count.next());
-    EXPECT_EQ(count.integer(0), 2);
+    EXPECT_EQ(rows(reader), 3);
 
     SqliteConnection closed;
     const SqlReadScope nothing(closed);
     EXPECT_FALSE(closed.isOpen());
 }
+
+#ifdef QT_NO_DEBUG
+// A debug build stops on the assertion instead.
+TEST_F(SqliteTest, AReadScopeWhoseCommitFailsSaysSoAndLeavesTheConnectionWritable) {
+    SqliteConnection db;
+    ASSERT_TRUE(db.open(path("c.db"), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
+    ASSERT_EQ(db.exec("CREATE TABLE t (id INTEGER PRIMARY KEY);"), SQLITE_OK);
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+            if (type == QtWarningMsg) warnings.append(message);
+        });
+    {
+        const SqlReadScope reads(db);
+        // Ended from within: the scope's own COMMIT then finds no transaction.
+        EXPECT_EQ(db.exec("COMMIT;"), SQLITE_OK);
+    }
+    qInstallMessageHandler(previous);
+    ASSERT_EQ(warnings.size(), 1);
+    EXPECT_TRUE(warnings[0].contains("no transaction is active")) << warnings[0].toStdString();
+    EXPECT_NE(sqlite3_get_autocommit(db.handle()), 0);
+    EXPECT_EQ(db.exec("INSERT INTO t VALUES (1);"), SQLITE_OK);
+}
+#endif
 
 } // namespace
 
