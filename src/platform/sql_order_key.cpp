@@ -1,5 +1,8 @@
 #include "platform/sql_order_key.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace {
 
 // -1, 0 or 1 as an integer is below, equal to or above a real, both compared exactly as SQLite compares
@@ -36,7 +39,8 @@ SqlOrderKey::SqlOrderKey(const SqlStatement& query, int column) {
     default:
         m_kind = Kind::Text;
     }
-    m_bytes = query.utf8(column).toByteArray();
+    const QByteArrayView bytes = query.utf8(column);
+    m_bytes.append(bytes.data(), bytes.size());
 }
 
 bool SqlOrderKey::operator<(const SqlOrderKey& other) const {
@@ -49,8 +53,11 @@ bool SqlOrderKey::operator<(const SqlOrderKey& other) const {
         if (!m_isInteger && !other.m_isInteger) return m_real < other.m_real;
         return m_isInteger ? compareIntegerToReal(m_integer, other.m_real) < 0
                            : compareIntegerToReal(other.m_integer, m_real) > 0;
-    default:
-        // QByteArray compares bytes unsigned, the shorter first when one begins the other, as memcmp.
-        return m_bytes < other.m_bytes;
+    default: {
+        // Byte by byte as unsigned, the shorter first when one begins the other.
+        const qsizetype common = std::min(m_bytes.size(), other.m_bytes.size());
+        const int order = std::memcmp(m_bytes.data(), other.m_bytes.data(), size_t(common));
+        return order != 0 ? order < 0 : m_bytes.size() < other.m_bytes.size();
+    }
     }
 }

@@ -2,7 +2,7 @@
 
 #include "platform/sqlite.h"
 
-#include <QByteArray>
+#include <QVarLengthArray>
 
 // One column's stored value, ordered as SQLite's ORDER BY orders it without a collation: NULL first,
 // then numbers by value, then texts and then blobs byte by byte, the shorter first when one begins
@@ -22,5 +22,6 @@ private:
     bool m_isInteger = false;
     qint64 m_integer = 0;
     double m_real = 0;
-    QByteArray m_bytes;
+    // A text's UTF-8 or a blob's bytes. Most keys are stored dates, short enough to need no allocation.
+    QVarLengthArray<char, 32> m_bytes;
 };
