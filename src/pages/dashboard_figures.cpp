@@ -12,7 +12,6 @@
 #include "store/rule_aggregates.h"
 #include "store/variables.h"
 
-#include <QHash>
 #include <algorithm>
 
 namespace {
@@ -101,22 +100,6 @@ void bindRanges(SqlStatement& query, const QList<StartRange>& ranges) {
     query.bind(position, enclosing.before);
 }
 
-// The texts of a column whose values recur down the list (a kind, an employer, a count): each
-// distinct value becomes a QString once, shared by the lines that hold it, rather than one per line.
-class RecurringColumnTexts {
-public:
-    QString of(QByteArrayView bytes) {
-        if (bytes.isNull()) return QString();
-        auto known = m_texts.constFind(QByteArray::fromRawData(bytes.data(), bytes.size()));
-        if (known == m_texts.constEnd())
-            known = m_texts.insert(bytes.toByteArray(), QString::fromUtf8(bytes));
-        return *known;
-    }
-
-private:
-    QHash<QByteArray, QString> m_texts;
-};
-
 } // namespace
 
 DashboardDates dashboardDates() {
@@ -171,22 +154,16 @@ std::vector<DashboardActivity> readDashboardActivity(const DashboardDates& dates
     SqlStatement& query = *kept;
     const StartRange range = startRange(dates.periodStart, dates.listEnd);
     query.bind(1, range.from).bind(2, range.before);
-    RecurringColumnTexts kinds;
-    RecurringColumnTexts names;
-    RecurringColumnTexts counts;
     while (query.next()) {
         DashboardActivity& line = lines.emplace_back();
-        // Dates recur too seldom to be worth looking up; a line that ends on its first day shares it.
-        const QByteArrayView start = query.utf8(0);
-        const QByteArrayView end = query.utf8(1);
-        line.start = QString::fromUtf8(start);
-        line.end = !start.isNull() && !end.isNull() && end == start ? line.start : QString::fromUtf8(end);
-        line.kindLabel = kinds.of(query.utf8(2));
-        line.name = names.of(query.utf8(3));
+        line.start = query.text(0);
+        line.end = query.text(1);
+        line.kindLabel = query.text(2);
+        line.name = query.text(3);
         line.paid = query.integer(4);
         line.guso = query.integer(5);
-        line.days = counts.of(query.utf8(6));
-        line.hours = counts.of(query.utf8(7));
+        line.days = query.text(6);
+        line.hours = query.text(7);
         line.gross = query.real(8);
         line.net = query.real(9);
         line.netToPay = query.real(10);
