@@ -80,40 +80,30 @@ private:
     QHash<int, QString> m_jobs;
 };
 
-// The cell texts that recur down a long list, made once per fill and shared by its rows: the kind
-// column's cells, the amounts and the small counts.
-class RecurringCellTexts {
-public:
-    explicit RecurringCellTexts(const ContractKindColours& colours) : m_colours(colours) {}
-
-    QString kindCell(const ContractListRow& contract) {
-        const std::pair<QString, int> key(contractKindColour(contract, m_colours),
-                                          contractKindIcon(contract.kind));
-        return m_kindCells.of(key, [&key] {
-            return QString(QStringLiteral("<P align=\"center\" bgcolor=\"#") % escapeCellText(key.first) %
-                           QStringLiteral("\"><IMG src=\"idx:") % QString::number(key.second) %
-                           QStringLiteral("\"></P>"));
-        });
-    }
-
-    // Amounts recur too: a fee paid again, its net beside it.
-    QString money(double amount) {
-        return m_amounts.of(amount, [amount] { return formatMoney(amount); });
-    }
-
-    QString count(int value) { return m_counts.of(value); }
-
-private:
-    const ContractKindColours& m_colours;
-    RecurringTexts<std::pair<QString, int>> m_kindCells;
-    RecurringTexts<double> m_amounts;
-    NumberTexts m_counts;
+// The cells of one fill that recur down a long list: the kind's cell by its colour and icon, the counts
+// and the amounts (a fee paid again, its net beside it).
+struct RecurringContractCells {
+    RecurringTexts<std::pair<QString, int>> kinds;
+    RecurringTexts<int> counts;
+    RecurringTexts<double> amounts;
 };
 
 ContractRowCells rowCells(const ContractListRow& contract, const ContractRowLabels& labels,
-                          RecurringCellTexts& recurring) {
+                          const ContractKindColours& colours, RecurringContractCells& recurring) {
+    const auto kindCell = [](const std::pair<QString, int>& colourAndIcon) {
+        return QString(QStringLiteral("<P align=\"center\" bgcolor=\"#") %
+                       escapeCellText(colourAndIcon.first) % QStringLiteral("\"><IMG src=\"idx:") %
+                       QString::number(colourAndIcon.second) % QStringLiteral("\"></P>"));
+    };
+    const auto count = [&recurring](int value) {
+        return recurring.counts.of(value, [](int number) { return QString::number(number); });
+    };
+    const auto money = [&recurring](double amount) {
+        return recurring.amounts.of(amount, [](double value) { return formatMoney(value); });
+    };
     return {
-        recurring.kindCell(contract),
+        recurring.kinds.of({contractKindColour(contract, colours), contractKindIcon(contract.kind)},
+                           kindCell),
         gusoCell(contract.guso),
         tickCell(contract.done),
         tickCell(contract.paid),
@@ -121,17 +111,17 @@ ContractRowCells rowCells(const ContractListRow& contract, const ContractRowLabe
         contract.end,
         labels.employerCell,
         labels.jobCell,
-        recurring.count(contract.hours),
-        recurring.money(contract.gross),
-        recurring.money(contract.net),
+        count(contract.hours),
+        money(contract.gross),
+        money(contract.net),
         tickCell(contract.leave),
         escapeCellText(contract.role),
         escapeCellText(contract.note),
         QString::number(contract.id),
-        recurring.count(contract.kind),
-        recurring.count(contract.days),
+        count(contract.kind),
+        count(contract.days),
         tickCell(contract.aemFp),
-        recurring.money(contract.netToPay),
+        money(contract.netToPay),
     };
 }
 
@@ -174,8 +164,8 @@ ContractRowLabels contractRowLabels(const QString& employerName, const QColor& e
 
 ContractRowCells contractRowCells(const ContractListRow& contract, const ContractRowLabels& labels,
                                   const ContractKindColours& colours) {
-    RecurringCellTexts recurring(colours);
-    return rowCells(contract, labels, recurring);
+    RecurringContractCells recurring;
+    return rowCells(contract, labels, colours, recurring);
 }
 
 ContractKindColours contractKindColoursFromSettings() {
@@ -239,10 +229,10 @@ void ecritLignesContrats(const ContractListRows& contracts) {
     grid.setRowCount(std::max(2, rows + 1));
     const ContractKindColours colours = contractKindColoursFromSettings();
     ContractLabelLookup lookup = ContractLabelLookup::withEveryEmployer();
-    RecurringCellTexts recurring(colours);
+    RecurringContractCells recurring;
     for (int index = 0; index < rows; ++index) {
         const ContractListRow& contract = contracts[index];
-        writeCells(grid, index + 1, rowCells(contract, lookup.labelsFor(contract), recurring));
+        writeCells(grid, index + 1, rowCells(contract, lookup.labelsFor(contract), colours, recurring));
     }
 }
 

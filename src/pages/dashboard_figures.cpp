@@ -12,9 +12,7 @@
 #include "store/rule_aggregates.h"
 #include "store/variables.h"
 
-#include <QHash>
 #include <algorithm>
-#include <string_view>
 
 namespace {
 
@@ -88,78 +86,19 @@ QString withinRanges(const QString& startColumn, int rangeCount) {
     return startWithin(startColumn, 2 * rangeCount + 1, 2 * rangeCount + 2);
 }
 
-StartRange enclosingRange(const QList<StartRange>& ranges) {
-    StartRange enclosing = ranges.first();
-    for (const StartRange& range : ranges) {
-        enclosing.from = std::min(enclosing.from, range.from);
-        enclosing.before = std::max(enclosing.before, range.before);
-    }
-    return enclosing;
-}
-
 // Binds each range, then the range enclosing them all.
 void bindRanges(SqlStatement& query, const QList<StartRange>& ranges) {
     int position = 1;
+    StartRange enclosing = ranges.first();
     for (const StartRange& range : ranges) {
         query.bind(position++, range.from);
         query.bind(position++, range.before);
+        enclosing.from = std::min(enclosing.from, range.from);
+        enclosing.before = std::max(enclosing.before, range.before);
     }
-    const StartRange enclosing = enclosingRange(ranges);
     query.bind(position++, enclosing.from);
     query.bind(position, enclosing.before);
 }
-
-// A range's bounds as the file's UTF-8 bytes, to test a start the enclosing range let through: such a
-// start is a text (a number sorts below any text, a blob above), and texts compare as SQLite's binary
-// collation compares them, byte by byte and the shorter first.
-class StartBytesRange {
-public:
-    explicit StartBytesRange(const StartRange& range)
-        : m_from(range.from.toUtf8()), m_before(range.before.toUtf8()) {}
-    bool contains(QByteArrayView start) const {
-        const std::string_view text(start.data(), size_t(start.size()));
-        return text >= std::string_view(m_from.constData(), size_t(m_from.size())) &&
-               text < std::string_view(m_before.constData(), size_t(m_before.size()));
-    }
-
-private:
-    QByteArray m_from;
-    QByteArray m_before;
-};
-
-// The contracts' sums as TOTAL gives them: each value read as a real (a text as SQLite reads its number)
-// and added in row order, NULL left out.
-struct ContractTotals {
-    double values[std::size(contractSumColumns)] = {};
-
-    void add(const SqlStatement& row, int firstColumn) {
-        for (int col = 0; col < int(std::size(values)); ++col)
-            if (row.type(firstColumn + col) != SQLITE_NULL) values[col] += row.real(firstColumn + col);
-    }
-    void writeTo(DashboardSums& sums) const {
-        sums.days = boundedIntegerFromReal(values[0]);
-        sums.hours = boundedIntegerFromReal(values[1]);
-        sums.gross = values[2];
-        sums.net = values[3];
-        sums.netToPay = values[4];
-    }
-};
-
-// The texts of a column whose values recur down the list (a kind, an employer, a count): each
-// distinct value becomes a QString once, shared by the lines that hold it, rather than one per line.
-class RecurringColumnTexts {
-public:
-    QString of(QByteArrayView bytes) {
-        if (bytes.isNull()) return QString();
-        auto known = m_texts.constFind(QByteArray::fromRawData(bytes.data(), bytes.size()));
-        if (known == m_texts.constEnd())
-            known = m_texts.insert(bytes.toByteArray(), QString::fromUtf8(bytes));
-        return *known;
-    }
-
-private:
-    QHash<QByteArray, QString> m_texts;
-};
 
 } // namespace
 
@@ -215,22 +154,16 @@ std::vector<DashboardActivity> readDashboardActivity(const DashboardDates& dates
     SqlStatement& query = *kept;
     const StartRange range = startRange(dates.periodStart, dates.listEnd);
     query.bind(1, range.from).bind(2, range.before);
-    RecurringColumnTexts kinds;
-    RecurringColumnTexts names;
-    RecurringColumnTexts counts;
     while (query.next()) {
         DashboardActivity& line = lines.emplace_back();
-        // Dates recur too seldom to be worth looking up; a line that ends on its first day shares it.
-        const QByteArrayView start = query.utf8(0);
-        const QByteArrayView end = query.utf8(1);
-        line.start = QString::fromUtf8(start);
-        line.end = !start.isNull() && !end.isNull() && end == start ? line.start : QString::fromUtf8(end);
-        line.kindLabel = kinds.of(query.utf8(2));
-        line.name = names.of(query.utf8(3));
+        line.start = query.text(0);
+        line.end = query.text(1);
+        line.kindLabel = query.text(2);
+        line.name = query.text(3);
         line.paid = query.integer(4);
         line.guso = query.integer(5);
-        line.days = counts.of(query.utf8(6));
-        line.hours = counts.of(query.utf8(7));
+        line.days = query.text(6);
+        line.hours = query.text(7);
         line.gross = query.real(8);
         line.net = query.real(9);
         line.netToPay = query.real(10);
@@ -266,36 +199,28 @@ DashboardSummary readDashboardSummary(const DashboardDates& dates) {
     };
     DashboardTotals* const totals[] = {&summary.month, &summary.period};
 
-    // The done contracts of the enclosing range, added here by range: eleven sums each testing its range
-    // in SQL cost each row eleven tests and eleven aggregate steps.
     static const QString contractsSql =
-        QStringLiteral("SELECT c_debut_contrat, c_type BETWEEN 100 AND 103, ") +
-        QStringList(std::begin(contractSumColumns), std::end(contractSumColumns)).join(QStringLiteral(", ")) +
-        QStringLiteral(" FROM contrats WHERE ") + startWithin(QStringLiteral("c_debut_contrat"), 1, 2) +
-        QStringLiteral(" AND c_effectue = 1;");
+        QStringLiteral("SELECT ") +
+        rangedSums(QStringLiteral("c_debut_contrat"),
+                   QStringList(std::begin(contractSumColumns), std::end(contractSumColumns)), 2) +
+        QStringLiteral(", TOTAL(CASE WHEN c_type BETWEEN 100 AND 103 AND ") +
+        startWithin(QStringLiteral("c_debut_contrat"), 5, 6) +
+        QStringLiteral(" THEN c_nbre_heures END) FROM contrats WHERE ") +
+        withinRanges(QStringLiteral("c_debut_contrat"), 3) + QStringLiteral(" AND c_effectue = 1;");
     const KeptStatement keptContracts(Form1->DB, contractsSql);
     SqlStatement& contracts = *keptContracts;
-    const StartRange enclosing = enclosingRange(ranges);
-    contracts.bind(1, enclosing.from).bind(2, enclosing.before);
-    const StartBytesRange monthRange(ranges[0]);
-    const StartBytesRange periodRange(ranges[1]);
-    const StartBytesRange microEnterpriseRange(ranges[2]);
-    ContractTotals monthTotals;
-    ContractTotals periodTotals;
-    double microEnterpriseHours = 0.0;
-    constexpr int firstSum = 2;
-    constexpr int hoursColumn = firstSum + 1;
-    while (contracts.next()) {
-        const QByteArrayView start = contracts.utf8(0);
-        if (monthRange.contains(start)) monthTotals.add(contracts, firstSum);
-        if (periodRange.contains(start)) periodTotals.add(contracts, firstSum);
-        if (contracts.integer(1) != 0 && microEnterpriseRange.contains(start) &&
-            contracts.type(hoursColumn) != SQLITE_NULL)
-            microEnterpriseHours += contracts.real(hoursColumn);
+    bindRanges(contracts, ranges);
+    contracts.next();
+    int col = 0;
+    for (DashboardTotals* total : totals) {
+        DashboardSums& sums = total->contracts;
+        sums.days = boundedIntegerFromReal(contracts.real(col++));
+        sums.hours = boundedIntegerFromReal(contracts.real(col++));
+        sums.gross = contracts.real(col++);
+        sums.net = contracts.real(col++);
+        sums.netToPay = contracts.real(col++);
     }
-    monthTotals.writeTo(summary.month.contracts);
-    periodTotals.writeTo(summary.period.contracts);
-    summary.microEnterpriseHours = boundedIntegerFromReal(microEnterpriseHours);
+    summary.microEnterpriseHours = boundedIntegerFromReal(contracts.real(col));
 
     static const QString sicknessSql =
         QStringLiteral("SELECT ") +
@@ -306,7 +231,7 @@ DashboardSummary readDashboardSummary(const DashboardDates& dates) {
     SqlStatement& sickness = *keptSickness;
     bindRanges(sickness, ranges.mid(0, 2));
     sickness.next();
-    int col = 0;
+    col = 0;
     for (DashboardTotals* total : totals) {
         total->contracts.hours = boundedSum(total->contracts.hours,
                                             boundedIntegerFromReal(sickness.real(col++) * heuresParJourSecu));

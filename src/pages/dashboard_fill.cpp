@@ -137,41 +137,25 @@ DashboardRowCells monthTitleCells(int year, int month) {
             QStringLiteral(" Employeur")};
 }
 
-DashboardActivityCells::Shared& DashboardActivityCells::sharedOf(const QString& open) {
-    if (&open == &m_tags.socialSecurity) return m_shared[0];
-    if (&open == &m_tags.generalScheme) return m_shared[1];
-    return m_shared[2];
-}
-
-DashboardRowCells DashboardActivityCells::of(const DashboardActivity& line) {
+DashboardRowCells DashboardActivityCells::of(const DashboardActivity& line) const {
     const QString& open = m_tags.of(line);
-    Shared& shared = sharedOf(open);
     static const QString close = QStringLiteral("</FONT>");
-    const auto coloured = [&](const QString& text) {
-        return shared.texts.of(text, [&] { return QString(open % escapeCellText(text) % close); });
-    };
-    const auto date = [&](const QString& stored) {
-        return shared.dates.of(stored, [&] { return QString(open % storedDateDisplayText(stored) % close); });
-    };
+    const auto coloured = [&](const QString& text) { return QString(open % text % close); };
     const auto rightAligned = [&](double amount) {
-        return shared.amounts.of(amount, [&] {
-            return QString(QStringLiteral("<P align=\"right\">") % open % formatMoney(amount) %
-                           QStringLiteral("</FONT></P>"));
-        });
+        return QString(QStringLiteral("<P align=\"right\">") % open % formatMoney(amount) %
+                       QStringLiteral("</FONT></P>"));
     };
     return {tickCell(line.paid),
             gusoCell(line.guso),
-            date(line.start),
-            date(line.end),
-            coloured(line.days),
-            coloured(line.hours),
-            coloured(line.kindLabel),
+            coloured(storedDateDisplayText(line.start)),
+            coloured(storedDateDisplayText(line.end)),
+            coloured(escapeCellText(line.days)),
+            coloured(escapeCellText(line.hours)),
+            coloured(escapeCellText(line.kindLabel)),
             rightAligned(line.gross),
             rightAligned(line.net),
             rightAligned(line.netToPay),
-            shared.names.of(line.name, [&] {
-                return QString(open % QStringLiteral("  ") % escapeCellText(line.name) % close);
-            })};
+            coloured(QStringLiteral("  ") + escapeCellText(line.name))};
 }
 
 DashboardRowCells monthTotalsCells(const DashboardSums& sums) {

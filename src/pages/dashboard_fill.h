@@ -1,7 +1,6 @@
 #pragma once
 
 #include "pages/dashboard_figures.h"
-#include "platform/recurring_texts.h"
 
 #include <QString>
 #include <array>
@@ -35,25 +34,14 @@ DashboardRowCells monthTitleCells(int year, int month);
 DashboardRowCells monthTotalsCells(const DashboardSums& sums);
 
 // The cells of the activity lines of one list. Texts of the work file are escaped, so that they show
-// as typed. The texts that recur down a list (employers, kinds, dates, counts, amounts) are built once
-// and shared by its rows.
+// as typed.
 class DashboardActivityCells {
 public:
     explicit DashboardActivityCells(const DashboardColours& colours) : m_tags(colours) {}
-    DashboardRowCells of(const DashboardActivity& line);
+    DashboardRowCells of(const DashboardActivity& line) const;
 
 private:
-    // One set of shared cells per line colour.
-    struct Shared {
-        RecurringTexts<QString> texts;
-        RecurringTexts<QString> dates;
-        RecurringTexts<QString> names;
-        RecurringTexts<double> amounts;
-    };
-    Shared& sharedOf(const QString& open);
-
     DashboardColourTags m_tags;
-    std::array<Shared, 3> m_shared;
 };
 
 // Shows the current period's extension in lblTdbPeriodeAllongement (libelleAllongement) and keeps its

@@ -16,7 +16,6 @@
 
 #include <QBarSeries>
 #include <QCheckBox>
-#include <QHash>
 #include <algorithm>
 
 namespace {
@@ -35,22 +34,6 @@ void writeBars(const std::vector<LigneDroitVoisin>& lignes) {
     }
     fillLabelledBars(*Form1->Series3, QStringLiteral("Versements"), amounts, societies);
 }
-
-// A society's or a category's name recurs down the list: each is read once, by the id of the row it
-// comes from (no id: no row joined, no name).
-class NamesById {
-public:
-    QString read(const SqlStatement& query, int idColumn, int nameColumn) {
-        const qint64 id = query.integer64(idColumn);
-        if (id == 0 && query.isNull(idColumn)) return query.text(nameColumn);
-        auto known = m_names.constFind(id);
-        if (known == m_names.constEnd()) known = m_names.insert(id, query.text(nameColumn));
-        return *known;
-    }
-
-private:
-    QHash<qint64, QString> m_names;
-};
 
 } // namespace
 
@@ -71,7 +54,7 @@ std::vector<LigneDroitVoisin> litListeDroitsVoisins(const FiltreDroitsVoisins& f
     SqlStatement query(
         Form1->DB,
         QStringLiteral(
-            "SELECT dv_id, dv_date, dvo_nom, dv_montant, dvt_type, dv_details, dvo_id, dvt_id FROM "
+            "SELECT dv_id, dv_date, dvo_nom, dv_montant, dvt_type, dv_details FROM "
             "droitsvoisins LEFT JOIN droitsvoisinsorganismes ON dvo_id = dv_organisme_id LEFT JOIN "
             "droitsvoisinstypes ON dvt_id = dv_categorie ") +
             (filtre.organisme ? QStringLiteral("WHERE (dv_organisme_id = ?) ") : QString()) +
@@ -79,11 +62,9 @@ std::vector<LigneDroitVoisin> litListeDroitsVoisins(const FiltreDroitsVoisins& f
             (filtre.plusRecentsDabord ? QStringLiteral("DESC") : QStringLiteral("ASC")) +
             QStringLiteral(", dv_id;"));
     if (filtre.organisme) query.bind(1, *filtre.organisme);
-    NamesById societies;
-    NamesById categories;
     while (query.next())
-        lignes.push_back({query.integer(0), storedDateDisplayText(query.utf8(1)), societies.read(query, 6, 2),
-                          query.real(3), categories.read(query, 7, 4), query.text(5)});
+        lignes.push_back({query.integer(0), storedDateDisplayText(query.utf8(1)), query.text(2),
+                          query.real(3), query.text(4), query.text(5)});
     return lignes;
 }
 

@@ -75,36 +75,48 @@ std::optional<quint64> roundedHundredths(double absolute) {
     return whole + (rest > half ? 1 : 0);
 }
 
-// The thousands of a run of digits grouped by narrow no-break spaces, as the French locale writes them.
-// Written directly: long lists format thousands of amounts and the locale's formatter is slow.
-void appendGrouped(QString& written, QStringView digits) {
+// The length of a run of digits with its thousands grouped.
+qsizetype groupedSize(QStringView digits) {
+    return digits.size() + (digits.size() - 1) / 3;
+}
+
+// Writes a run of digits at `out` with its thousands grouped by narrow no-break spaces, as the French
+// locale writes them, and returns the end. Written directly: long lists format thousands of amounts and
+// the locale's formatter is slow.
+QChar* writeGrouped(QChar* out, QStringView digits) {
     const qsizetype count = digits.size();
     for (qsizetype i = 0; i < count; ++i) {
-        if (i > 0 && (count - i) % 3 == 0) written += QChar(0x202F);
-        written += digits[i];
+        if (i > 0 && (count - i) % 3 == 0) *out++ = QChar(0x202F);
+        *out++ = digits[i];
     }
+    return out;
+}
+
+// Whole units with their thousands grouped, a comma and the decimals, after a minus when `minus`,
+// followed by `unit`.
+QString groupedWithDecimals(QStringView units, QStringView decimals, bool minus, const QString& unit) {
+    QString written((minus ? 1 : 0) + groupedSize(units) + 1 + decimals.size() + unit.size(),
+                    Qt::Uninitialized);
+    QChar* out = written.data();
+    if (minus) *out++ = u'-';
+    out = writeGrouped(out, units);
+    *out++ = u',';
+    out = std::copy(decimals.begin(), decimals.end(), out);
+    std::copy(unit.begin(), unit.end(), out);
+    return written;
 }
 
 // Hundredths written with two decimals and their thousands grouped, after a minus when `minus`, followed
 // by `unit`.
 QString groupedCents(quint64 cents, bool minus, const QString& unit) {
-    char16_t digits[24];
-    qsizetype count = 0;
-    for (quint64 units = cents / 100; count == 0 || units > 0; units /= 10)
-        digits[count++] = char16_t(u'0' + units % 10);
-    const qsizetype separators = (count - 1) / 3;
-    QString written((minus ? 1 : 0) + count + separators + 3 + unit.size(), Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(written.data());
-    if (minus) *out++ = u'-';
-    for (qsizetype i = count - 1; i >= 0; --i) {
-        *out++ = digits[i];
-        if (i > 0 && i % 3 == 0) *out++ = char16_t(0x202F);
-    }
-    *out++ = u',';
-    *out++ = char16_t(u'0' + cents / 10 % 10);
-    *out++ = char16_t(u'0' + cents % 10);
-    std::copy(unit.utf16(), unit.utf16() + unit.size(), out);
-    return written;
+    // The units' digits from the last, quicker than the general conversion.
+    char16_t units[20];
+    qsizetype first = std::size(units);
+    for (quint64 rest = cents / 100; first == std::size(units) || rest > 0; rest /= 10)
+        units[--first] = char16_t(u'0' + rest % 10);
+    const char16_t decimals[] = {char16_t(u'0' + cents / 10 % 10), char16_t(u'0' + cents % 10)};
+    return groupedWithDecimals(QStringView(units + first, units + std::size(units)), QStringView(decimals, 2),
+                               minus, unit);
 }
 
 // A magnitude below 1E15 with two decimals and its thousands grouped, followed by `unit`. The digits
@@ -113,15 +125,7 @@ QString groupedTwoDecimals(double absolute, const QString& unit) {
     if (const std::optional<quint64> cents = roundedHundredths(absolute))
         return groupedCents(*cents, false, unit);
     const QString digits = QString::number(absolute, 'f', 2);
-    const qsizetype units = digits.size() - 3;
-    QString written;
-    written.reserve(units + units / 3 + 3 + unit.size());
-    appendGrouped(written, QStringView(digits).left(units));
-    written += u',';
-    written += digits[units + 1];
-    written += digits[units + 2];
-    written += unit;
-    return written;
+    return groupedWithDecimals(QStringView(digits).chopped(3), QStringView(digits).last(2), false, unit);
 }
 
 } // namespace
@@ -200,10 +204,11 @@ QString formatKilometres(double distance) {
 }
 
 QString formatWholeNumber(qint64 value) {
-    const quint64 magnitude = value < 0 ? quint64(0) - quint64(value) : quint64(value);
-    QString written;
-    if (value < 0) written += u'-';
-    appendGrouped(written, QString::number(magnitude));
+    const QString digits = QString::number(value < 0 ? quint64(0) - quint64(value) : quint64(value));
+    QString written((value < 0 ? 1 : 0) + groupedSize(digits), Qt::Uninitialized);
+    QChar* out = written.data();
+    if (value < 0) *out++ = u'-';
+    writeGrouped(out, digits);
     return written;
 }
 

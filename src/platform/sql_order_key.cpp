@@ -1,54 +1,63 @@
 #include "platform/sql_order_key.h"
 
-#include <QtEndian>
 #include <algorithm>
 #include <cstring>
 
+namespace {
+
+// -1, 0 or 1 as an integer is below, equal to or above a real, both compared exactly as SQLite compares
+// them; no real read from a file is NaN.
+int compareIntegerToReal(qint64 integer, double real) {
+    constexpr double twoToThe63 = 9223372036854775808.0;
+    if (real < -twoToThe63) return 1;
+    if (real >= twoToThe63) return -1;
+    const auto whole = static_cast<qint64>(real);
+    if (integer != whole) return integer < whole ? -1 : 1;
+    // Same whole part: the real's fraction decides, and the integer is exact as a real here.
+    const auto asReal = static_cast<double>(integer);
+    return asReal < real ? -1 : asReal > real ? 1 : 0;
+}
+
+} // namespace
+
 SqlOrderKey::SqlOrderKey(const SqlStatement& query, int column) {
-    const int type = query.type(column);
-    switch (type) {
+    switch (query.type(column)) {
     case SQLITE_NULL:
         return;
     case SQLITE_INTEGER:
+        m_kind = Kind::Number;
+        m_isInteger = true;
+        m_integer = query.integer64(column);
+        return;
     case SQLITE_FLOAT:
         m_kind = Kind::Number;
-        m_number = query.real(column);
+        m_real = query.real(column);
         return;
-    default:
+    case SQLITE_BLOB:
+        m_kind = Kind::Blob;
         break;
+    default:
+        m_kind = Kind::Text;
     }
-    m_kind = type == SQLITE_BLOB ? Kind::Blob : Kind::Text;
-    // A blob's bytes come as they are.
-    const QByteArrayView value = query.utf8(column);
-    m_size = value.size();
-    if (m_size <= qsizetype(m_short.size()))
-        std::copy(value.begin(), value.end(), m_short.begin());
-    else
-        m_long = value.toByteArray();
-    // The first sixteen bytes as two numbers, most significant byte first, zeros past the end: compared
-    // as numbers they order as the bytes do.
-    uchar head[16] = {};
-    std::copy_n(value.begin(), std::min<qsizetype>(m_size, 16), head);
-    m_head = qFromBigEndian<quint64>(head);
-    m_next = qFromBigEndian<quint64>(head + 8);
-}
-
-QByteArrayView SqlOrderKey::bytes() const {
-    return m_long.isNull() ? QByteArrayView(m_short.data(), m_size) : QByteArrayView(m_long);
+    const QByteArrayView bytes = query.utf8(column);
+    m_bytes.append(bytes.data(), bytes.size());
 }
 
 bool SqlOrderKey::operator<(const SqlOrderKey& other) const {
     if (m_kind != other.m_kind) return m_kind < other.m_kind;
-    if (m_kind == Kind::Null) return false;
-    if (m_kind == Kind::Number) return m_number < other.m_number;
-    if (m_head != other.m_head) return m_head < other.m_head;
-    if (m_next != other.m_next) return m_next < other.m_next;
-    // The first sixteen bytes are alike, counting the zeros past a shorter key's end: when it ends
-    // there, it begins the other.
-    if (m_size <= 16 || other.m_size <= 16) return m_size < other.m_size;
-    const QByteArrayView mine = bytes();
-    const QByteArrayView theirs = other.bytes();
-    const qsizetype common = std::min(mine.size(), theirs.size());
-    const int order = common > 0 ? std::memcmp(mine.data(), theirs.data(), common) : 0;
-    return order != 0 ? order < 0 : mine.size() < theirs.size();
+    switch (m_kind) {
+    case Kind::Null:
+        return false;
+    case Kind::Number:
+        if (m_isInteger && other.m_isInteger) return m_integer < other.m_integer;
+        if (!m_isInteger && !other.m_isInteger) return m_real < other.m_real;
+        return m_isInteger ? compareIntegerToReal(m_integer, other.m_real) < 0
+                           : compareIntegerToReal(other.m_integer, m_real) > 0;
+    default: {
+        // Byte by byte as unsigned, the shorter first when one begins the other.
+        const qsizetype common = std::min(m_bytes.size(), other.m_bytes.size());
+        const int order = std::memcmp(m_bytes.data(), other.m_bytes.data(), size_t(common));
+        return order != 0 ? order < 0 : m_bytes.size() < other.m_bytes.size();
+    }
+    }
 }

@@ -2,30 +2,26 @@
 
 #include "platform/sqlite.h"
 
-#include <QByteArray>
-#include <array>
+#include <QVarLengthArray>
 
-// One column's value in a row, ordered as SQLite's ORDER BY orders it without a collation: NULL first,
+// One column's stored value, ordered as SQLite's ORDER BY orders it without a collation: NULL first,
 // then numbers by value, then texts and then blobs byte by byte, the shorter first when one begins
-// the other. A long list read unsorted and sorted on these keys takes about half the time SQLite's
-// sorter takes, which builds and compares a record per row.
+// the other. A long list read unsorted and stable-sorted on these keys takes about half the time
+// SQLite's sorter takes, which builds and compares a record per row.
 class SqlOrderKey {
 public:
+    // Reads the value's type before anything converts it: read the column as text after this, not before.
     SqlOrderKey(const SqlStatement& query, int column);
 
     bool operator<(const SqlOrderKey& other) const;
-    // A text's UTF-8 or a blob's bytes, as SqlStatement::utf8 reads them; nothing for NULL or a number.
-    QByteArrayView bytes() const;
 
 private:
-
     enum class Kind : char { Null, Number, Text, Blob };
     Kind m_kind = Kind::Null;
-    double m_number = 0;
-    quint64 m_head = 0;
-    quint64 m_next = 0;
-    // Most keys are short (a stored date): their bytes are kept in place.
-    std::array<char, 24> m_short{};
-    qsizetype m_size = 0;
-    QByteArray m_long;
+    // A number keeps its stored form: an integer beyond 2^53 has no exact real.
+    bool m_isInteger = false;
+    qint64 m_integer = 0;
+    double m_real = 0;
+    // A text's UTF-8 or a blob's bytes. Most keys are stored dates, short enough to need no allocation.
+    QVarLengthArray<char, 32> m_bytes;
 };

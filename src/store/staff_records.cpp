@@ -298,9 +298,9 @@ QList<EvenementLigne> lireEvenements() {
     SqlStatement& query = *kept;
     while (query.next()) {
         const int id = query.integer(0);
-        // The date column keeps texts (its affinity turns numbers into texts): the key has its bytes.
-        const SqlOrderKey& date = dates.emplace_back(query, 1);
-        read.push_back({id, storedDateDisplayText(date.bytes()), query.text(2),
+        // The key first: reading a stored number as text converts it.
+        dates.emplace_back(query, 1);
+        read.push_back({id, storedDateDisplayText(query.utf8(1)), query.text(2),
                         structures.value(query.integer(4)), employers.value(query.integer(5)),
                         query.integer(3), toPay.value(id, 0)});
     }

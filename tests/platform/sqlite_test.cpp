@@ -165,7 +165,8 @@ TEST_F(SqliteTest, AReadScopeWhoseCommitFailsSaysSoAndLeavesTheConnectionWritabl
 
 } // namespace
 
-// Rows sorted on SqlOrderKey come in the order ORDER BY gives them, whatever the stored types.
+// Rows sorted on SqlOrderKey come in the order ORDER BY gives them, whatever the stored types. Integers
+// too close for a real to tell apart come in table order where the wrong order shows.
 TEST_F(SqliteTest, OrderKeysSortAsOrderByDoes) {
     SqliteConnection db;
     ASSERT_TRUE(db.open(path("order.db"), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
@@ -174,7 +175,9 @@ TEST_F(SqliteTest, OrderKeysSortAsOrderByDoes) {
                       " ('2017-01-04 00:00:00.000 et une suite plus longue'), ('2017-01-04 00:00:00.000 et une'),"
                       " ('Évènement'), ('Zèbre'), ('zèbre'), (12), (3.5), (-7), (X'00FF'), (X''), (NULL),"
                       " ('2016-12-31 00:00:00.000'), ('2017-01-04 00:00:00.000'), (X'616200'), (X'6162'),"
-                      " ('2017-01-04 00:00:00.001');"),
+                      " ('2017-01-04 00:00:00.001'), (9223372036854775807), (9223372036854775808.0),"
+                      " (9007199254740992), (9007199254740993), (9007199254740992.0), (-9007199254740993),"
+                      " (-9007199254740992);"),
               SQLITE_OK);
     const auto ids = [&db](const char* sql) {
         std::vector<std::pair<SqlOrderKey, int>> rows;
@@ -192,6 +195,6 @@ TEST_F(SqliteTest, OrderKeysSortAsOrderByDoes) {
     SqlStatement sorted(db, "SELECT id FROM t ORDER BY v DESC, id;");
     while (sorted.next())
         byOrderBy.append(sorted.integer(0));
-    ASSERT_EQ(byOrderBy.size(), 20);
+    ASSERT_EQ(byOrderBy.size(), 27);
     EXPECT_EQ(ids("SELECT id, v FROM t;"), byOrderBy);
 }

@@ -184,4 +184,20 @@ TEST_F(StaffRecordsTest, EventsAreReadNewestFirstWithTheirNamesAndAStoredDateTha
     EXPECT_EQ(rows[3].nom, "Concert") << "events of one date keep the table's order";
 }
 
+// A file whose events table declares its date DATETIME, as other tables declare theirs, keeps a date
+// typed as digits as a number: it shows as stored, after the date texts as ORDER BY puts it.
+TEST_F(StaffRecordsTest, AnEventDateStoredAsANumberShowsAsStoredAfterTheDateTexts) {
+    exec("DROP TABLE evenements;"
+         "CREATE TABLE evenements (e_id INTEGER PRIMARY KEY, e_date DATETIME, e_nom TEXT(255),"
+         " e_proposition_id INTEGER DEFAULT 0, e_employeur_id INTEGER, e_structure_id INTEGER);"
+         "INSERT INTO evenements (e_id, e_date, e_nom) VALUES (1, '20260301.5', 'Réel'),"
+         " (2, '2026-03-02 00:00:00.000', 'Texte'), (3, '20260302', 'Entier');");
+    ASSERT_EQ(text("SELECT group_concat(typeof(e_date)) FROM evenements"), "real,text,integer");
+    const QList<EvenementLigne> rows = lireEvenements();
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0].date, "02/03/2026");
+    EXPECT_EQ(rows[1].date, "20260302");
+    EXPECT_EQ(rows[2].date, "20260301.5");
+}
+
 } // namespace
