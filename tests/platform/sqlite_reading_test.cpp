@@ -1,5 +1,7 @@
 #include "platform/sqlite_reading.h"
 
+#include "support/write_ahead_files.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -26,29 +28,6 @@ struct TracelessReadingTest : ::testing::Test {
     }
 };
 
-// A database in write-ahead mode, its name made of characters a URI escapes. With `keepLog`, it is
-// copied as another program leaves it while it runs: its "-wal" and "-shm" beside it, the last row
-// still in the log; otherwise as a program leaves it once closed, the log gone and the header still
-// asking for one.
-void makeWriteAheadFile(const QString& path, bool keepLog) {
-    const QString source = path + ".source";
-    SqliteConnection db;
-    ASSERT_TRUE(db.open(source, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
-    ASSERT_EQ(db.exec("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;"
-                      "CREATE TABLE recettes (id INTEGER PRIMARY KEY, titre TEXT);"
-                      "INSERT INTO recettes (titre) VALUES ('Tarte');"),
-              SQLITE_OK);
-    if (!keepLog) db.close();
-    for (const char* suffix : {"", "-wal", "-shm"}) {
-        if (QFile::exists(source + suffix)) {
-            ASSERT_TRUE(QFile::copy(source + suffix, path + suffix));
-        }
-    }
-    db.close();
-    for (const char* suffix : {"", "-wal", "-shm"})
-        QFile::remove(source + suffix);
-}
-
 TEST_F(TracelessReadingTest, AWriteAheadFileIsReadInPlaceUnlessALogStandsBesideIt) {
     const struct {
         const char* name;
@@ -58,8 +37,9 @@ TEST_F(TracelessReadingTest, AWriteAheadFileIsReadInPlaceUnlessALogStandsBesideI
         SCOPED_TRACE(c.name);
         const QString dir = folder.filePath(QString::fromLatin1(c.name));
         ASSERT_TRUE(QDir().mkpath(dir));
+        // A name made of characters a URI escapes.
         const QString path = dir + QString::fromUtf8("/Relevé 100 % #2.vl4");
-        makeWriteAheadFile(path, c.keepLog);
+        ASSERT_TRUE(makeWriteAheadDatabase(path, c.keepLog));
         const QStringList entries = QDir(dir).entryList(QDir::Files | QDir::Hidden);
         ASSERT_EQ(entries.size(), c.keepLog ? 3 : 1);
         QList<QByteArray> before;

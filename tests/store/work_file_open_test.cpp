@@ -8,6 +8,7 @@
 #include "support/scripted_interaction.h"
 #include "support/store_fixture.h"
 #include "support/work_file_reader.h"
+#include "support/write_ahead_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,21 +31,9 @@ void makeSqliteFile(const QString& path, const QString& sql) {
     ASSERT_EQ(db.exec(sql), SQLITE_OK);
 }
 
-// A database in write-ahead mode as another program leaves it while it runs: its "-wal" and "-shm"
-// beside it, the last rows still in the log.
+// A database in write-ahead mode as another program leaves it while it runs.
 void makeDatabaseWithItsLog(const QString& path) {
-    const QString source = path + ".source";
-    SqliteConnection db;
-    ASSERT_TRUE(db.open(source, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
-    ASSERT_EQ(db.exec("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0;"
-                      "CREATE TABLE recettes (id INTEGER PRIMARY KEY, titre TEXT);"
-                      "INSERT INTO recettes (titre) VALUES ('Tarte');"),
-              SQLITE_OK);
-    for (const char* suffix : {"", "-wal", "-shm"})
-        ASSERT_TRUE(QFile::copy(source + suffix, path + suffix));
-    db.close();
-    for (const char* suffix : {"", "-wal", "-shm"})
-        QFile::remove(source + suffix);
+    ASSERT_TRUE(makeWriteAheadDatabase(path, true));
 }
 
 // A damaged copy of `workFile` whose header asks for write-ahead logging: SQLite makes "-wal" and
