@@ -132,11 +132,9 @@ int Grid::columnCount() const {
 
 void Grid::setColumnCount(int columns) {
     const QScopedValueRollback<bool> guard(m_programmatic, true);
-    const int old = columnCount();
     m_model->setGridColumnCount(columns);
-    // A column added again shows: the texts a fill takes back there were not measured while hidden.
-    for (int col = old; col < columnCount(); ++col)
-        markColumnWhole(col);
+    // A column dropped loses its floor: added again, its texts are measured as they are written.
+    if (m_floorWidths.size() > columnCount()) m_floorWidths.resize(columnCount());
     if (m_sortColumn >= columnCount()) setSortIndicator(-1, m_sortOrder);
 }
 
@@ -169,7 +167,9 @@ QString Grid::cell(int col, int row) const {
 void Grid::setCell(int col, int row, QString text) {
     const QScopedValueRollback<bool> guard(m_programmatic, true);
     const bool newText = m_model->setCell(col, row, std::move(text));
-    if (newText || !m_model->isUpdating() || columnMarkedWhole(col)) fitColumnToCell(col, row);
+    // A text a refill takes back was measured when first written, and floors only rise: only a
+    // column without a floor (dropped by the user's drag, or never measured) needs it measured.
+    if (newText || !m_model->isUpdating() || floorWidth(col) == 0) fitColumnToCell(col, row);
 }
 
 void Grid::clearCells() {
@@ -180,14 +180,12 @@ void Grid::clearCells() {
 
 void Grid::removeRow(int row) {
     const QScopedValueRollback<bool> guard(m_programmatic, true);
-    if (row < rowCount() - 1) rowsMovedInBatch();
     m_model->removeGridRow(row);
     applyNodeFolding();
 }
 
 void Grid::insertRow(int row) {
     const QScopedValueRollback<bool> guard(m_programmatic, true);
-    if (row < rowCount()) rowsMovedInBatch();
     m_model->insertGridRow(row);
     applyNodeFolding();
 }
@@ -252,7 +250,7 @@ void Grid::setColumnWidth(int col, int width) {
     // spread once, when the batch ends: a fill's layout sets several widths.
     if (m_model->isUpdating() && m_header->count() == columnCount()) {
         // A column shown again is measured whole: its texts were not, while it was hidden.
-        if (width > 0 && m_view->isColumnHidden(col)) markColumnToFit(col, true);
+        if (width > 0 && m_view->isColumnHidden(col)) markColumnToFit(col);
         m_view->setColumnHidden(col, width <= 0);
         if (width > 0) rememberAskedWidth(col, width);
         m_spreadWhenUpdated = true;
@@ -266,9 +264,7 @@ void Grid::setColumnWidth(int col, int width) {
     }
     m_view->setColumnHidden(col, false);
     rememberAskedWidth(col, width);
-    RowLooks looks;
-    CharAdvances advances(m_view->font());
-    raiseFloor(col, contentWidths({col}, {true}, looks, advances).front());
+    raiseFloor(col, contentWidths({col}).front());
     spreadSpareWidth();
 }
 
@@ -386,7 +382,6 @@ void Grid::setMultiRowSelection(bool multi) {
 void Grid::sortByColumn(int col, Qt::SortOrder order) {
     if (col < 0 || col >= columnCount()) return;
     const QScopedValueRollback<bool> guard(m_programmatic, true);
-    rowsMovedInBatch();
     m_model->sortRows(col, order);
     applyNodeFolding();
     setSortIndicator(col, order);
@@ -414,7 +409,7 @@ void Grid::setSortOnHeaderClick(bool enabled, const QList<int>& sortableColumns)
     m_sortableColumns = sortableColumns;
     // The titles are measured again: the sort indicator takes room from them.
     for (int col = 0; col < columnCount(); ++col)
-        markColumnToFit(col, false);
+        markColumnToFit(col);
     fitColumnsToContent(false);
 }
 

@@ -212,37 +212,24 @@ private:
     void spreadSpareWidth();
     int floorWidth(int col) const;
     void raiseFloor(int col, int width);
-    // Column floors (grid_column_floor.cpp). The row looks of a measuring pass, each asked of the
-    // rule once, when a cell of the row is measured.
-    struct RowLooks {
-        std::vector<std::optional<RowLook>> looks;
-        std::vector<bool> asked;
-    };
-    const std::optional<RowLook>& rowLookOf(RowLooks& looks, int row) const;
-    // Whether a data cell shows in bold, by its own setting or its row's look.
-    bool dataCellBold(int col, int row, RowLooks& looks) const;
+    // Column floors (grid_column_floor.cpp). The look the rule gives a row, asked once per measured
+    // row; nothing for a fixed row.
+    std::optional<RowLook> measuredRowLook(int row) const;
+    // Whether a data cell shows in bold, by its row's look or its own setting.
+    bool dataCellBold(int col, int row, const std::optional<RowLook>& look) const;
     // The width a cell needs to show whole; data cells in the given boldness.
     int titleCellWidth(int col, int row);
     int dataCellWidth(const QString& text, bool bold);
     int cellContentWidth(int col, int row);
-    // The widest of each column's cells, the columns measured together in one pass down the rows: in
-    // every row for a column whose `whole` is set, else in the rows with a text new since the last fit.
-    std::vector<int> contentWidths(const std::vector<int>& columns, const std::vector<bool>& whole,
-                                   RowLooks& looks, CharAdvances& advances);
+    // The widest cell of each column, title included.
+    std::vector<int> contentWidths(const std::vector<int>& columns);
     // Widens a shown column to `width` when it is narrower; hidden columns stay hidden.
     void widenColumn(int col, int width);
-    // Widens the column for one written cell, or marks it for the end of the running batch.
+    // Widens the column for one changed cell, or marks it to measure when the running batch ends.
     void fitColumnToCell(int col, int row);
-    // Marks a column to measure when the running batch ends, in every row when `whole`.
-    void markColumnToFit(int col, bool whole);
-    // Marks a column to measure in every row once written: its texts may be unmeasured (written while
-    // it was hidden) or its floor dropped.
-    void markColumnWhole(int col);
-    bool columnMarkedWhole(int col) const {
-        return col < int(m_toFit.wholeColumns.size()) && m_toFit.wholeColumns[col];
-    }
-    // Rows moved within the running batch: its new texts are no longer where they were marked.
-    void rowsMovedInBatch();
+    // Marks a column to measure whole when the running batch ends.
+    void markColumnToFit(int col);
+    // Measures the columns marked; `allColumns` measures every column, its texts again.
     void fitColumnsToContent(bool allColumns);
     // Room the header's sort indicator takes from a title.
     int sortIndicatorRoom() const;
@@ -266,18 +253,12 @@ private:
     bool m_dragSource = false;
     bool m_acceptsDrops = false;
     bool m_acceptsOwnDrops = false;
-    // What the running batch leaves to measure when it ends: the columns written, in the rows given
-    // a text new to them (a text written again after a clear was measured before: floors only rise),
-    // or in every row. Whole marks outlast a batch that does not write their column.
-    struct PendingFit {
-        std::vector<bool> columns;
-        std::vector<bool> wholeColumns;
-        std::vector<bool> rows;
-        bool everyRow = false;
-    } m_toFit;
+    // The columns the running batch changed: each is measured whole, once, when it ends.
+    std::vector<bool> m_columnsToFit;
     // A width was set in the running batch: the spare width is spread again when it ends.
     bool m_spreadWhenUpdated = false;
-    // Widths of data cell texts already measured, in the normal and the bold font.
+    // Widths of data cell texts already measured, in the normal and the bold font: markup cells and
+    // each column's widest plain ones, met again at each fill.
     QHash<QString, int> m_cellTextWidths[2];
     // Widths of title texts already laid out in the header's font, normal and bold, before the sort
     // indicator's room.

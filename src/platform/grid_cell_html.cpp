@@ -2,8 +2,20 @@
 
 #include <QHash>
 #include <algorithm>
+#include <span>
 
 namespace {
+
+struct EscapeEntity {
+    char16_t character;
+    QLatin1StringView name;
+};
+// The entities of escaped texts, the apostrophe's last: escapeCellText writes the others.
+constexpr EscapeEntity escapeEntities[] = {{u'&', QLatin1StringView("amp")},
+                                           {u'<', QLatin1StringView("lt")},
+                                           {u'>', QLatin1StringView("gt")},
+                                           {u'"', QLatin1StringView("quot")},
+                                           {u'\'', QLatin1StringView("apos")}};
 
 struct Tag {
     QString name; // upper case
@@ -73,15 +85,9 @@ qsizetype readTag(const QString& text, qsizetype start, Tag& tag) {
 }
 
 QString decodeEntity(const QString& name) {
-    static const QHash<QString, QString> named = {
-        {"amp", "&"},
-        {"lt", "<"},
-        {"gt", ">"},
-        {"quot", "\""},
-        {"apos", "'"},
-        {"nbsp", QString(QChar(0x00A0))},
-        {"euro", QString(QChar(0x20AC))},
-    };
+    if (const std::optional<QChar> escaped = escapedCharacter(name)) return QString(*escaped);
+    if (name.compare(QLatin1String("nbsp"), Qt::CaseInsensitive) == 0) return QString(QChar(0x00A0));
+    if (name.compare(QLatin1String("euro"), Qt::CaseInsensitive) == 0) return QString(QChar(0x20AC));
     if (name.startsWith(u'#')) {
         bool ok = false;
         const uint code = name.startsWith(QLatin1String("#x"), Qt::CaseInsensitive)
@@ -91,7 +97,7 @@ QString decodeEntity(const QString& name) {
         const char32_t character = code;
         return QString::fromUcs4(&character, 1);
     }
-    return named.value(name.toLower());
+    return {};
 }
 
 // Builds the runs and lines while the markup is walked.
@@ -272,40 +278,30 @@ CellHtml parseCellHtml(const QString& text) {
     return builder.finish();
 }
 
+std::optional<QChar> escapedCharacter(QStringView entity) {
+    for (const EscapeEntity& escape : escapeEntities)
+        if (entity.compare(escape.name, Qt::CaseInsensitive) == 0) return QChar(escape.character);
+    return std::nullopt;
+}
+
 QString escapeCellText(QString text) {
-    // Most texts need no entity: they are given back as they came. The four characters lie below 64:
-    // one test of a bit tells them.
-    constexpr quint64 special = (1ULL << '&') | (1ULL << '<') | (1ULL << '>') | (1ULL << '"');
-    const QStringView view = text;
-    bool any = false;
-    for (const QChar c : view)
-        any |= c.unicode() < 64 && (special >> (c.unicode() & 63)) & 1;
-    if (!any) return text;
-    QString escaped(text.size() * 6, Qt::Uninitialized);
-    QChar* out = escaped.data();
-    const auto put = [&out](QLatin1String entity) {
-        for (const char c : entity)
-            *out++ = QLatin1Char(c);
+    // The apostrophe, last, needs none once '<' has one: outside a tag it is text.
+    const auto written = std::span(escapeEntities).first(4);
+    const auto entityOf = [written](QChar c) -> const EscapeEntity* {
+        for (const EscapeEntity& escape : written)
+            if (c == escape.character) return &escape;
+        return nullptr;
     };
-    for (const QChar c : view) {
-        switch (c.unicode()) {
-        case u'&':
-            put(QLatin1String("&amp;"));
-            break;
-        case u'<':
-            put(QLatin1String("&lt;"));
-            break;
-        case u'>':
-            put(QLatin1String("&gt;"));
-            break;
-        case u'"':
-            put(QLatin1String("&quot;"));
-            break;
-        default:
-            *out++ = c;
-        }
+    // Most texts need no entity: they are given back as they came.
+    if (std::none_of(text.cbegin(), text.cend(), entityOf)) return text;
+    QString escaped;
+    escaped.reserve(text.size() + 16);
+    for (const QChar c : std::as_const(text)) {
+        if (const EscapeEntity* entity = entityOf(c))
+            escaped.append(u'&').append(entity->name).append(u';');
+        else
+            escaped.append(c);
     }
-    escaped.truncate(out - escaped.constData());
     return escaped;
 }
 

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QList>
 #include <QString>
+#include <QStringView>
+#include <optional>
 
 // The small HTML-like language of grid cells: <P align=… bgcolor=…>, <FONT color=… size=…>, <B>, <I>,
 // <U>, <BR>, <IMG src="NAME"> or <IMG src="idx:N">, hidden <Z>…</Z>, and the entities &amp; &lt; &gt;
@@ -38,6 +40,10 @@ struct CellHtml {
 
 // Parses one cell text. Never fails: what it cannot read is shown as text or ignored.
 CellHtml parseCellHtml(const QString& text);
+
+// The character an entity of escaped texts stands for ("amp" for '&'; "lt", "gt", "quot", "apos"; in
+// any case), as parseCellHtml reads it; nothing for another name.
+std::optional<QChar> escapedCharacter(QStringView entity);
 
 // The cell text that shows `text` exactly as typed: "&", "<", ">" and '"' are written as entities, so
 // that nothing in it is read as markup. Line ends stay line breaks.

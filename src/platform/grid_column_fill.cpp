@@ -32,8 +32,6 @@ void Grid::adoptShownWidths() {
         if (!m_header->isSectionHidden(col)) rememberAskedWidth(col, m_header->sectionSize(col));
     // The user's width holds, even below the cells, until the next fill measures them again.
     m_floorWidths.clear();
-    for (int col = 0; col < columnCount(); ++col)
-        markColumnWhole(col);
 }
 
 void Grid::spreadSpareWidth() {

@@ -189,26 +189,6 @@ int CharAdvances::measure(char16_t code, int font) {
     return *known;
 }
 
-namespace {
-
-// The character an escaped text's entity stands for ("&amp;" for "&", as escapeCellText writes
-// them), read as parseCellHtml reads it; nothing for any other entity or a lone '&'.
-std::optional<QChar> escapedCharacter(QStringView name) {
-    static constexpr struct {
-        QLatin1StringView name;
-        char16_t character;
-    } entities[] = {{QLatin1StringView("amp"), u'&'},
-                    {QLatin1StringView("lt"), u'<'},
-                    {QLatin1StringView("gt"), u'>'},
-                    {QLatin1StringView("quot"), u'"'},
-                    {QLatin1StringView("apos"), u'\''}};
-    for (const auto& entity : entities)
-        if (name.compare(entity.name, Qt::CaseInsensitive) == 0) return QChar(entity.character);
-    return std::nullopt;
-}
-
-} // namespace
-
 std::optional<int> plainCellWidth(const QString& text, bool bold, CharAdvances& advances) {
     int widest = 0;
     int line = 0;

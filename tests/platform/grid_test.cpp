@@ -596,6 +596,8 @@ TEST(GridColumnFloor, ARefillMeasuresTheTextsItMovesShowsOrAdds) {
         Grid grid;
         grid.setColumnCount(3);
         grid.setColumnWidth(1, 20);
+        // The last column is measured on narrow texts, then hidden before it gets its wide ones.
+        fill(grid, {"Clé", "Texte", "Caché"}, {{"a", "x", "x"}});
         grid.setColumnWidth(2, 0);
         fill(grid, {"Clé", "Texte", "Caché"}, rows);
         ASSERT_LT(grid.columnWidth(1), neededWidth(grid.view()->font(), wide)) << "the case shows the fault";
