@@ -11,6 +11,8 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <memory>
+#include <vector>
 
 // The batch export of the ten-year dossier with every document ticked (pages brought into each
 // document's mode, then the report written), against the floor of the same fifteen reports written
@@ -35,13 +37,18 @@ void reportMessages(benchmark::State& state, const QuietInteraction& interaction
 static void BM_BatchExportEveryDocument(benchmark::State& state) {
     const DossierSession session;
     QuietInteraction interaction;
-    const QTemporaryDir folder;
-    interaction.folder = folder.path();
     startOnDashboard();
     for (QCheckBox* box : Form7->documentBoxes())
         box->setChecked(true);
-    for (auto _ : state)
+    // Each run writes into an empty folder of its own: over the files of the run before, the export
+    // would ask before replacing them.
+    std::vector<std::unique_ptr<QTemporaryDir>> folders;
+    for (auto _ : state) {
+        state.PauseTiming();
+        interaction.folder = folders.emplace_back(std::make_unique<QTemporaryDir>())->path();
+        state.ResumeTiming();
         Form7->bttnPDFGenererClick();
+    }
     // The closing message of each run is expected.
     interaction.messages.removeIf([](const QString& text) { return text.contains("documents PDF ont été"); });
     reportMessages(state, interaction);

@@ -2,6 +2,7 @@
 
 #include "app/application_windows.h"
 #include "mainwindow/main_window.h"
+#include "platform/settings_file.h"
 #include "platform/sqlite.h"
 #include "store/queries.h"
 #include "store/schema.h"
@@ -164,6 +165,9 @@ DossierSession::DossierSession() {
 }
 
 DossierSession::~DossierSession() {
+    // The settings a benchmark leaves (a filter, a page's choices) would change what the next one reads.
+    const QString settings = Form1->fichierPreferences->path();
     destroyApplicationWindows();
+    QFile::remove(settings);
     installClock(nullptr);
 }

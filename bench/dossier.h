@@ -11,7 +11,8 @@
 inline constexpr int dossierContractCount = 5000;
 inline constexpr int dossierExpenseCount = 2000;
 
-// The windows over the dossier's work file, which is built at the first session.
+// The windows over the dossier's work file, which is built at the first session. Each session starts
+// from the default settings.
 class DossierSession {
 public:
     DossierSession();
