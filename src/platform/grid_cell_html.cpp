@@ -284,25 +284,34 @@ std::optional<QChar> escapedCharacter(QStringView entity) {
     return std::nullopt;
 }
 
+namespace {
+
+// The entity escapeCellText writes for `c`; nothing for other characters, the apostrophe included: once
+// '<' has one, an apostrophe outside a tag is text.
+const EscapeEntity* writtenEntity(QChar c) {
+    // Letters, the most of any text, lie above every character written as an entity.
+    if (c.unicode() > u'>') return nullptr;
+    for (const EscapeEntity& escape : std::span(escapeEntities).first(4))
+        if (c == escape.character) return &escape;
+    return nullptr;
+}
+
+} // namespace
+
 QString escapeCellText(QString text) {
-    // The apostrophe, last, needs none once '<' has one: outside a tag it is text.
-    const auto written = std::span(escapeEntities).first(4);
-    const auto entityOf = [written](QChar c) -> const EscapeEntity* {
-        for (const EscapeEntity& escape : written)
-            if (c == escape.character) return &escape;
-        return nullptr;
-    };
-    // Most texts need no entity: they are given back as they came.
-    if (std::none_of(text.cbegin(), text.cend(), entityOf)) return text;
+    const QStringView view = text;
     QString escaped;
-    escaped.reserve(text.size() + 16);
-    for (const QChar c : std::as_const(text)) {
-        if (const EscapeEntity* entity = entityOf(c))
-            escaped.append(u'&').append(entity->name).append(u';');
-        else
-            escaped.append(c);
+    qsizetype copied = 0;
+    for (qsizetype index = 0; index < view.size(); ++index) {
+        const EscapeEntity* entity = writtenEntity(view[index]);
+        if (!entity) continue;
+        if (copied == 0) escaped.reserve(view.size() + 16);
+        escaped.append(view.sliced(copied, index - copied)).append(u'&').append(entity->name).append(u';');
+        copied = index + 1;
     }
-    return escaped;
+    // Most texts need no entity: they are given back as they came.
+    if (copied == 0) return text;
+    return escaped.append(view.sliced(copied));
 }
 
 QColor parseCellColor(const QString& text) {
