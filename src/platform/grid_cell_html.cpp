@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <array>
 #include <span>
 
 namespace {
@@ -287,13 +288,16 @@ std::optional<QChar> escapedCharacter(QStringView entity) {
 namespace {
 
 // The entity escapeCellText writes for `c`; nothing for other characters, the apostrophe included: once
-// '<' has one, an apostrophe outside a tag is text.
+// '<' has one, an apostrophe outside a tag is text. Read from a table by character code: escaping runs
+// over every text of a long list, most of whose characters need nothing.
 const EscapeEntity* writtenEntity(QChar c) {
-    // Letters, the most of any text, lie above every character written as an entity.
-    if (c.unicode() > u'>') return nullptr;
-    for (const EscapeEntity& escape : std::span(escapeEntities).first(4))
-        if (c == escape.character) return &escape;
-    return nullptr;
+    static constexpr auto entityByCode = [] {
+        std::array<const EscapeEntity*, 128> table{};
+        for (const EscapeEntity& escape : std::span(escapeEntities).first(4))
+            table[escape.character] = &escape;
+        return table;
+    }();
+    return c.unicode() < entityByCode.size() ? entityByCode[c.unicode()] : nullptr;
 }
 
 } // namespace
