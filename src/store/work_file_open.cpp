@@ -115,11 +115,8 @@ WorkFileOpening openWorkFile(const QString& path, bool listAmongKnownFiles) {
         interaction().warning(missingFileMessage(path));
         return WorkFileOpening::missing;
     }
-    if (!QFileInfo(path).isFile()) {
-        refuseFile(QStringLiteral("Le fichier ") + name + QStringLiteral(" n'est pas reconnu."));
-        return WorkFileOpening::notRecognised;
-    }
-    const int kind = sqliteKind(path);
+    // A folder or a pipe of that name is no work file either: only a regular file is read.
+    const int kind = QFileInfo(path).isFile() ? sqliteKind(path) : typeFichierInconnu;
     if (kind != typeFichierTravail && kind != typeFichierSqliteV3) {
         refuseFile(QStringLiteral("Le fichier ") + name + QStringLiteral(" n'est pas reconnu."));
         return WorkFileOpening::notRecognised;
