@@ -244,11 +244,12 @@ void ecritLigneContrat(int ligne, const ContractListRow& contrat) {
 
 namespace {
 
-// The old rows are dropped rather than emptied one by one.
+// The old rows are dropped rather than emptied one by one; cleared first, so that the refill's batch
+// takes back the texts it writes again (see GridModel::clearCells).
 void dropContractRows() {
     Grid& grid = *Form1->grilleContrats;
-    grid.setRowCount(1);
     grid.clearCells();
+    grid.setRowCount(1);
     prepareGrillesContrats();
 }
 

@@ -93,8 +93,9 @@ void rempliGrilleEmployeurs() {
     Grid& grid = *f.grilleEmployeurs;
     {
         const GridUpdateBatch batch(grid);
-        grid.setRowCount(1);
+        // Cleared before the rows go: the batch takes back the texts written again.
         grid.clearCells();
+        grid.setRowCount(1);
         prepareGrillesEmployeurs();
         grid.setRowCount(std::max<int>(2, static_cast<int>(employers.size()) + 1));
         for (int index = 0; index < static_cast<int>(employers.size()); ++index) {
