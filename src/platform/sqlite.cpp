@@ -3,6 +3,7 @@
 #include "platform/bounded_integer.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace {
 
@@ -19,6 +20,32 @@ void noteOutcome(sqlite3* db, int rc) {
         lastFailures().insert(db, QString::fromUtf8(sqlite3_errmsg(db)));
     else if (!lastFailures().isEmpty())
         lastFailures().remove(db);
+}
+
+// The connections inside a read scope (SqlReadScope).
+QSet<sqlite3*>& readingConnections() {
+    static QSet<sqlite3*> connections;
+    return connections;
+}
+
+// Steps the statement once, unless it would write on a connection inside a read scope.
+int step(sqlite3_stmt* stmt) {
+    sqlite3* db = sqlite3_db_handle(stmt);
+    if (!sqlite3_stmt_readonly(stmt) && readingConnections().contains(db)) {
+        lastFailures().insert(db, QString::fromUtf8(sqlite3_errstr(SQLITE_READONLY)));
+        return SQLITE_READONLY;
+    }
+    const int rc = sqlite3_step(stmt);
+    noteOutcome(db, rc);
+    return rc;
+}
+
+// Steps a statement to its end; SQLITE_DONE when it succeeded.
+int stepToEnd(sqlite3_stmt* stmt) {
+    int rc = SQLITE_ROW;
+    while (rc == SQLITE_ROW)
+        rc = step(stmt);
+    return rc;
 }
 
 } // namespace
@@ -55,9 +82,18 @@ void SqliteConnection::close() {
 
 int SqliteConnection::exec(const QString& sql) {
     if (!m_db) return SQLITE_MISUSE;
-    const int rc = sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
-    noteOutcome(m_db, rc);
-    return rc;
+    const QByteArray utf8 = sql.toUtf8();
+    const char* rest = utf8.constData();
+    // Statement after statement, as sqlite3_exec runs them, but each through the read scopes' check.
+    while (*rest) {
+        sqlite3_stmt* stmt = nullptr;
+        int rc = sqlite3_prepare_v2(m_db, rest, -1, &stmt, &rest);
+        noteOutcome(m_db, rc);
+        if (stmt) rc = stepToEnd(stmt);
+        sqlite3_finalize(stmt);
+        if (rc != SQLITE_OK && rc != SQLITE_DONE) return rc;
+    }
+    return SQLITE_OK;
 }
 
 QString SqliteConnection::lastError() const {
@@ -108,17 +144,13 @@ SqlStatement& SqlStatement::bindNull(int position) {
 
 bool SqlStatement::next() {
     if (!m_stmt) return false;
-    m_lastStep = sqlite3_step(m_stmt);
-    noteOutcome(sqlite3_db_handle(m_stmt), m_lastStep);
+    m_lastStep = step(m_stmt);
     return m_lastStep == SQLITE_ROW;
 }
 
 bool SqlStatement::execute() {
     if (!m_stmt) return false;
-    do {
-        m_lastStep = sqlite3_step(m_stmt);
-    } while (m_lastStep == SQLITE_ROW);
-    noteOutcome(sqlite3_db_handle(m_stmt), m_lastStep);
+    m_lastStep = stepToEnd(m_stmt);
     return m_lastStep == SQLITE_DONE;
 }
 
@@ -178,22 +210,17 @@ bool SqlTransaction::commit() {
 
 SqlReadScope::SqlReadScope(SqliteConnection& db) : m_db(db) {
     if (!m_db.isOpen() || sqlite3_get_autocommit(m_db.handle()) == 0) return;
-    {
-        SqlStatement queryOnly(m_db, QStringLiteral("PRAGMA query_only;"));
-        m_wasQueryOnly = queryOnly.next() && queryOnly.integer(0) != 0;
-    }
-    if (m_db.exec(QStringLiteral("PRAGMA query_only = 1;")) != SQLITE_OK) return;
     m_active = m_db.exec(QStringLiteral("BEGIN DEFERRED;")) == SQLITE_OK;
-    if (!m_active && !m_wasQueryOnly) m_db.exec(QStringLiteral("PRAGMA query_only = 0;"));
+    if (m_active) readingConnections().insert(m_db.handle());
 }
 
 SqlReadScope::~SqlReadScope() {
     if (!m_active) return;
+    readingConnections().remove(m_db.handle());
     // Nothing was written: a refused COMMIT means the scope's transaction was ended or misused within it.
     if (m_db.exec(QStringLiteral("COMMIT;")) != SQLITE_OK) {
         qWarning("The read scope's COMMIT failed: %s", qUtf8Printable(m_db.lastError()));
         Q_ASSERT_X(false, "SqlReadScope", "COMMIT failed");
         m_db.exec(QStringLiteral("ROLLBACK;"));
     }
-    if (!m_wasQueryOnly) m_db.exec(QStringLiteral("PRAGMA query_only = 0;"));
 }

@@ -102,9 +102,10 @@ private:
 };
 
 // The reads of one scope in one read transaction: SQLite then locks the file and checks it for changes
-// once rather than at each statement. A write inside the scope fails at once: its COMMIT would be
-// refused while another connection reads the file, and the write lost without a word. Does nothing on
-// a closed connection or inside a transaction already open.
+// once rather than at each statement. A write inside the scope fails at once (SQLITE_READONLY): its
+// COMMIT would be refused while another connection reads the file, and the write lost without a word.
+// The statements refuse it themselves: PRAGMA query_only would make SQLite prepare every kept statement
+// again at each scope. Does nothing on a closed connection or inside a transaction already open.
 class SqlReadScope {
 public:
     explicit SqlReadScope(SqliteConnection& db);
@@ -115,5 +116,4 @@ public:
 private:
     SqliteConnection& m_db;
     bool m_active = false;
-    bool m_wasQueryOnly = false;
 };
