@@ -28,10 +28,11 @@ QSet<sqlite3*>& readingConnections() {
     return connections;
 }
 
-// Steps the statement once, unless it would write on a connection inside a read scope.
-int step(sqlite3_stmt* stmt) {
+// Steps the statement once, unless it writes (`writes`, from sqlite3_stmt_readonly, asked once per
+// statement: a long list steps it at every row) on a connection inside a read scope.
+int step(sqlite3_stmt* stmt, bool writes) {
     sqlite3* db = sqlite3_db_handle(stmt);
-    if (!sqlite3_stmt_readonly(stmt) && readingConnections().contains(db)) {
+    if (writes && readingConnections().contains(db)) {
         lastFailures().insert(db, QString::fromUtf8(sqlite3_errstr(SQLITE_READONLY)));
         return SQLITE_READONLY;
     }
@@ -41,10 +42,10 @@ int step(sqlite3_stmt* stmt) {
 }
 
 // Steps a statement to its end; SQLITE_DONE when it succeeded.
-int stepToEnd(sqlite3_stmt* stmt) {
+int stepToEnd(sqlite3_stmt* stmt, bool writes) {
     int rc = SQLITE_ROW;
     while (rc == SQLITE_ROW)
-        rc = step(stmt);
+        rc = step(stmt, writes);
     return rc;
 }
 
@@ -89,7 +90,7 @@ int SqliteConnection::exec(const QString& sql) {
         sqlite3_stmt* stmt = nullptr;
         int rc = sqlite3_prepare_v2(m_db, rest, -1, &stmt, &rest);
         noteOutcome(m_db, rc);
-        if (stmt) rc = stepToEnd(stmt);
+        if (stmt) rc = stepToEnd(stmt, !sqlite3_stmt_readonly(stmt));
         sqlite3_finalize(stmt);
         if (rc != SQLITE_OK && rc != SQLITE_DONE) return rc;
     }
@@ -108,6 +109,7 @@ qint64 SqliteConnection::lastInsertRowId() const {
 
 SqlStatement::SqlStatement(sqlite3* db, const QString& sql) {
     if (db) noteOutcome(db, sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &m_stmt, nullptr));
+    m_writes = m_stmt && !sqlite3_stmt_readonly(m_stmt);
 }
 
 SqlStatement::~SqlStatement() {
@@ -144,13 +146,13 @@ SqlStatement& SqlStatement::bindNull(int position) {
 
 bool SqlStatement::next() {
     if (!m_stmt) return false;
-    m_lastStep = step(m_stmt);
+    m_lastStep = step(m_stmt, m_writes);
     return m_lastStep == SQLITE_ROW;
 }
 
 bool SqlStatement::execute() {
     if (!m_stmt) return false;
-    m_lastStep = stepToEnd(m_stmt);
+    m_lastStep = stepToEnd(m_stmt, m_writes);
     return m_lastStep == SQLITE_DONE;
 }
 

@@ -82,6 +82,8 @@ public:
 
 private:
     sqlite3_stmt* m_stmt = nullptr;
+    // The statement changes the file: a read scope refuses to step it.
+    bool m_writes = false;
     int m_lastStep = SQLITE_OK;
 };
 
