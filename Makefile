@@ -35,9 +35,12 @@ test: deps
 	@$(MAKE) --no-print-directory build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
 
+# Google Benchmark's own options, e.g. BENCH_ARGS="--benchmark_filter=Events --benchmark_repetitions=5".
+BENCH_ARGS ?=
+
 bench: deps
 	@$(MAKE) --no-print-directory build
-	$(BUILD_DIR)/bench/velmora_bench
+	$(BUILD_DIR)/bench/velmora_bench $(BENCH_ARGS)
 
 # The fuzzing program under the sanitizers, in its own folder; seeded and bounded (inputs, seconds).
 # Inputs that give a sanitizer report or hang are kept in $(FUZZ_DIR)/findings for --replay; then
