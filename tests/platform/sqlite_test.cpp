@@ -104,6 +104,7 @@ TEST_F(SqliteTest, AWriteInsideAReadScopeFailsAtOnceAndLeavesTheFileAsItWas) {
     ASSERT_TRUE(reader.open(path("r.db")));
     ASSERT_EQ(reader.exec("BEGIN;"), SQLITE_OK);
     ASSERT_EQ(rows(reader), 1);
+    SqlStatement preparedBefore(db, "INSERT INTO t VALUES (7);");
     {
         const SqlReadScope reads(db);
         EXPECT_TRUE(inTransaction());
@@ -111,7 +112,9 @@ TEST_F(SqliteTest, AWriteInsideAReadScopeFailsAtOnceAndLeavesTheFileAsItWas) {
         SqlStatement insert(db, "INSERT INTO t VALUES (2);");
         EXPECT_FALSE(insert.execute());
         EXPECT_EQ(db.lastError(), "attempt to write a readonly database");
+        EXPECT_FALSE(preparedBefore.execute());
         EXPECT_EQ(db.exec("DELETE FROM t;"), SQLITE_READONLY);
+        EXPECT_EQ(db.exec("SELECT 1; DELETE FROM t;"), SQLITE_READONLY);
         SqlTransaction refused(db);
         EXPECT_FALSE(refused.isActive());
         EXPECT_EQ(rows(db), 1);
