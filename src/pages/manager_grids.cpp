@@ -82,19 +82,21 @@ void rempliGrilleEvenements() {
         const GridUpdateBatch batch(grid);
         prepareGrilleEvenements();
         grid.setRowCount(static_cast<int>(events.size()) + 2);
-        // Structures and employers come back down the list, as do the proposal ids (mostly 0) and the
-        // counts of staff to pay.
-        RecurringTexts<QString> names;
+        // Structures and employers come back down the list, each name escaped once by its id, as do
+        // the proposal ids (mostly 0) and the counts of staff to pay.
+        RecurringTexts<int> structures;
+        RecurringTexts<int> employers;
         RecurringTexts<int> numbers;
-        const auto escaped = [](const QString& name) { return escapeCellText(name); };
         const auto number = [](int value) { return QString::number(value); };
         for (int index = 0; index < events.size(); ++index) {
             EvenementLigne& e = events[index];
             const int row = index + 1;
             grid.setCell(0, row, escapeCellText(std::move(e.date)));
             grid.setCell(1, row, escapeCellText(std::move(e.nom)));
-            grid.setCell(2, row, names.of(e.structure, escaped));
-            grid.setCell(3, row, names.of(e.employeur, escaped));
+            grid.setCell(2, row,
+                         structures.of(e.structureId, [&e](int) { return escapeCellText(e.structure); }));
+            grid.setCell(3, row,
+                         employers.of(e.employeurId, [&e](int) { return escapeCellText(e.employeur); }));
             grid.setCell(4, row, QString::number(e.id));
             grid.setCell(5, row, numbers.of(e.propositionId, number));
             grid.setCell(6, row, numbers.of(e.aPayer, number));

@@ -3,6 +3,7 @@
 #include "platform/sqlite.h"
 
 #include <QVarLengthArray>
+#include <optional>
 
 // One column's stored value, ordered as SQLite's ORDER BY orders it without a collation: NULL first,
 // then numbers by value, then texts and then blobs byte by byte, the shorter first when one begins
@@ -14,6 +15,12 @@ public:
     SqlOrderKey(const SqlStatement& query, int column);
 
     bool operator<(const SqlOrderKey& other) const;
+
+    // The stored bytes of a text or a blob, as the column reads them; nothing for a number or NULL.
+    std::optional<QByteArrayView> bytes() const {
+        if (m_kind != Kind::Text && m_kind != Kind::Blob) return std::nullopt;
+        return QByteArrayView(m_bytes.data(), m_bytes.size());
+    }
 
 private:
     enum class Kind : char { Null, Number, Text, Blob };

@@ -298,11 +298,15 @@ QList<EvenementLigne> lireEvenements() {
     SqlStatement& query = *kept;
     while (query.next()) {
         const int id = query.integer(0);
-        // The key first: reading a stored number as text converts it.
-        dates.emplace_back(query, 1);
-        read.push_back({id, storedDateDisplayText(query.utf8(1)), query.text(2),
-                        structures.value(query.integer(4)), employers.value(query.integer(5)),
-                        query.integer(3), toPay.value(id, 0)});
+        const int structureId = query.integer(4);
+        const int employeurId = query.integer(5);
+        // The key first: reading a stored number as text converts it. A text is read once, by the key.
+        const SqlOrderKey& date = dates.emplace_back(query, 1);
+        const std::optional<QByteArrayView> dateBytes = date.bytes();
+        const QByteArrayView dateText = dateBytes ? *dateBytes : query.utf8(1);
+        read.push_back({id, storedDateDisplayText(dateText), query.text(2), structures.value(structureId),
+                        employers.value(employeurId), query.integer(3), toPay.value(id, 0), structureId,
+                        employeurId});
     }
     // Sorted here rather than by SQLite (see SqlOrderKey): newest first, as ORDER BY e_date DESC, those
     // of one date in the order of the table.

@@ -81,7 +81,7 @@ int resteAPayer(QByteArrayView salaries, QByteArrayView payes);
 void paiementsEvenement(int evenementId, TEvenementPaiements& paiements);
 
 // An event as its grid shows it: the date shown dd/MM/yyyy (as stored when it is no date), the names
-// of its structure and employer, and how many of its staff are still to pay.
+// of its structure and employer with their ids, and how many of its staff are still to pay.
 struct EvenementLigne {
     int id = 0;
     QString date;
@@ -90,6 +90,8 @@ struct EvenementLigne {
     QString employeur;
     int propositionId = 0;
     int aPayer = 0;
+    int structureId = 0;
+    int employeurId = 0;
 };
 
 // Every event, newest first.
