@@ -8,18 +8,29 @@
 #include "store/rule_aggregates.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
+#include <optional>
 
 namespace {
 
 constexpr int plafondFranchiseCongesPayes = 30;
 
+// The day the current period's rights open: its start after its waiting days. Nothing when that day
+// lies after the period's extended end: such a period retains no franchise.
+std::optional<QDate> ouvertureDesDroits() {
+    const QDate ouverture = debutPeriodeEnCours().addDays(attentePeriodeDepuisId(profilPeriodeEnCours()));
+    const std::optional<PeriodeAllongee> periode = calculeFinPeriodeEnCoursAllongee();
+    if (periode && ouverture > periode->fin) return std::nullopt;
+    return ouverture;
+}
+
 // The schedule of the current period's franchise up to the declared month: what that month retains.
 int retenueDuMoisDeclare(int total, int taux, const QDate& reference, const std::function<int(int)>& ajuste) {
     if (total <= 0 || !workFileIsOpen()) return 0;
+    const std::optional<QDate> ouverture = ouvertureDesDroits();
+    if (!ouverture) return 0;
     std::vector<int> joursIndemnisables;
-    for (const QDate& mois : moisEcheancierFranchise(debutPeriodeEnCours(), reference))
+    for (const QDate& mois : moisEcheancierFranchise(*ouverture, reference))
         joursIndemnisables.push_back(ajuste(joursIndemnisablesDuMois(mois.month(), mois.year())));
     const std::vector<int> retenues = echeancierFranchise(total, taux, joursIndemnisables);
     return retenues.empty() ? 0 : retenues.back();
@@ -49,13 +60,13 @@ QDate dateReferenceActualisation(int indexMois) {
     return indexMois == 0 ? aujourdhui.addMonths(-1) : aujourdhui;
 }
 
-std::vector<QDate> moisEcheancierFranchise(const QDate& debutPeriode, const QDate& reference) {
-    // 30.4375 days are 487/16 days: whole months counted without rounding.
-    const qint64 jours = std::llabs(debutPeriode.daysTo(reference));
-    const qint64 moisEntiers = jours * 16 / 487;
+std::vector<QDate> moisEcheancierFranchise(const QDate& ouverture, const QDate& reference) {
     std::vector<QDate> mois;
-    for (qint64 i = 0; i <= moisEntiers; ++i)
-        mois.push_back(debutPeriode.addMonths(int(i)));
+    if (!ouverture.isValid() || !reference.isValid()) return mois;
+    const QDate dernier(reference.year(), reference.month(), 1);
+    for (QDate premier(ouverture.year(), ouverture.month(), 1); premier <= dernier;
+         premier = premier.addMonths(1))
+        mois.push_back(premier);
     return mois;
 }
 

@@ -22,10 +22,9 @@ int tauxFranchiseSalaires(int total);
 // other item today.
 QDate dateReferenceActualisation(int indexMois);
 
-// The months of the schedule: the period start moved by 0 to n calendar months (the day kept, or the
-// last day of a shorter month), n being the number of whole 30.4375-day months between the reference
-// date and the period start, in either order.
-std::vector<QDate> moisEcheancierFranchise(const QDate& debutPeriode, const QDate& reference);
+// The months of the schedule, the first day of each: from the month the rights open in (the period's
+// start after its waiting days) to the month of the reference date; none when that month comes first.
+std::vector<QDate> moisEcheancierFranchise(const QDate& ouverture, const QDate& reference);
 
 // The days retained in each month of a schedule of `total` days at `taux` a month, given each month's
 // indemnifiable days: a month with some retains the rate plus what earlier months deferred when enough

@@ -7,6 +7,7 @@
 #include "store/variables.h"
 #include "store/work_file_context.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace {
@@ -198,4 +199,10 @@ int franchiseSalairesPeriodeDepuisId(int periodeId) {
     if (!workFileIsOpen()) return 0;
     return readInteger(QStringLiteral("SELECT p_franchise_salaires FROM periodes WHERE p_id = ?;"),
                        {periodeId});
+}
+
+int attentePeriodeDepuisId(int periodeId) {
+    if (!workFileIsOpen()) return 0;
+    return std::max(
+        0, readInteger(QStringLiteral("SELECT p_attente FROM periodes WHERE p_id = ?;"), {periodeId}));
 }

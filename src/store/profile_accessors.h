@@ -67,3 +67,6 @@ int idDernierePeriode();
 int congesPeriodeDepuisId(int periodeId);
 // The salary franchise days of the period; 0 without such a period or with no work file.
 int franchiseSalairesPeriodeDepuisId(int periodeId);
+// The waiting days of the period (p_attente), 0 for a negative value; 0 without such a period or with
+// no work file.
+int attentePeriodeDepuisId(int periodeId);

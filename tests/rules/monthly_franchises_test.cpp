@@ -68,32 +68,23 @@ TEST(MonthlyFranchises, Schedules) {
 TEST(MonthlyFranchises, MonthsOfTheSchedule) {
     const struct {
         const char* name;
-        QDate debut;
+        QDate ouverture;
         QDate reference;
         std::vector<QDate> mois;
     } cases[] = {
-        {"30.4375-day months end before the reference's month",
+        {"the day of the reference date does not count",
          QDate(2016, 8, 15),
          QDate(2016, 10, 14),
-         {QDate(2016, 8, 15), QDate(2016, 9, 15)}},
-        {"less than one month", QDate(2016, 8, 15), QDate(2016, 9, 13), {QDate(2016, 8, 15)}},
-        {"the day clamped to each month, never carried",
-         QDate(2016, 8, 31),
-         QDate(2016, 12, 5),
-         {QDate(2016, 8, 31), QDate(2016, 9, 30), QDate(2016, 10, 31), QDate(2016, 11, 30)}},
-        {"a reference before the start counts months all the same",
-         QDate(2016, 9, 1),
-         QDate(2016, 8, 1),
-         {QDate(2016, 9, 1), QDate(2016, 10, 1)}},
+         {QDate(2016, 8, 1), QDate(2016, 9, 1), QDate(2016, 10, 1)}},
+        {"the opening month only", QDate(2016, 8, 31), QDate(2016, 8, 1), {QDate(2016, 8, 1)}},
+        {"across a year's end",
+         QDate(2016, 11, 30),
+         QDate(2017, 1, 31),
+         {QDate(2016, 11, 1), QDate(2016, 12, 1), QDate(2017, 1, 1)}},
+        {"a reference month before the opening month", QDate(2016, 9, 1), QDate(2016, 8, 31), {}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(moisEcheancierFranchise(c.debut, c.reference), c.mois) << c.name;
-    // Whole months of 30.4375 days (487/16): the list holds one month more than their number.
-    const int spans[][2] = {{30, 1}, {31, 2}, {304, 10}, {305, 11}, {486, 16}, {487, 17}};
-    for (const auto& [jours, taille] : spans)
-        EXPECT_EQ(moisEcheancierFranchise(QDate(2017, 1, 1), QDate(2017, 1, 1).addDays(jours)).size(),
-                  std::size_t(taille))
-            << jours;
+        EXPECT_EQ(moisEcheancierFranchise(c.ouverture, c.reference), c.mois) << c.name;
 }
 
 class MonthlyFranchisesTest : public RulesFixture {
@@ -159,6 +150,47 @@ TEST_F(MonthlyFranchisesTest, SalaryFranchiseOfTheDeclaredMonth) {
 
     setPeriod(QDate(2016, 9, 1), QDate(2017, 8, 31), 10, 0);
     EXPECT_EQ(franchiseSalairesDuMois(QDate(2016, 11, 20)), 0);
+}
+
+// The schedule starts in the month the rights open, after the waiting days, and ends on the declared
+// month: a readmission retains nothing in a month paid by the period before, and a first admission
+// retains no day twice.
+TEST_F(MonthlyFranchisesTest, TheScheduleStartsWhenTheRightsOpen) {
+    sql("UPDATE periodes SET p_date_debut = '2026-03-10 00:00:00.000', "
+        "p_date_fin = '2026-06-15 00:00:00.000', p_attente = 7;"
+        "INSERT INTO periodes (p_id, p_date_debut, p_date_fin, p_libelle, p_conges, p_attente) VALUES "
+        "(2, '2026-06-27 00:00:00.000', '2027-06-26 00:00:00.000', 'Réadmission', 10, 7);"
+        "UPDATE utilisateur SET u_periode_en_cours = 2;");
+    setToday(QDate(2026, 7, 5));
+    EXPECT_EQ(franchiseCongesPayesDuMois(dateReferenceActualisation(0)), 0)
+        << "\"Mois précédent\": June, before the opening month";
+    const struct {
+        const char* name;
+        QDate reference;
+        int conges;
+    } readmission[] = {
+        {"June: the new period's days all wait", QDate(2026, 6, 30), 0},
+        {"July opens the rights on the 4th", QDate(2026, 7, 1), 2},
+        {"August", QDate(2026, 8, 31), 2},
+        {"November: the last retention", QDate(2026, 11, 1), 2},
+        {"December: the franchise is spent", QDate(2026, 12, 31), 0},
+    };
+    for (const auto& c : readmission)
+        EXPECT_EQ(franchiseCongesPayesDuMois(c.reference), c.conges) << c.name;
+
+    // A period that ends before its wait does: no franchise at all.
+    sql("UPDATE periodes SET p_date_fin = '2026-07-02 00:00:00.000' WHERE p_id = 2;");
+    EXPECT_EQ(franchiseCongesPayesDuMois(QDate(2026, 7, 5)), 0);
+
+    // A first admission from 16/06, each month declared on the 5th of the next: June and July are two
+    // months of the schedule, and November, the sixth, retains nothing.
+    setPeriod(QDate(2026, 6, 16), QDate(2027, 6, 15), 10, 0);
+    sql("UPDATE utilisateur SET u_periode_en_cours = 1;");
+    const int firstAdmission[] = {2, 2, 2, 2, 2, 0};
+    for (int i = 0; i < 6; ++i) {
+        setToday(QDate(2026, 7, 5).addMonths(i));
+        EXPECT_EQ(franchiseCongesPayesDuMois(dateReferenceActualisation(0)), firstAdmission[i]) << i;
+    }
 }
 
 TEST_F(MonthlyFranchisesTest, ResultsDoNotDependOnTheTimeZone) {
