@@ -13,6 +13,7 @@
 #include "rules/monthly_declaration.h"
 #include "rules/monthly_franchises.h"
 #include "rules/rights_display.h"
+#include "rules/rounding.h"
 #include "store/profile_accessors.h"
 #include "store/queries.h"
 #include "store/rule_aggregates.h"
@@ -95,6 +96,29 @@ QString estimateWorking(const EstimationAllocation& estimation) {
     return working;
 }
 
+// Why there is no estimate to show.
+QString noEstimateReason(const EstimationAllocation& estimation, const DonneesEstimation& donnees) {
+    switch (estimation.etat) {
+    case EstimationAllocation::Etat::DelaiAttente: {
+        const PeriodeDroits& waiting = estimation.periodeEnAttente;
+        return QStringLiteral("Aucun jour indemnisable ce mois-ci : délai d'attente de %1 %2 après "
+                              "l'ouverture des droits le %3.")
+            .arg(waiting.attente)
+            .arg(waiting.attente == 1 ? QStringLiteral("jour") : QStringLiteral("jours"),
+                 formatDate(waiting.debut));
+    }
+    case EstimationAllocation::Etat::TauxNonValide:
+        if (donnees.debutPeriode < QDate(2007, 4, 1))
+            return QStringLiteral(
+                "Pour estimer votre prochaine allocation, indiquez le taux journalier et le "
+                "salaire de référence validés par France Travail.");
+        return QStringLiteral("Pour estimer votre prochaine allocation, indiquez le taux journalier validé "
+                              "par France Travail.");
+    default:
+        return QStringLiteral("Aucun droit ouvert sur ce mois : pas d'allocation à estimer.");
+    }
+}
+
 void writeEstimate(const DeclarationMensuelle& declaration, const QDate& mois) {
     TForm1* f = Form1;
     DonneesEstimation donnees;
@@ -102,7 +126,7 @@ void writeEstimate(const DeclarationMensuelle& declaration, const QDate& mois) {
     donnees.srjValide = storedReferenceDailySalary();
     donnees.tauxValide = profilTauxValide();
     donnees.artiste = profilEmploi() == QStringLiteral("Artiste");
-    donnees.periodes = litPeriodesDroits();
+    donnees.periodes = litPeriodesDroits(declaration.dernierJour);
     const bool needsFranchises = donnees.debutPeriode >= QDate(2007, 4, 1) && donnees.tauxValide != 0;
     if (needsFranchises) {
         donnees.franchiseConges = franchiseCongesPayesDuMois(mois);
@@ -110,12 +134,7 @@ void writeEstimate(const DeclarationMensuelle& declaration, const QDate& mois) {
     }
     const EstimationAllocation estimation = estimeAllocation(declaration, donnees, currentDate());
     if (estimation.etat != EstimationAllocation::Etat::Estimee) {
-        f->listPETAsk->setHeaderCaption(
-            estimation.etat == EstimationAllocation::Etat::AucunDroitOuvert
-                ? QStringLiteral("Aucun droit ouvert sur ce mois : pas d'allocation à estimer.")
-                : QStringLiteral(
-                      "Pour estimer votre prochaine allocation, indiquez le taux journalier validé "
-                      "par France Travail."));
+        f->listPETAsk->setHeaderCaption(noEstimateReason(estimation, donnees));
         f->pnlNewAllocation->setHtmlText({});
         f->pnlFranchises->hide();
         return;
@@ -127,11 +146,13 @@ void writeEstimate(const DeclarationMensuelle& declaration, const QDate& mois) {
     f->listPETAsk->setHeaderCaption(
         QStringLiteral("<P align=\"center\">Prochaine allocation mensuelle :<BR>") + amount +
         QStringLiteral("</P>"));
+    f->pnlNewAllocation->setHtmlText(amount + QStringLiteral("<br>") + estimateWorking(estimation));
+    // Nothing to pay is nothing to record.
+    if (roundToCents(estimation.montant) == 0) return;
     f->bttnAssedicAjouterVersement->setText(QStringLiteral("Ajouter ") + amount +
                                             QStringLiteral(" à l'historique des versements"));
     f->bttnAssedicAjouterVersement->setEnabled(true);
     f->bttnAssedicAjouterVersement->show();
-    f->pnlNewAllocation->setHtmlText(amount + QStringLiteral("<br>") + estimateWorking(estimation));
 }
 
 } // namespace

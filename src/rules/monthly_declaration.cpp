@@ -83,24 +83,37 @@ int countedDays(const std::vector<int>& counts) {
     return days;
 }
 
-// The counted items whose date reads, each with its share of the contract's hours.
-void addWorkedDays(std::vector<JourTravaille>& days, const ContratDeclare& contrat, const QStringList& items,
-                   const std::vector<int>& counts) {
-    if (contrat.jours <= 0) return;
-    const double share = wholeHours(contrat) / double(contrat.jours);
+// The counted items whose date reads, each with its share of the contract's hours and abated pay.
+// Returns how many items read.
+int addWorkedDays(std::vector<JourTravaille>& days, const ContratDeclare& contrat, const QStringList& items,
+                  const std::vector<int>& counts) {
+    if (contrat.jours <= 0) return 0;
+    const Share share = shareOf(contrat, 1);
+    int read = 0;
     for (int i = 0; i < items.size(); ++i) {
         if (counts[i] == 0) continue;
-        if (const QDate date = QDate::fromString(items[i], QStringLiteral("d/M/yyyy")); date.isValid())
-            days.push_back({date, share * counts[i]});
+        if (const QDate date = QDate::fromString(items[i], QStringLiteral("d/M/yyyy")); date.isValid()) {
+            days.push_back({date, share.heures * counts[i], share.abattus * counts[i]});
+            ++read;
+        }
     }
+    return read;
 }
 
-// A contract inside the month without worked dates shares its hours over the days from its start to its end.
-void addSpannedDays(std::vector<JourTravaille>& days, const ContratDeclare& contrat) {
+// A contract inside the month: its dated days keep their share, and the share of the days whose date is
+// missing or unreadable is spread evenly over the days from its start to its end.
+void addInsideDays(std::vector<JourTravaille>& days, const ContratDeclare& contrat,
+                   const QStringList& items) {
+    const int read = addWorkedDays(days, contrat, items, std::vector<int>(items.size(), 1));
     if (!contrat.debut.isValid() || contrat.fin < contrat.debut) return;
-    const double share = wholeHours(contrat) / double(contrat.debut.daysTo(contrat.fin) + 1);
+    const double undatedPart = contrat.jours > 0 ? double(contrat.jours - read) / contrat.jours : 1.0;
+    if (undatedPart <= 0) return;
+    const double spanDays = double(contrat.debut.daysTo(contrat.fin) + 1);
+    const double hours = wholeHours(contrat) * undatedPart / spanDays;
+    const double abated =
+        montantAbattu(contrat.brut, contrat.type, contrat.abattement) * undatedPart / spanDays;
     for (QDate date = contrat.debut; date <= contrat.fin; date = date.addDays(1))
-        days.push_back({date, share});
+        days.push_back({date, hours, abated});
 }
 
 QDate outgoingStart(const ContratDeclare& contrat, const QStringList& items) {
@@ -127,6 +140,19 @@ bool droitsOuverts(const QDate& day, const std::vector<PeriodeDroits>& periodes)
     };
     return std::any_of(periodes.begin(), periodes.end(), holds) &&
            std::none_of(periodes.begin(), periodes.end(), waits);
+}
+
+// Among the periods holding days of the month from `first` to `last`, those whose days there are all
+// their own waiting days: the one that opens last.
+std::optional<PeriodeDroits> periodeEnAttente(const QDate& first, const QDate& last,
+                                              const std::vector<PeriodeDroits>& periodes) {
+    std::optional<PeriodeDroits> found;
+    for (const PeriodeDroits& p : periodes) {
+        const QDate from = std::max(first, p.debut), to = std::min(last, p.fin);
+        if (from > to || p.debut.daysTo(to) >= p.attente) continue;
+        if (!found || p.debut > found->debut) found = p;
+    }
+    return found;
 }
 
 QString bareDate(const QDate& date) {
@@ -199,11 +225,7 @@ DeclarationMensuelle calculeDeclaration(const QDate& mois, const std::vector<Con
                                  : contrat.brut - contrat.brut * contrat.abattement / 100;
         declaration.lignes.push_back({estMicroEntreprise(contrat.type), contrat.employeur, contrat.debut,
                                       contrat.fin, contrat.heures, shown, contrat.brut});
-        const QStringList items = workedItems(contrat);
-        if (items.isEmpty())
-            addSpannedDays(declaration.joursTravailles, contrat);
-        else
-            addWorkedDays(declaration.joursTravailles, contrat, items, std::vector<int>(items.size(), 1));
+        addInsideDays(declaration.joursTravailles, contrat, workedItems(contrat));
     }
     for (const ContratDeclare& contrat : sortants) {
         countCommon(contrat);
@@ -269,10 +291,11 @@ std::vector<ContratDeclare> litContratsDeclares(GroupeDeclaration groupe, const 
     return contrats;
 }
 
-std::vector<PeriodeDroits> litPeriodesDroits() {
+std::vector<PeriodeDroits> litPeriodesDroits(const QDate& dernierJourDuMois) {
     std::vector<PeriodeDroits> periodes;
     if (!workFileIsOpen()) return periodes;
-    const QDate finAllongee = finPeriodeEnCoursAllongee();
+    const std::optional<PeriodeAllongee> allongee = calculeFinPeriodeEnCoursAllongee();
+    const QDate finOuverte = allongee ? allongee->fin : dernierJourDuMois;
     const int enCours = profilPeriodeEnCours();
     SqlStatement query(workFileContext().DB,
                        QStringLiteral("SELECT p_id, p_date_debut, p_date_fin, p_attente FROM periodes;"));
@@ -281,7 +304,7 @@ std::vector<PeriodeDroits> litPeriodesDroits() {
         if (!debut) continue;
         const std::optional<QDate> fin = storedDate(query.text(2));
         periodes.push_back(
-            {*debut, query.integer(0) == enCours || !fin ? finAllongee : *fin, query.integer(3)});
+            {*debut, query.integer(0) == enCours || !fin ? finOuverte : *fin, std::max(0, query.integer(3))});
     }
     return periodes;
 }
@@ -290,11 +313,17 @@ EstimationAllocation estimeAllocation(const DeclarationMensuelle& declaration,
                                       const DonneesEstimation& donnees, const QDate& aujourdhui) {
     EstimationAllocation estimation;
     const auto open = [&donnees](const QDate& day) { return droitsOuverts(day, donnees.periodes); };
+    const int daysInMonth = declaration.premierJour.daysInMonth();
+    const QDate lastDay = declaration.premierJour.addDays(daysInMonth - 1);
     int openDays = 0;
-    for (int i = 0; i < declaration.premierJour.daysInMonth(); ++i)
+    for (int i = 0; i < daysInMonth; ++i)
         openDays += open(declaration.premierJour.addDays(i)) ? 1 : 0;
     if (openDays == 0) {
-        estimation.etat = EstimationAllocation::Etat::AucunDroitOuvert;
+        const std::optional<PeriodeDroits> waiting =
+            periodeEnAttente(declaration.premierJour, lastDay, donnees.periodes);
+        estimation.etat =
+            waiting ? EstimationAllocation::Etat::DelaiAttente : EstimationAllocation::Etat::AucunDroitOuvert;
+        if (waiting) estimation.periodeEnAttente = *waiting;
         return estimation;
     }
     const bool before2007 = donnees.debutPeriode < QDate(2007, 4, 1);
@@ -303,15 +332,21 @@ EstimationAllocation estimeAllocation(const DeclarationMensuelle& declaration,
         return estimation;
     }
     estimation.taux = donnees.tauxValide;
+    // What was worked on days without open rights cuts no paid day.
+    double hoursOffRights = 0;
+    double abatedOffRights = 0;
+    for (const JourTravaille& day : declaration.joursTravailles) {
+        if (open(day.date)) continue;
+        hoursOffRights += day.heures;
+        abatedOffRights += day.abattus;
+    }
     double allocation = 0;
     if (before2007) {
+        const double abatedOnOpenDays = declaration.abattus - abatedOffRights;
         estimation.joursIndemnisables =
-            std::max(0, openDays - boundedIntegerFromReal(declaration.abattus / donnees.srjValide));
+            std::max(0, openDays - boundedIntegerFromReal(abatedOnOpenDays / donnees.srjValide));
         allocation = estimation.joursIndemnisables * donnees.tauxValide;
     } else {
-        double hoursOffRights = 0;
-        for (const JourTravaille& day : declaration.joursTravailles)
-            if (!open(day.date)) hoursOffRights += day.heures;
         const int hours =
             std::max(0, declaration.heures - boundedIntegerFromReal(roundHalfToEven(hoursOffRights)));
         const int franchises = donnees.debutPeriode >= QDate(2016, 8, 1)

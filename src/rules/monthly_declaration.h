@@ -44,9 +44,11 @@ struct HeuresParType {
     int securiteSociale = 0;
 };
 
+// A worked day of the month with its share of its contract's hours and abated pay.
 struct JourTravaille {
     QDate date;
     double heures = 0;
+    double abattus = 0;
 };
 
 struct DeclarationMensuelle {
@@ -62,7 +64,8 @@ struct DeclarationMensuelle {
     int periodesGroupees = 0;
     // Contracts of the inside and outgoing groups.
     int contratsComptes = 0;
-    // The worked days of the month whose date is known, each with its share of its contract's hours.
+    // The worked days of the month whose date is known. A contract inside the month spreads the share
+    // of its undated days over its span.
     std::vector<JourTravaille> joursTravailles;
 };
 
@@ -89,10 +92,11 @@ struct PeriodeDroits {
     int attente = 0;
 };
 
-// The rights periods of the open work file. The current one runs to its extended end
-// (finPeriodeEnCoursAllongee), as does a period whose end is unreadable; a period whose start is
-// unreadable opens no right.
-std::vector<PeriodeDroits> litPeriodesDroits();
+// The rights periods of the open work file. The current one runs to its extended end, as does a period
+// whose end is unreadable; when the current period's extended end cannot be read, both stay open through
+// `dernierJourDuMois`, the declared month's last day. A period whose start is unreadable opens no right;
+// a negative wait counts as none.
+std::vector<PeriodeDroits> litPeriodesDroits(const QDate& dernierJourDuMois);
 
 // What the estimate of the next allowance needs.
 struct DonneesEstimation {
@@ -107,10 +111,15 @@ struct DonneesEstimation {
 };
 
 struct EstimationAllocation {
-    enum class Etat { Estimee, AucunDroitOuvert, TauxNonValide };
+    // DelaiAttente: no day of the month has open rights, and the days it holds of some period are all
+    // that period's waiting days.
+    enum class Etat { Estimee, AucunDroitOuvert, DelaiAttente, TauxNonValide };
     Etat etat = Etat::Estimee;
+    // For DelaiAttente: the waiting period that opens last.
+    PeriodeDroits periodeEnAttente;
     // The days the rate is paid for: the month's days of open rights less the franchise and
-    // non-indemnifiable days (before 1 April 2007, less the abated pay over the reference salary).
+    // non-indemnifiable days (before 1 April 2007, less the abated pay of the open days over the
+    // reference salary).
     int joursIndemnisables = 0;
     double taux = 0;
     double montant = 0;

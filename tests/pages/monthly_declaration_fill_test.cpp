@@ -112,6 +112,24 @@ TEST_F(MonthlyDeclarationPageTest, OnlyAMonthWithOpenRightsAndARateHasAnEstimate
     fill(0);
     expectNoEstimate("Pour estimer votre prochaine allocation, indiquez le taux journalier validé par France "
                      "Travail.");
+    // Before April 2007 the reference daily salary is asked for too.
+    ASSERT_EQ(Form1->DB.exec("UPDATE periodes SET p_date_debut = '2006-09-01 00:00:00.000';"), SQLITE_OK);
+    fill(0);
+    expectNoEstimate("Pour estimer votre prochaine allocation, indiquez le taux journalier et le salaire de "
+                     "référence validés par France Travail.");
+
+    // November's days of rights all wait: the page says until when.
+    ASSERT_EQ(Form1->DB.exec("UPDATE utilisateur SET u_taux_valide = 40;"
+                             "UPDATE periodes SET p_date_debut = '2026-11-27 00:00:00.000';"),
+              SQLITE_OK);
+    fill(0);
+    expectNoEstimate("Aucun jour indemnisable ce mois-ci : délai d'attente de 7 jours après l'ouverture des "
+                     "droits le 27/11/2026.");
+    ASSERT_EQ(Form1->DB.exec("UPDATE periodes SET p_date_debut = '2026-11-30 00:00:00.000', p_attente = 1;"),
+              SQLITE_OK);
+    fill(0);
+    expectNoEstimate("Aucun jour indemnisable ce mois-ci : délai d'attente de 1 jour après l'ouverture des "
+                     "droits le 30/11/2026.");
 }
 
 // Pay near the monthly ceiling: the estimate is cut, and the page says so under the amount.
@@ -131,6 +149,16 @@ TEST_F(MonthlyDeclarationPageTest, ACutByTheCeilingIsSaidUnderTheAmount) {
               formatMoney(amount) + "<br>30 jours indemnisables × " + formatMoney(40) +
                   " (taux journalier validé du profil), plafonnée à " + formatMoney(amount) +
                   " (cumul allocation et salaires)");
+    EXPECT_FALSE(Form1->bttnAssedicAjouterVersement->isHidden());
+
+    // Pay above the ceiling leaves nothing to pay: the estimate says how, and offers nothing to record.
+    ASSERT_EQ(Form1->DB.exec("UPDATE contrats SET c_salaire_brut = 6000;"), SQLITE_OK);
+    fill(0);
+    EXPECT_EQ(Form1->pnlNewAllocation->htmlText(), formatMoney(0) + "<br>30 jours indemnisables × " +
+                                                       formatMoney(40) +
+                                                       " (taux journalier validé du profil), plafonnée à " +
+                                                       formatMoney(0) + " (cumul allocation et salaires)");
+    EXPECT_TRUE(Form1->bttnAssedicAjouterVersement->isHidden());
 }
 
 // The current period's rights run to its end extended by the social-security periods inside it.
@@ -144,6 +172,44 @@ TEST_F(MonthlyDeclarationPageTest, TheCurrentPeriodCountsToItsExtendedEnd) {
               SQLITE_OK);
     fill(0);
     EXPECT_EQ(texteVersReel(Form1->lblPoleEmploiProchaineAllocation->text()), 30 * 40);
+}
+
+// Readmission: rights to 15/06/2026, then from 27/06/2026 after a 7-day wait with a 10-day paid-leave
+// franchise. June is paid by the first period alone; the franchise starts in July, when the new rights open.
+TEST_F(MonthlyDeclarationPageTest, AReadmissionRetainsTheFranchiseFromTheMonthItsRightsOpen) {
+    ASSERT_EQ(Form1->DB.exec("UPDATE utilisateur SET u_taux_valide = 50, u_periode_en_cours = 2;"
+                             "UPDATE periodes SET p_date_debut = '2025-06-16 00:00:00.000', "
+                             "p_date_fin = '2026-06-15 00:00:00.000';"
+                             "INSERT INTO periodes (p_id, p_date_debut, p_date_fin, p_libelle, p_conges, "
+                             "p_attente) VALUES (2, '2026-06-27 00:00:00.000', '2027-06-26 00:00:00.000', "
+                             "'Réadmission', 10, 7);"),
+              SQLITE_OK);
+    fixedClock.set(QDateTime(QDate(2026, 7, 5), QTime(12, 0)));
+    const struct {
+        int item;
+        int days;
+        bool franchise;
+    } cases[] = {{0, 15, false}, {1, 26, true}};
+    for (const auto& c : cases) {
+        fill(c.item);
+        EXPECT_EQ(texteVersReel(Form1->lblPoleEmploiProchaineAllocation->text()), c.days * 50) << c.item;
+        EXPECT_TRUE(
+            Form1->pnlNewAllocation->htmlText().contains(QString("%1 jours indemnisables").arg(c.days)))
+            << c.item;
+        EXPECT_EQ(Form1->pnlFranchises->isHidden(), !c.franchise) << c.item;
+    }
+    EXPECT_EQ(Form1->pnlFranchises->htmlText(), "Congés Payés : 2<br>Salaires : 0");
+}
+
+// A current period whose end does not read keeps its rights open through the declared month.
+TEST_F(MonthlyDeclarationPageTest, ACurrentPeriodWithoutAReadableEndCoversTheWholeMonth) {
+    ASSERT_EQ(Form1->DB.exec("UPDATE utilisateur SET u_taux_valide = 50;"
+                             "UPDATE periodes SET p_date_debut = '2026-01-01 00:00:00.000', "
+                             "p_date_fin = 'inconnue';"),
+              SQLITE_OK);
+    fixedClock.set(QDateTime(QDate(2026, 7, 15), QTime(12, 0)));
+    fill(1);
+    EXPECT_EQ(texteVersReel(Form1->lblPoleEmploiProchaineAllocation->text()), 31 * 50);
 }
 
 // Early on the first of a month the program's clock decides the month, whatever the database's.

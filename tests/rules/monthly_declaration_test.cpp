@@ -213,6 +213,18 @@ TEST(MonthlyDeclaration, TheEarlyEstimateDividesByTheStoredReferenceSalary) {
     const EstimationAllocation none = estimeAllocation(d, early, QDate(2006, 7, 1));
     EXPECT_EQ(none.joursIndemnisables, 0);
     EXPECT_EQ(none.montant, 0);
+
+    // Pay earned before the rights open removes no paid day: 250 € on 02/06, rights from 11/06 after a
+    // 7-day wait, so 18 to 30 June are paid.
+    const DeclarationMensuelle june = calculeDeclaration(
+        {2006, 6, 1}, {}, {contract({2006, 6, 2}, {2006, 6, 2}, 1, "8", 250, "02/06/2006")}, {}, false);
+    early = {.debutPeriode = {2006, 6, 11},
+             .srjValide = 100,
+             .tauxValide = 50,
+             .periodes = {{{2006, 6, 11}, {2007, 6, 10}, 7}}};
+    const EstimationAllocation paid = estimeAllocation(june, early, QDate(2006, 7, 5));
+    EXPECT_EQ(paid.joursIndemnisables, 13);
+    EXPECT_EQ(paid.montant, 650);
 }
 
 // One file, two rights periods: 10/03/2026 to 15/06/2026, then 27/06/2026 to 31/10/2026, each with a
@@ -226,6 +238,11 @@ TEST(MonthlyDeclaration, TheEstimatePaysTheDaysOfOpenRightsOnly) {
     const std::vector<ContratDeclare> march{
         contract({2026, 3, 12}, {2026, 3, 12}, 1, "10", 100, "12/03/2026"),
         contract({2026, 3, 20}, {2026, 3, 20}, 1, "10", 100, "")};
+    // 30 hours from 10 to 12 March, all waiting days: the days whose date is missing or unreadable share
+    // the hours over the contract's span, so none of them cuts a day.
+    const auto waitingDaysWorked = [](const char* dates) {
+        return std::vector<ContratDeclare>{contract({2026, 3, 10}, {2026, 3, 12}, 3, "30", 300, dates)};
+    };
     const struct {
         const char* name;
         QDate month;
@@ -235,6 +252,11 @@ TEST(MonthlyDeclaration, TheEstimatePaysTheDaysOfOpenRightsOnly) {
         {"a month wholly before the first period", {2026, 2, 1}, {}, std::nullopt},
         {"the opening month, its first 7 days waiting", {2026, 3, 1}, {}, 15},
         {"the opening month, with hours on a waiting day and on an open one", {2026, 3, 1}, march, 14},
+        {"the opening month, one date of three listed", {2026, 3, 1}, waitingDaysWorked("10/03/2026"), 15},
+        {"the opening month, dates that do not read",
+         {2026, 3, 1},
+         waitingDaysWorked("2026-03-10,2026-03-11,2026-03-12"),
+         15},
         {"a whole month inside", {2026, 8, 1}, {}, 31},
         {"one period ends on the 15th, the next opens on the 27th and waits", {2026, 6, 1}, {}, 15},
         {"a wait that crosses the month's end: 1 to 3 July wait", {2026, 7, 1}, {}, 28},
@@ -258,6 +280,30 @@ TEST(MonthlyDeclaration, TheEstimatePaysTheDaysOfOpenRightsOnly) {
     EXPECT_EQ(
         estimeAllocation(calculeDeclaration({2026, 2, 1}, {}, {}, {}, false), noRate, {2026, 12, 13}).etat,
         EstimationAllocation::Etat::AucunDroitOuvert);
+}
+
+// A month whose days of rights are all waiting days says which wait: that of the period opening last.
+TEST(MonthlyDeclaration, AMonthOfWaitingDaysNamesItsWait) {
+    const DeclarationMensuelle december = calculeDeclaration({2026, 12, 1}, {}, {}, {}, false);
+    DonneesEstimation data{
+        .debutPeriode = {2026, 12, 27},
+        .tauxValide = 50,
+        .periodes = {{{2026, 12, 20}, {2027, 6, 30}, 15}, {{2026, 12, 27}, {2027, 6, 30}, 7}}};
+    EstimationAllocation e = estimeAllocation(december, data, {2026, 12, 28});
+    EXPECT_EQ(e.etat, EstimationAllocation::Etat::DelaiAttente);
+    EXPECT_EQ(e.periodeEnAttente.debut, QDate(2026, 12, 27));
+    EXPECT_EQ(e.periodeEnAttente.attente, 7);
+
+    // A period that ends inside its wait is still waiting; one that paid days earlier in the month
+    // leaves an open day.
+    data.periodes = {{{2026, 12, 30}, {2026, 12, 31}, 7}};
+    EXPECT_EQ(estimeAllocation(december, data, {2026, 12, 31}).etat,
+              EstimationAllocation::Etat::DelaiAttente);
+    data.periodes = {{{2026, 6, 1}, {2026, 12, 1}, 7}, {{2026, 12, 27}, {2027, 6, 30}, 7}};
+    EXPECT_EQ(estimeAllocation(december, data, {2026, 12, 31}).etat, EstimationAllocation::Etat::Estimee);
+    data.periodes = {};
+    EXPECT_EQ(estimeAllocation(december, data, {2026, 12, 31}).etat,
+              EstimationAllocation::Etat::AucunDroitOuvert);
 }
 
 } // namespace
