@@ -47,7 +47,8 @@ QList<ReportVariable> personVariables(const DocumentPerson& person) {
             {QStringLiteral("nomPrenom"), reportString(joinedParts(person.firstName, person.lastName))},
             {QStringLiteral("adresse"), reportString(person.address)},
             {QStringLiteral("cpCommune"), reportString(joinedParts(person.postcode, person.town))},
-            {QStringLiteral("commune"), reportString(person.town)}};
+            {QStringLiteral("commune"), reportString(person.town)},
+            {QStringLiteral("siretEmetteur"), reportString(person.siret)}};
 }
 
 QList<ReportVariable> customerVariables(const QString& name, const DocumentCustomer& customer) {
@@ -121,6 +122,13 @@ QList<QPair<QString, bool>> proposalDocumentComponents(ProposalDocumentKind kind
     if (kind != ProposalDocumentKind::Invoice)
         components += {{QStringLiteral("Heure"), proposal.time.has_value()},
                        {QStringLiteral("Duree"), proposal.duration.has_value()}};
+    // A micro-entrepreneur's quote is a trader's: it names the SIRET and the VAT exemption. The invoice
+    // prints any SIRET the profile gives; the contract engages an artist and prints neither.
+    if (kind == ProposalDocumentKind::Quote)
+        components += {{QStringLiteral("SiretEmetteur"), person.microEnterprise && filled(person.siret)},
+                       {QStringLiteral("MentionTVA"), person.microEnterprise}};
+    if (kind == ProposalDocumentKind::Invoice)
+        components.append({QStringLiteral("SiretEmetteur"), filled(person.siret)});
     return components;
 }
 
@@ -135,8 +143,7 @@ QList<ReportVariable> invoiceDocumentVariables(const ProposalDocument& proposal,
     variables += personVariables(person);
     variables += customerVariables(proposal.customer, customer);
     variables.append({QStringLiteral("numéro"), reportString(number)});
-    // What a micro-entrepreneur's invoice must carry besides: the issuer's SIRET and the due date.
-    variables.append({QStringLiteral("siretEmetteur"), reportString(person.siret)});
+    // What a micro-entrepreneur's invoice must carry besides: the due date.
     variables.append({QStringLiteral("dateEchéance"), reportString(formatDate(today.addDays(30)))});
     return variables;
 }

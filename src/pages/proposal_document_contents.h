@@ -44,22 +44,23 @@ GridTable invoiceDocumentRows(const GridTable& lines);
 double depositOf(const ProposalDocument& proposal);
 
 // The quote's and the contract's variables: amounts as money, a discount left out as "0,00 €", time and
-// duration as "20h00" and "4h00", the person as "first name last name" and "EI" after it ("mentionEI") for
-// a micro-entrepreneur's quote (the contract does not print it).
+// duration as "20h00" and "4h00", the person as "first name last name", their SIRET ("siretEmetteur", as on
+// the invoice) and "EI" after the name ("mentionEI") for a micro-entrepreneur's quote (the contract prints
+// neither).
 QList<ReportVariable> proposalDocumentVariables(const ProposalDocument& proposal,
                                                 const DocumentPerson& person,
                                                 const DocumentCustomer& customer);
 // The lines a document prints only when filled: the town before the date (Commune), the person's and
 // the customer's address lines (Adresse, CpCommune, AdresseEmployeur, CpCommuneEmployeur); on the
 // contract and the invoice the customer's SIRET (SiretClient) and licence (LicenceClient); on the quote
-// and the contract the time (Heure) and the duration (Duree).
+// and the contract the time (Heure) and the duration (Duree); on the invoice the person's SIRET
+// (SiretEmetteur); on a micro-entrepreneur's quote the SIRET too and the VAT exemption (MentionTVA).
 QList<QPair<QString, bool>> proposalDocumentComponents(ProposalDocumentKind kind,
                                                        const ProposalDocument& proposal,
                                                        const DocumentPerson& person,
                                                        const DocumentCustomer& customer);
-// The invoice's variables, its amounts as money and a discount left out as "0,00 €"; with the person's SIRET
-// ("siretEmetteur") and the due date ("dateEchéance"), 30 days after the invoice's date, the term French law
-// applies when none is agreed.
+// The invoice's variables, its amounts as money and a discount left out as "0,00 €"; with the due date
+// ("dateEchéance"), 30 days after the invoice's date, the term French law applies when none is agreed.
 QList<ReportVariable> invoiceDocumentVariables(const ProposalDocument& proposal, const DocumentPerson& person,
                                                const DocumentCustomer& customer, const QDate& today,
                                                const QString& number);

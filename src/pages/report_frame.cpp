@@ -115,7 +115,10 @@ bool makeExportFolderUsable(const QString& folder) {
 
 void setPreviewPdf(const QString& fileName, const DocumentTitle& document) {
     PdfExport& filter = Form1->frxPDFExport;
-    const QString folder = exportFolderPath();
+    // The preview's save dialog makes no folder and refuses a missing one: the home folder stands in
+    // for an export folder that does not exist yet.
+    QString folder = exportFolderPath();
+    if (!QFileInfo(folder).isDir()) folder = dossierSpecial(40);
     filter.FileName = folder.isEmpty() ? fileName : QDir(folder).filePath(fileName);
     filter.Title = document.title;
     filter.Subject = document.subject;

@@ -61,7 +61,8 @@ void rememberExportFolder(const QString& folder);
 bool makeExportFolderUsable(const QString& folder);
 
 // Sets the PDF filter for a preview: the document's title and subject, and the file the preview
-// proposes to save, `fileName` in the export folder (created by nothing here).
+// proposes to save, `fileName` in the export folder while it exists, else in the home folder (no
+// folder is created here).
 void setPreviewPdf(const QString& fileName, const DocumentTitle& document);
 
 // Steps 1 to 3 of the frame: loads the template, names the report in typeExport and sets the PDF

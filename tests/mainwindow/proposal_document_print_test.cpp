@@ -242,6 +242,48 @@ TEST_F(ProposalDocumentPrintTest, TheDocumentsReadBackFromThePdfCarryNoPlacehold
     }
 }
 
+// The issuer's SIRET and the VAT exemption as the profile gives them, read back from the PDF files: the
+// quote prints them for a micro-entrepreneur only, the invoice prints any SIRET filled.
+TEST_F(ProposalDocumentPrintTest, TheIssuersSiretAndTheVatExemptionFollowTheProfile) {
+    const struct {
+        int microEnterprise;
+        const char* siret; // as stored
+        bool quoteSiret;
+        bool quoteExemption;
+        bool invoiceSiret;
+    } cases[] = {
+        {1, "'81234567800019'", true, true, true},
+        {1, "NULL", false, true, false},
+        {0, "'81234567800019'", false, false, true},
+        {0, "'  '", false, false, false},
+    };
+    const QString siretLine = "N° SIRET : 81234567800019";
+    const QString exemption = "TVA non applicable, art. 293 B du CGI.";
+    // The customer's own SIRET (123) prints on the invoice: no SIRET label may stand empty.
+    const QRegularExpression emptySiret("SIRET :(?! \\d)");
+    const auto printedText = [&](int item) {
+        imprimePropositionDepuisMenu(item);
+        const QString path = homePath("document.pdf");
+        EXPECT_TRUE(writeReportPdf(lastPreview(), path, "titre", "sujet"));
+        const QString text = pdfTextLines(path).join('\n');
+        EXPECT_FALSE(text.contains(emptySiret)) << text.toStdString();
+        return text;
+    };
+    scripted.expectChoice(0, "Émettre la facture");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString("%1, %2").arg(c.microEnterprise).arg(c.siret).toStdString());
+        exec(QString("UPDATE utilisateur SET u_autoentrepreneur_flag = %1, u_ae_siret = %2 WHERE u_id = 1;")
+                 .arg(c.microEnterprise)
+                 .arg(c.siret));
+        const QString quote = printedText(0);
+        EXPECT_EQ(quote.contains(siretLine), c.quoteSiret) << quote.toStdString();
+        EXPECT_EQ(quote.contains(exemption), c.quoteExemption) << quote.toStdString();
+        const QString invoice = printedText(3);
+        EXPECT_EQ(invoice.contains(siretLine), c.invoiceSiret) << invoice.toStdString();
+        EXPECT_TRUE(invoice.contains(exemption));
+    }
+}
+
 TEST_F(ProposalDocumentPrintTest, AMissingTemplatePrintsNothingAndMarksNothing) {
     QTemporaryDir empty;
     setReportTemplatesFolder(empty.path());

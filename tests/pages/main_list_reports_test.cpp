@@ -11,6 +11,7 @@
 #include "pages/report_frame.h"
 #include "platform/grid.h"
 #include "platform/report_engine.h"
+#include "platform/report_preview_window.h"
 #include "platform/settings_file.h"
 #include "platform/sticky_menu.h"
 
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <gtest/gtest.h>
 #include <podofo/podofo.h>
@@ -220,6 +222,37 @@ TEST_F(ListReportsTest, TheContractsPreviewHoldsTheGridRowsAndTheTitleOfThePages
     EXPECT_EQ(report.variables.value("employeurs"), "Tous");
     EXPECT_EQ(report.variables.value("jours"), cellPlainText(Form1->grilleContratsStats->cell(1, 0)));
     EXPECT_TRUE(report.isShown("Liste"));
+}
+
+// The preview's save dialog makes no folder: it is offered the export folder while that exists, else the
+// home folder.
+TEST_F(ListReportsTest, ThePreviewsSaveDialogIsOfferedAFolderThatExists) {
+    activeOnglet(Form1->pageContrats);
+    const struct {
+        QStringList existing;
+        QString remembered; // the folder chosen last
+        QString offered;
+    } cases[] = {
+        {{}, "", ""},
+        {{}, "Mes exports", ""},
+        {{"Documents"}, "Mes exports", "Documents"},
+        {{"Documents", "Mes exports"}, "Mes exports", "Mes exports"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.existing.join(", ") + " / " + c.remembered).toStdString());
+        for (const char* folder : {"Documents", "Mes exports"})
+            ASSERT_TRUE(QDir(homePath(folder)).removeRecursively());
+        for (const QString& folder : c.existing)
+            ASSERT_TRUE(QDir().mkpath(homePath(folder)));
+        rememberExportFolder(c.remembered.isEmpty() ? QString() : homePath(c.remembered));
+        ASSERT_TRUE(imprimeContrats(-1));
+        ReportPreviewWindow preview(scripted.previews().last());
+        scripted.expectCancel(InteractionKind::SaveFile);
+        preview.findChild<QPushButton*>("bttnApercuPdf")->click();
+        const FileDialogState offered = scripted.calls(InteractionKind::SaveFile).last().fileDialog;
+        EXPECT_EQ(offered.initialFolder, homePath(c.offered));
+        EXPECT_EQ(offered.fileName, QDir(homePath(c.offered)).filePath("contrats.pdf"));
+    }
 }
 
 TEST_F(ListReportsTest, ExportsGoIntoTheExportFolderUnderTheirTitleAndReplaceTheEarlierFile) {

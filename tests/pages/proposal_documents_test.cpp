@@ -140,13 +140,13 @@ TEST(ProposalDocumentComponents, EachDocumentLeavesOutTheLinesItsDataLeavesEmpty
     } cases[] = {
         {Kind::Quote,
          {"CpCommune", "AdresseEmployeur", "Duree"},
-         {"Commune", "Adresse", "CpCommuneEmployeur", "Heure"}},
+         {"Commune", "Adresse", "CpCommuneEmployeur", "Heure", "SiretEmetteur", "MentionTVA"}},
         {Kind::Contract,
          {"CpCommune", "AdresseEmployeur", "Duree"},
          {"Commune", "Adresse", "CpCommuneEmployeur", "SiretClient", "LicenceClient", "Heure"}},
         {Kind::Invoice,
          {"CpCommune", "AdresseEmployeur"},
-         {"Commune", "Adresse", "CpCommuneEmployeur", "SiretClient", "LicenceClient"}},
+         {"Commune", "Adresse", "CpCommuneEmployeur", "SiretClient", "LicenceClient", "SiretEmetteur"}},
     };
     for (const auto& c : cases) {
         QStringList shown, hidden;
