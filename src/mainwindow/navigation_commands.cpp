@@ -4,6 +4,7 @@
 #include "dialogs/proposal_editor.h"
 #include "dialogs/startup_wizard.h"
 #include "mainwindow/main_window.h"
+#include "pages/dashboard_fill.h"
 #include "pages/edit_panels.h"
 #include "pages/navigation_highlight.h"
 #include "pages/page_activation.h"
@@ -42,7 +43,12 @@ struct AddButtonPage {
 void followProfileChangeOnShownPage() {
     TForm1& f = *Form1;
     QWidget* page = f.pageControl->currentWidget();
-    if (page == f.pagePoleEmploi) f.followProfileChange();
+    if (page == f.pagePoleEmploi)
+        f.UnemploymentPage::followProfileChange();
+    else if (page == f.pageFiscalite)
+        f.TaxPage::followProfileChange();
+    else if (page == f.pageTableauDeBord)
+        rempliTableauDeBord(storedListOrder());
 }
 
 } // namespace
