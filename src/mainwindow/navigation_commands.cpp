@@ -4,6 +4,7 @@
 #include "dialogs/proposal_editor.h"
 #include "dialogs/startup_wizard.h"
 #include "mainwindow/main_window.h"
+#include "pages/dashboard_fill.h"
 #include "pages/edit_panels.h"
 #include "pages/navigation_highlight.h"
 #include "pages/page_activation.h"
@@ -12,6 +13,7 @@
 #include "platform/settings_file.h"
 #include "platform/sticky_menu.h"
 #include "platform/tagged_tool_button.h"
+#include "store/profile_record.h"
 
 #include <QAction>
 #include <QFrame>
@@ -33,6 +35,21 @@ struct AddButtonPage {
     const char* key;
     QList<QWidget*> hiddenOnCancel;
 };
+
+// The page shown follows a profile changed over it as its own controls refill it, not as a page show
+// does, so that its month, mode, tab, filters and dates stay as the user left them. The other pages
+// are left alone: the contract panel reads the profile as it opens, and refilling it would lose the
+// typing.
+void followProfileChangeOnShownPage() {
+    TForm1& f = *Form1;
+    QWidget* page = f.pageControl->currentWidget();
+    if (page == f.pagePoleEmploi)
+        f.UnemploymentPage::followProfileChange();
+    else if (page == f.pageFiscalite)
+        f.TaxPage::followProfileChange();
+    else if (page == f.pageTableauDeBord)
+        rempliTableauDeBord(storedListOrder());
+}
 
 } // namespace
 
@@ -91,7 +108,10 @@ void MainBars::bttnFichiersClick(QObject*) {
 }
 
 void MainBars::tbProfilClick(QObject*) {
+    // With no work file both reads are empty, and nothing is refilled.
+    const std::optional<ProfileRecord> before = litProfil();
     Form18->exec();
+    if (litProfil() != before) followProfileChangeOnShownPage();
 }
 
 void MainBars::bttnAddEverythingClick(QObject*) {

@@ -224,15 +224,25 @@ void TaxPage::pageFiscaliteShow() {
                                                         QStringLiteral("0")) == QLatin1String("1"));
     setChecked(cbFiscaliteAE, settings.readBool(section, QStringLiteral("AutoEntrepreneur"), false));
     setChecked(cbFiscaliteAELimiter, settings.readBool(section, QStringLiteral("AE_Limiter"), false));
+    offerEmploymentBonusByJob();
+    reloadChosenDates(*this);
+    cbFiscalitePeriodeChange();
+}
+
+void TaxPage::offerEmploymentBonusByJob() {
     if (!workFileIsOpen()) {
         cbFiscalitePrimeEmploi->setEnabled(true);
     } else if (profilEmploi() == QLatin1String("Artiste")) {
         cbFiscalitePrimeEmploi->setEnabled(true);
-        setChecked(cbFiscalitePrimeEmploi, settings.readBool(section, QStringLiteral("PrimeEmploi"), false));
+        setChecked(cbFiscalitePrimeEmploi,
+                   Form1->fichierPreferences->readBool(section, QStringLiteral("PrimeEmploi"), false));
     } else {
         cbFiscalitePrimeEmploi->setEnabled(false);
     }
-    reloadChosenDates(*this);
+}
+
+void TaxPage::followProfileChange() {
+    offerEmploymentBonusByJob();
     cbFiscalitePeriodeChange();
 }
 

@@ -58,6 +58,9 @@ struct TaxPage {
     // The period combo's handler: empties the grids, shows the pickers for "Période définie" only,
     // fills the figures of the tax year or of the chosen dates and remembers the choice.
     void cbFiscalitePeriodeChange();
+    // The profile changed while the page shows: the employment-bonus box follows the job, then the
+    // figures are filled again for the period, dates and options chosen.
+    void followProfileChange();
 
     // A picked date is remembered (7 or 8) and the page filled again.
     void dtpDeclaFiscaleDuChange();
@@ -78,4 +81,7 @@ struct TaxPage {
 
 private:
     void connectTaxPage();
+    // The employment-bonus box is offered to an artist only (and to anyone while no file is open); an
+    // artist's box shows the remembered choice.
+    void offerEmploymentBonusByJob();
 };

@@ -146,7 +146,7 @@ void UnemploymentPage::pagePoleEmploiShow() {
                                     settings.readInteger(sectionActualisation, QStringLiteral("Mois"), 0),
                                     0));
     prepareGrillesPoleEmploi();
-    listPETAsk->list()->item(AttestationAE)->setHidden(!profilAutoEntrepreneur());
+    showSwornStatementItem();
     bttnAssedicAjouterVersement->hide();
 
     if (!workFileIsOpen()) return;
@@ -264,6 +264,19 @@ void UnemploymentPage::cbActualisationMoisChange() {
                                cbActualisationMois->currentIndex());
     // Laid out without a file, the page waits for one rather than saying it lacks it.
     if (workFileIsOpen()) rempliPageActualisation();
+}
+
+void UnemploymentPage::showSwornStatementItem() {
+    listPETAsk->list()->item(AttestationAE)->setHidden(!profilAutoEntrepreneur());
+}
+
+void UnemploymentPage::followProfileChange() {
+    if (modeDispose != 0) {
+        videResultat();
+        return;
+    }
+    cbActualisationMoisChange();
+    showSwornStatementItem();
 }
 
 void UnemploymentPage::cbSimulationContratsChange() {

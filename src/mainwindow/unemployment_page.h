@@ -86,6 +86,10 @@ struct UnemploymentPage {
     // Asks, then adds the estimated allowance, dated today, to the payment history; the button is then
     // disabled until the declaration is filled again.
     void bttnAssedicAjouterVersementClick();
+    // The profile changed while the page shows: the monthly declaration is filled again for the month
+    // chosen; an analysis or a simulation computed on the former profile goes, for "Vérifier" or a
+    // print to compute it again. The mode and the options stay as they are.
+    void followProfileChange();
     // Before the page's report: modes 1 and 2 with no result on screen run their computation as the
     // check button does, so that the report prints figures rather than bare labels.
     void calculeAvantImpression();
@@ -122,4 +126,6 @@ private:
     // Empties the rights text, the allowance figure and the detail grids.
     void videResultat();
     void montreFondTransitoire();
+    // The sworn statement of the micro-enterprise shows only for a micro-enterprise profile.
+    void showSwornStatementItem();
 };

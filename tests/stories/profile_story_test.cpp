@@ -1,14 +1,17 @@
 #include "dialogs/profile_window.h"
 #include "mainwindow/main_window.h"
+#include "platform/grid.h"
 #include "platform/settings_file.h"
 #include "platform/sticky_menu.h"
 #include "support/user_story.h"
 #include "support/work_file_reader.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <functional>
 
 namespace {
@@ -239,6 +242,43 @@ TEST_F(ProfileStory, ChoicesWrittenAtOnceAndUndoneTypingCloseWithoutAQuestion) {
     EXPECT_EQ(stored("u_abattement").toInt(), 1);
     EXPECT_EQ(stored("u_autoentrepreneur_flag").toInt(), 1);
     EXPECT_EQ(stored("u_autoentrepreneur_periode").toInt(), 1);
+}
+
+// The dashboard under the window follows the job saved there, on the sheet the user left it on: a
+// job outside the performing arts counts no hours towards the review of the rights.
+TEST_F(ProfileStory, TheDashboardFollowsTheJobSavedInTheProfile) {
+    showPage("tbTableauDeBord");
+    chooseTab("pageTableauDeBordTabs", "Activité détaillée");
+    const auto* status = find<QLabel>("lblDossierValidable");
+    ASSERT_EQ(status->text(), "507 heures à réaliser avant le réexamen des droits");
+
+    onNextModal([](QWidget*) {
+        chooseItem("cbUtilisateurEmploi", "Régime Général");
+        click("bttnSave");
+    });
+    click("tbProfil");
+    EXPECT_EQ(status->text(), "");
+    EXPECT_EQ(find<QTabWidget>("pageTableauDeBordTabs")->currentWidget()->objectName(), "tabActivite");
+}
+
+// The tax page under the window follows the job saved there, on the sheet the user left it on: only
+// an artist may count by engagement, leaving the hours out of the statistics.
+TEST_F(ProfileStory, TheTaxPageFollowsTheJobSavedInTheProfile) {
+    showPage("tbFiscalite");
+    click("cbFiscalitePrimeEmploi");
+    chooseTab("TabsFiscalite", "Cumuls");
+    const Grid& statistics = *find<Grid>("grilleFiscaliteStatistiques");
+    ASSERT_EQ(statistics.cell(1, 3), "");
+
+    onNextModal([](QWidget*) {
+        chooseItem("cbUtilisateurEmploi", "Technicien");
+        click("bttnSave");
+    });
+    click("tbProfil");
+    EXPECT_FALSE(find<QCheckBox>("cbFiscalitePrimeEmploi")->isEnabled());
+    EXPECT_EQ(statistics.cell(1, 3), "0");
+    const auto* tabs = find<QTabWidget>("TabsFiscalite");
+    EXPECT_EQ(tabs->tabText(tabs->currentIndex()), "Cumuls");
 }
 
 } // namespace

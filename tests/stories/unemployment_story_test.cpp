@@ -308,6 +308,31 @@ TEST_F(UnemploymentStory, ExportingBeforeCheckingPrintsTheComputedFigures) {
     }
 }
 
+// An analysis computed on the former profile goes when the profile changes over it; the mode and the
+// sheet shown stay.
+TEST_F(UnemploymentStory, AnAnalysisOnScreenGoesWhenTheProfileChangesOverIt) {
+    makeDemonstrationFile();
+    startProgram();
+    showPage("tbPoleEmploi");
+    chooseItem("cbAssedic", "Analyses, bilans et taux");
+    click("bttnAssedicGo");
+    chooseTab("TabsPE", "Détails");
+    const Grid& amounts = *find<Grid>("grilleAssedicMontants");
+    ASSERT_FALSE(rightsTextLines().isEmpty());
+    ASSERT_FALSE(parseCellHtml(amounts.cell(1, 0)).plainText.isEmpty());
+
+    onNextModal([](QWidget*) {
+        typeInto("editUtilisateurCP", "67000");
+        click("bttnSave");
+    });
+    click("tbProfil");
+    EXPECT_TRUE(rightsTextLines().isEmpty());
+    EXPECT_TRUE(parseCellHtml(amounts.cell(1, 0)).plainText.isEmpty());
+    EXPECT_EQ(find<QComboBox>("cbAssedic")->currentText(), "Analyses, bilans et taux");
+    const auto* sheets = find<QTabWidget>("TabsPE");
+    EXPECT_EQ(sheets->tabText(sheets->currentIndex()), "Détails");
+}
+
 TEST_F(UnemploymentStory, TheEstimatedAllowanceIsAddedToThePaymentsAfterAQuestion) {
     const QString path = makeDemonstrationFile();
     startProgram();
